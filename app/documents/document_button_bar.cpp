@@ -169,6 +169,9 @@ void DocumentButtonBar::refresh() {
     {
         const QSignalBlocker fontBlocker(m_font);
         m_font->setCurrentFont(font);
+        // The box picks the family that draws the font, which may stand in
+        // for the one the text asks for: it shows the name the text holds.
+        m_font->setEditText(font.family());
     }
     m_size->setEditText(QString::number(font.pointSizeF()));
     m_buttons[Bold]->setChecked(font.bold());

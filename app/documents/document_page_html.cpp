@@ -19,6 +19,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,6 +165,47 @@ void settleTables(QTextFrame& frame) {
     }
 }
 
+// Qt's HTML writer leaves out an empty paragraph right after a table or
+// frame, and its reader adds one after a table whose last cell ends in text:
+// a paragraph vanished or came in on each save. The page's paragraphs are
+// kept as they are: the writer is given one more to leave out, and the
+// paragraph the reader adds is taken away (DropParagraphsAddedAfterFrames).
+
+void forEachFrame(QTextFrame& frame, const std::function<void(QTextFrame&)>& visit) {
+    for (QTextFrame* child : frame.childFrames()) {
+        visit(*child);
+        forEachFrame(*child, visit);
+    }
+}
+
+// Innermost first, from the end: a change after one frame moves none of those before it.
+std::vector<QTextFrame*> framesFromTheEnd(QTextDocument& document) {
+    std::vector<QTextFrame*> frames;
+    forEachFrame(*document.rootFrame(), [&frames](QTextFrame& frame) { frames.push_back(&frame); });
+    std::reverse(frames.begin(), frames.end());
+    return frames;
+}
+
+QTextBlock blockAfter(const QTextFrame& frame) { return frame.document()->findBlock(frame.lastPosition() + 1); }
+
+// An empty paragraph after the frame that more follows in its cell or frame
+// (the last one there always stands after a frame, and both keep it).
+bool isEmptyBeforeMore(const QTextFrame& frame, const QTextBlock& block) {
+    const QTextFrame* parent = frame.parentFrame();
+    int end = parent->lastPosition();
+    if (const auto* table = qobject_cast<const QTextTable*>(parent)) end = table->cellAt(block.position()).lastPosition();
+    return block.length() == 1 && block.position() + block.length() - 1 < end;
+}
+
+void keepParagraphsAfterFrames(QTextDocument& copy) {
+    for (QTextFrame* frame : framesFromTheEnd(copy)) {
+        const QTextBlock after = blockAfter(*frame);
+        if (!isEmptyBeforeMore(*frame, after)) continue;
+        QTextCursor cursor(&copy);
+        cursor.setPosition(after.position());
+        cursor.insertBlock(after.blockFormat(), after.charFormat());
+    }
+}
 
 } // namespace
 } // namespace document_page_html
@@ -184,9 +227,20 @@ std::optional<FieldAttributes> FieldOfLink(const QTextCharFormat& link) {
 QString DocumentPageHtml(const QTextDocument& document, PageLinks links) {
     const std::unique_ptr<QTextDocument> copy = copyOfText(document);
     settleTables(*copy->rootFrame());
+    keepParagraphsAfterFrames(*copy);
     writeFieldTargets(*copy, links);
     embedPictures(*copy, document);
     return copy->toHtml();
+}
+
+void DropParagraphsAddedAfterFrames(QTextDocument& document) {
+    for (QTextFrame* frame : framesFromTheEnd(document)) {
+        const QTextBlock after = blockAfter(*frame);
+        if (!isEmptyBeforeMore(*frame, after) || !after.blockFormat().properties().isEmpty()) continue;
+        QTextCursor cursor(&document);
+        cursor.setPosition(after.position());
+        cursor.deleteChar();
+    }
 }
 
 // The changes are gathered first: a changed fragment may merge with its neighbour.
@@ -233,6 +287,7 @@ void SettlePagePictures(QTextDocument& document, const std::function<QImage(cons
 
 void SetDocumentPageHtml(QTextDocument& document, const QString& page) {
     document.setHtml(page);
+    DropParagraphsAddedAfterFrames(document);
     TakeOffLinkLook(document);
     AdoptLinks(document, FieldOfLink);
     SettlePagePictures(document, [](const QString&) { return QImage(); });

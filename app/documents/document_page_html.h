@@ -27,6 +27,11 @@ QString DocumentPageHtml(const QTextDocument& document, PageLinks links = PageLi
 // fields and its pictures come from the page alone; undo starts afresh.
 void SetDocumentPageHtml(QTextDocument& document, const QString& page);
 
+// Qt's HTML reader adds an empty paragraph after a table whose last cell
+// ends in text: this takes such paragraphs (which no tag of the page
+// formats) away again from a page just read. (The page a document gives
+// holds every empty paragraph after a table, which Qt's writer leaves out.)
+void DropParagraphsAddedAfterFrames(QTextDocument& document);
 // A picture resource of a document as an image, whichever form it was given in.
 QImage ImageOfResource(const QVariant& resource);
 // Qt gives every link it reads its own colour and underline: this takes them

@@ -1,5 +1,6 @@
 // The status bar under a document: three panels that show where the caret
-// of the tied control stands, redrawn whenever the caret or the pages change.
+// of the tied control stands, redrawn whenever the caret or the pages change,
+// and the program's message beside them.
 
 #include "app/documents/document_status_bar.h"
 
@@ -24,13 +25,15 @@ QLabel* statusPanel(QWidget* bar, const QString& name, int32_t width) {
 
 DocumentStatusBar::DocumentStatusBar(QWidget* parent)
     : QWidget(parent), m_page(statusPanel(this, "Page", 120)), m_line(statusPanel(this, "Line", 80)),
-      m_column(statusPanel(this, "Column", 90)) {
+      m_column(statusPanel(this, "Column", 90)), m_message(new QLabel(this)) {
     setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(2);
     for (QLabel* panel : {m_page, m_line, m_column}) layout->addWidget(panel);
-    layout->addStretch();
+    m_message->setObjectName("Message");
+    m_message->setIndent(4);
+    layout->addWidget(m_message, 1);
 }
 
 void DocumentStatusBar::tie(DocumentTextControl* control) {

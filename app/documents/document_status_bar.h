@@ -1,5 +1,6 @@
 // The document status bar TXStatusBar1: the page, line and column of the
-// caret of the text control it is tied to.
+// caret of the text control it is tied to, and a panel for the program's word
+// on a finished job, which a document hides the main window's status bar from.
 #pragma once
 
 #include "app/documents/document_bar_link.h"
@@ -20,6 +21,8 @@ public:
     QString pageText() const;
     QString lineText() const;
     QString columnText() const;
+    // Right of the column, as wide as the bar leaves; the bar never writes it.
+    QLabel& messagePanel() const { return *m_message; }
 
 private:
     void refresh();
@@ -28,6 +31,7 @@ private:
     QLabel* m_page;
     QLabel* m_line;
     QLabel* m_column;
+    QLabel* m_message;
 };
 
 } // namespace documents

@@ -91,6 +91,8 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     connect(&m_parts->mainText(), &QTextDocument::contentsChanged, this, &DocumentTextControl::fitScrollBarsToPages);
     connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &DocumentTextControl::fitScrollBarsToPages);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &DocumentTextControl::fitScrollBarsToPages);
+    // First: what shows the format at the caret shows the one typing there takes.
+    connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentTextControl::keepTypingInTheTextsFormat);
     connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
         if (CurrentSection() != m_viewSection) applyView();
         // The editor repaints the caret's place in its own layout only.

@@ -373,7 +373,7 @@ private slots:
 
 private:
     void watchFields();
-    void keepTypingOutOfFields();
+    void keepTypingInTheTextsFormat();
     FieldAttributes currentFieldAttributes() const;
     template <typename Change>
     void changeCurrentField(Change change);

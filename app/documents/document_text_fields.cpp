@@ -1,14 +1,17 @@
 // The text control's marked fields: the field operations on its document,
-// text typed at a field's edge kept out of it, and the pointer over fields.
+// text typed at a field's edge (or a picture's) kept in the text's format, and
+// the pointer over fields.
 
 #include "app/documents/document_text_control.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/typing_format.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <optional>
 
 namespace documents {
 namespace document_text_fields {
@@ -67,21 +70,12 @@ private:
 } // namespace
 } // namespace document_text_fields
 
-void DocumentTextControl::watchFields() {
-    new document_text_fields::FieldPointer(*this);
-    connect(this, &QTextEdit::cursorPositionChanged, this, &DocumentTextControl::keepTypingOutOfFields);
-}
+void DocumentTextControl::watchFields() { new document_text_fields::FieldPointer(*this); }
 
-// Qt types with the format of the character before the caret (after the
-// first one of a paragraph): at a field's edge that would grow the field and
-// carry on in the link's look.
-void DocumentTextControl::keepTypingOutOfFields() {
-    const QTextCursor cursor = textCursor();
-    const QTextCharFormat format = cursor.charFormat();
-    if (cursor.hasSelection() || IsInsideField(*document(), cursor.position())) return;
-    if (const std::optional<MarkedField> field = FindMarkedField(*document(), format.intProperty(kFieldIdProperty))) {
-        setCurrentCharFormat(TypingFormatBeside(*document(), *field, format));
-    }
+// At a field's edge Qt would grow the field and carry on in the link's look;
+// after a picture, in the picture's format, which has no size of the text's.
+void DocumentTextControl::keepTypingInTheTextsFormat() {
+    if (const std::optional<QTextCharFormat> format = TypingFormatAt(textCursor())) setCurrentCharFormat(*format);
 }
 
 int32_t DocumentTextControl::InsertField(const QString& text) {
@@ -89,7 +83,7 @@ int32_t DocumentTextControl::InsertField(const QString& text) {
     const int32_t id = InsertMarkedField(cursor, text, {});
     if (id == 0) return 0;
     setTextCursor(cursor);
-    keepTypingOutOfFields();
+    keepTypingInTheTextsFormat();
     m_currentField = id;
     return id;
 }
@@ -159,7 +153,7 @@ int32_t DocumentTextControl::NextField(int32_t id) const {
 bool DocumentTextControl::DeleteField() {
     if (!DeleteMarkedField(*document(), m_currentField)) return false;
     m_currentField = 0;
-    keepTypingOutOfFields();
+    keepTypingInTheTextsFormat();
     return true;
 }
 

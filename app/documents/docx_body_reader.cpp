@@ -200,7 +200,7 @@ private:
             m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         }
         m_freshBlock = false;
-        m_paragraphMarks = QTextCharFormat();
+        m_paragraphMarks = m_references.styles.defaults();
         readInline(depth);
     }
 
@@ -223,7 +223,8 @@ private:
     std::optional<ListReference> applyParagraphStyle(const QString& id) {
         const DocxStyle* style = m_references.styles.find(id);
         if (style == nullptr) return std::nullopt;
-        m_paragraphMarks = style->characters;
+        m_paragraphMarks = m_references.styles.defaults();
+        m_paragraphMarks.merge(style->characters);
         if (style->alignment) setAlignment(*style->alignment);
         return style->list;
     }
@@ -565,7 +566,7 @@ private:
     QXmlStreamReader m_xml;
     const BodyReferences& m_references;
     QTextDocument& m_text;
-    QTextCharFormat m_paragraphMarks;  // those of the paragraph's style
+    QTextCharFormat m_paragraphMarks;  // the document's defaults and the paragraph's style
     int m_pictureCount = 0;
     std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;

@@ -1,6 +1,7 @@
-// Reading the styles part: each w:style's own marks, alignment and list first,
-// then each resolved along its chain of w:basedOn, which a damaged part may
-// make endless: the chain is followed a fixed number of steps.
+// Reading the styles part: the document's default marks, each w:style's own
+// marks, alignment and list first, then each resolved along its chain of
+// w:basedOn, which a damaged part may make endless: the chain is followed a
+// fixed number of steps.
 
 #include "app/documents/docx_styles.h"
 
@@ -47,19 +48,45 @@ OwnStyle readStyle(QXmlStreamReader& xml) {
     return style;
 }
 
-std::map<QString, OwnStyle> readOwnStyles(const QByteArray& bytes) {
-    QXmlStreamReader xml(bytes);
+// w:docDefaults: the marks of its w:rPrDefault.
+QTextCharFormat readDefaults(QXmlStreamReader& xml) {
+    QTextCharFormat defaults;
+    while (xml.readNextStartElement()) {
+        if (!IsWordElement(xml, "rPrDefault")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        while (xml.readNextStartElement()) {
+            if (IsWordElement(xml, "rPr")) {
+                ReadRunProperties(xml, defaults, nullptr);
+            } else {
+                xml.skipCurrentElement();
+            }
+        }
+    }
+    return defaults;
+}
+
+struct OwnStyles {
     std::map<QString, OwnStyle> styles;
+    QTextCharFormat defaults;
+};
+
+OwnStyles readOwnStyles(const QByteArray& bytes) {
+    QXmlStreamReader xml(bytes);
+    OwnStyles own;
     if (!OpenRootElement(xml) || !IsWordElement(xml, "styles")) return {};
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "style")) {
             const QString id = WordAttribute(xml, "styleId");
-            styles[id] = readStyle(xml);
+            own.styles[id] = readStyle(xml);
+        } else if (IsWordElement(xml, "docDefaults")) {
+            own.defaults = readDefaults(xml);
         } else {
             xml.skipCurrentElement();
         }
     }
-    return xml.hasError() ? std::map<QString, OwnStyle>() : styles;
+    return xml.hasError() ? OwnStyles() : own;
 }
 
 // The style's ancestors' marks first, its own last, so that its own win.
@@ -87,9 +114,10 @@ const DocxStyle* DocxStyles::find(const QString& id) const {
 }
 
 DocxStyles ReadDocxStyles(const QByteArray& xml) {
-    const std::map<QString, docx_styles::OwnStyle> own = docx_styles::readOwnStyles(xml);
+    const docx_styles::OwnStyles own = docx_styles::readOwnStyles(xml);
     DocxStyles styles;
-    for (const auto& entry : own) styles.m_styles[entry.first] = docx_styles::resolved(own, entry.second);
+    for (const auto& entry : own.styles) styles.m_styles[entry.first] = docx_styles::resolved(own.styles, entry.second);
+    styles.m_defaults = own.defaults;
     return styles;
 }
 

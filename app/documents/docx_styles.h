@@ -23,14 +23,19 @@ class DocxStyles {
 public:
     // The style of the id with what it inherits; null for none.
     const DocxStyle* find(const QString& id) const;
+    // The document's default character marks (w:docDefaults), under every
+    // style's and every run's own.
+    const QTextCharFormat& defaults() const { return m_defaults; }
 
 private:
     friend DocxStyles ReadDocxStyles(const QByteArray& xml);
     std::map<QString, DocxStyle> m_styles;
+    QTextCharFormat m_defaults;
 };
 
-// The styles of the part; none when it cannot be read (the text loads without them).
-// The document's defaults are left to the text control, whose own font the text keeps.
+// The styles and defaults of the part; none when it cannot be read (the text
+// loads without them). Marks the defaults leave unset, the text control's own
+// font gives.
 DocxStyles ReadDocxStyles(const QByteArray& xml);
 
 } // namespace documents::docx

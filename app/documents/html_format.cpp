@@ -87,6 +87,7 @@ FormatRead ReadHtmlPage(const QByteArray& bytes, const QString& folder) {
     if (!holdsText(*page)) return {DocumentStatusOf(kDocumentNotText), nullptr, {}};
     auto text = std::make_unique<ClosedTextDocument>();
     text->setHtml(withoutBodyFont(*page));
+    DropParagraphsAddedAfterFrames(*text);
     TakeOffLinkLook(*text);
     SettlePagePictures(*text, [&folder](const QString& name) { return pictureBeside(folder, name); });
     return {DocumentStatusOf(0), std::move(text), {}};

@@ -97,23 +97,6 @@ void reformatRange(QTextDocument& document, int32_t start, int32_t end, Reformat
     cursor.endEditBlock();
 }
 
-// The format of the text around the field: see TypingFormatBeside.
-QTextCharFormat formatAroundField(const QTextDocument& document, const MarkedField& field) {
-    const QTextBlock block = document.findBlock(field.start);
-    std::optional<QTextCharFormat> before;
-    std::optional<QTextCharFormat> after;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextCharFormat format = it.fragment().charFormat();
-        if (format.intProperty(kFieldIdProperty) != 0 || format.isImageFormat()) continue;
-        if (it.fragment().position() < field.start) {
-            before = format;
-        } else if (!after) {
-            after = format;
-        }
-    }
-    return before.value_or(after.value_or(block.charFormat()));
-}
-
 // A field's text is one line: paragraph breaks would cut its run.
 QString oneLine(QString text) {
     for (QChar& c : text) {
@@ -217,19 +200,6 @@ QTextCharFormat WithoutField(QTextCharFormat format) {
     format.clearProperty(QTextFormat::AnchorHref);
     format.clearProperty(QTextFormat::AnchorName);
     return format;
-}
-
-QTextCharFormat TypingFormatBeside(const QTextDocument& document, const MarkedField& field, QTextCharFormat edge) {
-    const QTextCharFormat around = formatAroundField(document, field);
-    for (const int property : {int(QTextFormat::ForegroundBrush), int(QTextFormat::TextUnderlineStyle),
-                               int(QTextFormat::FontUnderline)}) {
-        if (around.hasProperty(property)) {
-            edge.setProperty(property, around.property(property));
-        } else {
-            edge.clearProperty(property);
-        }
-    }
-    return WithoutField(edge);
 }
 
 void AdoptLinks(QTextDocument& document,

@@ -73,11 +73,6 @@ bool DeleteMarkedField(QTextDocument& document, int32_t id);
 
 // The format without any field's properties or link.
 QTextCharFormat WithoutField(QTextCharFormat format);
-// What text typed at the field's edge gets, from the field's format there:
-// no field, and the colour and underline of the text around the field,
-// which the link look covers: the nearest character of the paragraph
-// outside every field, before the field, else after it; else the paragraph's own.
-QTextCharFormat TypingFormatBeside(const QTextDocument& document, const MarkedField& field, QTextCharFormat edge);
 // Makes each run of links that the function takes a field with a new id and
 // the attributes it gives (none: the run stays as it is); ids go on from the
 // highest one the document holds.

@@ -213,6 +213,8 @@ DocumentFileStatus DocumentTextControl::InsertImageFile(const QString& path, con
     if (spec.position >= 0) cursor.setPosition(spec.position);
     placePicture(cursor, format, spec);
     setTextCursor(cursor);
+    // The caret moved with the text: the control reports no move.
+    keepTypingInTheTextsFormat();
     return DocumentStatusOf(0);
 }
 

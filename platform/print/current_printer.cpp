@@ -16,7 +16,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace platform::print {
 namespace {
@@ -35,6 +37,7 @@ struct CurrentPrinter {
     QString lastFile;
     uint32_t lastTick = 0;
     std::vector<PrintJobRecord> log;
+    std::function<void(const QString& file)> pdfWritten;
 };
 
 CurrentPrinter& current() {
@@ -208,11 +211,17 @@ QPainter* jobPainter() {
 
 bool endDocument() {
     if (current().job.context == 0) return false;
+    const QString file = current().job.file;
     finishJob(true);
+    if (!file.isEmpty() && current().pdfWritten) current().pdfWritten(file);
     return true;
 }
 
 void abortDocument() { finishJob(false); }
+
+void setPdfWrittenListener(std::function<void(const QString& file)> listener) {
+    current().pdfWritten = std::move(listener);
+}
 
 QString lastPdfFile() { return current().lastFile; }
 uint32_t lastJobStartTick() { return current().lastTick; }
@@ -220,7 +229,9 @@ const std::vector<PrintJobRecord>& jobLog() { return current().log; }
 
 void resetCurrentPrinter() {
     finishJob(false);
+    std::function<void(const QString& file)> listener = std::move(current().pdfWritten);
     current() = CurrentPrinter{};
+    current().pdfWritten = std::move(listener);
 }
 
 } // namespace platform::print

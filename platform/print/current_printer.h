@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,9 @@ QPainter* jobPainter();
 // Finishes the job; abort throws what was printed away.
 bool endDocument();
 void abortDocument();
+// Hears of each file a PDF job has written, once the job has finished it
+// (an aborted job writes none); an empty listener hears nothing.
+void setPdfWrittenListener(std::function<void(const QString& file)> listener);
 // The file the last PDF job wrote, and the tick at which it started.
 QString lastPdfFile();
 uint32_t lastJobStartTick();
@@ -96,7 +100,7 @@ struct PrintJobRecord {
 };
 const std::vector<PrintJobRecord>& jobLog();
 
-// Tests: no printer current, no job.
+// Tests: no printer current, no job; the listener, the program's, stays.
 void resetCurrentPrinter();
 
 } // namespace platform::print

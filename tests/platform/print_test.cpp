@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <cstdlib>
 
@@ -35,6 +36,7 @@ protected:
         print::resetCurrentPrinter();
     }
     void TearDown() override {
+        print::setPdfWrittenListener({});
         print::resetCurrentPrinter();
         print::resetPdfPrinters();
         platform::kernel::useSystemClock();
@@ -127,6 +129,10 @@ TEST_F(PrintTest, ThePrintableAreaFollowsThePaperAndTheOrientation) {
 }
 
 TEST_F(PrintTest, EachPdfJobWritesAFileOfItsOwnWithThePrintersPaper) {
+    QStringList written;
+    // Each file is there when its listener hears of it.
+    print::setPdfWrittenListener(
+        [&written](const QString& file) { written << (QFileInfo::exists(file) ? file : "missing " + file); });
     ASSERT_TRUE(print::choosePrinter(print::kPdfPrinterName));
     print::setPaperSize(kA4);
     print::setOrientation(2);
@@ -158,6 +164,7 @@ TEST_F(PrintTest, EachPdfJobWritesAFileOfItsOwnWithThePrintersPaper) {
     print::abortDocument();
     EXPECT_FALSE(QFile::exists(aborted));
     EXPECT_FALSE(print::endDocument()) << "no job left to end";
+    EXPECT_EQ(written, QStringList({first, print::jobLog()[1].file})) << "each finished job, once it is written";
     print::resetCurrentPrinter();
     EXPECT_TRUE(print::jobLog().empty());
 }

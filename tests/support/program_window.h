@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/base/program_state.h"
+#include "app/base/twips.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/window_ports.h"
 #include "app/shell/subsystem_links.h"
@@ -11,6 +12,7 @@
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
+#include <QLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,6 +47,14 @@ protected:
         m_window->show();
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    // Lays the window out as start-up does, at the size, on a screen 1280 by 1024 pixels.
+    void layOutOnScreen(int width, int height) {
+        m_window->ScreenSize = [] { return shell::ScreenTwips{shell::PixelsToTwips(1280), shell::PixelsToTwips(1024)}; };
+        m_window->resize(width, height);
+        m_window->layout()->activate();
+        m_window->SetStaticControlPositions();
     }
 
     TemporaryFolder m_programTempFolder;

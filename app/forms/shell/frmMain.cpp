@@ -12,6 +12,7 @@
 #include "app/base/window_position_rule.h"
 #include "app/base/wire_style_lists.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_status_bar.h"
 #include "app/editing/input_poll.h"
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/command_states.h"
@@ -32,6 +33,7 @@
 #include "app/forms/shell/pane_zoom.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/power_switch_controls.h"
+#include "app/forms/shell/printed_file_notice.h"
 #include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/shell/spacing_bar.h"
 #include "app/forms/shell/split_panes.h"
@@ -52,6 +54,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
+#include <vector>
 
 namespace {
 
@@ -144,6 +147,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     m_powerSwitch = std::make_unique<PowerSwitchControls>(*this);
     m_documentPanes = std::make_unique<DocumentPanePort>(*this);
     m_documentPaneEvents = std::make_unique<DocumentPaneEvents>(*this);
+    m_printedFileNotice = std::make_unique<PrintedFileNotice>(
+        std::vector<QLabel*>{static_cast<QLabel*>(pnlstatus[8]), &Documents->TXStatusBar1->messagePanel()});
     shell::SetDiagramPaneWindows(this);
     shell::ProgramWindows& windows = shell::Program().windows;
     windows.MainMenu = commandbarMainMenu;

@@ -51,6 +51,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class SimulationLogPane;
+class PrintedFileNotice;
 class SpacingBar;
 class SplitPanes;
 class SymbolMenuIcon;
@@ -326,4 +327,5 @@ private:
     std::unique_ptr<PowerSwitchControls> m_powerSwitch;
     std::unique_ptr<DocumentPanePort> m_documentPanes;
     std::unique_ptr<DocumentPaneEvents> m_documentPaneEvents;
+    std::unique_ptr<PrintedFileNotice> m_printedFileNotice;
 };

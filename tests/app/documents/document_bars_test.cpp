@@ -1,14 +1,18 @@
 #include "app/documents/document_bars.h"
 
+#include "app/base/fonts.h"
 #include "app/base/program_state.h"
 #include "app/documents/control_page_view.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/page_renderer.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QStringList>
 #include <QImage>
 #include <QScrollBar>
 #include <QCoreApplication>
@@ -114,6 +118,25 @@ TEST_F(DocumentBarsTest, ButtonBarShowsTheFormatAtTheCaret) {
     caretTo(2);
     EXPECT_TRUE(button(DocumentButtonBar::AlignCentre)->isChecked());
     EXPECT_FALSE(button(DocumentButtonBar::AlignLeft)->isChecked());
+}
+
+// The font box names the family the text asks for, which the document
+// keeps, though a substitute draws it where that family is not installed;
+// text that asks for none shows the document's own font.
+TEST_F(DocumentBarsTest, TheFontBoxNamesTheFamilyTheTextAsksFor) {
+    shell::InstallFontSubstitutions();
+    format(0, 5, [](QTextCharFormat& f) { f.setFontFamilies({"Times New Roman"}); });
+    format(6, 4, [](QTextCharFormat& f) { f.setFontFamilies({"Arial"}); });
+    const struct {
+        int position;
+        QString family;
+    } cases[] = {{3, "Times New Roman"}, {8, "Arial"}, {14, control().document()->defaultFont().family()}};
+    for (const auto& c : cases) {
+        caretTo(c.position);
+        EXPECT_EQ(m_controls->TXButtonBar1->fontBox()->currentText(), c.family) << c.position;
+    }
+    caretTo(3);
+    EXPECT_EQ(charAt(3).fontFamilies().toStringList(), QStringList{"Times New Roman"}) << "showing it changes nothing";
 }
 
 TEST_F(DocumentBarsTest, ButtonsApplyToTheSelectionOnly) {

@@ -16,7 +16,10 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,9 @@ using documents::MarkedField;
 
 constexpr int32_t kRed = 0x0000C8;  // COLORREF
 const QString kActionLink = "[SIMULATIONACTION_LINK],,,,,1,1,1,1,0";
+// The list formats of the bullet and the numbering buttons.
+constexpr int32_t kBullets = 2;
+constexpr int32_t kNumbers = 4;
 
 void moveCaret(DocumentTextControl& control, int position) {
     QTextCursor cursor = control.textCursor();
@@ -178,6 +184,79 @@ TEST_F(DocumentFile, EverythingTheControlHoldsReadsBackEqual) {
     const QString again = QString::fromStdString(folder.file("again.tmp"));
     ASSERT_EQ(read.Save(again, 0, 3).number, 0);
     EXPECT_EQ(testing_support::fileBytes(again), testing_support::fileBytes(path)) << "a second save is byte for byte the first";
+}
+
+// Every paragraph of the text, in tables' cells too, in the order of the text.
+std::vector<std::string> paragraphsOf(const QTextDocument& document) {
+    std::vector<std::string> paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        paragraphs.push_back(block.text().toStdString());
+    }
+    return paragraphs;
+}
+
+// A user's notes: a heading, a bulleted and a numbered list, a line with
+// links, a picture floating left of its caption, a table with text straight
+// after it and one with an empty line after it, each put in as the commands
+// do and typed with the keyboard. A file read back, in the own format and as
+// an HTML page, and saved and read again, shows the same lines: no paragraph
+// comes or goes around the lists, the picture or the tables.
+TEST_F(DocumentFile, AFileReadBackHoldsTheSameParagraphs) {
+    DocumentTextControl notes;
+    notes.resize(600, 400);
+    const auto type = [&notes](const QString& text) { QTest::keyClicks(&notes, text); };
+    const auto enter = [&notes] { QTest::keyClick(&notes, Qt::Key_Return); };
+    const auto table = [&notes](const char* first, const char* last) {
+        QTextTable* table = notes.textCursor().insertTable(2, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(first);
+        table->cellAt(1, 1).firstCursorPosition().insertText(last);
+        notes.moveCursor(QTextCursor::End);
+    };
+    type("Panel notes");
+    enter();
+    notes.SetListFormat(kBullets);
+    type("Contactor K1");
+    enter();
+    type("Overload F2");
+    enter();
+    enter();  // a second Return ends the list
+    notes.SetListFormat(kNumbers);
+    type("Isolate");
+    enter();
+    type("Test");
+    enter();
+    enter();
+    type("See ");
+    insertLink(notes, "the site", "https://example.com/panel");
+    type(" and ");
+    insertLink(notes, "the action", kActionLink);
+    enter();
+    QImage photo(30, 20, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const QString photoPath = QString::fromStdString(folder.file("photo.png"));
+    ASSERT_TRUE(photo.save(photoPath));
+    ASSERT_EQ(notes.InsertImageFile(photoPath, documents::ImageSpec{}).number, 0);
+    type("Panel photo:");
+    enter();
+    table("K1", "F2");
+    type("Terminals:");
+    enter();
+    table("X1", "X2");
+    enter();
+    type("End of notes");
+    const std::vector<std::string> paragraphs = paragraphsOf(notes.parts().mainText());
+
+    for (const int32_t format : {3, int32_t(documents::kHtmlFormat)}) {
+        SCOPED_TRACE(format);
+        const QString again = QString::fromStdString(folder.file("again.tmp"));
+        ASSERT_EQ(notes.Save(path, 0, format).number, 0);
+        ASSERT_EQ(read.Load(path, 0, format).number, 0);
+        EXPECT_EQ(paragraphsOf(read.parts().mainText()), paragraphs);
+        ASSERT_EQ(read.Save(again, 0, format).number, 0);
+        DocumentTextControl second;
+        ASSERT_EQ(second.Load(again, 0, format).number, 0);
+        EXPECT_EQ(paragraphsOf(second.parts().mainText()), paragraphs);
+    }
 }
 
 TEST_F(DocumentFile, APageOfTheEarlierWriterIsTheMainTextWithItsLinksAsFields) {

@@ -264,8 +264,8 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
 <w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>
 <w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
 
-// Word's default paragraph style (not given to paragraphs without a style:
-// they keep the control's font), a heading, the hyperlinks' character style
+// The document's default size, Word's default paragraph style (not given to
+// paragraphs without a style: they keep the control's font family), a heading, the hyperlinks' character style
 // and two styles based on each other.
 const char* const kWordStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
@@ -337,7 +337,7 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     EXPECT_EQ(heading.fontPointSize(), 16);
     EXPECT_EQ(heading.foreground().color(), QColor(0x2F, 0x54, 0x96));
     EXPECT_EQ(heading.fontFamilies().toStringList(), QStringList{"Liberation Sans"});
-    EXPECT_FALSE(formatOfText(text, "Contents").hasProperty(QTextFormat::FontPointSize));
+    EXPECT_EQ(formatOfText(text, "Contents").fontPointSize(), 11) << "the document's default size";
     EXPECT_EQ(formatOfText(text, "site").foreground().color(), QColor(0x05, 0x63, 0xC1));
     EXPECT_TRUE(formatOfText(text, "site").fontUnderline());
     EXPECT_TRUE(formatOfText(text, "page").fontItalic());
@@ -469,6 +469,57 @@ print("T:" + "|".join(c.text for row in d.tables[0].rows for c in row.cells))
 print("L:" + "|".join(r.target_ref for r in d.part.rels.values() if r.reltype.endswith("/hyperlink")))
 print("I:" + "|".join(str(s.width) for s in d.inline_shapes))
 )";
+
+// The document's defaults (w:docDefaults) give a run without a size or font
+// of its own theirs; a paragraph style's and the run's own go over them.
+TEST_F(DocxFile, RunsWithoutASizeOrFontOfTheirOwnTakeTheDocumentsDefaults) {
+    const QByteArray styles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:cs="Times New Roman"/><w:sz w:val="22"/><w:szCs w:val="22"/></w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults>
+<w:style w:type="paragraph" w:styleId="Title"><w:rPr><w:sz w:val="36"/></w:rPr></w:style>
+</w:styles>)";
+    const QByteArray main = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr><w:r><w:t>Heading</w:t></w:r></w:p>
+<w:p><w:r><w:t xml:space="preserve">Bare </w:t></w:r><w:r><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial"/></w:rPr><w:t xml:space="preserve">own font </w:t></w:r><w:r><w:rPr><w:sz w:val="16"/></w:rPr><w:t>own size</w:t></w:r></w:p>
+<w:tbl><w:tblGrid><w:gridCol w:w="3000"/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>
+<w:p/></w:body></w:document>)";
+    const QByteArray rootRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+    const QByteArray mainRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
+    QByteArray package;
+    ASSERT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
+                                            {"_rels/.rels", rootRelationships},
+                                            {"word/document.xml", main},
+                                            {"word/_rels/document.xml.rels", mainRelationships},
+                                            {"word/styles.xml", styles}},
+                                           package));
+    QFile file(path("defaults.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(package);
+    file.close();
+    loadBack(path("defaults.docx"));
+
+    const QTextDocument& text = *read.document();
+    const struct {
+        const char* text;
+        double size;
+        const char* family;
+    } runs[] = {
+        {"Heading", 18, "Times New Roman"},
+        {"Bare", 11, "Times New Roman"},
+        {"own font", 11, "Arial"},
+        {"own size", 8, "Times New Roman"},
+        {"cell", 11, "Times New Roman"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.text);
+        const QTextCharFormat format = formatOfText(text, run.text);
+        EXPECT_EQ(format.fontPointSize(), run.size);
+        EXPECT_EQ(format.fontFamilies().toStringList(), QStringList{run.family});
+    }
+}
 
 TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableLinkTargetsAndPicture) {
     fillDocument(*control);

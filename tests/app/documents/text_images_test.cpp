@@ -2,9 +2,12 @@
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextImageFormat>
 
@@ -177,6 +180,52 @@ TEST_F(TextImagesTest, TheOwnFormatKeepsAPicturesDataSizeAndWrap) {
         control->document()->resource(QTextDocument::ImageResource, QUrl(pictureAt(5).name())).value<QImage>();
     EXPECT_EQ(picture.size(), QSize(40, 30));
     EXPECT_EQ(picture.pixel(3, 3), QColor(Qt::blue).rgb());
+}
+
+// Qt types in the format of the character before the caret (at a paragraph's
+// start, of the one after it): beside a picture that is the picture's, with
+// none of the text's size. Typing there goes on in the format of the text
+// around the picture: before it, else after it. The paragraph is "ab" in red
+// and "cd" in green, both 11 pt.
+TEST_F(TextImagesTest, TextTypedBesideAPictureTakesTheFormatOfTheTextAroundIt) {
+    const QString picture = pictureFile("photo.png", {20, 10});
+    const struct {
+        const char* name;
+        int picture;  // where it goes in
+        int caret;    // where typing starts; -1: where putting the picture in left the caret
+        QColor typed;
+    } cases[] = {
+        {"straight after putting it in between the two", 2, -1, Qt::red},
+        {"the caret brought back after it at the paragraph's end", 4, 5, Qt::green},
+        {"the caret brought before it at the paragraph's start", 0, 0, Qt::red},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        control->clear();
+        QTextCharFormat red;
+        red.setFontPointSize(11);
+        red.setForeground(QColor(Qt::red));
+        QTextCharFormat green = red;
+        green.setForeground(QColor(Qt::green));
+        QTextCursor cursor(control->document());
+        cursor.insertText("ab", red);
+        cursor.insertText("cd", green);
+        control->SetSelection(row.picture, 0);
+        ASSERT_EQ(control->InsertImageFile(picture, ImageSpec{}).number, 0);
+        if (row.caret >= 0) {
+            control->SetSelection(row.caret == 0 ? 5 : 0, 0);
+            control->SetSelection(row.caret, 0);
+        }
+        const int typed = control->SelectionStart();
+        type("x");
+
+        ASSERT_EQ(text().mid(typed, 1), "x");
+        cursor.setPosition(typed + 1);
+        const QTextCharFormat format = cursor.charFormat();
+        EXPECT_FALSE(format.isImageFormat());
+        EXPECT_EQ(format.fontPointSize(), 11);
+        EXPECT_EQ(format.foreground().color().name().toStdString(), row.typed.name().toStdString());
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // opens: addresses and documents after a question, never a program.
 
 #include "app/base/program_state.h"
+#include "app/base/skins.h"
 #include "app/base/view_state.h"
 #include "app/documents/hyperlinks.h"
 #include "app/documents/marked_fields.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPoint>
 #include <QPushButton>
 #include <QRect>
@@ -278,6 +280,31 @@ TEST_F(TypingAfterLinksTest, TextTypedAfterAnInsertedLinkGoesOnInTheTextsOwnLook
             EXPECT_EQ(lookIn(workbook(), 10, 1), (Look{kGreen, false}));
         }
     }
+}
+
+// The Text Color swatch shows the colour the next character typed takes: at
+// a link's end, reached from the empty line that Return opened after it, and
+// on that line again, that is the colour of the text around the link.
+TEST_F(TypingAfterLinksTest, TheTextColourSwatchShowsTheColourTextTypedAfterALinkTakes) {
+    const auto swatchColour = [this] {
+        return m_window->picMainDocumentButtonBarColor[0]->palette().color(QPalette::Window).name().toStdString();
+    };
+    const std::string green = shell::QtColour(kGreen).name().toStdString();
+    startText();
+    workbook().SetSelection(12, 0);
+    insertHyperlink();
+    ASSERT_EQ(workbook().toPlainText(), "Before afterRun");
+    EXPECT_EQ(swatchColour(), green) << "just after the link";
+    QTest::keyClick(&workbook(), Qt::Key_Return);
+    EXPECT_EQ(swatchColour(), green) << "on the new line";
+    QTest::keyClick(&workbook(), Qt::Key_Left);
+    ASSERT_EQ(workbook().SelectionStart(), 15);
+    EXPECT_EQ(swatchColour(), green) << "back at the link's end";
+    QTest::keyClicks(&workbook(), "x");
+    EXPECT_EQ(lookIn(workbook(), 15, 1), (Look{kGreen, false}));
+    QTest::keyClick(&workbook(), Qt::Key_End, Qt::ControlModifier);
+    ASSERT_EQ(workbook().SelectionStart(), 17);
+    EXPECT_EQ(swatchColour(), green) << "on the new line again";
 }
 
 // A click on a link: what reaches the openers after the question is answered.

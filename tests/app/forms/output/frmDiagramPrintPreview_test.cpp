@@ -30,6 +30,8 @@
 #include "tr10.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -459,6 +461,29 @@ TEST_F(PrintPreviewTest, PrintingLeavesOnlyZoomAndCancelUsableAndCancelInTheFirs
     EXPECT_EQ(m_messages.requests().size(), 1u);
     platform::kernel::useSystemClock();
     unsetenv("TRELLISANDE_PDF_FOLDER");
+}
+
+// Each page is a PDF job of its own: the main window's status bar names the
+// file of the last one.
+TEST_F(PrintPreviewTest, TheMainWindowsStatusBarNamesTheFileThePrintedPageWentTo) {
+    activate();
+    layOutOnScreen(1200, 800);
+    setenv("TRELLISANDE_PDF_FOLDER", m_folder.path().c_str(), 1);
+    platform::kernel::useManualClock(1000, {1, 0, 0, 0});
+    shell::Program().seams.ProcessEvents = [] { platform::kernel::advanceManualClock(100); };
+    open([](Window& window) {
+        window.cmdButton[0]->click();
+        window.close();
+    });
+    platform::kernel::useSystemClock();
+    unsetenv("TRELLISANDE_PDF_FOLDER");
+    ASSERT_FALSE(print::jobLog().empty());
+    const QLabel& panel = *qobject_cast<QLabel*>(m_window->pnlstatus[8]);
+    const QString status = panel.text();
+    const QFileInfo file(print::jobLog().back().file);
+    EXPECT_EQ(status, "Printed to \"" + file.fileName() + "\" in " + QDir::toNativeSeparators(file.absolutePath()));
+    EXPECT_EQ(m_window->childAt(panel.mapTo(m_window.get(), QPoint(4, panel.height() / 2))), &panel) << "on show";
+    EXPECT_TRUE(m_messages.requests().empty());
 }
 
 TEST_F(PrintPreviewTest, ABlockPrintsItsSpecificRangeUntilAllIsChosen) {

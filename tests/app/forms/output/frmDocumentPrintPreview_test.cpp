@@ -9,6 +9,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
+#include "app/documents/document_status_bar.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/document_toolbar.h"
 #include "app/documents/label_page_defaults.h"
@@ -33,6 +34,8 @@
 #include "tr10.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -47,6 +50,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace document_print_preview_test {
 
@@ -290,6 +294,33 @@ TEST_F(DocumentPrintPreviewTest, AllPagesPrintAsOneJobInOrderAndTheDocumentStays
     for (int page = 0; page < 3; ++page) EXPECT_EQ(pages[page], QStringLiteral("Page %1").arg(page + 1));
     EXPECT_EQ(control.PrintZoom(), 100);
     EXPECT_TRUE(m_messages.requests().empty());
+}
+
+// Nothing on the pages says where a PDF job went: once printed, the status
+// bar under the shown document (which covers the main window's) names the
+// file, and names the next job's file after it.
+TEST_F(DocumentPrintPreviewTest, TheStatusBarNamesTheFileEachJobWrote) {
+    layOutOnScreen(1200, 800);
+    m_window->ShowMainView(1);
+    typePages(2);
+    const QLabel& message = m_window->Documents->TXStatusBar1->messagePanel();
+    std::vector<QString> files;
+    for (int job = 1; job <= 2; ++job) {
+        SCOPED_TRACE(job);
+        openMainDocument([](Window& window) {
+            window.btnPrint->click();
+            window.btnClose->click();
+        });
+        files.push_back(print::lastPdfFile());
+        ASSERT_TRUE(QFileInfo::exists(files.back()));
+        const QFileInfo file(files.back());
+        EXPECT_EQ(message.text().toStdString(), "Printed to \"" + file.fileName().toStdString() + "\" in " +
+                                                    QDir::toNativeSeparators(file.absolutePath()).toStdString());
+        EXPECT_EQ(m_window->childAt(message.mapTo(m_window.get(), QPoint(4, message.height() / 2))), &message)
+            << "on show, over the main window's status bar";
+    }
+    EXPECT_NE(files[0], files[1]);
+    EXPECT_TRUE(m_messages.requests().empty()) << "no box to dismiss";
 }
 
 TEST_F(DocumentPrintPreviewTest, ARangeTypedBackwardsPrintsItsPagesInOrderWithTheSavedCopies) {
