@@ -187,7 +187,7 @@ TEST_F(FileNamesTest, EveryFileIsWrittenUnderTheNameTypedAndReadBack) {
              EXPECT_TRUE(file.readAll().contains("ENTITIES"));
          }},
         {"simulation log", "LOG",
-         [this](const QString& folder, const QString& fileName) {
+         [](const QString& folder, const QString& fileName) {
              const platform::Handle log = Program().windows.SimulationLogList;
              while (platform::user::listBoxLineCount(log) > 0) platform::user::listBoxDeleteLine(log, 0);
              platform::user::listBoxInsertLine(log, -1, "Coil CR1 energised");
