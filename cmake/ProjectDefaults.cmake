@@ -180,6 +180,19 @@ function(trellisande_precompile_test_headers name)
   endif()
 endfunction()
 
+# TRELLISANDE_DEBIAN_PYTHON: Debian's own python3, never the first one on
+# PATH, which may lack Debian's modules; the configuration fails unless it
+# imports the module that the named package installs (scripts/setup does).
+function(trellisande_require_debian_python module package)
+  find_program(TRELLISANDE_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CACHE REQUIRED)
+  execute_process(COMMAND ${TRELLISANDE_DEBIAN_PYTHON} -c "import ${module}"
+                  RESULT_VARIABLE missing OUTPUT_QUIET ERROR_QUIET)
+  if(missing)
+    message(FATAL_ERROR "${TRELLISANDE_DEBIAN_PYTHON} cannot import ${module}: install ${package} (scripts/setup does)")
+  endif()
+  set(TRELLISANDE_DEBIAN_PYTHON ${TRELLISANDE_DEBIAN_PYTHON} PARENT_SCOPE)
+endfunction()
+
 # A unit-test executable: one per source folder; SHARDS gives a program whose
 # tests take far longer than the others more entries, and COST its entries'
 # place in a first run's order (see trellisande_test_shards). CORPUS is a
