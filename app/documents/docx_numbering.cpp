@@ -82,10 +82,6 @@ QString readInstanceDefinition(QXmlStreamReader& xml) {
     return definition;
 }
 
-// Each level indents its text half an inch further, its number or bullet hanging a quarter inch before it.
-constexpr int kLevelIndentTwips = 720;
-constexpr int kHangingTwips = 360;
-
 // A number level's text: "%1." shows level 0's number with the list's prefix and suffix.
 QString levelText(const QTextListFormat& format, const ListKind& kind, int level) {
     if (kind.bullet != 0) return QString(QChar(kind.bullet));
@@ -102,8 +98,8 @@ void writeLevel(QXmlStreamWriter& xml, const QTextListFormat& format, int level)
     WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
     StartWordElement(xml, "pPr");
     StartWordElement(xml, "ind");
-    WriteWordAttribute(xml, "left", QString::number(kLevelIndentTwips * (level + 1)));
-    WriteWordAttribute(xml, "hanging", QString::number(kHangingTwips));
+    WriteWordAttribute(xml, "left", QString::number(ListLevelIndentTwips(level)));
+    WriteWordAttribute(xml, "hanging", QString::number(kListHangingTwips));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
@@ -165,9 +161,7 @@ DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
 }
 
 ListReference DocxListWriter::referenceOf(const QTextList& list) {
-    auto found = std::find(m_lists.begin(), m_lists.end(), &list);
-    if (found == m_lists.end()) found = m_lists.insert(m_lists.end(), &list);
-    return {QString::number(found - m_lists.begin() + 1), ListLevelOf(list.format())};
+    return {QString::number(m_numbers.numberOf(list)), ListLevelOf(list.format())};
 }
 
 // Word wants every definition before the first instance.
@@ -177,15 +171,16 @@ QByteArray DocxListWriter::numberingPart() const {
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
     StartWordElement(xml, "numbering");
-    for (size_t index = 0; index < m_lists.size(); ++index) {
+    const std::vector<const QTextList*>& lists = m_numbers.lists();
+    for (size_t index = 0; index < lists.size(); ++index) {
         StartWordElement(xml, "abstractNum");
         WriteWordAttribute(xml, "abstractNumId", QString::number(index + 1));
         for (int level = 0; level < kMostListLevels; ++level) {
-            docx_numbering::writeLevel(xml, m_lists[index]->format(), level);
+            docx_numbering::writeLevel(xml, lists[index]->format(), level);
         }
         xml.writeEndElement();
     }
-    for (size_t index = 0; index < m_lists.size(); ++index) {
+    for (size_t index = 0; index < lists.size(); ++index) {
         StartWordElement(xml, "num");
         WriteWordAttribute(xml, "numId", QString::number(index + 1));
         WriteWordValue(xml, "abstractNumId", QString::number(index + 1));

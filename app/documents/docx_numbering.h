@@ -53,12 +53,12 @@ class DocxListWriter {
 public:
     // The instance and level that a paragraph of the list refers to; a list met first is added.
     ListReference referenceOf(const QTextList& list);
-    bool empty() const { return m_lists.empty(); }
+    bool empty() const { return m_numbers.lists().empty(); }
     // The numbering part holding the lists.
     QByteArray numberingPart() const;
 
 private:
-    std::vector<const QTextList*> m_lists;
+    ListNumbers m_numbers;
 };
 
 } // namespace documents::docx

@@ -34,4 +34,10 @@ QString ListNumberSuffix(const QTextListFormat& format) {
     return format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
 }
 
+int ListNumbers::numberOf(const QTextList& list) {
+    auto found = std::find(m_lists.begin(), m_lists.end(), &list);
+    if (found == m_lists.end()) found = m_lists.insert(m_lists.end(), &list);
+    return int(found - m_lists.begin()) + 1;
+}
+
 } // namespace documents

@@ -4,11 +4,19 @@
 
 #include <QString>
 #include <QTextListFormat>
+#include <vector>
+
+class QTextList;
 
 namespace documents {
 
 // Word processors' lists have nine levels, 0 to 8.
 inline constexpr int kMostListLevels = 9;
+
+// Each level indents its text half an inch further, in twips, its number or
+// bullet hanging a quarter inch before it.
+inline constexpr int ListLevelIndentTwips(int level) { return 720 * (level + 1); }
+inline constexpr int kListHangingTwips = 360;
 
 // One kind of list: Word's number format (w:numFmt), RTF's (\levelnfc) and,
 // for bullets, the bullet's character.
@@ -25,5 +33,17 @@ const ListKind& ListKindOf(QTextListFormat::Style style);
 int ListLevelOf(const QTextListFormat& format);
 // What shows after a level's number: Qt's "." unless the format says otherwise.
 QString ListNumberSuffix(const QTextListFormat& format);
+
+// The lists of a text in the order a writer meets them, numbered from 1 as
+// the files' list tables number them.
+class ListNumbers {
+public:
+    // The list's number; a list met first is added.
+    int numberOf(const QTextList& list);
+    const std::vector<const QTextList*>& lists() const { return m_lists; }
+
+private:
+    std::vector<const QTextList*> m_lists;
+};
 
 } // namespace documents

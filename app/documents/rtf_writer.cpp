@@ -35,9 +35,6 @@ namespace {
 
 // Picture data as hex digits, this many to a line.
 constexpr qsizetype kHexLine = 128;
-// Each list level indents its text half an inch further, its number or bullet hanging a quarter inch before it.
-constexpr int kLevelIndentTwips = 720;
-constexpr int kHangingTwips = 360;
 // A floating picture keeps 100 twips (in English metric units) from the text beside it.
 constexpr auto kFloatDistance = "63500";
 // The widest cell line RTF takes, in twips.
@@ -111,6 +108,8 @@ QImage pictureOf(const QTextDocument& text, const QString& name) {
 
 QByteArray decimal(int64_t value) { return QByteArray::number(qlonglong(value)); }
 
+QByteArray twips(double pixels) { return decimal(std::lround(pixels * shell::TwipsPerPixel)); }
+
 // A character count or place as a level text holds it: one byte in hex.
 QByteArray hexByte(qsizetype value) { return "\\'" + QByteArray::number(int(value), 16).rightJustified(2, '0'); }
 
@@ -126,8 +125,8 @@ QByteArray levelText(const QTextListFormat& format, int level) {
 
 // A list's text indent for the level and its first line's hanging start.
 QByteArray levelIndent(int level) {
-    return "\\fi-" + decimal(kHangingTwips) + "\\li" + decimal(kLevelIndentTwips * (level + 1)) + "\\lin" +
-           decimal(kLevelIndentTwips * (level + 1));
+    const QByteArray indent = decimal(ListLevelIndentTwips(level));
+    return "\\fi-" + decimal(kListHangingTwips) + "\\li" + indent + "\\lin" + indent;
 }
 
 // The list of the id: its nine levels all number as it does.
@@ -152,8 +151,8 @@ QByteArray itemText(const QTextBlock& block) {
 // The lines round each cell of a table that shows them, as wide as the table's.
 QByteArray cellLines(const QTextTableFormat& format) {
     if (!ShowsCellLines(format)) return {};
-    const int twips = int(std::lround(format.border() * shell::TwipsPerPixel));
-    const QByteArray width = decimal(std::clamp(twips, 1, kWidestLine));
+    const int lineTwips = int(std::lround(format.border() * shell::TwipsPerPixel));
+    const QByteArray width = decimal(std::clamp(lineTwips, 1, kWidestLine));
     QByteArray lines;
     for (const char* side : {"t", "l", "b", "r"}) lines += "\\clbrdr" + QByteArray(side) + "\\brdrs\\brdrw" + width;
     return lines;
@@ -191,7 +190,7 @@ private:
     QByteArray m_body;
     std::vector<QString> m_fonts;
     std::vector<QColor> m_colours;
-    std::vector<const QTextList*> m_lists;  // numbered from 1 in the list tables
+    ListNumbers m_lists;
     int m_shapes = 0;
     int m_defaultHalfPoints = 24;
     QString m_openLink;
@@ -318,13 +317,12 @@ QByteArray RtfWriter::pageFormatting() const {
 
 // Each list is one list of the table and one override of it, both numbered as the list.
 QByteArray RtfWriter::listTables() const {
-    if (m_lists.empty()) return {};
+    const std::vector<const QTextList*>& lists = m_lists.lists();
+    if (lists.empty()) return {};
     QByteArray tables = "{\\*\\listtable\n";
-    for (size_t index = 0; index < m_lists.size(); ++index) {
-        tables += listDefinition(m_lists[index]->format(), int(index + 1));
-    }
+    for (size_t index = 0; index < lists.size(); ++index) tables += listDefinition(lists[index]->format(), int(index + 1));
     tables += "}\n{\\*\\listoverridetable";
-    for (size_t index = 1; index <= m_lists.size(); ++index) {
+    for (size_t index = 1; index <= lists.size(); ++index) {
         const QByteArray id = decimal(int64_t(index));
         tables += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + '}';
     }
@@ -335,10 +333,8 @@ QByteArray RtfWriter::listTables() const {
 QByteArray RtfWriter::listWords(const QTextBlock& block) {
     const QTextList* list = block.textList();
     if (list == nullptr) return {};
-    auto found = std::find(m_lists.begin(), m_lists.end(), list);
-    if (found == m_lists.end()) found = m_lists.insert(m_lists.end(), list);
     const int level = ListLevelOf(list->format());
-    return "\\ls" + decimal(found - m_lists.begin() + 1) + "\\ilvl" + decimal(level) + levelIndent(level);
+    return "\\ls" + decimal(m_lists.numberOf(*list)) + "\\ilvl" + decimal(level) + levelIndent(level);
 }
 
 // Every paragraph ends with its mark, the last one too, as word processors write them.
@@ -403,7 +399,6 @@ QByteArray pictureGroup(const QImage& image, QSizeF size) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) return {};
-    const auto twips = [](double pixels) { return decimal(std::lround(pixels * shell::TwipsPerPixel)); };
     QByteArray group = "{\\pict\\pngblip\\picw" + decimal(image.width()) + "\\pich" + decimal(image.height()) +
                        "\\picwgoal" + twips(size.width()) + "\\pichgoal" + twips(size.height()) + '\n';
     const QByteArray hex = png.toHex();
@@ -415,7 +410,6 @@ QByteArray pictureGroup(const QImage& image, QSizeF size) {
 // the text wrapped round it on both sides; readers that know no shapes show
 // its result, the picture in the line.
 QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFormat::Position placement, int shape) {
-    const auto twips = [](double pixels) { return decimal(std::lround(pixels * shell::TwipsPerPixel)); };
     const auto property = [](const char* name, const QByteArray& value) {
         return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
     };
