@@ -14,6 +14,7 @@
 #include "app/documents/docx_xml.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/picture_placement.h"
 #include "app/documents/table_widths.h"
 
 #include <QBuffer>
@@ -159,16 +160,11 @@ private:
         const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
         if (image.isNull()) return;
         const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image),
-                                     placementOf(format)};
+                                     PlacementOfPicture(m_text, format)};
         m_body.pictures.push_back(pngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
         m_xml.writeEndElement();
-    }
-
-    QTextFrameFormat::Position placementOf(const QTextImageFormat& format) const {
-        const auto* frame = qobject_cast<const QTextFrame*>(m_text.objectForFormat(format));
-        return frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position();
     }
 
     // A field that other programs cannot follow goes as its runs alone.

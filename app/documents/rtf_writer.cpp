@@ -9,6 +9,7 @@
 #include "app/documents/link_exchange.h"
 #include "app/documents/list_kinds.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/picture_placement.h"
 #include "app/documents/table_widths.h"
 #include "platform/text/cp1252.h"
 
@@ -429,9 +430,7 @@ void RtfWriter::picture(const QTextImageFormat& format) {
                       format.height() > 0 ? format.height() : image.height());
     const QByteArray picture = pictureGroup(image, size);
     if (picture.isEmpty()) return;
-    const auto* frame = qobject_cast<const QTextFrame*>(m_text->objectForFormat(format));
-    const QTextFrameFormat::Position placement =
-        frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position();
+    const QTextFrameFormat::Position placement = PlacementOfPicture(*m_text, format);
     m_body += placement == QTextFrameFormat::InFlow ? picture : floatingPicture(picture, size, placement, m_shapes++);
 }
 

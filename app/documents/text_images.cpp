@@ -6,6 +6,7 @@
 #include "app/documents/document_page_html.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_window_port.h"
+#include "app/documents/picture_placement.h"
 
 #include "app/base/twips.h"
 
@@ -135,11 +136,6 @@ QImage pictureOf(const QTextDocument& document, const QTextImageFormat& format) 
     return ImageOfResource(document.resource(QTextDocument::ImageResource, QUrl(format.name())));
 }
 
-QTextFrameFormat::Position placementOf(const QTextDocument& document, const QTextImageFormat& format) {
-    const auto* frame = qobject_cast<const QTextFrame*>(document.objectForFormat(format));
-    return frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position();
-}
-
 // Alignment and wrap as far as Qt's float tells them, the kept ones where it cannot.
 void readPlacement(ImageSpec& spec, const QTextImageFormat& format, QTextFrameFormat::Position placement) {
     const ImageSpec defaults;
@@ -161,7 +157,7 @@ void readPlacement(ImageSpec& spec, const QTextImageFormat& format, QTextFrameFo
 ImageSpec specOf(const QTextDocument& document, int position, const QTextImageFormat& format) {
     ImageSpec spec;
     spec.position = position;
-    readPlacement(spec, format, placementOf(document, format));
+    readPlacement(spec, format, PlacementOfPicture(document, format));
     spec.x = keptOr(format, kXProperty, 0);
     spec.y = keptOr(format, kYProperty, 0);
     const QSizeF own = ownSize(pictureOf(document, format));
