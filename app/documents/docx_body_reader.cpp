@@ -15,6 +15,7 @@
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_table_sizes.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/table_widths.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,6 +42,8 @@ constexpr int kMostColumns = 64;
 constexpr int64_t kMostCells = 50000;
 // The widest page Word lays out, 22 inches in twips: wider tables and columns are cut to it.
 constexpr double kMostTwips = 22 * 1440;
+// The widest cell padding we take, an inch in twips.
+constexpr double kMostPadding = 1440;
 // Pictures of one text; the package caps the bytes and pixels of each.
 constexpr int kMostPictures = 1000;
 
@@ -219,13 +222,18 @@ private:
         if (list) addToList(*list);
     }
 
-    // Returns the style's list.
+    // Returns the style's list. A heading style makes the paragraph a heading of its level.
     std::optional<ListReference> applyParagraphStyle(const QString& id) {
         const DocxStyle* style = m_references.styles.find(id);
         if (style == nullptr) return std::nullopt;
         m_paragraphMarks = m_references.styles.defaults();
         m_paragraphMarks.merge(style->characters);
         if (style->alignment) setAlignment(*style->alignment);
+        if (style->headingLevel > 0) {
+            QTextBlockFormat heading;
+            heading.setHeadingLevel(style->headingLevel);
+            m_cursor.mergeBlockFormat(heading);
+        }
         return style->list;
     }
 
@@ -373,7 +381,7 @@ private:
         if (size->second.columns > kMostColumns) return refuseAsTooLarge();
         m_cells += int64_t(size->second.rows) * size->second.columns;
         if (m_cells > kMostCells) return refuseAsTooLarge();
-        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, singleLinedTable());
+        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
         VerticalMerges merges;
         TableWidths widths;
         int row = 0;
@@ -394,14 +402,6 @@ private:
         m_freshBlock = m_cursor.block().text().isEmpty();
     }
 
-    // Word draws one line between two cells, and cells touch.
-    static QTextTableFormat singleLinedTable() {
-        QTextTableFormat format;
-        format.setCellSpacing(0);
-        format.setBorderCollapse(true);
-        return format;
-    }
-
     // The table's width (w:tblW) and its grid's columns (w:gridCol), in twips
     // or, for the table, in fiftieths of a percent of the text's width.
     struct TableWidths {
@@ -411,19 +411,39 @@ private:
 
     // Whether the table's properties draw its grid: borders of their own,
     // else a table style (Word's own table styles have a grid); neither, none.
+    // Its cells' padding is their left margin's.
     void readTableProperties(QTextTable& table, TableWidths& widths) {
         bool styled = false;
         std::optional<bool> bordered;
+        QTextTableFormat format = table.format();
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblStyle")) styled = true;
             if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
             if (IsWordElement(m_xml, "tblBorders")) {
                 bordered = readBorders();
+            } else if (IsWordElement(m_xml, "tblCellMar")) {
+                if (const std::optional<double> twips = readCellMargin()) format.setCellPadding(*twips / shell::TwipsPerPixel);
             } else {
                 m_xml.skipCurrentElement();
             }
         }
-        showGridLines(table, bordered.value_or(styled));
+        const bool lines = bordered.value_or(styled);
+        SetCellLines(format, lines, lines ? 1 : 0);
+        table.setFormat(format);
+    }
+
+    // The left (or leading) margin of w:tblCellMar in twips; none for another unit.
+    std::optional<double> readCellMargin() {
+        std::optional<double> twips;
+        while (m_xml.readNextStartElement()) {
+            const bool left = IsWordElement(m_xml, "left") || IsWordElement(m_xml, "start");
+            const QString type = WordAttribute(m_xml, "type");
+            bool number = false;
+            const double value = WordAttribute(m_xml, "w").toDouble(&number);
+            if (left && number && (type.isEmpty() || type == "dxa")) twips = std::clamp(value, 0.0, kMostPadding);
+            m_xml.skipCurrentElement();
+        }
+        return twips;
     }
 
     // "pct" counts fiftieths of a percent, or a percentage with its sign; "dxa" twips; "auto" and 0 leave it to the columns.
@@ -480,12 +500,6 @@ private:
             m_xml.skipCurrentElement();
         }
         return line;
-    }
-
-    static void showGridLines(QTextTable& table, bool shown) {
-        QTextTableFormat format = table.format();
-        format.setBorder(shown ? 1 : 0);
-        table.setFormat(format);
     }
 
     void readRow(QTextTable& table, int row, VerticalMerges& merges, int depth) {

@@ -9,6 +9,7 @@
 #include "app/documents/document_parts.h"
 #include "app/documents/docx_body.h"
 #include "app/documents/docx_numbering.h"
+#include "app/documents/docx_styles.h"
 #include "app/documents/docx_xml.h"
 #include "app/documents/zip_package.h"
 
@@ -20,7 +21,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -315,27 +315,12 @@ std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body, cons
     return rows;
 }
 
-// The document's default font, its size at 100 % (the control shows it
-// scaled by the zoom), and paragraphs without spacing, as the control shows them.
-QByteArray styles(const FormatSource& source) {
-    const QFont font = source.text.defaultFont();
+// The document's default font at its size at 100 % (the control shows it scaled by the zoom).
+QFont fontAtFullSize(const FormatSource& source) {
+    QFont font = source.text.defaultFont();
     const int zoom = source.parts.zoom > 0 ? source.parts.zoom : 100;
-    const long halfPoints = std::lround(font.pointSizeF() * 100 / zoom * 2);
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
-    xml.writeNamespace(QLatin1String(docx::kWordNamespace), QStringLiteral("w"));
-    for (const char* element : {"styles", "docDefaults", "rPrDefault", "rPr"}) docx::StartWordElement(xml, element);
-    xml.writeEmptyElement(QLatin1String(docx::kWordNamespace), QLatin1String("rFonts"));
-    for (const char* script : {"ascii", "hAnsi", "cs"}) docx::WriteWordAttribute(xml, script, font.family());
-    if (halfPoints > 0) docx::WriteWordValue(xml, "sz", QString::number(halfPoints));
-    xml.writeEndElement();
-    xml.writeEndElement();
-    for (const char* element : {"pPrDefault", "pPr"}) docx::StartWordElement(xml, element);
-    xml.writeEmptyElement(QLatin1String(docx::kWordNamespace), QLatin1String("spacing"));
-    docx::WriteWordAttribute(xml, "after", QStringLiteral("0"));
-    xml.writeEndDocument();
-    return bytes;
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 100 / zoom);
+    return font;
 }
 
 } // namespace docx_format
@@ -380,7 +365,7 @@ DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes
         {QLatin1String(kDefaultMainPart), body.xml},
         {QStringLiteral("word/_rels/document.xml.rels"),
          relationshipsOf(mainPartRelationships(body, edges, numbering))},
-        {QStringLiteral("word/styles.xml"), styles(source)},
+        {QStringLiteral("word/styles.xml"), docx::WriteDocxStyles(fontAtFullSize(source))},
     };
     if (numbering) entries.push_back({QStringLiteral("word/numbering.xml"), lists.numberingPart()});
     std::vector<QByteArray> pictures = body.pictures;

@@ -1,10 +1,12 @@
 // The paragraph and character styles of a DOCX package (word/styles.xml):
-// each style's character marks, alignment and list, with those of the styles it is based on.
+// each style's character marks, alignment, list and heading level, with
+// those of the styles it is based on; and the styles part we write.
 #pragma once
 
 #include "app/documents/docx_numbering.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <QTextCharFormat>
 #include <Qt>
@@ -17,6 +19,7 @@ struct DocxStyle {
     QTextCharFormat characters;
     std::optional<Qt::Alignment> alignment;
     std::optional<ListReference> list;  // the list its paragraphs belong to
+    int headingLevel = 0;               // 0: its paragraphs are no headings
 };
 
 class DocxStyles {
@@ -29,6 +32,14 @@ public:
 
 private:
     friend DocxStyles ReadDocxStyles(const QByteArray& xml);
+
+// The style id of a heading level's paragraph style.
+QString HeadingStyleId(int level);
+
+// The styles part: the default font (at 100 %) and paragraphs without
+// spacing, as the control shows them; the Normal paragraph style and one
+// heading style of each level, bold at the size the text shows that level.
+QByteArray WriteDocxStyles(const QFont& font);
     std::map<QString, DocxStyle> m_styles;
     QTextCharFormat m_defaults;
 };
@@ -37,5 +48,13 @@ private:
 // loads without them). Marks the defaults leave unset, the text control's own
 // font gives.
 DocxStyles ReadDocxStyles(const QByteArray& xml);
+
+// The style id of a heading level's paragraph style.
+QString HeadingStyleId(int level);
+
+// The styles part: the default font (at 100 %) and paragraphs without
+// spacing, as the control shows them; the Normal paragraph style and one
+// heading style of each level, bold at the size the text shows that level.
+QByteArray WriteDocxStyles(const QFont& font);
 
 } // namespace documents::docx
