@@ -1,6 +1,6 @@
 // Reading WordprocessingML's main part, or a header or footer part, into a
-// text: paragraphs with their alignment, runs with their marks (their
-// styles' first), hyperlinks (elements and fields) as anchors, pictures,
+// text: paragraphs with their alignment, spacing and heading level, runs
+// with their marks (their styles' first), hyperlinks (elements and fields) as anchors, pictures,
 // lists, and tables with their widths and merged cells; and the main part's
 // references to its headers and footers.
 // Containers that only wrap content (content controls, insertions, smart
@@ -15,6 +15,7 @@
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_table_sizes.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/picture_placement.h"
 #include "app/documents/table_widths.h"
 
 #include <QTextCursor>
@@ -204,17 +205,26 @@ private:
         }
         m_freshBlock = false;
         m_paragraphMarks = m_references.styles.defaults();
+        m_cursor.mergeBlockFormat(m_references.styles.paragraphDefaults());
+        m_cursor.setBlockCharFormat(m_paragraphMarks);
         readInline(depth);
     }
 
-    // w:pStyle comes first: the paragraph's own alignment and list go over its style's.
+    // w:pStyle comes first: the paragraph's own alignment, spacing and list
+    // go over its style's. The paragraph mark's characters (w:rPr) are
+    // those its list's number or bullet shows in.
     void readParagraphProperties() {
         std::optional<ListReference> list;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "pStyle")) list = applyParagraphStyle(WordAttribute(m_xml, "val"));
             if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
+            if (IsWordElement(m_xml, "spacing")) mergeSpacing();
             if (IsWordElement(m_xml, "numPr")) {
                 list = ReadListReference(m_xml);
+            } else if (IsWordElement(m_xml, "rPr")) {
+                QTextCharFormat mark = m_paragraphMarks;
+                ReadRunProperties(m_xml, mark, &m_references.styles, m_references.styles.theme());
+                m_cursor.setBlockCharFormat(mark);
             } else {
                 m_xml.skipCurrentElement();
             }
@@ -228,6 +238,8 @@ private:
         if (style == nullptr) return std::nullopt;
         m_paragraphMarks = m_references.styles.defaults();
         m_paragraphMarks.merge(style->characters);
+        m_cursor.setBlockCharFormat(m_paragraphMarks);
+        m_cursor.mergeBlockFormat(style->spacing);
         if (style->alignment) setAlignment(*style->alignment);
         if (style->headingLevel > 0) {
             QTextBlockFormat heading;
@@ -248,6 +260,12 @@ private:
         } else {
             list->add(m_cursor.block());
         }
+    }
+
+    void mergeSpacing() {
+        QTextBlockFormat spacing;
+        ReadSpacing(m_xml, spacing);
+        m_cursor.mergeBlockFormat(spacing);
     }
 
     void setAlignment(Qt::Alignment alignment) {
@@ -320,7 +338,9 @@ private:
     }
 
     void readRunElement(QTextCharFormat& format) {
-        if (IsWordElement(m_xml, "rPr")) return ReadRunProperties(m_xml, format, &m_references.styles);
+        if (IsWordElement(m_xml, "rPr")) {
+            return ReadRunProperties(m_xml, format, &m_references.styles, m_references.styles.theme());
+        }
         if (IsWordElement(m_xml, "t")) return insert(m_xml.readElementText(), format);
         if (IsWordElement(m_xml, "instrText")) return addInstruction(m_xml.readElementText());
         if (IsWordElement(m_xml, "drawing")) return insertPicture(ReadDrawing(m_xml), format);
@@ -346,6 +366,9 @@ private:
         const QSizeF size = drawing->size.isEmpty() ? QSizeF(image.size()) : drawing->size;
         picture.setWidth(size.width());
         picture.setHeight(size.height());
+        for (size_t side = 0; side < kPictureDistanceProperties.size(); ++side) {
+            picture.setProperty(kPictureDistanceProperties[side], drawing->distances[side]);
+        }
         m_cursor.insertImage(picture, drawing->placement);
     }
 

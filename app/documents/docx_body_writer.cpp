@@ -164,7 +164,7 @@ private:
         const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
         if (image.isNull()) return;
         const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image),
-                                     PlacementOfPicture(m_text, format)};
+                                     PlacementOfPicture(m_text, format), PictureDistances(format)};
         m_body.pictures.push_back(pngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));

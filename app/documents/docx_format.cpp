@@ -37,6 +37,7 @@ constexpr auto kHeaderType = "http://schemas.openxmlformats.org/officeDocument/2
 constexpr auto kFooterType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
 constexpr auto kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr auto kMainPartContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr auto kThemeType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
 constexpr auto kNumberingType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
 constexpr auto kNumberingContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml";
 constexpr auto kStylesContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
@@ -106,13 +107,14 @@ QString relationshipsPartOf(const QString& part) {
 }
 
 // A part's relationships: external ones are its hyperlinks, internal ones
-// its pictures and, of the main part, its styles, lists, headers and
+// its pictures and, of the main part, its styles, theme, lists, headers and
 // footers (by their names in the package).
 struct PartTargets {
     int32_t error = 0;
     RelationshipTargets links;
     RelationshipTargets parts;
     QString styles;
+    QString theme;
     QString numbering;
     RelationshipTargets edgeParts;
 };
@@ -121,9 +123,9 @@ struct PartTargets {
 PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
     const ZipEntryRead rels = package.read(relationshipsPartOf(part));
     if (rels.fault == ZipFault::Missing) return {};
-    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}, {}};
+    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}, {}, {}};
     const Relationships relationships = readRelationships(rels.bytes);
-    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}, {}};
+    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}, {}, {}};
     PartTargets targets;
     const QString folder = part.left(part.lastIndexOf(u'/') + 1);
     for (const Relationship& row : relationships.rows) {
@@ -134,6 +136,7 @@ PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
         const QString name = packageName(folder, row.target);
         if (row.type == QLatin1String(kImageType)) targets.parts[row.id] = name;
         if (row.type == QLatin1String(kStylesType)) targets.styles = name;
+        if (row.type == QLatin1String(kThemeType)) targets.theme = name;
         if (row.type == QLatin1String(kNumberingType)) targets.numbering = name;
         if (row.type == QLatin1String(kHeaderType) || row.type == QLatin1String(kFooterType)) {
             targets.edgeParts[row.id] = name;
@@ -156,6 +159,11 @@ QImage decodedPicture(const QByteArray& bytes, int64_t& pixelBudget) {
     return reader.read();
 }
 
+// The theme's fonts, which styles and runs may name; none without a theme part.
+docx::ThemeFonts themeFonts(ZipPackageReader& package, const PartTargets& main) {
+    return main.theme.isEmpty() ? docx::ThemeFonts() : docx::ReadThemeFonts(package.read(main.theme).bytes);
+}
+
 FormatRead failed(int32_t error) { return {DocumentStatusOf(error), nullptr, {}}; }
 
 int32_t partCodeOf(const docx::EdgeReference& reference) {
@@ -171,7 +179,8 @@ class PartTexts {
 public:
     PartTexts(ZipPackageReader& package, const PartTargets& main)
         : m_package(package),
-          m_styles(main.styles.isEmpty() ? docx::DocxStyles() : docx::ReadDocxStyles(package.read(main.styles).bytes)),
+          m_styles(main.styles.isEmpty() ? docx::DocxStyles()
+                                         : docx::ReadDocxStyles(package.read(main.styles).bytes, themeFonts(package, main))),
           m_numbering(main.numbering.isEmpty() ? docx::DocxNumbering()
                                                : docx::ReadDocxNumbering(package.read(main.numbering).bytes)) {}
 

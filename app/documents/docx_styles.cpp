@@ -1,8 +1,8 @@
 // Reading the styles part: the document's default marks, each w:style's own
-// marks, alignment, list and heading level first, then each resolved along
-// its chain of w:basedOn, which a damaged part may make endless: the chain is
-// followed a fixed number of steps. Writing ours: the defaults, Normal and
-// the headings.
+// marks, alignment, spacing, list and heading level first, then each
+// resolved along its chain of w:basedOn, which a damaged part may make endless: the chain is
+// followed a fixed number of steps; the theme's fonts they name. Writing
+// ours: the defaults, Normal and the headings.
 
 #include "app/documents/docx_styles.h"
 
@@ -20,6 +20,7 @@ namespace docx_styles {
 
 // Word nests styles a few deep; a longer chain is cut there.
 constexpr int kMostAncestors = 16;
+constexpr auto kMainDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/main";
 // w:outlineLvl counts from 0; 9 is body text.
 constexpr int kMostOutlineLevel = 8;
 
@@ -36,6 +37,7 @@ int headingOfOutlineLevel(const QString& value) {
 
 void readParagraphProperties(QXmlStreamReader& xml, DocxStyle& style) {
     while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "spacing")) ReadSpacing(xml, style.spacing);
         if (IsWordElement(xml, "jc")) style.alignment = AlignmentOfJustification(WordAttribute(xml, "val"));
         if (IsWordElement(xml, "outlineLvl")) style.headingLevel = headingOfOutlineLevel(WordAttribute(xml, "val"));
         if (IsWordElement(xml, "numPr")) {
@@ -46,7 +48,7 @@ void readParagraphProperties(QXmlStreamReader& xml, DocxStyle& style) {
     }
 }
 
-OwnStyle readStyle(QXmlStreamReader& xml) {
+OwnStyle readStyle(QXmlStreamReader& xml, const ThemeFonts& theme) {
     OwnStyle style;
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "basedOn")) style.basedOn = WordAttribute(xml, "val");
@@ -54,7 +56,7 @@ OwnStyle readStyle(QXmlStreamReader& xml) {
             style.own.headingLevel = HeadingLevelOfStyleName(WordAttribute(xml, "val"));
         }
         if (IsWordElement(xml, "rPr")) {
-            ReadRunProperties(xml, style.own.characters, nullptr);
+            ReadRunProperties(xml, style.own.characters, nullptr, theme);
         } else if (IsWordElement(xml, "pPr")) {
             readParagraphProperties(xml, style.own);
         } else {
@@ -64,40 +66,48 @@ OwnStyle readStyle(QXmlStreamReader& xml) {
     return style;
 }
 
-// w:docDefaults: the marks of its w:rPrDefault.
-QTextCharFormat readDefaults(QXmlStreamReader& xml) {
-    QTextCharFormat defaults;
-    while (xml.readNextStartElement()) {
-        if (!IsWordElement(xml, "rPrDefault")) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        while (xml.readNextStartElement()) {
-            if (IsWordElement(xml, "rPr")) {
-                ReadRunProperties(xml, defaults, nullptr);
-            } else {
-                xml.skipCurrentElement();
-            }
-        }
-    }
-    return defaults;
-}
-
 struct OwnStyles {
     std::map<QString, OwnStyle> styles;
     QTextCharFormat defaults;
+    QTextBlockFormat paragraphDefaults;
 };
 
-OwnStyles readOwnStyles(const QByteArray& bytes) {
+// The properties (w:rPr or w:pPr) inside w:rPrDefault or w:pPrDefault.
+void readDefault(QXmlStreamReader& xml, OwnStyles& own, const ThemeFonts& theme) {
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "rPr")) {
+            ReadRunProperties(xml, own.defaults, nullptr, theme);
+        } else if (IsWordElement(xml, "pPr")) {
+            DocxStyle paragraph;
+            readParagraphProperties(xml, paragraph);
+            own.paragraphDefaults = paragraph.spacing;
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
+// w:docDefaults: the marks of its w:rPrDefault, the spacing of its w:pPrDefault.
+void readDefaults(QXmlStreamReader& xml, OwnStyles& own, const ThemeFonts& theme) {
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "rPrDefault") || IsWordElement(xml, "pPrDefault")) {
+            readDefault(xml, own, theme);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
+OwnStyles readOwnStyles(const QByteArray& bytes, const ThemeFonts& theme) {
     QXmlStreamReader xml(bytes);
     OwnStyles own;
     if (!OpenRootElement(xml) || !IsWordElement(xml, "styles")) return {};
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "style")) {
             const QString id = WordAttribute(xml, "styleId");
-            own.styles[id] = readStyle(xml);
+            own.styles[id] = readStyle(xml, theme);
         } else if (IsWordElement(xml, "docDefaults")) {
-            own.defaults = readDefaults(xml);
+            readDefaults(xml, own, theme);
         } else {
             xml.skipCurrentElement();
         }
@@ -117,6 +127,7 @@ DocxStyle resolved(const std::map<QString, OwnStyle>& styles, const OwnStyle& st
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         result.characters.merge((*it)->own.characters);
         if ((*it)->own.alignment) result.alignment = (*it)->own.alignment;
+        result.spacing.merge((*it)->own.spacing);
         if ((*it)->own.list) result.list = (*it)->own.list;
         if ((*it)->own.headingLevel > 0) result.headingLevel = (*it)->own.headingLevel;
     }
@@ -173,12 +184,30 @@ const DocxStyle* DocxStyles::find(const QString& id) const {
     return style == m_styles.end() ? nullptr : &style->second;
 }
 
-DocxStyles ReadDocxStyles(const QByteArray& xml) {
-    const docx_styles::OwnStyles own = docx_styles::readOwnStyles(xml);
+DocxStyles ReadDocxStyles(const QByteArray& xml, const ThemeFonts& theme) {
+    const docx_styles::OwnStyles own = docx_styles::readOwnStyles(xml, theme);
     DocxStyles styles;
     for (const auto& entry : own.styles) styles.m_styles[entry.first] = docx_styles::resolved(own.styles, entry.second);
     styles.m_defaults = own.defaults;
+    styles.m_paragraphDefaults = own.paragraphDefaults;
+    styles.m_theme = theme;
     return styles;
+}
+
+// a:theme/a:themeElements/a:fontScheme/a:majorFont|a:minorFont/a:latin@typeface, wherever they nest.
+ThemeFonts ReadThemeFonts(const QByteArray& bytes) {
+    QXmlStreamReader xml(bytes);
+    ThemeFonts fonts;
+    QString* font = nullptr;
+    while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::Invalid) {
+        if (!xml.isStartElement() || xml.namespaceUri() != QLatin1String(docx_styles::kMainDrawingNamespace)) continue;
+        if (xml.name() == QLatin1String("majorFont")) font = &fonts.major;
+        if (xml.name() == QLatin1String("minorFont")) font = &fonts.minor;
+        if (xml.name() == QLatin1String("latin") && font != nullptr && font->isEmpty()) {
+            *font = xml.attributes().value(QLatin1String("typeface")).toString();
+        }
+    }
+    return xml.hasError() ? ThemeFonts() : fonts;
 }
 
 QString HeadingStyleId(int level) { return QStringLiteral("Heading%1").arg(level); }

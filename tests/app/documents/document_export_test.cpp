@@ -385,6 +385,9 @@ void expectDocxSecondReading(const QString& path, const QString& localFile, cons
         EXPECT_EQ(tables[index].toObject()["padding"].toArray(), QJsonArray({padding, padding, padding, padding}));
     }
     EXPECT_EQ(read["floats"].toArray(), QJsonArray({"left"}));
+    const QString distance = QString::number(100 * 635);
+    EXPECT_EQ(read["floatDistances"].toArray(), QJsonArray({QJsonArray({distance, distance, distance, distance})}))
+        << "the picture's distances from the text on all four sides, as the picture dialog gives them";
     EXPECT_EQ(read["inline"].toInt(), 1);
     EXPECT_EQ(read["header"].toString(), "Pump station");
     EXPECT_EQ(read["footer"].toString(), "Sheet 1, see the manual");
