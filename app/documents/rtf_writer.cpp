@@ -27,6 +27,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -37,8 +38,8 @@ namespace {
 
 // Picture data as hex digits, this many to a line.
 constexpr qsizetype kHexLine = 128;
-// A floating picture keeps 100 twips (in English metric units) from the text beside it.
-constexpr auto kFloatDistance = "63500";
+// English metric units in a twip, the unit of a shape's distances from the text.
+constexpr int64_t kUnitsPerTwip = 635;
 // The widest cell line RTF takes, in twips.
 constexpr int kWidestLine = 75;
 
@@ -440,9 +441,11 @@ QByteArray pictureGroup(const QImage& image, QSizeF size) {
 }
 
 // A floating picture is a picture shape at the left or right of the column,
-// the text wrapped round it on both sides; readers that know no shapes show
-// its result, the picture in the line.
-QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFormat::Position placement, int shape) {
+// the text wrapped round it on both sides at its distances; readers that
+// know no shapes show its result, the picture in the line.
+QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFormat::Position placement, int shape,
+                           const std::array<int32_t, 4>& distances) {
+    const auto units = [&distances](size_t side) { return decimal(distances[side] * kUnitsPerTwip); };
     const auto property = [](const char* name, const QByteArray& value) {
         return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
     };
@@ -451,7 +454,8 @@ QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFor
            "\\shpfblwtxt0\\shpz" + decimal(shape) + "\\shplid" + decimal(1025 + shape) + '\n' +
            property("shapeType", "75") + property("posh", placement == QTextFrameFormat::FloatRight ? "3" : "1") +
            property("posrelh", "2") + property("posv", "0") + property("posrelv", "2") +
-           property("dxWrapDistLeft", kFloatDistance) + property("dxWrapDistRight", kFloatDistance) +
+           property("dxWrapDistLeft", units(0)) + property("dyWrapDistTop", units(1)) +
+           property("dxWrapDistRight", units(2)) + property("dyWrapDistBottom", units(3)) +
            property("pib", picture) + "}{\\shprslt " + picture + "}}";
 }
 
@@ -463,7 +467,9 @@ void RtfWriter::picture(const QTextImageFormat& format) {
     const QByteArray picture = pictureGroup(image, size);
     if (picture.isEmpty()) return;
     const QTextFrameFormat::Position placement = PlacementOfPicture(*m_text, format);
-    m_body += placement == QTextFrameFormat::InFlow ? picture : floatingPicture(picture, size, placement, m_shapes++);
+    m_body += placement == QTextFrameFormat::InFlow
+                  ? picture
+                  : floatingPicture(picture, size, placement, m_shapes++, PictureDistances(format));
 }
 
 int RtfWriter::fontIndex(const QString& family) {

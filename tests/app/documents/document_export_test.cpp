@@ -450,6 +450,9 @@ void expectRtfSecondReading(const QString& path, const QTextDocument& written) {
     EXPECT_EQ(rtf.count(QRegularExpression(R"(\{\\shp\{\\\*\\shpinst[^\n]*\\shpwr2)")), 1)
         << "one picture shape, the text round it";
     EXPECT_EQ(rtf.count("{\\sp{\\sn posh}{\\sv 1}}"), 1) << "at the left";
+    for (const char* side : {"dxWrapDistLeft", "dyWrapDistTop", "dxWrapDistRight", "dyWrapDistBottom"}) {
+        EXPECT_EQ(rtf.count(QString("{\\sp{\\sn %1}{\\sv 63500}}").arg(side)), 1) << side << ", 100 twips";
+    }
     EXPECT_EQ(rtf.count("{\\pict"), 3)
         << "the floating picture, its stand-in for readers without shapes, the inline one";
     EXPECT_FALSE(rtf.contains(QRegularExpression(R"(\\pard(\\[a-z]+-?\d*)* \\par\n)"))) << "no empty paragraph";
