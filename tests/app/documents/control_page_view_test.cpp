@@ -447,4 +447,21 @@ TEST_F(NormalThenPagesTest, AListedTextShowsOneMarkerBelowTheTopMarginForItsOneP
     EXPECT_EQ(left.bands, 1) << "one marker for the one paragraph";
 }
 
+// Headers and footers are edited in page layout only: the normal view
+// edits the main text, which the pages then show below the top margin, under the header.
+TEST_F(NormalThenPagesTest, TheNormalViewEditsTheMainTextAfterTheHeaderWasEdited) {
+    control->SetViewMode(2);
+    control->ToggleHeadersAndFooters();
+    ASSERT_EQ(control->ActivePart(), documents::kHeaderPart);
+    type("Head");
+    control->SetViewMode(0);
+    EXPECT_EQ(control->ActivePart(), documents::kMainTextPart);
+    type("plain text");
+    control->SetViewMode(2);
+    EXPECT_EQ(control->parts().mainText().toPlainText(), "plain text");
+    EXPECT_EQ(control->parts().part(documents::kHeaderPart)->toPlainText(), "Head");
+    const documents::DocumentPages pages(control->parts());
+    EXPECT_GE(pages.placeOf(0).twips.top(), 1440) << "below the top margin";
+}
+
 } // namespace
