@@ -5,6 +5,7 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/heading_styles.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/rtf_parser.h"
 #include "app/documents/table_widths.h"
@@ -222,6 +223,17 @@ TEST_F(RtfFile, TheZoomIsNotWrittenIntoTheSizes) {
     const QByteArray expected = "\\fs" + QByteArray::number(qRound(fullSize * 2));
     EXPECT_TRUE(testing_support::fileBytes(path).contains(expected + '\n')) << testing_support::fileBytes(path).toStdString();
     EXPECT_FALSE(formatOf(loaded(testing_support::fileBytes(path)), "zoomed").hasProperty(QTextFormat::FontPointSize));
+}
+
+// A heading's size step scales the zoomed default font: it is written at its size at 100 %.
+TEST_F(RtfFile, AHeadingIsWrittenAtItsSizeAt100Percent) {
+    written.setPlainText("Title");
+    documents::ApplyHeadingLevel(written.textCursor(), 1);
+    const double shownAtFull = written.document()->begin().begin().fragment().charFormat().font().pointSizeF();
+    written.SetZoom(200);
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    const QByteArray expected = "{\\b\\fs" + QByteArray::number(qRound(shownAtFull * 2)) + " Title}";
+    EXPECT_TRUE(testing_support::fileBytes(path).contains(expected)) << testing_support::fileBytes(path).toStdString();
 }
 
 TEST_F(RtfFile, TheSelectionAloneIsWrittenAndReadIntoAnotherSelection) {
