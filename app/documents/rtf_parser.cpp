@@ -122,9 +122,9 @@ constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf",
 // left and right pages are not kept, and a list item's number as text
 // (\listtext) is the list's to show.
 constexpr std::array<std::string_view, 19> kSkippedDestinations{
-    "info",      "headerl",   "headerr",   "footerl",   "footerr",   "footnote",
-    "annotation", "object",    "nonshppict", "listtext", "revtbl", "rsidtbl",
-    "xmlnstbl",  "themedata",  "colorschememapping", "latentstyles", "datastore", "generator", "filetbl"};
+    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "object", "nonshppict", "listtext",
+    "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
+    "filetbl"};
 
 // Lists and paragraph styles a file may define; further ones are left out.
 constexpr std::size_t kMostLists = 1024;
