@@ -22,14 +22,6 @@ constexpr qreal kFullWidthPercent = 100;
 qreal tablePixels(int32_t twips) { return twips / static_cast<qreal>(shell::TwipsPerPixel); }
 int32_t tableTwips(qreal pixels) { return qRound(pixels * shell::TwipsPerPixel); }
 
-// Lines round every cell of the width, or none; hidden lines keep their
-// width for when they are shown again.
-void setCellLines(QTextTableFormat& format, bool shown, qreal pixels) {
-    format.setBorder(pixels);
-    format.setBorderStyle(shown ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    format.setBorderCollapse(true);
-}
-
 QTextLength columnLength(int32_t twips) {
     return twips > 0 ? QTextLength(QTextLength::FixedLength, tablePixels(twips)) : QTextLength();
 }
@@ -46,7 +38,7 @@ void DocumentTextControl::InsertTable(int32_t rows, int32_t columns) {
     QTextCursor cursor = textCursor();
     if (rows < 1 || columns < 1 || isReadOnly() || cursor.currentTable() != nullptr) return;
     QTextTableFormat format;
-    tables::setCellLines(format, m_gridLines, tables::kGridLinePixels);
+    SetCellLines(format, m_gridLines, tables::kGridLinePixels);
     format.setCellPadding(tables::tablePixels(shell::TwipsPerPixel * 2));
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, tables::kFullWidthPercent));
@@ -60,7 +52,7 @@ void DocumentTextControl::SetTableGridLines(bool shown) {
         auto* table = qobject_cast<QTextTable*>(frame);
         if (table == nullptr) continue;
         QTextTableFormat format = table->format();
-        tables::setCellLines(format, shown, format.border() > 0 ? format.border() : tables::kGridLinePixels);
+        SetCellLines(format, shown, format.border() > 0 ? format.border() : tables::kGridLinePixels);
         table->setFormat(format);
     }
 }
@@ -86,7 +78,7 @@ void DocumentTextControl::SetTableAttributesAtCaret(const TableAttributes& attri
     QTextTable* table = textCursor().currentTable();
     if (table == nullptr) return;
     QTextTableFormat format = table->format();
-    tables::setCellLines(format, attributes.gridLines && attributes.borderWidth > 0,
+    SetCellLines(format, attributes.gridLines && attributes.borderWidth > 0,
                          std::max(attributes.borderWidth, 0.0) * tables::kPixelsPerPoint);
     format.setCellPadding(tables::tablePixels(std::max(attributes.cellPadding, 0)));
     format.setCellSpacing(tables::tablePixels(std::max(attributes.cellSpacing, 0)));

@@ -28,9 +28,11 @@ int zoomedPixels(int32_t twips, int32_t zoom) {
 
 } // namespace
 
+// Headers and footers are shown and edited in page layout only: another view leaves their editing.
 void DocumentTextControl::SetViewMode(int32_t mode) {
     if (mode != kTextWidthView && mode != kPageLayoutView && mode != kWindowWidthView) return;
     m_parts->viewMode = mode;
+    if (mode != kPageLayoutView) SetActivePart(kLeaveHeaderFooterPart);
     applyView();
 }
 

@@ -1,6 +1,6 @@
 // Reading WordprocessingML's main part, or a header or footer part, into a
-// text: paragraphs with their alignment, runs with their marks (their
-// styles' first), hyperlinks (elements and fields) as anchors, pictures,
+// text: paragraphs with their alignment, spacing and heading level, runs
+// with their marks (their styles' first), hyperlinks (elements and fields) as anchors, pictures,
 // lists, and tables with their widths and merged cells; and the main part's
 // references to its headers and footers.
 // Containers that only wrap content (content controls, insertions, smart
@@ -15,6 +15,8 @@
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_table_sizes.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/picture_placement.h"
+#include "app/documents/table_widths.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -41,6 +43,8 @@ constexpr int kMostColumns = 64;
 constexpr int64_t kMostCells = 50000;
 // The widest page Word lays out, 22 inches in twips: wider tables and columns are cut to it.
 constexpr double kMostTwips = 22 * 1440;
+// The widest cell padding we take, an inch in twips.
+constexpr double kMostPadding = 1440;
 // Pictures of one text; the package caps the bytes and pixels of each.
 constexpr int kMostPictures = 1000;
 
@@ -201,17 +205,26 @@ private:
         }
         m_freshBlock = false;
         m_paragraphMarks = m_references.styles.defaults();
+        m_cursor.mergeBlockFormat(m_references.styles.paragraphDefaults());
+        m_cursor.setBlockCharFormat(m_paragraphMarks);
         readInline(depth);
     }
 
-    // w:pStyle comes first: the paragraph's own alignment and list go over its style's.
+    // w:pStyle comes first: the paragraph's own alignment, spacing and list
+    // go over its style's. The paragraph mark's characters (w:rPr) are
+    // those its list's number or bullet shows in.
     void readParagraphProperties() {
         std::optional<ListReference> list;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "pStyle")) list = applyParagraphStyle(WordAttribute(m_xml, "val"));
             if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
+            if (IsWordElement(m_xml, "spacing")) mergeSpacing();
             if (IsWordElement(m_xml, "numPr")) {
                 list = ReadListReference(m_xml);
+            } else if (IsWordElement(m_xml, "rPr")) {
+                QTextCharFormat mark = m_paragraphMarks;
+                ReadRunProperties(m_xml, mark, &m_references.styles, m_references.styles.theme());
+                m_cursor.setBlockCharFormat(mark);
             } else {
                 m_xml.skipCurrentElement();
             }
@@ -219,13 +232,20 @@ private:
         if (list) addToList(*list);
     }
 
-    // Returns the style's list.
+    // Returns the style's list. A heading style makes the paragraph a heading of its level.
     std::optional<ListReference> applyParagraphStyle(const QString& id) {
         const DocxStyle* style = m_references.styles.find(id);
         if (style == nullptr) return std::nullopt;
         m_paragraphMarks = m_references.styles.defaults();
         m_paragraphMarks.merge(style->characters);
+        m_cursor.setBlockCharFormat(m_paragraphMarks);
+        m_cursor.mergeBlockFormat(style->spacing);
         if (style->alignment) setAlignment(*style->alignment);
+        if (style->headingLevel > 0) {
+            QTextBlockFormat heading;
+            heading.setHeadingLevel(style->headingLevel);
+            m_cursor.mergeBlockFormat(heading);
+        }
         return style->list;
     }
 
@@ -240,6 +260,12 @@ private:
         } else {
             list->add(m_cursor.block());
         }
+    }
+
+    void mergeSpacing() {
+        QTextBlockFormat spacing;
+        ReadSpacing(m_xml, spacing);
+        m_cursor.mergeBlockFormat(spacing);
     }
 
     void setAlignment(Qt::Alignment alignment) {
@@ -312,7 +338,9 @@ private:
     }
 
     void readRunElement(QTextCharFormat& format) {
-        if (IsWordElement(m_xml, "rPr")) return ReadRunProperties(m_xml, format, &m_references.styles);
+        if (IsWordElement(m_xml, "rPr")) {
+            return ReadRunProperties(m_xml, format, &m_references.styles, m_references.styles.theme());
+        }
         if (IsWordElement(m_xml, "t")) return insert(m_xml.readElementText(), format);
         if (IsWordElement(m_xml, "instrText")) return addInstruction(m_xml.readElementText());
         if (IsWordElement(m_xml, "drawing")) return insertPicture(ReadDrawing(m_xml), format);
@@ -338,6 +366,9 @@ private:
         const QSizeF size = drawing->size.isEmpty() ? QSizeF(image.size()) : drawing->size;
         picture.setWidth(size.width());
         picture.setHeight(size.height());
+        for (size_t side = 0; side < kPictureDistanceProperties.size(); ++side) {
+            picture.setProperty(kPictureDistanceProperties[side], drawing->distances[side]);
+        }
         m_cursor.insertImage(picture, drawing->placement);
     }
 
@@ -373,7 +404,7 @@ private:
         if (size->second.columns > kMostColumns) return refuseAsTooLarge();
         m_cells += int64_t(size->second.rows) * size->second.columns;
         if (m_cells > kMostCells) return refuseAsTooLarge();
-        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, singleLinedTable());
+        QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
         VerticalMerges merges;
         TableWidths widths;
         int row = 0;
@@ -394,14 +425,6 @@ private:
         m_freshBlock = m_cursor.block().text().isEmpty();
     }
 
-    // Word draws one line between two cells, and cells touch.
-    static QTextTableFormat singleLinedTable() {
-        QTextTableFormat format;
-        format.setCellSpacing(0);
-        format.setBorderCollapse(true);
-        return format;
-    }
-
     // The table's width (w:tblW) and its grid's columns (w:gridCol), in twips
     // or, for the table, in fiftieths of a percent of the text's width.
     struct TableWidths {
@@ -411,19 +434,39 @@ private:
 
     // Whether the table's properties draw its grid: borders of their own,
     // else a table style (Word's own table styles have a grid); neither, none.
+    // Its cells' padding is their left margin's.
     void readTableProperties(QTextTable& table, TableWidths& widths) {
         bool styled = false;
         std::optional<bool> bordered;
+        QTextTableFormat format = table.format();
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblStyle")) styled = true;
             if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
             if (IsWordElement(m_xml, "tblBorders")) {
                 bordered = readBorders();
+            } else if (IsWordElement(m_xml, "tblCellMar")) {
+                if (const std::optional<double> twips = readCellMargin()) format.setCellPadding(*twips / shell::TwipsPerPixel);
             } else {
                 m_xml.skipCurrentElement();
             }
         }
-        showGridLines(table, bordered.value_or(styled));
+        const bool lines = bordered.value_or(styled);
+        SetCellLines(format, lines, lines ? 1 : 0);
+        table.setFormat(format);
+    }
+
+    // The left (or leading) margin of w:tblCellMar in twips; none for another unit.
+    std::optional<double> readCellMargin() {
+        std::optional<double> twips;
+        while (m_xml.readNextStartElement()) {
+            const bool left = IsWordElement(m_xml, "left") || IsWordElement(m_xml, "start");
+            const QString type = WordAttribute(m_xml, "type");
+            bool number = false;
+            const double value = WordAttribute(m_xml, "w").toDouble(&number);
+            if (left && number && (type.isEmpty() || type == "dxa")) twips = std::clamp(value, 0.0, kMostPadding);
+            m_xml.skipCurrentElement();
+        }
+        return twips;
     }
 
     // "pct" counts fiftieths of a percent, or a percentage with its sign; "dxa" twips; "auto" and 0 leave it to the columns.
@@ -480,12 +523,6 @@ private:
             m_xml.skipCurrentElement();
         }
         return line;
-    }
-
-    static void showGridLines(QTextTable& table, bool shown) {
-        QTextTableFormat format = table.format();
-        format.setBorder(shown ? 1 : 0);
-        table.setFormat(format);
     }
 
     void readRow(QTextTable& table, int row, VerticalMerges& merges, int depth) {

@@ -12,6 +12,7 @@
 #include "app/documents/docx_numbering.h"
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/picture_placement.h"
@@ -85,7 +86,7 @@ class BodyWriter {
 public:
     BodyWriter(DocxBody& body, const QTextDocument& text, const DocumentParts& parts, DocxListWriter& lists)
         : m_body(body), m_text(text), m_xml(&body.xml), m_textWidth(TextTwipsOf(parts.sections.front().page)),
-          m_lists(lists) {}
+          m_zoom(parts.zoom), m_lists(lists) {}
 
     void writeMain(const DocumentParts& parts, const std::vector<EdgeReference>& edges) {
         startPart("document");
@@ -124,13 +125,16 @@ private:
         }
     }
 
-    // A list item refers to its list's level, which indents it.
+    // A heading refers to its level's paragraph style, a list item to its
+    // list's level, which indents it.
     void writeParagraph(const QTextBlock& block) {
         StartWordElement(m_xml, "p");
         const QString justification = JustificationOf(block.blockFormat().alignment());
         const bool aligned = block.blockFormat().hasProperty(QTextFormat::BlockAlignment) && !justification.isEmpty();
-        if (aligned || block.textList() != nullptr) {
+        const int heading = std::min(block.blockFormat().headingLevel(), kWrittenHeadingLevels);
+        if (aligned || block.textList() != nullptr || heading > 0) {
             StartWordElement(m_xml, "pPr");
+            if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
             if (block.textList() != nullptr) WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
             if (aligned) WriteWordValue(m_xml, "jc", justification);
             m_xml.writeEndElement();
@@ -160,7 +164,7 @@ private:
         const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
         if (image.isNull()) return;
         const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image),
-                                     PlacementOfPicture(m_text, format)};
+                                     PlacementOfPicture(m_text, format), PictureDistances(format)};
         m_body.pictures.push_back(pngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
@@ -188,7 +192,7 @@ private:
     // Tabs and line breaks are elements of their own between the texts.
     void writeRun(const QString& text, const QTextCharFormat& format) {
         StartWordElement(m_xml, "r");
-        WriteRunProperties(m_xml, format);
+        WriteRunProperties(m_xml, WrittenCharFormat(format, m_zoom));
         QString piece;
         for (const QChar c : text) {
             if (c == u'\t' || c == QChar::LineSeparator) {
@@ -238,6 +242,14 @@ private:
         if (ShowsCellLines(table.format())) writeTableBorders(table.format().border());
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblLayout"));
         WriteWordAttribute(m_xml, "type", QStringLiteral("fixed"));
+        writeCellMargins(CellPaddingTwips(table.format()));
+        m_xml.writeEndElement();
+    }
+
+    // Qt pads a cell alike on all sides.
+    void writeCellMargins(int32_t twips) {
+        StartWordElement(m_xml, "tblCellMar");
+        for (const char* side : {"top", "left", "bottom", "right"}) writeWidth(side, twips, false);
         m_xml.writeEndElement();
     }
 
@@ -321,6 +333,7 @@ private:
     const QTextDocument& m_text;
     QXmlStreamWriter m_xml;
     int32_t m_textWidth;
+    int32_t m_zoom;
     DocxListWriter& m_lists;
     int m_openField = 0;
     bool m_linkOpen = false;

@@ -9,6 +9,7 @@
 #include "app/documents/document_parts.h"
 #include "app/documents/docx_body.h"
 #include "app/documents/docx_numbering.h"
+#include "app/documents/docx_styles.h"
 #include "app/documents/docx_xml.h"
 #include "app/documents/zip_package.h"
 
@@ -20,7 +21,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <array>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -37,6 +37,7 @@ constexpr auto kHeaderType = "http://schemas.openxmlformats.org/officeDocument/2
 constexpr auto kFooterType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
 constexpr auto kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr auto kMainPartContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+constexpr auto kThemeType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
 constexpr auto kNumberingType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering";
 constexpr auto kNumberingContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml";
 constexpr auto kStylesContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
@@ -106,13 +107,14 @@ QString relationshipsPartOf(const QString& part) {
 }
 
 // A part's relationships: external ones are its hyperlinks, internal ones
-// its pictures and, of the main part, its styles, lists, headers and
+// its pictures and, of the main part, its styles, theme, lists, headers and
 // footers (by their names in the package).
 struct PartTargets {
     int32_t error = 0;
     RelationshipTargets links;
     RelationshipTargets parts;
     QString styles;
+    QString theme;
     QString numbering;
     RelationshipTargets edgeParts;
 };
@@ -121,9 +123,9 @@ struct PartTargets {
 PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
     const ZipEntryRead rels = package.read(relationshipsPartOf(part));
     if (rels.fault == ZipFault::Missing) return {};
-    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}, {}};
+    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}, {}, {}};
     const Relationships relationships = readRelationships(rels.bytes);
-    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}, {}};
+    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}, {}, {}};
     PartTargets targets;
     const QString folder = part.left(part.lastIndexOf(u'/') + 1);
     for (const Relationship& row : relationships.rows) {
@@ -134,6 +136,7 @@ PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
         const QString name = packageName(folder, row.target);
         if (row.type == QLatin1String(kImageType)) targets.parts[row.id] = name;
         if (row.type == QLatin1String(kStylesType)) targets.styles = name;
+        if (row.type == QLatin1String(kThemeType)) targets.theme = name;
         if (row.type == QLatin1String(kNumberingType)) targets.numbering = name;
         if (row.type == QLatin1String(kHeaderType) || row.type == QLatin1String(kFooterType)) {
             targets.edgeParts[row.id] = name;
@@ -156,6 +159,11 @@ QImage decodedPicture(const QByteArray& bytes, int64_t& pixelBudget) {
     return reader.read();
 }
 
+// The theme's fonts, which styles and runs may name; none without a theme part.
+docx::ThemeFonts themeFonts(ZipPackageReader& package, const PartTargets& main) {
+    return main.theme.isEmpty() ? docx::ThemeFonts() : docx::ReadThemeFonts(package.read(main.theme).bytes);
+}
+
 FormatRead failed(int32_t error) { return {DocumentStatusOf(error), nullptr, {}}; }
 
 int32_t partCodeOf(const docx::EdgeReference& reference) {
@@ -171,7 +179,8 @@ class PartTexts {
 public:
     PartTexts(ZipPackageReader& package, const PartTargets& main)
         : m_package(package),
-          m_styles(main.styles.isEmpty() ? docx::DocxStyles() : docx::ReadDocxStyles(package.read(main.styles).bytes)),
+          m_styles(main.styles.isEmpty() ? docx::DocxStyles()
+                                         : docx::ReadDocxStyles(package.read(main.styles).bytes, themeFonts(package, main))),
           m_numbering(main.numbering.isEmpty() ? docx::DocxNumbering()
                                                : docx::ReadDocxNumbering(package.read(main.numbering).bytes)) {}
 
@@ -315,27 +324,12 @@ std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body, cons
     return rows;
 }
 
-// The document's default font, its size at 100 % (the control shows it
-// scaled by the zoom), and paragraphs without spacing, as the control shows them.
-QByteArray styles(const FormatSource& source) {
-    const QFont font = source.text.defaultFont();
+// The document's default font at its size at 100 % (the control shows it scaled by the zoom).
+QFont fontAtFullSize(const FormatSource& source) {
+    QFont font = source.text.defaultFont();
     const int zoom = source.parts.zoom > 0 ? source.parts.zoom : 100;
-    const long halfPoints = std::lround(font.pointSizeF() * 100 / zoom * 2);
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
-    xml.writeNamespace(QLatin1String(docx::kWordNamespace), QStringLiteral("w"));
-    for (const char* element : {"styles", "docDefaults", "rPrDefault", "rPr"}) docx::StartWordElement(xml, element);
-    xml.writeEmptyElement(QLatin1String(docx::kWordNamespace), QLatin1String("rFonts"));
-    for (const char* script : {"ascii", "hAnsi", "cs"}) docx::WriteWordAttribute(xml, script, font.family());
-    if (halfPoints > 0) docx::WriteWordValue(xml, "sz", QString::number(halfPoints));
-    xml.writeEndElement();
-    xml.writeEndElement();
-    for (const char* element : {"pPrDefault", "pPr"}) docx::StartWordElement(xml, element);
-    xml.writeEmptyElement(QLatin1String(docx::kWordNamespace), QLatin1String("spacing"));
-    docx::WriteWordAttribute(xml, "after", QStringLiteral("0"));
-    xml.writeEndDocument();
-    return bytes;
+    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 100 / zoom);
+    return font;
 }
 
 } // namespace docx_format
@@ -380,7 +374,7 @@ DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes
         {QLatin1String(kDefaultMainPart), body.xml},
         {QStringLiteral("word/_rels/document.xml.rels"),
          relationshipsOf(mainPartRelationships(body, edges, numbering))},
-        {QStringLiteral("word/styles.xml"), styles(source)},
+        {QStringLiteral("word/styles.xml"), docx::WriteDocxStyles(fontAtFullSize(source))},
     };
     if (numbering) entries.push_back({QStringLiteral("word/numbering.xml"), lists.numberingPart()});
     std::vector<QByteArray> pictures = body.pictures;

@@ -1,18 +1,23 @@
 // Character marks and paragraph alignment between Qt's formats and
-// WordprocessingML, both ways in one place so that they stay each other's mirror.
+// WordprocessingML, both ways in one place so that they stay each other's
+// mirror; and the paragraph spacing we read.
 
 #include "app/documents/docx_formatting.h"
 
+#include "app/base/twips.h"
 #include "app/documents/docx_styles.h"
 #include "app/documents/docx_xml.h"
 
 #include <QColor>
 #include <QFont>
 #include <QTextCharFormat>
+#include <QTextFormat>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace documents::docx {
 namespace docx_formatting {
@@ -37,9 +42,36 @@ constexpr std::array<Justification, 8> kJustifications{{
 // Sizes are half points; Word takes 1 to 1638 points.
 constexpr int kMostHalfPoints = 3276;
 
-QString fontOf(const QXmlStreamReader& xml) {
-    const QString ascii = WordAttribute(xml, "ascii");
-    return ascii.isEmpty() ? WordAttribute(xml, "hAnsi") : ascii;
+// Sizes and spaces beyond 22 inches in twips are cut to it; lines of more
+// than 100 times the font are taken as that.
+constexpr double kMostTwips = 22 * 1440;
+constexpr double kMostLinePercent = 10000;
+constexpr double kTwipsPerAutoLine = 240;
+
+// The theme's font a value of w:asciiTheme names ("minorHAnsi", "majorBidi", ...).
+QString themeFont(const QString& name, const ThemeFonts& theme) {
+    if (name.startsWith(QLatin1String("major"))) return theme.major;
+    if (name.startsWith(QLatin1String("minor"))) return theme.minor;
+    return {};
+}
+
+// A font of its own comes before the theme's.
+QString fontOf(const QXmlStreamReader& xml, const ThemeFonts& theme) {
+    for (const char* name : {"ascii", "hAnsi"}) {
+        if (!WordAttribute(xml, name).isEmpty()) return WordAttribute(xml, name);
+    }
+    for (const char* name : {"asciiTheme", "hAnsiTheme"}) {
+        const QString font = themeFont(WordAttribute(xml, name), theme);
+        if (!font.isEmpty()) return font;
+    }
+    return {};
+}
+
+std::optional<double> twipsAttribute(const QXmlStreamReader& xml, const char* name) {
+    bool number = false;
+    const double twips = WordAttribute(xml, name).toDouble(&number);
+    if (!number) return std::nullopt;
+    return std::clamp(twips, 0.0, kMostTwips);
 }
 
 void readSize(const QXmlStreamReader& xml, QTextCharFormat& format) {
@@ -60,12 +92,12 @@ void readVerticalAlignment(const QXmlStreamReader& xml, QTextCharFormat& format)
 }
 
 // One child of w:rPr; the reader still stands on it.
-void readRunProperty(const QXmlStreamReader& xml, QTextCharFormat& format) {
+void readRunProperty(const QXmlStreamReader& xml, QTextCharFormat& format, const ThemeFonts& theme) {
     if (IsWordElement(xml, "b")) format.setFontWeight(IsToggledOn(xml) ? QFont::Bold : QFont::Normal);
     if (IsWordElement(xml, "i")) format.setFontItalic(IsToggledOn(xml));
     if (IsWordElement(xml, "strike") || IsWordElement(xml, "dstrike")) format.setFontStrikeOut(IsToggledOn(xml));
     if (IsWordElement(xml, "u")) format.setFontUnderline(WordAttribute(xml, "val") != "none");
-    if (IsWordElement(xml, "rFonts") && !fontOf(xml).isEmpty()) format.setFontFamilies({fontOf(xml)});
+    if (IsWordElement(xml, "rFonts") && !fontOf(xml, theme).isEmpty()) format.setFontFamilies({fontOf(xml, theme)});
     if (IsWordElement(xml, "sz")) readSize(xml, format);
     if (IsWordElement(xml, "color")) readColour(xml, format);
     if (IsWordElement(xml, "vertAlign")) readVerticalAlignment(xml, format);
@@ -117,12 +149,13 @@ void writeToggle(QXmlStreamWriter& xml, const char* name) {
 using namespace docx_formatting;
 
 // w:rStyle comes first: the run's own marks go over its style's.
-void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles) {
+void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles,
+                       const ThemeFonts& theme) {
     while (xml.readNextStartElement()) {
         const DocxStyle* style =
             styles != nullptr && IsWordElement(xml, "rStyle") ? styles->find(WordAttribute(xml, "val")) : nullptr;
         if (style != nullptr) format.merge(style->characters);
-        readRunProperty(xml, format);
+        readRunProperty(xml, format, theme);
         xml.skipCurrentElement();
     }
 }
@@ -142,6 +175,25 @@ void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format) {
     if (isUnderlined(format)) WriteWordValue(xml, "u", QStringLiteral("single"));
     if (!verticalAlignmentOf(format).isEmpty()) WriteWordValue(xml, "vertAlign", verticalAlignmentOf(format));
     xml.writeEndElement();
+}
+
+void ReadSpacing(const QXmlStreamReader& xml, QTextBlockFormat& format) {
+    if (const std::optional<double> before = twipsAttribute(xml, "before")) {
+        format.setTopMargin(*before / shell::TwipsPerPixel);
+    }
+    if (const std::optional<double> after = twipsAttribute(xml, "after")) {
+        format.setBottomMargin(*after / shell::TwipsPerPixel);
+    }
+    const std::optional<double> line = twipsAttribute(xml, "line");
+    if (!line || *line <= 0) return;
+    const QString rule = WordAttribute(xml, "lineRule");
+    if (rule == "exact" || rule == "atLeast") {
+        format.setLineHeight(*line / shell::TwipsPerPixel,
+                             rule == "exact" ? QTextBlockFormat::FixedHeight : QTextBlockFormat::MinimumHeight);
+    } else {
+        format.setLineHeight(std::min(*line * 100 / kTwipsPerAutoLine, kMostLinePercent),
+                             QTextBlockFormat::ProportionalHeight);
+    }
 }
 
 QString JustificationOf(Qt::Alignment alignment) {

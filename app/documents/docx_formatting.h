@@ -1,10 +1,12 @@
-// A run's character marks and a paragraph's alignment as WordprocessingML
-// holds them (w:rPr, w:jc), read into Qt's formats and written from them.
+// A run's character marks and a paragraph's alignment and spacing as
+// WordprocessingML holds them (w:rPr, w:jc, w:spacing), read into Qt's
+// formats and written from them.
 #pragma once
 
 #include <QString>
 #include <Qt>
 
+class QTextBlockFormat;
 class QTextCharFormat;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -13,12 +15,26 @@ namespace documents::docx {
 
 class DocxStyles;
 
+// The fonts of the package's theme that runs may name instead of a font of
+// their own (w:asciiTheme): the headings' (major) and the body's (minor).
+struct ThemeFonts {
+    QString major;
+    QString minor;
+};
+
 // Reads the w:rPr element the reader stands on into the format: its
 // character style's marks (from `styles`, when given), then its own bold,
-// italic, underline, strike-out, font, size, colour and raised or lowered text.
-void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles);
+// italic, underline, strike-out, font (a theme's one from `theme`), size,
+// colour and raised or lowered text.
+void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles,
+                       const ThemeFonts& theme);
 // Writes w:rPr with the marks the format sets of its own; nothing when it sets none.
 void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format);
+
+// Reads the w:spacing element the reader stands on into the format: the
+// space before and after the paragraph and its line height, automatic lines
+// in 240ths of a line, exact and least ones in twips.
+void ReadSpacing(const QXmlStreamReader& xml, QTextBlockFormat& format);
 
 // w:jc's value of a horizontal alignment ("" for one WordprocessingML does not
 // name), and the alignment of a value (left for an unknown one).

@@ -24,8 +24,12 @@ constexpr auto kPictureNamespace = "http://schemas.openxmlformats.org/drawingml/
 constexpr double kUnitsPerPixel = 9525.0;
 // Word's largest drawing, 22 inches, in pixels.
 constexpr double kMostPixels = 22 * 96;
-// A floating picture keeps 100 twips from the text beside it, as one inserted in the program does.
-constexpr auto kFloatDistance = "63500";
+// English metric units in a twip.
+constexpr int32_t kUnitsPerTwip = 635;
+// The farthest distance from the text we take, an inch in twips.
+constexpr int32_t kMostDistance = 1440;
+// An anchor's distance attributes, in the order of a picture's distances.
+constexpr std::array<const char*, 4> kDistanceAttributes{"distL", "distT", "distR", "distB"};
 
 double pixelsOf(QStringView units) { return std::clamp(units.toDouble() / kUnitsPerPixel, 0.0, kMostPixels); }
 
@@ -96,6 +100,15 @@ void writeGraphic(QXmlStreamWriter& xml, const DrawingPicture& picture, int numb
     xml.writeEndElement();
 }
 
+// The anchor's distances it gives; the others keep the program's.
+void readDistances(const QXmlStreamReader& xml, DrawingPicture& picture) {
+    for (size_t side = 0; side < kDistanceAttributes.size(); ++side) {
+        bool number = false;
+        const qlonglong units = xml.attributes().value(QLatin1String(kDistanceAttributes[side])).toLongLong(&number);
+        if (number) picture.distances[side] = int32_t(std::clamp<qlonglong>(units / kUnitsPerTwip, 0, kMostDistance));
+    }
+}
+
 void writeAttributes(QXmlStreamWriter& xml, const std::initializer_list<std::pair<const char*, const char*>>& values) {
     for (const auto& [name, value] : values) xml.writeAttribute(QLatin1String(name), QLatin1String(value));
 }
@@ -103,8 +116,11 @@ void writeAttributes(QXmlStreamWriter& xml, const std::initializer_list<std::pai
 // The elements come in the order the schema gives them.
 void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
     startElement(xml, kDrawingNamespace, "anchor");
-    writeAttributes(xml, {{"distT", "0"}, {"distB", "0"}, {"distL", kFloatDistance}, {"distR", kFloatDistance},
-                          {"simplePos", "0"}, {"relativeHeight", "0"}, {"behindDoc", "0"}, {"locked", "0"},
+    for (const size_t side : {1, 3, 0, 2}) {
+        xml.writeAttribute(QLatin1String(kDistanceAttributes[side]),
+                           QString::number(int64_t(picture.distances[side]) * kUnitsPerTwip));
+    }
+    writeAttributes(xml, {{"simplePos", "0"}, {"relativeHeight", "0"}, {"behindDoc", "0"}, {"locked", "0"},
                           {"layoutInCell", "1"}, {"allowOverlap", "1"}});
     emptyElement(xml, kDrawingNamespace, "simplePos");
     writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
@@ -157,6 +173,7 @@ std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
             right = xml.readElementText() == QLatin1String("right");
             --open;
         }
+        if (isNamed(xml, kDrawingNamespace, "anchor")) readDistances(xml, picture);
         if (isNamed(xml, kDrawingNamespace, "extent")) {
             picture.size = {pixelsOf(xml.attributes().value("cx")), pixelsOf(xml.attributes().value("cy"))};
         }

@@ -3,9 +3,13 @@
 // inline or anchored beside the text.
 #pragma once
 
+#include "app/documents/picture_placement.h"
+
 #include <QSizeF>
 #include <QString>
 #include <QTextFrameFormat>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 class QXmlStreamReader;
@@ -14,12 +18,15 @@ class QXmlStreamWriter;
 namespace documents::docx {
 
 // A picture a drawing shows: the relationship of its picture part, its
-// size in pixels at 96 dots per inch, and whether it stands in its line or
-// floats at the left or right with the text wrapped round it.
+// size in pixels at 96 dots per inch, whether it stands in its line or
+// floats at the left or right with the text wrapped round it, and a floating
+// one's distances from the text in twips (left, top, right, bottom).
 struct DrawingPicture {
     QString relationshipId;
     QSizeF size;
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
+    std::array<int32_t, 4> distances{kDefaultPictureDistance, kDefaultPictureDistance, kDefaultPictureDistance,
+                                     kDefaultPictureDistance};
 };
 
 // Reads the w:drawing the reader stands on to its end; the picture it shows,

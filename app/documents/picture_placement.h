@@ -1,13 +1,33 @@
 // Where a picture of a text stands: in its line, or floating at the left or
-// right of the text, as Qt keeps a float in the frame it lays the picture in.
+// right of the text, as Qt keeps a float in the frame it lays the picture in;
+// and how far it keeps from the text round it.
 #pragma once
 
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QTextFrame>
 #include <QTextFrameFormat>
+#include <array>
+#include <cstdint>
 
 namespace documents {
+
+// A picture's distances from the text round it in twips, kept in properties
+// of its format of their own (Qt has no room for them): left, top, right, bottom.
+inline constexpr std::array<int, 4> kPictureDistanceProperties{
+    QTextFormat::UserProperty + 25, QTextFormat::UserProperty + 26, QTextFormat::UserProperty + 27,
+    QTextFormat::UserProperty + 28};
+// A picture inserted in the program keeps this far from the text on each side.
+inline constexpr int32_t kDefaultPictureDistance = 100;
+
+inline std::array<int32_t, 4> PictureDistances(const QTextFormat& format) {
+    std::array<int32_t, 4> distances{};
+    for (size_t side = 0; side < distances.size(); ++side) {
+        const int property = kPictureDistanceProperties[side];
+        distances[side] = format.hasProperty(property) ? format.intProperty(property) : kDefaultPictureDistance;
+    }
+    return distances;
+}
 
 inline QTextFrameFormat::Position PlacementOfPicture(const QTextDocument& text, const QTextImageFormat& format) {
     const auto* frame = qobject_cast<const QTextFrame*>(text.objectForFormat(format));

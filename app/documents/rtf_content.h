@@ -47,10 +47,27 @@ struct RtfParagraph {
     Qt::Alignment alignment = Qt::AlignLeft;
     int32_t list = 0;
     int32_t listLevel = 0;
+    int32_t style = 0;          // \s: a paragraph style of the style sheet
+    int32_t outlineLevel = -1;  // \outlinelevel from 0; -1 for none of its own
     std::vector<RtfRun> runs;
     int32_t table = -1;
     int32_t row = 0;
     int32_t cell = 0;
+};
+
+// A paragraph style of the file's style sheet: its name and outline level (-1 for none).
+struct RtfStyle {
+    QString name;
+    int32_t outlineLevel = -1;
+};
+
+// A table's cell edges in twips from the row's left (\cellx), of its row
+// with the most cells; whether any row draws lines round its cells, and
+// the cells' padding in twips (-1 for none given).
+struct RtfTable {
+    std::vector<int32_t> edges;
+    bool lines = false;
+    int32_t padding = -1;
 };
 
 // Word processors allow no more cells in a row; further ones go into the last.
@@ -62,10 +79,12 @@ struct RtfContent {
     // (header, headerf, footer, footerf), and whether the first page has parts of its own.
     std::map<QByteArray, std::vector<RtfParagraph>> edgeParts;
     bool firstPageOwn = false;
-    // Each table's cell edges in twips from the row's left (\cellx), of its row with the most cells.
-    std::map<int32_t, std::vector<int32_t>> tableEdges;
+    // Each table's rows as the row definitions give them, by the table's number.
+    std::map<int32_t, RtfTable> tables;
     // The number kind (\levelnfc) of each level of each list, by the number paragraphs name it by (\ls).
     std::map<int32_t, std::vector<int32_t>> lists;
+    // The paragraph styles by their numbers (\s).
+    std::map<int32_t, RtfStyle> styles;
     std::map<int32_t, QString> fonts;
     int32_t defaultFont = 0;
     // Entry 0 is the automatic colour; an entry without a colour is automatic too.

@@ -32,6 +32,7 @@ enum class Destination {
     Picture,
     ListTable,
     ListOverrides,
+    StyleSheet,
     Shape,
     ShapeName,
     ShapeValue,
@@ -47,6 +48,8 @@ struct GroupState {
     int32_t field = -1;
     int32_t list = 0;  // \ls
     int32_t listLevel = 0;
+    int32_t style = 0;          // \s
+    int32_t outlineLevel = -1;  // \outlinelevel
     bool startsPicture = false;
     bool startsEdgePart = false;
     bool startsShape = false;
@@ -118,17 +121,31 @@ constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf",
 // Destinations whose text is not part of the body; headers and footers of
 // left and right pages are not kept, and a list item's number as text
 // (\listtext) is the list's to show.
-constexpr std::array<std::string_view, 20> kSkippedDestinations{
-    "info",      "stylesheet", "headerl",   "headerr",   "footerl",   "footerr",   "footnote",
-    "annotation", "object",    "nonshppict", "listtext", "revtbl", "rsidtbl",
-    "xmlnstbl",  "themedata",  "colorschememapping", "latentstyles", "datastore", "generator", "filetbl"};
+constexpr std::array<std::string_view, 19> kSkippedDestinations{
+    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "object", "nonshppict", "listtext",
+    "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
+    "filetbl"};
 
-// Lists a file may define; further ones are left out.
+// Lists and paragraph styles a file may define; further ones are left out.
 constexpr std::size_t kMostLists = 1024;
+constexpr std::size_t kMostStyles = 1024;
+// Outline levels count from 0; 9 is body text.
+constexpr int32_t kMostOutlineLevel = 8;
 // A shape's horizontal position (posh) at the right of what it is placed in.
 constexpr int32_t kRightPosition = 3;
 // The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.
 constexpr std::array<int32_t, 3> kSideWraps{2, 4, 5};
+
+// The words of a row definition that draw its lines or pad its cells.
+bool isRowLook(const QByteArray& word) {
+    return word.startsWith("clbrdr") || word.startsWith("trbrdr") || word.startsWith("brdr") || word == "trgaph" ||
+           word == "trpaddl" || word == "trpaddfl";
+}
+
+// Border words that give a line's width, colour or spacing rather than its kind.
+constexpr std::array<std::string_view, 4> kBorderDetails{"brdrw", "brdrcf", "brdrsp", "brdrtbl"};
+// The largest padding taken, an inch in twips.
+constexpr int32_t kMostPaddingTwips = 1440;
 
 // Word allows no wider row: cell edges further right are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
@@ -191,6 +208,9 @@ private:
     void pictureWord(const RtfToken& token);
     void listWord(const RtfToken& token);
     void listOverrideWord(const RtfToken& token);
+    void styleWord(const RtfToken& token);
+    void rowLookWord(const RtfToken& token);
+    void styleName(QChar c);
     void shapeWord(const RtfToken& token);
     void shapeProperty();
     void finishShape();
@@ -198,6 +218,7 @@ private:
     void character(QChar character);
     void endParagraph();
     void endCell();
+    void keepParagraphState(RtfParagraph& paragraph);
     void endRow();
     void placeInTable(RtfParagraph& paragraph);
     void finishPicture();
@@ -227,14 +248,23 @@ private:
     int32_t m_tables = 0;
     int32_t m_row = 0;
     int32_t m_cell = 0;
-    // The cell edges of the row being read.
+    // The cell edges of the row being read, whether it has lines, and its
+    // padding: the left one in twips, else half the gap between its cells.
     std::vector<int32_t> m_rowEdges;
+    bool m_rowLines = false;
+    bool m_borderOpen = false;  // a cell's or the row's side named, its line not yet
+    int32_t m_rowGap = -1;
+    int32_t m_rowPadding = -1;
+    bool m_paddingInTwips = false;
     std::optional<OuterText> m_outer;
     // The levels' number kinds of the list being read, and of those read by their ids.
     std::vector<int32_t> m_listLevels;
     bool m_levelKept = false;
     std::map<int32_t, std::vector<int32_t>> m_listDefinitions;
     int32_t m_overriddenList = 0;
+    // The style sheet's entry being read.
+    int32_t m_styleNumber = 0;
+    RtfStyle m_style;
     std::optional<ShapeState> m_shape;
     QString m_shapeName;
     QString m_shapeValue;
@@ -341,6 +371,8 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         // Holds the picture that the shape stands for: read as a body group.
     } else if (name == "listtable" || name == "listoverridetable") {
         state.destination = name == "listtable" ? Destination::ListTable : Destination::ListOverrides;
+    } else if (name == "stylesheet") {
+        state.destination = Destination::StyleSheet;
     } else if (name == "shp" && state.destination == Destination::Body && !m_shape) {
         m_shape.emplace();
         state.startsShape = true;
@@ -373,6 +405,8 @@ void RtfParser::word(const RtfToken& token) {
         return listWord(token);
     case Destination::ListOverrides:
         return listOverrideWord(token);
+    case Destination::StyleSheet:
+        return styleWord(token);
     case Destination::Shape:
         return shapeWord(token);
     case Destination::ShapeName:
@@ -416,6 +450,12 @@ void RtfParser::bodyWord(const RtfToken& token) {
         endRow();
     } else if (token.word == "trowd") {
         m_rowEdges.clear();
+        m_rowLines = false;
+        m_rowGap = -1;
+        m_rowPadding = -1;
+        m_paddingInTwips = false;
+    } else if (isRowLook(token.word)) {
+        rowLookWord(token);
     } else if (token.word == "cellx" && token.hasParameter) {
         if (m_rowEdges.size() < std::size_t(kMostRtfTableCells)) {
             m_rowEdges.push_back(std::clamp(token.parameter, 0, kMostRowTwips));
@@ -441,6 +481,12 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().inTable = false;
         group().list = 0;
         group().listLevel = 0;
+        group().style = 0;
+        group().outlineLevel = -1;
+    } else if (token.word == "s" && token.hasParameter) {
+        group().style = std::max(token.parameter, 0);
+    } else if (token.word == "outlinelevel" && token.hasParameter) {
+        group().outlineLevel = token.parameter >= 0 && token.parameter <= kMostOutlineLevel ? token.parameter : -1;
     } else if (token.word == "ls" && token.hasParameter) {
         group().list = std::max(token.parameter, 0);
     } else if (token.word == "ilvl" && token.hasParameter) {
@@ -483,6 +529,46 @@ void RtfParser::listOverrideWord(const RtfToken& token) {
     if (token.word == "ls" && list != m_listDefinitions.end() && m_content.lists.size() < kMostLists) {
         m_content.lists[token.parameter] = list->second;
     }
+}
+
+// A side named (\clbrdrt, \trbrdrl, ...) has a line when a line kind other
+// than none follows it; the padding's unit 3 is twips.
+void RtfParser::rowLookWord(const RtfToken& token) {
+    const int32_t value = token.hasParameter ? std::clamp(token.parameter, 0, kMostPaddingTwips) : 0;
+    if (token.word.startsWith("clbrdr") || token.word.startsWith("trbrdr")) {
+        m_borderOpen = true;
+    } else if (token.word == "brdrnone" || token.word == "brdrnil") {
+        m_borderOpen = false;
+    } else if (token.word.startsWith("brdr") && !isOneOf(kBorderDetails, token.word)) {
+        m_rowLines = m_rowLines || m_borderOpen;
+        m_borderOpen = false;
+    } else if (token.word == "trgaph") {
+        m_rowGap = value;
+    } else if (token.word == "trpaddl") {
+        m_rowPadding = value;
+    } else if (token.word == "trpaddfl") {
+        m_paddingInTwips = value == 3;
+    }
+}
+
+// An entry of the style sheet: its number and outline level; its name ends at ';'.
+void RtfParser::styleWord(const RtfToken& token) {
+    if (token.word == "s" && token.hasParameter) m_styleNumber = std::max(token.parameter, 0);
+    if (token.word == "outlinelevel" && token.hasParameter && token.parameter >= 0 &&
+        token.parameter <= kMostOutlineLevel) {
+        m_style.outlineLevel = token.parameter;
+    }
+}
+
+void RtfParser::styleName(QChar c) {
+    if (c != u';') {
+        m_style.name.append(c);
+        return;
+    }
+    m_style.name = m_style.name.trimmed();
+    if (m_content.styles.size() < kMostStyles) m_content.styles[m_styleNumber] = m_style;
+    m_styleNumber = 0;
+    m_style = {};
 }
 
 void RtfParser::shapeWord(const RtfToken& token) {
@@ -554,6 +640,8 @@ void RtfParser::character(QChar c) {
     case Destination::ShapeName:
         m_shapeName.append(c);
         return;
+    case Destination::StyleSheet:
+        return styleName(c);
     case Destination::ShapeValue:
         m_shapeValue.append(c);
         return;
@@ -568,9 +656,7 @@ void RtfParser::character(QChar c) {
 // A paragraph of a table's cell while \intbl holds; one outside ends the table.
 void RtfParser::endParagraph() {
     RtfParagraph& paragraph = m_content.paragraphs.back();
-    paragraph.alignment = group().alignment;
-    paragraph.list = group().list;
-    paragraph.listLevel = group().listLevel;
+    keepParagraphState(paragraph);
     if (group().inTable) {
         placeInTable(paragraph);
     } else {
@@ -581,18 +667,27 @@ void RtfParser::endParagraph() {
 
 void RtfParser::endCell() {
     RtfParagraph& paragraph = m_content.paragraphs.back();
-    paragraph.alignment = group().alignment;
-    paragraph.list = group().list;
-    paragraph.listLevel = group().listLevel;
+    keepParagraphState(paragraph);
     placeInTable(paragraph);
     m_cell = std::min(m_cell + 1, kMostRtfTableCells - 1);
     m_content.paragraphs.emplace_back();
 }
 
+void RtfParser::keepParagraphState(RtfParagraph& paragraph) {
+    paragraph.alignment = group().alignment;
+    paragraph.list = group().list;
+    paragraph.listLevel = group().listLevel;
+    paragraph.style = group().style;
+    paragraph.outlineLevel = group().outlineLevel;
+}
+
 void RtfParser::endRow() {
     if (m_table < 0) return;
-    std::vector<int32_t>& edges = m_content.tableEdges[m_table];
-    if (m_rowEdges.size() > edges.size()) edges = m_rowEdges;
+    RtfTable& table = m_content.tables[m_table];
+    if (m_rowEdges.size() > table.edges.size()) table.edges = m_rowEdges;
+    table.lines = table.lines || m_rowLines;
+    const int32_t padding = m_paddingInTwips && m_rowPadding >= 0 ? m_rowPadding : m_rowGap;
+    if (padding >= 0) table.padding = padding;
     ++m_row;
     m_cell = 0;
 }

@@ -1,15 +1,18 @@
 // An RTF file's content made texts, the body and each header and footer:
 // marks become character formats, the most common size and the default font
 // are left to the body font the control gives the text, pictures become
-// resources in their line or floating, list items items of lists and the
-// paragraphs of a table's cells a table with its widths.
+// resources in their line or floating, paragraphs of heading styles
+// headings, list items items of lists and the paragraphs of a table's cells
+// a table with its widths.
 
 #include "app/documents/rtf_format.h"
 
 #include "app/base/twips.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
+#include "app/documents/heading_styles.h"
 #include "app/documents/rtf_parser.h"
+#include "app/documents/table_widths.h"
 
 #include <QFont>
 #include <QTextBlock>
@@ -101,6 +104,16 @@ std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const Rtf
     return format;
 }
 
+// The heading level of the paragraph's own outline level, else of its
+// style's, else of its style's name; 0 for body text.
+int headingLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
+    if (paragraph.outlineLevel >= 0) return paragraph.outlineLevel + 1;
+    const auto style = content.styles.find(paragraph.style);
+    if (style == content.styles.end()) return 0;
+    if (style->second.outlineLevel >= 0) return style->second.outlineLevel + 1;
+    return HeadingLevelOfStyleName(style->second.name);
+}
+
 std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
     if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
     return content.colours[static_cast<std::size_t>(index)];
@@ -141,16 +154,17 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
             freshBlock = true;
             continue;
         }
-        if (!std::exchange(freshBlock, false)) cursor.insertBlock();
+        if (!std::exchange(freshBlock, false)) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         fillBlock(cursor, paragraphs[index++]);
     }
     return std::move(m_text);
 }
 
-// The runs of a paragraph into the cursor's block, which gets its alignment and list.
+// The runs of a paragraph into the cursor's block, which gets its alignment, heading level and list.
 void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) {
     QTextBlockFormat block = cursor.blockFormat();
     block.setAlignment(paragraph.alignment);
+    block.setHeadingLevel(headingLevelOf(m_content, paragraph));
     cursor.setBlockFormat(block);
     addToList(cursor, paragraph);
     for (const RtfRun& run : paragraph.runs) {
@@ -163,7 +177,8 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
 }
 
 // The table of the paragraph at `first` with all its paragraphs, at the
-// cursor; the cursor is left in the block after it. Returns the index of
+// cursor, its cells touching with one line between them where its rows
+// draw lines; the cursor is left in the block after it. Returns the index of
 // the first paragraph after the table.
 std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first) {
     const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
@@ -175,13 +190,15 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first) {
         columns = std::max(columns, paragraphs[end].cell + 1);
         ++end;
     }
-    QTextTable* table = cursor.insertTable(rows, columns);
+    const auto look = m_content.tables.find(paragraphs[first].table);
+    const rtf::RtfTable rowLook = look == m_content.tables.end() ? rtf::RtfTable() : look->second;
+    QTextTable* table = cursor.insertTable(rows, columns, WordProcessorTableFormat(rowLook.lines, rowLook.padding));
     std::vector<char> filled(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), false);
     for (std::size_t index = first; index < end; ++index) {
         const RtfParagraph& paragraph = paragraphs[index];
         QTextCursor cell = table->cellAt(paragraph.row, paragraph.cell).lastCursorPosition();
         const std::size_t place = static_cast<std::size_t>(paragraph.row) * columns + paragraph.cell;
-        if (std::exchange(filled[place], char(1)) != 0) cell.insertBlock();
+        if (std::exchange(filled[place], char(1)) != 0) cell.insertBlock(QTextBlockFormat(), QTextCharFormat());
         fillBlock(cell, paragraph);
     }
     setColumnWidths(*table, paragraphs[first].table);
@@ -189,20 +206,23 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first) {
     return end;
 }
 
-// Each column as wide as its cell edge lies right of the one before, when the
-// file gives an edge to each column and they run from left to right.
+// The table as wide as its row, and each column its share of it from its
+// cell's edge to the one before (Qt lines the cells up inside the width),
+// when the file gives an edge to each column and they run from left to right.
 void TextBuilder::setColumnWidths(QTextTable& table, int32_t index) const {
-    const auto edges = m_content.tableEdges.find(index);
-    if (edges == m_content.tableEdges.end() || edges->second.size() != std::size_t(table.columns())) return;
+    const auto rows = m_content.tables.find(index);
+    if (rows == m_content.tables.end() || rows->second.edges.size() != std::size_t(table.columns())) return;
+    const std::vector<int32_t>& edges = rows->second.edges;
     QList<QTextLength> widths;
     int32_t left = 0;
-    for (const int32_t edge : edges->second) {
+    for (const int32_t edge : edges) {
         if (edge <= left) return;
-        widths.append(QTextLength(QTextLength::FixedLength, double(edge - left) / shell::TwipsPerPixel));
+        widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * (edge - left) / edges.back()));
         left = edge;
     }
     QTextTableFormat format = table.format();
     format.setColumnWidthConstraints(widths);
+    format.setWidth(QTextLength(QTextLength::FixedLength, double(edges.back()) / shell::TwipsPerPixel));
     table.setFormat(format);
 }
 
@@ -228,9 +248,16 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
     return format;
 }
 
-// A block made after a list item starts in that item's list: it leaves it first.
+// The block after a table may start in the list of the item before it: it
+// leaves it first, keeping its own indent, which Qt would add the list's to.
 void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) {
-    if (QTextList* inherited = cursor.block().textList()) inherited->remove(cursor.block());
+    if (QTextList* inherited = cursor.block().textList()) {
+        const int indent = cursor.blockFormat().indent();
+        inherited->remove(cursor.block());
+        QTextBlockFormat own = cursor.blockFormat();
+        own.setIndent(indent);
+        cursor.setBlockFormat(own);
+    }
     const std::optional<QTextListFormat> format = listFormatOf(m_content, paragraph);
     if (!format) return;
     QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];

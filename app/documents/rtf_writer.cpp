@@ -1,11 +1,12 @@
 // Writing a text as RTF: the body with its tables and the headers and
 // footers first, gathering the fonts, colours and lists they use, then the
-// file's header with their tables and the page before them.
+// file's header with their tables, the heading styles and the page before them.
 
 #include "app/documents/rtf_format.h"
 
 #include "app/base/twips.h"
 #include "app/documents/document_errors.h"
+#include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/list_kinds.h"
 #include "app/documents/marked_fields.h"
@@ -26,6 +27,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -36,8 +38,8 @@ namespace {
 
 // Picture data as hex digits, this many to a line.
 constexpr qsizetype kHexLine = 128;
-// A floating picture keeps 100 twips (in English metric units) from the text beside it.
-constexpr auto kFloatDistance = "63500";
+// English metric units in a twip, the unit of a shape's distances from the text.
+constexpr int64_t kUnitsPerTwip = 635;
 // The widest cell line RTF takes, in twips.
 constexpr int kWidestLine = 75;
 
@@ -159,6 +161,33 @@ QByteArray cellLines(const QTextTableFormat& format) {
     return lines;
 }
 
+// Normal and a paragraph style of each heading level, numbered as the
+// level, with Word's names; the outline level makes it a heading to any reader.
+QByteArray styleSheet(const QFont& font) {
+    QByteArray sheet = "{\\stylesheet{\\s0 Normal;}";
+    for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
+        sheet += "{\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1) + "\\b\\fs" +
+                 decimal(std::lround(HeadingPointSize(level, font) * 2)) + "\\sbasedon0\\snext0 heading " +
+                 decimal(level) + ";}";
+    }
+    return sheet + "}\n";
+}
+
+// A heading names its level's style.
+QByteArray headingWords(const QTextBlock& block) {
+    const int level = std::min(block.blockFormat().headingLevel(), kWrittenHeadingLevels);
+    if (level <= 0) return {};
+    return "\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1);
+}
+
+// The row's cells' padding: as half the gap between them for older readers,
+// and on each side in twips.
+QByteArray rowPadding(const QTextTableFormat& format) {
+    const QByteArray twips = decimal(CellPaddingTwips(format));
+    return "\\trowd\\trgaph" + twips + "\\trpaddl" + twips + "\\trpaddt" + twips + "\\trpaddr" + twips + "\\trpaddb" +
+           twips + "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
+}
+
 class RtfWriter {
 public:
     explicit RtfWriter(const FormatSource& source);
@@ -193,6 +222,7 @@ private:
     std::vector<QColor> m_colours;
     ListNumbers m_lists;
     int m_shapes = 0;
+    QFont m_fullSizeFont;  // the default font at 100 %
     int m_defaultHalfPoints = 24;
     QString m_openLink;
 };
@@ -200,10 +230,13 @@ private:
 // The default size is written as it is at 100 %: the control scales it by its zoom.
 RtfWriter::RtfWriter(const FormatSource& source)
     : m_source(source), m_textWidth(TextTwipsOf(source.parts.sections.front().page)) {
-    const QFont font = source.text.defaultFont();
+    m_fullSizeFont = source.text.defaultFont();
     const int32_t zoom = source.parts.zoom > 0 ? source.parts.zoom : 100;
-    if (font.pointSizeF() > 0) m_defaultHalfPoints = std::max(2, int(std::lround(font.pointSizeF() * 2 * 100 / zoom)));
-    m_fonts.push_back(font.families().value(0, font.family()));
+    if (m_fullSizeFont.pointSizeF() > 0) {
+        m_fullSizeFont.setPointSizeF(m_fullSizeFont.pointSizeF() * 100 / zoom);
+        m_defaultHalfPoints = std::max(2, int(std::lround(m_fullSizeFont.pointSizeF() * 2)));
+    }
+    m_fonts.push_back(m_fullSizeFont.families().value(0, m_fullSizeFont.family()));
 }
 
 QByteArray RtfWriter::write() {
@@ -252,7 +285,7 @@ void RtfWriter::table(const QTextTable& table) {
     const std::vector<int32_t> edges = cellEdges(table);
     const QByteArray lines = cellLines(table.format());
     for (int row = 0; row < table.rows(); ++row) {
-        m_body += "\\trowd\\trgaph108";
+        m_body += rowPadding(table.format());
         std::vector<QTextTableCell> cells;
         for (int column = 0; column < table.columns(); ++column) {
             const QTextTableCell cell = table.cellAt(row, column);
@@ -298,7 +331,7 @@ QByteArray RtfWriter::header() const {
         header += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
-    return header + "}\n" + listTables() + pageFormatting() + "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints) +
+    return header + "}\n" + styleSheet(m_fullSizeFont) + listTables() + pageFormatting() + "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints) +
            '\n';
 }
 
@@ -340,8 +373,8 @@ QByteArray RtfWriter::listWords(const QTextBlock& block) {
 
 // Every paragraph ends with its mark, the last one too, as word processors write them.
 void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
-    m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + alignmentWord(block.blockFormat().alignment()) +
-              listWords(block) + ' ';
+    m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + headingWords(block) +
+              alignmentWord(block.blockFormat().alignment()) + listWords(block) + ' ';
     if (block.textList() != nullptr) m_body += "{\\listtext\\pard\\plain " + itemText(block) + "\\tab}";
     for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment());
     closeLink();
@@ -358,7 +391,7 @@ void RtfWriter::fragment(const QTextFragment& fragment) {
         for (int count = 0; count < fragment.length(); ++count) picture(format.toImageFormat());
         return;
     }
-    const QByteArray marks = marksOf(format);
+    const QByteArray marks = marksOf(WrittenCharFormat(format, m_source.parts.zoom));
     m_body += '{' + marks + (marks.isEmpty() ? "" : " ") + escaped(fragment.text()) + '}';
 }
 
@@ -408,9 +441,11 @@ QByteArray pictureGroup(const QImage& image, QSizeF size) {
 }
 
 // A floating picture is a picture shape at the left or right of the column,
-// the text wrapped round it on both sides; readers that know no shapes show
-// its result, the picture in the line.
-QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFormat::Position placement, int shape) {
+// the text wrapped round it on both sides at its distances; readers that
+// know no shapes show its result, the picture in the line.
+QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFormat::Position placement, int shape,
+                           const std::array<int32_t, 4>& distances) {
+    const auto units = [&distances](size_t side) { return decimal(distances[side] * kUnitsPerTwip); };
     const auto property = [](const char* name, const QByteArray& value) {
         return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
     };
@@ -419,7 +454,8 @@ QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFor
            "\\shpfblwtxt0\\shpz" + decimal(shape) + "\\shplid" + decimal(1025 + shape) + '\n' +
            property("shapeType", "75") + property("posh", placement == QTextFrameFormat::FloatRight ? "3" : "1") +
            property("posrelh", "2") + property("posv", "0") + property("posrelv", "2") +
-           property("dxWrapDistLeft", kFloatDistance) + property("dxWrapDistRight", kFloatDistance) +
+           property("dxWrapDistLeft", units(0)) + property("dyWrapDistTop", units(1)) +
+           property("dxWrapDistRight", units(2)) + property("dyWrapDistBottom", units(3)) +
            property("pib", picture) + "}{\\shprslt " + picture + "}}";
 }
 
@@ -431,7 +467,9 @@ void RtfWriter::picture(const QTextImageFormat& format) {
     const QByteArray picture = pictureGroup(image, size);
     if (picture.isEmpty()) return;
     const QTextFrameFormat::Position placement = PlacementOfPicture(*m_text, format);
-    m_body += placement == QTextFrameFormat::InFlow ? picture : floatingPicture(picture, size, placement, m_shapes++);
+    m_body += placement == QTextFrameFormat::InFlow
+                  ? picture
+                  : floatingPicture(picture, size, placement, m_shapes++, PictureDistances(format));
 }
 
 int RtfWriter::fontIndex(const QString& family) {

@@ -1,5 +1,5 @@
-// A table's column widths in twips from Qt's width constraints, its lines,
-// and the block before it.
+// A table's column widths in twips from Qt's width constraints, its lines
+// and padding, and the block before it.
 
 #include "app/documents/table_widths.h"
 
@@ -56,6 +56,24 @@ std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int column
 
 bool ShowsCellLines(const QTextTableFormat& format) {
     return format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
+}
+
+void SetCellLines(QTextTableFormat& format, bool shown, qreal pixels) {
+    format.setBorder(pixels);
+    format.setBorderStyle(shown ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    format.setBorderCollapse(true);
+}
+
+QTextTableFormat WordProcessorTableFormat(bool lines, int32_t paddingTwips) {
+    QTextTableFormat format;
+    SetCellLines(format, lines, lines ? 1 : 0);
+    format.setCellSpacing(0);
+    if (paddingTwips >= 0) format.setCellPadding(paddingTwips / double(shell::TwipsPerPixel));
+    return format;
+}
+
+int32_t CellPaddingTwips(const QTextTableFormat& format) {
+    return int32_t(std::lround(format.cellPadding() * shell::TwipsPerPixel));
 }
 
 // Between two tables the block stays: tables that touch are one table to a word processor.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTextFrame>
+#include <QtGlobal>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,18 @@ std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int column
 
 // Whether the table draws lines round its cells: they have a width and are not hidden.
 bool ShowsCellLines(const QTextTableFormat& format);
+
+// Lines of the pixels' width round every cell, one between two cells, or
+// none; hidden lines keep their width for when they are shown again.
+void SetCellLines(QTextTableFormat& format, bool shown, qreal pixels);
+
+// A table as a word processor's file gives it: its cells touch, with one
+// line of a pixel between them or none, and have the padding (twips; a
+// negative one is Qt's own).
+QTextTableFormat WordProcessorTableFormat(bool lines, int32_t paddingTwips);
+
+// The table's cell padding in whole twips.
+int32_t CellPaddingTwips(const QTextTableFormat& format);
 
 // Whether the iterator stands on an empty block just before a table, which
 // Qt lays the table over: a file shows it as an empty paragraph, so writers

@@ -30,9 +30,6 @@ constexpr int kAlignmentProperty = QTextFormat::UserProperty + 21;
 constexpr int kWrapModeProperty = QTextFormat::UserProperty + 22;
 constexpr int kXProperty = QTextFormat::UserProperty + 23;
 constexpr int kYProperty = QTextFormat::UserProperty + 24;
-// Left, top, right, bottom.
-constexpr std::array<int, 4> kDistanceProperties = {QTextFormat::UserProperty + 25, QTextFormat::UserProperty + 26,
-                                                    QTextFormat::UserProperty + 27, QTextFormat::UserProperty + 28};
 constexpr std::array<int32_t ImageSpec::*, 4> kDistances = {&ImageSpec::leftDistance, &ImageSpec::topDistance,
                                                             &ImageSpec::rightDistance, &ImageSpec::bottomDistance};
 constexpr double kScreenDotsPerMetre = 96 / 0.0254;
@@ -114,7 +111,7 @@ void keepSpec(QTextImageFormat& format, const ImageSpec& spec) {
     format.setProperty(kXProperty, spec.x);
     format.setProperty(kYProperty, spec.y);
     for (size_t side = 0; side < kDistances.size(); ++side) {
-        format.setProperty(kDistanceProperties[side], spec.*kDistances[side]);
+        format.setProperty(kPictureDistanceProperties[side], spec.*kDistances[side]);
     }
 }
 
@@ -168,7 +165,7 @@ ImageSpec specOf(const QTextDocument& document, int position, const QTextImageFo
         spec.scaleY = int32_t(std::lround(format.height() * 100 / own.height()));
     }
     for (size_t side = 0; side < kDistances.size(); ++side) {
-        spec.*kDistances[side] = keptOr(format, kDistanceProperties[side], spec.*kDistances[side]);
+        spec.*kDistances[side] = keptOr(format, kPictureDistanceProperties[side], spec.*kDistances[side]);
     }
     return spec;
 }

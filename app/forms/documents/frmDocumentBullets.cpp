@@ -1,5 +1,5 @@
 // The bullets and numbering dialog: its rows, the preset from the caret's
-// list, and the list it makes, changes or ends.
+// list, and the list it makes, changes or ends for the selected paragraphs.
 
 #include "app/forms/documents/frmDocumentBullets.h"
 
@@ -9,9 +9,11 @@
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
 #include <algorithm>
+#include <vector>
 
 namespace documents {
 namespace bullets_dialog {
@@ -25,18 +27,58 @@ constexpr QTextListFormat::Style kNumberStyles[] = {QTextListFormat::ListDecimal
                                                     QTextListFormat::ListUpperRoman};
 constexpr int kMostIndent = 8;
 
+// The selection's paragraphs, whole.
+std::vector<QTextBlock> selectedBlocks(const QTextCursor& cursor) {
+    const QTextDocument* document = cursor.document();
+    const QTextBlock last = document->findBlock(cursor.selectionEnd());
+    std::vector<QTextBlock> blocks;
+    for (QTextBlock block = document->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+        blocks.push_back(block);
+        if (block == last) break;
+    }
+    return blocks;
+}
+
 // Takes the selected paragraphs out of their lists, back to the text's margin.
 void endList(QTextCursor cursor) {
-    QTextDocument* document = cursor.document();
-    const QTextBlock last = document->findBlock(cursor.selectionEnd());
     cursor.beginEditBlock();
-    for (QTextBlock block = document->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+    for (const QTextBlock& block : selectedBlocks(cursor)) {
         if (QTextList* list = block.textList()) list->remove(block);
         QTextCursor at(block);
         QTextBlockFormat format = at.blockFormat();
         format.setIndent(0);
         at.setBlockFormat(format);
-        if (block == last) break;
+    }
+    cursor.endEditBlock();
+}
+
+bool holdsWholeList(const std::vector<QTextBlock>& blocks, const QTextList& list) {
+    const auto inList = [&list](const QTextBlock& block) { return block.textList() == &list; };
+    return std::count_if(blocks.begin(), blocks.end(), inList) == list.count();
+}
+
+// The list of the paragraph just before the first one, when it numbers as the format does.
+QTextList* listToJoin(const QTextBlock& first, const QTextListFormat& format) {
+    QTextList* before = first.previous().textList();
+    if (before == nullptr) return nullptr;
+    const QTextListFormat own = before->format();
+    return own.style() == format.style() && own.indent() == format.indent() ? before : nullptr;
+}
+
+// The whole list takes the format when all its items are selected; else
+// the selected paragraphs alone become items of that format and level,
+// going on with the list just before them where it is one of that kind, so
+// that one item is demoted or promoted and the others keep their numbers.
+void applyList(QTextCursor cursor, const QTextListFormat& format) {
+    const std::vector<QTextBlock> blocks = selectedBlocks(cursor);
+    QTextList* current = cursor.currentList();
+    cursor.beginEditBlock();
+    if (current != nullptr && holdsWholeList(blocks, *current)) {
+        current->setFormat(format);
+    } else if (QTextList* joined = listToJoin(blocks.front(), format)) {
+        for (const QTextBlock& block : blocks) joined->add(block);
+    } else {
+        cursor.createList(format);
     }
     cursor.endEditBlock();
 }
@@ -97,11 +139,7 @@ bool frmDocumentBullets::Apply() {
                         ? bullets_dialog::kBulletStyles[std::max(0, cboBullet->currentIndex())]
                         : bullets_dialog::kNumberStyles[std::max(0, cboNumber->currentIndex())]);
     format.setIndent(txtIndent->value());
-    if (QTextList* list = cursor.currentList()) {
-        list->setFormat(format);
-    } else {
-        cursor.createList(format);
-    }
+    bullets_dialog::applyList(cursor, format);
     return true;
 }
 

@@ -3,11 +3,11 @@
 
 #include "app/forms/documents/frmDocumentStyles.h"
 
+#include "app/documents/heading_styles.h"
+
 #include <QListWidget>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextBlockFormat>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
@@ -15,31 +15,7 @@
 namespace documents {
 namespace styles_dialog {
 
-constexpr int kMostLevel = 3;
 constexpr int kListRows = 4;
-
-// The level's own look; Normal takes the text's plain size and weight.
-QTextCharFormat levelCharFormat(int level) {
-    QTextCharFormat format;
-    format.setProperty(QTextFormat::FontSizeAdjustment, level == 0 ? 0 : kMostLevel + 1 - level);
-    format.setFontWeight(level == 0 ? QFont::Normal : QFont::Bold);
-    return format;
-}
-
-// Each paragraph of the selection, whole.
-void applyLevel(QTextCursor cursor, int level) {
-    QTextBlockFormat blockFormat;
-    blockFormat.setHeadingLevel(level);
-    cursor.beginEditBlock();
-    cursor.mergeBlockFormat(blockFormat);
-    cursor.mergeBlockCharFormat(levelCharFormat(level));
-    QTextCursor whole = cursor;
-    whole.setPosition(cursor.document()->findBlock(cursor.selectionStart()).position());
-    const QTextBlock last = cursor.document()->findBlock(cursor.selectionEnd());
-    whole.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-    whole.mergeCharFormat(levelCharFormat(level));
-    cursor.endEditBlock();
-}
 
 } // namespace styles_dialog
 
@@ -49,12 +25,12 @@ frmDocumentStyles::frmDocumentStyles(QTextEdit& control)
     lstStyles->addItems({"Normal", "Heading 1", "Heading 2", "Heading 3"});
     FinishRows("Apply", "Cancel");
     const int level = m_control.textCursor().blockFormat().headingLevel();
-    lstStyles->setCurrentRow(level > styles_dialog::kMostLevel ? 0 : level);
+    lstStyles->setCurrentRow(level > kStyledHeadingLevels ? 0 : level);
     connect(lstStyles, &QListWidget::itemDoubleClicked, cmdOk, &QPushButton::click);
 }
 
 bool frmDocumentStyles::Apply() {
-    styles_dialog::applyLevel(m_control.textCursor(), std::max(0, lstStyles->currentRow()));
+    ApplyHeadingLevel(m_control.textCursor(), std::max(0, lstStyles->currentRow()));
     return true;
 }
 

@@ -374,4 +374,94 @@ TEST_F(RenderedPagesTest, WithTheHeaderActiveTheCaretAndTheMouseAreTheHeadersOnT
     EXPECT_TRUE(inView(control->caretOnPages()->caret.center()));
 }
 
+// A text made in the normal view, then shown as pages: where page 1 (at
+// 100 %, a pixel to 15 twips) shows ink, and how many separate bands of rows hold it.
+class NormalThenPagesTest : public testing_support::TextControlTest {
+protected:
+    NormalThenPagesTest() {
+        documents::UsePageRenderer(*control);
+        control->SetViewMode(0);
+    }
+
+    struct Ink {
+        int top = -1;
+        int bands = 0;
+    };
+
+    Ink inkOnFirstPage() {
+        control->SetViewMode(2);
+        const documents::DocumentPages pages(control->parts());
+        QImage page(pages.pageSize(1) / 15, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.scale(1.0 / 15, 1.0 / 15);
+            pages.paintPage(1, painter);
+        }
+        Ink ink;
+        bool inBand = false;
+        for (int y = 0; y < page.height(); ++y) {
+            bool inked = false;
+            for (int x = 0; x < page.width() && !inked; ++x) inked = qGray(page.pixel(x, y)) < 128;
+            if (inked && ink.top < 0) ink.top = y;
+            if (inked && !inBand) ++ink.bands;
+            inBand = inked;
+        }
+        return ink;
+    }
+
+    static constexpr int kTopMarginPixels = 1440 / 15;
+};
+
+TEST_F(NormalThenPagesTest, TypedTextStartsBelowThePagesTopMargin) {
+    type("plain text");
+    const Ink ink = inkOnFirstPage();
+    EXPECT_GE(ink.top, kTopMarginPixels);
+    EXPECT_EQ(ink.bands, 1);
+    control->SetViewMode(0);
+    EXPECT_GE(inkOnFirstPage().top, kTopMarginPixels) << "on a later switch too";
+}
+
+// Bullets on the empty text, a switch to the pages and back, lines of
+// bullets and numbers, all deleted: the one paragraph left shows one marker.
+TEST_F(NormalThenPagesTest, AListedTextShowsOneMarkerBelowTheTopMarginForItsOneParagraph) {
+    control->SetListFormat(2);
+    EXPECT_EQ(inkOnFirstPage().bands, 1) << "the bullet";
+    control->SetViewMode(0);
+    for (const char* line : {"one", "two"}) {
+        type(line);
+        QTest::keyClick(control.get(), Qt::Key_Return);
+    }
+    control->SetListFormat(3);
+    type("three");
+    QTest::keyClick(control.get(), Qt::Key_Return);
+    type("four");
+    const Ink listed = inkOnFirstPage();
+    EXPECT_GE(listed.top, kTopMarginPixels);
+    EXPECT_EQ(listed.bands, 4);
+    control->SetViewMode(0);
+    QTest::keyClick(control.get(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(control.get(), Qt::Key_Delete);
+    const Ink left = inkOnFirstPage();
+    EXPECT_GE(left.top, kTopMarginPixels);
+    EXPECT_EQ(left.bands, 1) << "one marker for the one paragraph";
+}
+
+// Headers and footers are edited in page layout only: the normal view
+// edits the main text, which the pages then show below the top margin, under the header.
+TEST_F(NormalThenPagesTest, TheNormalViewEditsTheMainTextAfterTheHeaderWasEdited) {
+    control->SetViewMode(2);
+    control->ToggleHeadersAndFooters();
+    ASSERT_EQ(control->ActivePart(), documents::kHeaderPart);
+    type("Head");
+    control->SetViewMode(0);
+    EXPECT_EQ(control->ActivePart(), documents::kMainTextPart);
+    type("plain text");
+    control->SetViewMode(2);
+    EXPECT_EQ(control->parts().mainText().toPlainText(), "plain text");
+    EXPECT_EQ(control->parts().part(documents::kHeaderPart)->toPlainText(), "Head");
+    const documents::DocumentPages pages(control->parts());
+    EXPECT_GE(pages.placeOf(0).twips.top(), 1440) << "below the top margin";
+}
+
 } // namespace

@@ -4,10 +4,14 @@
 // (python-docx, the RTF control words) and the program find their lists,
 // tables' widths and lines and floating pictures, and no paragraph the
 // document does not show; an exported HTML page's links as a browser and the
-// program read them; a link's target as such a file gives it.
+// program read them; a link's target as such a file gives it. Headings are
+// heading paragraph styles at the sizes the text shows, list items stand at
+// their levels' indents and tables have single lines and their padding.
 
+#include "app/base/twips.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_page_html.h"
+#include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
@@ -16,6 +20,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -32,6 +37,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <map>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,10 +132,19 @@ TEST_P(ExportedCopy, ShowsTheSameHeadersAndFootersOnTheFirstPageAndTheOthers) {
     }
 }
 
-// The handed-on document, then a picture floating left of "Panel photo:",
-// two bullets, numbers on two levels, a picture in its line and a table of
-// fixed columns, its lines shown, after an empty line that Qt lays it over.
+// The handed-on document, then a title and headings of the levels below it
+// made with the styles dialog's levels, a picture floating left of "Panel
+// photo:", two bullets, numbers on two levels, a picture in its line and a
+// table of fixed columns, its lines shown and wider padding, after an empty
+// line that Qt lays it over.
 const std::vector<int32_t> kFixedColumns{1440, 2160, 4320};
+struct Heading {
+    const char* text;
+    int level;
+};
+const std::vector<Heading> kHeadings{{"Motor Starter Manual", 1}, {"Wiring", 2}, {"Terminals", 3}};
+// The cell padding of the handed-on table and of the fixed one, in twips.
+const std::vector<int32_t> kPaddings{30, 60};
 struct ListItem {
     const char* text;
     QTextListFormat::Style style;
@@ -145,6 +160,11 @@ void fillWholeDocument(DocumentTextControl& control, const QString& localFile, c
     testing_support::fillHandedOnDocument(control, localFile);
     QTextCursor cursor(control.document());
     cursor.movePosition(QTextCursor::End);
+    for (const Heading& heading : kHeadings) {
+        cursor.insertText(heading.text);
+        documents::ApplyHeadingLevel(cursor, heading.level);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
     cursor.insertText("Panel photo:");
     ASSERT_EQ(control.InsertImageFile(picture, {.position = cursor.block().position()}).number, 0);
     std::map<int, QTextList*> lists;  // by style and indent
@@ -171,7 +191,7 @@ void fillWholeDocument(DocumentTextControl& control, const QString& localFile, c
     cursor.insertBlock();
     control.setTextCursor(cursor);
     control.InsertTable(2, 3);
-    control.SetTableAttributesAtCaret({true, 0.75, 30, 0, kFixedColumns});
+    control.SetTableAttributesAtCaret({true, 0.75, kPaddings[1], 0, kFixedColumns});
     QTextTable* table = control.textCursor().currentTable();
     const char* const cells[] = {"Motor", "M1", "Pump", "Valve", "Y1", "Inlet"};
     for (int cell = 0; cell < 6; ++cell) {
@@ -196,6 +216,9 @@ QStringList shownParagraphs(const QTextDocument& text) {
 
 const QStringList kShownParagraphs{"Links: the site, the notes and start",
                                    "[table]",
+                                   "Motor Starter Manual",
+                                   "Wiring",
+                                   "Terminals",
                                    "Panel photo:",
                                    "Check the supply",
                                    "Close the door",
@@ -228,10 +251,47 @@ std::vector<QTextFrameFormat::Position> picturePlacements(const QTextDocument& t
     return placements;
 }
 
-// What the program reads back: the paragraphs it shows, the lists with their
-// levels and numbers, both tables' widths and lines, the float of each picture.
-void expectWholeDocumentReadBack(const QTextDocument& text) {
+QTextBlock blockOf(const QTextDocument& text, const QString& shown) {
+    return text.findBlock(int(text.toPlainText().indexOf(shown)));
+}
+
+// The point size the block's first characters are shown at.
+double shownPointSize(const QTextBlock& block) { return block.begin().fragment().charFormat().font().pointSizeF(); }
+
+// Files hold sizes in half points.
+constexpr double kHalfPoint = 0.5;
+
+// Each heading is one of its level at the size the written text showed it;
+// the paragraph after the headings is body text.
+void expectHeadingsReadBack(const QTextDocument& text, const QTextDocument& written) {
+    for (const Heading& heading : kHeadings) {
+        SCOPED_TRACE(heading.text);
+        const QTextBlock block = blockOf(text, heading.text);
+        EXPECT_EQ(block.blockFormat().headingLevel(), heading.level);
+        EXPECT_NEAR(shownPointSize(block), shownPointSize(blockOf(written, heading.text)), kHalfPoint / 2);
+        EXPECT_GT(block.begin().fragment().charFormat().fontWeight(), QFont::Medium);
+    }
+    EXPECT_EQ(blockOf(text, "Panel photo:").blockFormat().headingLevel(), 0);
+}
+
+// A table laid out at the widths of its columns with one line between its
+// cells, which touch, and the padding it was written with.
+void expectSingleLined(const QTextTable& table, int32_t paddingTwips) {
+    const QTextTableFormat format = table.format();
+    EXPECT_EQ(format.cellSpacing(), 0);
+    EXPECT_TRUE(format.borderCollapse());
+    EXPECT_NEAR(format.cellPadding() * shell::TwipsPerPixel, paddingTwips, shell::TwipsPerPixel / 2);
+}
+
+// What the program reads back: the paragraphs it shows, the headings, the
+// lists with their levels and numbers and no paragraph indented more than
+// its list, both tables' widths, lines and padding, the float of each picture.
+void expectWholeDocumentReadBack(const QTextDocument& text, const QTextDocument& written) {
     EXPECT_EQ(shownParagraphs(text), kShownParagraphs);
+    expectHeadingsReadBack(text, written);
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.blockFormat().indent(), 0) << "no staircase at " << block.text().toStdString();
+    }
     for (const ListItem& item : kListItems) {
         SCOPED_TRACE(item.text);
         const QTextBlock block = text.findBlock(int(text.toPlainText().indexOf(item.text)));
@@ -247,7 +307,14 @@ void expectWholeDocumentReadBack(const QTextDocument& text) {
     const std::vector<const QTextTable*> tables = tablesOf(text);
     ASSERT_EQ(tables.size(), 2U);
     EXPECT_EQ(documents::TableColumnTwips(tables[1]->format(), 3, testing_support::kHandedOnTextTwips), kFixedColumns);
-    for (const QTextTable* table : tables) EXPECT_TRUE(documents::ShowsCellLines(table->format()));
+    for (size_t index = 0; index < tables.size(); ++index) {
+        EXPECT_TRUE(documents::ShowsCellLines(tables[index]->format()));
+        expectSingleLined(*tables[index], kPaddings[index]);
+    }
+    text.documentLayout()->documentSize();
+    const double fixedWidth = std::accumulate(kFixedColumns.begin(), kFixedColumns.end(), 0) / shell::TwipsPerPixel;
+    EXPECT_NEAR(text.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(tables[1])).width(), fixedWidth, 3)
+        << "the fixed columns and a line, no gaps";
     EXPECT_EQ(picturePlacements(text),
               (std::vector<QTextFrameFormat::Position>{QTextFrameFormat::FloatLeft, QTextFrameFormat::InFlow}));
 }
@@ -263,15 +330,35 @@ QJsonObject readByPythonDocx(const QString& path) {
     return QJsonDocument::fromJson(output).object();
 }
 
-void expectDocxSecondReading(const QString& path, const QString& localFile) {
+// The headings' paragraphs have Word's heading styles, which are headings
+// (outline levels) at the sizes the text shows, bold; other paragraphs are Normal.
+void expectDocxHeadings(const QJsonObject& read, const std::map<QString, QString>& styleOf,
+                        const QTextDocument& written) {
+    const QJsonObject styles = read["headings"].toObject();
+    for (const Heading& heading : kHeadings) {
+        SCOPED_TRACE(heading.text);
+        const QString name = QString("Heading %1").arg(heading.level);
+        EXPECT_EQ(styleOf.at(heading.text), name);
+        const QJsonObject style = styles[name].toObject();
+        EXPECT_NEAR(style["size"].toDouble(), shownPointSize(blockOf(written, heading.text)), kHalfPoint / 2);
+        EXPECT_TRUE(style["bold"].toBool());
+        EXPECT_EQ(style["outline"].toString(), QString::number(heading.level - 1));
+    }
+    EXPECT_EQ(styleOf.at("Panel photo:"), "Normal");
+}
+
+void expectDocxSecondReading(const QString& path, const QString& localFile, const QTextDocument& written) {
     const QJsonObject read = readByPythonDocx(path);
     QStringList texts;
     std::map<QString, std::pair<QString, QString>> listOf;  // text: list, level
+    std::map<QString, QString> styleOf;
     for (const QJsonValue paragraph : read["paragraphs"].toArray()) {
         const QJsonObject row = paragraph.toObject();
         texts << row["text"].toString();
         listOf[row["text"].toString()] = {row["list"].toString(), row["level"].toString()};
+        styleOf[row["text"].toString()] = row["style"].toString();
     }
+    expectDocxHeadings(read, styleOf, written);
     QStringList expected = kShownParagraphs;
     expected.removeAll("[table]");
     EXPECT_EQ(texts, expected);
@@ -292,8 +379,15 @@ void expectDocxSecondReading(const QString& path, const QString& localFile) {
     EXPECT_EQ(tables[0].toObject()["type"].toString(), "pct") << "columns that share the text keep the table's share";
     EXPECT_EQ(tables[1].toObject()["type"].toString(), "dxa");
     EXPECT_EQ(tables[1].toObject()["width"].toString(), "7920") << "fixed columns make the table's width";
-    for (const QJsonValue table : tables) EXPECT_EQ(table.toObject()["lines"].toInt(), 6);
+    for (qsizetype index = 0; index < tables.size(); ++index) {
+        EXPECT_EQ(tables[index].toObject()["lines"].toInt(), 6);
+        const QString padding = QString::number(kPaddings[size_t(index)]);
+        EXPECT_EQ(tables[index].toObject()["padding"].toArray(), QJsonArray({padding, padding, padding, padding}));
+    }
     EXPECT_EQ(read["floats"].toArray(), QJsonArray({"left"}));
+    const QString distance = QString::number(100 * 635);
+    EXPECT_EQ(read["floatDistances"].toArray(), QJsonArray({QJsonArray({distance, distance, distance, distance})}))
+        << "the picture's distances from the text on all four sides, as the picture dialog gives them";
     EXPECT_EQ(read["inline"].toInt(), 1);
     EXPECT_EQ(read["header"].toString(), "Pump station");
     EXPECT_EQ(read["footer"].toString(), "Sheet 1, see the manual");
@@ -313,8 +407,28 @@ QString rtfListKind(const QString& rtf, const QString& override) {
     return {};
 }
 
-void expectRtfSecondReading(const QString& path) {
+// Each heading names its level's style, which the style sheet names as Word
+// does, an outline level and bold at the size the text shows; so do the heading's characters.
+void expectRtfHeadings(const QString& rtf, const QTextDocument& written) {
+    EXPECT_TRUE(rtf.contains("{\\stylesheet{\\s0 Normal;}"));
+    for (const Heading& heading : kHeadings) {
+        SCOPED_TRACE(heading.text);
+        const QString level = QString::number(heading.level);
+        const QString outline = "\\outlinelevel" + QString::number(heading.level - 1);
+        const QString size = "\\fs" + QString::number(std::lround(shownPointSize(blockOf(written, heading.text)) * 2));
+        const QString style = QRegularExpression::escape("{\\s" + level + outline + "\\b" + size) + "[^}]* heading " +
+                              level + ";\\}";
+        EXPECT_TRUE(rtf.contains(QRegularExpression(style)));
+        const QString paragraph = QRegularExpression::escape("\\pard\\s" + level + outline) + "[^ ]* " +
+                                  QRegularExpression::escape("{\\b") + "[^ ]*" +
+                                  QRegularExpression::escape(size + " " + heading.text + "}");
+        EXPECT_TRUE(rtf.contains(QRegularExpression(paragraph)));
+    }
+}
+
+void expectRtfSecondReading(const QString& path, const QTextDocument& written) {
     const QString rtf = QString::fromLatin1(testing_support::readBytes(path.toStdString()));
+    expectRtfHeadings(rtf, written);
     std::map<QString, std::pair<QString, QString>> listOf;  // text: \ls, \ilvl
     for (const ListItem& item : kListItems) {
         const QString words = R"(\\pard[^ ]*\\ls(\d+)\\ilvl(\d+)[^{]*\{\\listtext[^}]*\}\{)";
@@ -336,6 +450,9 @@ void expectRtfSecondReading(const QString& path) {
     EXPECT_EQ(rtf.count(QRegularExpression(R"(\{\\shp\{\\\*\\shpinst[^\n]*\\shpwr2)")), 1)
         << "one picture shape, the text round it";
     EXPECT_EQ(rtf.count("{\\sp{\\sn posh}{\\sv 1}}"), 1) << "at the left";
+    for (const char* side : {"dxWrapDistLeft", "dyWrapDistTop", "dxWrapDistRight", "dyWrapDistBottom"}) {
+        EXPECT_EQ(rtf.count(QString("{\\sp{\\sn %1}{\\sv 63500}}").arg(side)), 1) << side << ", 100 twips";
+    }
     EXPECT_EQ(rtf.count("{\\pict"), 3)
         << "the floating picture, its stand-in for readers without shapes, the inline one";
     EXPECT_FALSE(rtf.contains(QRegularExpression(R"(\\pard(\\[a-z]+-?\d*)* \\par\n)"))) << "no empty paragraph";
@@ -353,13 +470,13 @@ TEST_P(ExportedCopy, KeepsListsTableWidthsAndLinesFloatsAndShowsNoParagraphMore)
     ASSERT_EQ(shownParagraphs(*written.document()), kShownParagraphs);
     ASSERT_EQ(written.Save(path(), 0, GetParam().number).number, 0);
     if (GetParam().number == documents::kWordXmlFormat) {
-        expectDocxSecondReading(path(), notes);
+        expectDocxSecondReading(path(), notes, *written.document());
     } else {
-        expectRtfSecondReading(path());
+        expectRtfSecondReading(path(), *written.document());
     }
     loadBack();
     testing_support::expectHandedOnDocumentReadBack(read, notes);
-    expectWholeDocumentReadBack(read.parts().mainText());
+    expectWholeDocumentReadBack(read.parts().mainText(), *written.document());
 }
 
 // Tables that touch are one table to a word processor: the empty line between

@@ -6,6 +6,7 @@
 
 #include "app/documents/document_files.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/picture_placement.h"
 #include "app/documents/zip_package.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/app/documents/text_control_fixture.h"
@@ -24,6 +25,7 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <array>
 #include <gtest/gtest.h>
 
 // Its own namespace: the file is compiled in one unit with others.
@@ -332,6 +334,7 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
 
     // The heading's style, with what it is based on, under the runs' own marks.
     EXPECT_EQ(text.find("Motor").block().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(text.find("Motor").block().blockFormat().headingLevel(), 1) << "Word's name makes it a heading";
     const QTextCharFormat heading = formatOfText(text, "start");
     EXPECT_EQ(heading.fontWeight(), QFont::Bold);
     EXPECT_EQ(heading.fontPointSize(), 16);
@@ -401,7 +404,7 @@ QByteArray anchoredPicturePackage(const QByteArray& placement) {
  xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
  xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"
  xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><w:body><w:p><w:r><w:drawing>
-<wp:anchor distT="0" distB="0" distL="0" distR="0" simplePos="0" relativeHeight="2" behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1">)" +
+<wp:anchor distT="63500" distB="127000" distL="0" distR="635" simplePos="0" relativeHeight="2" behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1">)" +
                              placement + R"(<wp:extent cx="190500" cy="95250"/><wp:docPr id="1" name="P"/>
 <a:graphic><a:graphicData><pic:pic><pic:blipFill><a:blip r:embed="rId3"/></pic:blipFill></pic:pic></a:graphicData></a:graphic>
 </wp:anchor></w:drawing></w:r><w:r><w:t>Panel photo</w:t></w:r></w:p></w:body></w:document>)";
@@ -447,7 +450,96 @@ TEST_F(DocxFile, AnAnchoredPictureFloatsWhenTheTextWrapsRoundIt) {
         ASSERT_TRUE(picture.isImageFormat());
         const auto* frame = qobject_cast<const QTextFrame*>(text.objectForFormat(picture));
         EXPECT_EQ(frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position(), c.expected);
+        EXPECT_EQ(documents::PictureDistances(picture), (std::array<int32_t, 4>{0, 100, 1, 200}))
+            << "the anchor's distances from the text, left, top, right, bottom, in twips";
     }
+}
+
+// A package as Word writes a new document: its theme's fonts, which the
+// defaults and the heading style name, the defaults' paragraph spacing, and
+// Word's list styles, whose items draw their markers in the paragraphs' characters.
+const char* const kThemedStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:asciiTheme="minorHAnsi" w:eastAsiaTheme="minorEastAsia" w:hAnsiTheme="minorHAnsi" w:cstheme="minorBidi"/><w:sz w:val="22"/></w:rPr></w:rPrDefault>
+<w:pPrDefault><w:pPr><w:spacing w:after="160" w:line="259" w:lineRule="auto"/></w:pPr></w:pPrDefault></w:docDefaults>
+<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/></w:style>
+<w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/><w:pPr><w:keepNext/><w:spacing w:before="240" w:after="0"/><w:outlineLvl w:val="0"/></w:pPr><w:rPr><w:rFonts w:asciiTheme="majorHAnsi" w:hAnsiTheme="majorHAnsi"/><w:sz w:val="32"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="ListBullet"><w:name w:val="List Bullet"/><w:basedOn w:val="Normal"/><w:pPr><w:numPr><w:numId w:val="1"/></w:numPr><w:contextualSpacing/></w:pPr></w:style>
+<w:style w:type="paragraph" w:styleId="ListNumber"><w:name w:val="List Number"/><w:basedOn w:val="Normal"/><w:pPr><w:numPr><w:numId w:val="2"/></w:numPr></w:pPr></w:style>
+</w:styles>)";
+
+const char* const kThemedMainPart = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:r><w:t>Title</w:t></w:r></w:p>
+<w:p><w:r><w:t>Body</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="ListBullet"/></w:pPr><w:r><w:t>first bullet</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="ListBullet"/></w:pPr><w:r><w:t>second bullet</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="ListNumber"/></w:pPr><w:r><w:t>first step</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="ListNumber"/><w:spacing w:after="0"/></w:pPr><w:r><w:t>second step</w:t></w:r></w:p>
+<w:p><w:r><w:t>After</w:t></w:r></w:p>
+<w:sectPr/></w:body></w:document>)";
+
+const char* const kTheme = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="Office Theme"><a:themeElements>
+<a:fontScheme name="Office"><a:majorFont><a:latin typeface="Liberation Serif"/><a:ea typeface=""/></a:majorFont>
+<a:minorFont><a:latin typeface="Liberation Sans"/><a:ea typeface=""/></a:minorFont></a:fontScheme>
+</a:themeElements></a:theme>)";
+
+QByteArray themedPackage() {
+    const QByteArray relationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering" Target="numbering.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme" Target="theme/theme1.xml"/></Relationships>)";
+    QByteArray package;
+    EXPECT_TRUE(documents::WriteZipPackage({{"word/document.xml", kThemedMainPart},
+                                            {"word/_rels/document.xml.rels", relationships},
+                                            {"word/styles.xml", kThemedStyles},
+                                            {"word/numbering.xml", kWordNumbering},
+                                            {"word/theme/theme1.xml", kTheme}},
+                                           package));
+    return package;
+}
+
+TEST_F(DocxFile, AWordDocumentsThemeFontsDefaultSpacingAndListStylesLoad) {
+    QFile file(path("themed.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(themedPackage());
+    file.close();
+    loadBack(path("themed.docx"));
+    const QTextDocument& text = *read.document();
+    EXPECT_EQ(text.toPlainText(), "Title\nBody\nfirst bullet\nsecond bullet\nfirst step\nsecond step\nAfter");
+    const auto blockOf = [&text](const char* part) { return text.find(part).block(); };
+
+    EXPECT_EQ(formatOfText(text, "Body").fontFamilies().toStringList(), QStringList{"Liberation Sans"})
+        << "the theme's body font";
+    EXPECT_EQ(formatOfText(text, "Title").fontFamilies().toStringList(), QStringList{"Liberation Serif"})
+        << "the theme's heading font";
+    EXPECT_EQ(blockOf("Title").blockFormat().headingLevel(), 1);
+
+    const struct {
+        const char* paragraph;
+        double before;  // twips
+        double after;
+    } spacings[] = {{"Body", 0, 160}, {"Title", 240, 0}, {"first bullet", 0, 160}, {"second step", 0, 0}};
+    for (const auto& row : spacings) {
+        SCOPED_TRACE(row.paragraph);
+        const QTextBlockFormat format = blockOf(row.paragraph).blockFormat();
+        EXPECT_NEAR(format.topMargin() * 15, row.before, 0.5);
+        EXPECT_NEAR(format.bottomMargin() * 15, row.after, 0.5);
+        EXPECT_EQ(format.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+        EXPECT_NEAR(format.lineHeight(), 259.0 * 100 / 240, 0.01) << "the defaults' line height";
+    }
+
+    for (const char* item : {"first bullet", "second bullet", "first step", "second step"}) {
+        SCOPED_TRACE(item);
+        const QTextBlock block = blockOf(item);
+        ASSERT_NE(block.textList(), nullptr);
+        EXPECT_EQ(block.charFormat().fontPointSize(), 11) << "the marker as large as the text";
+        EXPECT_EQ(block.charFormat().fontFamilies().toStringList(), QStringList{"Liberation Sans"});
+        EXPECT_EQ(block.blockFormat().indent(), 0);
+    }
+    EXPECT_EQ(blockOf("first bullet").textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(blockOf("second bullet").textList(), blockOf("first bullet").textList());
+    EXPECT_EQ(blockOf("first step").textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(blockOf("After").textList(), nullptr);
 }
 
 QString runTool(const QString& program, const QStringList& arguments) {

@@ -1,12 +1,15 @@
 # Reads a Word package with python-docx, as a second reader of our exports,
-# and prints as JSON: the body's paragraphs with their list and level, each
-# list's number format by level, the tables' widths and lines, the floating
-# pictures' alignment, the inline ones, the header, footer and link targets.
+# and prints as JSON: the body's paragraphs with their style, list and level,
+# the heading styles' sizes and outline levels, each list's number format by
+# level, the tables' widths, lines and cell padding, the floating pictures'
+# alignment and distances, the inline ones, the header, footer and link targets.
 import json
 import sys
 
 import docx
+from docx.enum.style import WD_STYLE_TYPE
 from docx.oxml.ns import nsmap, qn
+from docx.text.paragraph import Paragraph
 from lxml import etree
 
 
@@ -25,8 +28,12 @@ def text(element):
 
 document = docx.Document(sys.argv[1])
 body = document.element.body
-paragraphs = [{'text': text(p), 'list': value(p, './w:pPr/w:numPr/w:numId/@w:val'),
+paragraphs = [{'text': text(p), 'style': Paragraph(p, document.part).style.name,
+               'list': value(p, './w:pPr/w:numPr/w:numId/@w:val'),
                'level': value(p, './w:pPr/w:numPr/w:ilvl/@w:val')} for p in find(body, './w:p')]
+headings = {s.name: {'size': s.font.size.pt if s.font.size else 0, 'bold': bool(s.font.bold),
+                     'outline': value(s.element, './w:pPr/w:outlineLvl/@w:val')}
+            for s in document.styles if s.type == WD_STYLE_TYPE.PARAGRAPH and s.name.startswith('Heading')}
 formats = {}
 for rel in document.part.rels.values():
     if rel.reltype.endswith('/numbering'):
@@ -37,12 +44,16 @@ for rel in document.part.rels.values():
         for num in find(numbering, './w:num'):
             formats[num.get(qn('w:numId'))] = kinds[value(num, './w:abstractNumId/@w:val')]
 tables = [{'type': value(t, './w:tblPr/w:tblW/@w:type'), 'width': value(t, './w:tblPr/w:tblW/@w:w'),
-           'lines': len(find(t, './w:tblPr/w:tblBorders/*[@w:val="single"]'))} for t in find(body, './/w:tbl')]
+           'lines': len(find(t, './w:tblPr/w:tblBorders/*[@w:val="single"]')),
+           'padding': [value(t, './w:tblPr/w:tblCellMar/w:' + side + '/@w:w') for side in ('top', 'left', 'bottom', 'right')]}
+          for t in find(body, './/w:tbl')]
 section = document.sections[0]
 print(json.dumps({
-    'paragraphs': paragraphs, 'formats': formats, 'tables': tables,
+    'paragraphs': paragraphs, 'headings': headings, 'formats': formats, 'tables': tables,
     'last': body[-2].tag == qn('w:p'),
     'floats': find(body, './/wp:anchor[wp:wrapSquare]/wp:positionH/wp:align/text()'),
+    'floatDistances': [[a.get(side) for side in ('distT', 'distB', 'distL', 'distR')]
+                       for a in find(body, './/wp:anchor[wp:wrapSquare]')],
     'inline': len(find(body, './/wp:inline')),
     'header': ''.join(text(p._p) for p in section.header.paragraphs),
     'footer': ''.join(text(p._p) for p in section.footer.paragraphs),

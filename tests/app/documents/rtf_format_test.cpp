@@ -5,8 +5,10 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/heading_styles.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/rtf_parser.h"
+#include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/support/deadline.h"
 #include "tests/support/file_bytes.h"
@@ -223,6 +225,17 @@ TEST_F(RtfFile, TheZoomIsNotWrittenIntoTheSizes) {
     EXPECT_FALSE(formatOf(loaded(testing_support::fileBytes(path)), "zoomed").hasProperty(QTextFormat::FontPointSize));
 }
 
+// A heading's size step scales the zoomed default font: it is written at its size at 100 %.
+TEST_F(RtfFile, AHeadingIsWrittenAtItsSizeAt100Percent) {
+    written.setPlainText("Title");
+    documents::ApplyHeadingLevel(written.textCursor(), 1);
+    const double shownAtFull = written.document()->begin().begin().fragment().charFormat().font().pointSizeF();
+    written.SetZoom(200);
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    const QByteArray expected = "{\\b\\fs" + QByteArray::number(qRound(shownAtFull * 2)) + " Title}";
+    EXPECT_TRUE(testing_support::fileBytes(path).contains(expected)) << testing_support::fileBytes(path).toStdString();
+}
+
 TEST_F(RtfFile, TheSelectionAloneIsWrittenAndReadIntoAnotherSelection) {
     fillDocument(written);
     written.SetSelection(positionOf(*written.document(), "Italic"), 6);
@@ -378,6 +391,64 @@ TEST_F(RtfFile, AWordProcessorsListsLoadAsLists) {
     EXPECT_EQ(listOf("Second")->format().style(), QTextListFormat::ListLowerAlpha);
     EXPECT_EQ(listOf("Second")->format().indent(), 2);
     for (const char* plain : {"No number", "Unknown list", "Plain"}) EXPECT_EQ(listOf(plain), nullptr) << plain;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.blockFormat().indent(), 0) << "each item at its list's indent, the rest at the margin: "
+                                                   << block.text().toStdString();
+    }
+}
+
+// Headings as word processors write them: a paragraph names a style of the
+// style sheet that is a heading by Word's name for it or by its outline
+// level, or has an outline level of its own; other styles and paragraphs are body text.
+TEST_F(RtfFile, AWordProcessorsHeadingsLoadAsHeadings) {
+    const QTextDocument& text = loaded(
+        "{\\rtf1{\\stylesheet{\\ql\\fs24 Normal;}{\\s1\\b\\fs32\\sbasedon0\\snext0 heading 1;}"
+        "{\\s2\\outlinelevel1\\b\\fs28 Titel 2;}{\\*\\cs10 heading 3;}{\\s4 Quote;}}\n"
+        "\\pard\\plain\\s1 Title\\par\\pard\\s2 Section\\par\\pard\\outlinelevel2 Part\\par"
+        "\\pard\\s4 Quoted\\par\\pard Body\\par}");
+    ASSERT_EQ(status.number, 0);
+    EXPECT_EQ(text.toPlainText(), "Title\nSection\nPart\nQuoted\nBody");
+    const auto levelOf = [&](const char* part) {
+        return text.findBlock(positionOf(text, part)).blockFormat().headingLevel();
+    };
+    EXPECT_EQ(levelOf("Title"), 1);
+    EXPECT_EQ(levelOf("Section"), 2);
+    EXPECT_EQ(levelOf("Part"), 3);
+    EXPECT_EQ(levelOf("Quoted"), 0);
+    EXPECT_EQ(levelOf("Body"), 0) << "\\pard leaves the style";
+}
+
+// A word processor's table: its cells touch with one line between them
+// where the row definition gives them lines, and have the row's padding,
+// in twips, else half the gap between cells; the table is as wide as its row.
+TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
+    const QByteArray lined = "\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10";
+    const struct {
+        const char* name;
+        QByteArray row;
+        bool lines;
+        double paddingTwips;
+    } cases[] = {
+        {"lines, padding in twips", "\\trgaph108\\trpaddl90\\trpaddfl3" + lined, true, 90},
+        {"padding of another unit: the gap's", "\\trgaph108\\trpaddl90\\trpaddfl0" + lined, true, 108},
+        {"sides without lines", "\\trgaph60\\clbrdrt\\brdrnone\\clbrdrl\\brdrw10\\brdrnil", false, 60},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        const QByteArray definition = "\\trowd" + row.row + "\\cellx1440\\cellx3600\\cellx7920\n";
+        const QTextDocument& text = loaded("{\\rtf1 " + definition + "\\intbl a\\cell b\\cell c\\cell\\row " +
+                                           definition + "\\intbl d\\cell e\\cell f\\cell\\row\\pard After\\par}");
+        ASSERT_EQ(status.number, 0);
+        const QTextTable* table = testing_support::firstTableOf(text);
+        ASSERT_NE(table, nullptr);
+        const QTextTableFormat format = table->format();
+        EXPECT_EQ(documents::ShowsCellLines(format), row.lines);
+        EXPECT_EQ(format.cellSpacing(), 0);
+        EXPECT_TRUE(format.borderCollapse());
+        EXPECT_NEAR(format.cellPadding() * 15, row.paddingTwips, 1);
+        EXPECT_EQ(documents::TableColumnTwips(format, 3, testing_support::kHandedOnTextTwips),
+                  (std::vector<int32_t>{1440, 2160, 4320}));
+    }
 }
 
 // A picture shape floats as its wrap and position say, whatever the order

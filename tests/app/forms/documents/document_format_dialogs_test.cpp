@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTextBlock>
 #include <QTextFrame>
+#include <QTextDocument>
 #include <QTextList>
 
 namespace document_format_dialogs_test {
@@ -242,6 +243,60 @@ const FormatCase kCases[] = {
          EXPECT_EQ(list->format().indent(), 2);
          EXPECT_EQ(list->count(), 2);
          EXPECT_EQ(control.document()->findBlock(4).textList(), nullptr) << "the paragraph after";
+     }},
+    {"bullets: the level of the caret's item alone",
+     [](DocumentTextControl& control) {
+         control.setPlainText("one\ntwo\nthree");
+         selectRange(control, 0, 13);
+         control.textCursor().createList(QTextListFormat::ListDecimal);
+         selectRange(control, 5, 5);
+     },
+     &DocumentTextControl::ShowBulletAttributesDialog,
+     as<documents::frmDocumentBullets>([](documents::frmDocumentBullets& dialog) {
+         EXPECT_EQ(dialog.txtIndent->value(), 1);
+     }),
+     as<documents::frmDocumentBullets>([](documents::frmDocumentBullets& dialog) {
+         dialog.cboNumber->setCurrentIndex(1);
+         dialog.txtIndent->setValue(2);
+     }),
+     [](DocumentTextControl& control) {
+         const QTextDocument& text = *control.document();
+         const QTextList* outer = text.findBlock(0).textList();
+         const QTextList* inner = text.findBlock(5).textList();
+         ASSERT_NE(outer, nullptr);
+         ASSERT_NE(inner, nullptr);
+         EXPECT_NE(inner, outer);
+         EXPECT_EQ(outer->format().indent(), 1);
+         EXPECT_EQ(inner->format().indent(), 2);
+         EXPECT_EQ(inner->itemText(text.findBlock(5)), "a.");
+         EXPECT_EQ(text.findBlock(9).textList(), outer);
+         EXPECT_EQ(outer->itemText(text.findBlock(9)), "2.") << "the others keep their numbers";
+     }},
+    {"bullets: an item back to the level of the one before",
+     [](DocumentTextControl& control) {
+         control.setPlainText("one\ntwo\nthree");
+         selectRange(control, 0, 4);
+         control.textCursor().createList(QTextListFormat::ListDecimal);
+         selectRange(control, 4, 13);
+         QTextListFormat inner;
+         inner.setStyle(QTextListFormat::ListDecimal);
+         inner.setIndent(2);
+         control.textCursor().createList(inner);
+         selectRange(control, 4, 6);
+     },
+     &DocumentTextControl::ShowBulletAttributesDialog,
+     as<documents::frmDocumentBullets>([](documents::frmDocumentBullets& dialog) {
+         EXPECT_EQ(dialog.txtIndent->value(), 2);
+     }),
+     as<documents::frmDocumentBullets>([](documents::frmDocumentBullets& dialog) { dialog.txtIndent->setValue(1); }),
+     [](DocumentTextControl& control) {
+         const QTextDocument& text = *control.document();
+         const QTextList* outer = text.findBlock(0).textList();
+         ASSERT_NE(outer, nullptr);
+         EXPECT_EQ(text.findBlock(4).textList(), outer);
+         EXPECT_EQ(outer->itemText(text.findBlock(4)), "2.") << "it goes on with the list before it";
+         ASSERT_NE(text.findBlock(9).textList(), nullptr);
+         EXPECT_EQ(text.findBlock(9).textList()->format().indent(), 2) << "the item after keeps its level";
      }},
     {"bullets none",
      [](DocumentTextControl& control) {
