@@ -42,11 +42,12 @@ void endProgram() {
 // each time its loop is idle, until the main loop is reached.
 class PendingEnd {
 public:
-    void ask() {
+    // The watch lives as long as the context, which owns this end.
+    void ask(QObject* context) {
         if (m_asked) return;
         m_asked = true;
         m_idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                                  qApp, [this] { onLoopIdle(); });
+                                  context, [this] { onLoopIdle(); });
     }
 
 private:
@@ -75,11 +76,11 @@ void EndOnSignals() {
     if (descriptor < 0) return;
     auto* notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, qApp);
     auto end = std::make_shared<PendingEnd>();
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [descriptor, end] {
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [descriptor, end, notifier] {
         while (platform::kernel::TakeEndSignal(descriptor) != 0) {
         }
         if (Program().flags.StartUpRunning) EndStartUpOnSignal();
-        end->ask();
+        end->ask(notifier);
     });
 }
 
