@@ -10,6 +10,7 @@
 #include "app/editing/block_selection.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/object_selection.h"
+#include "app/editing/rung_numbers.h"
 #include "app/editing/symbol_deleting.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/text/cp1252.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace editing {
 namespace rung_column {
@@ -26,6 +28,7 @@ namespace rung_column {
 using shell::Program;
 
 constexpr int32_t kRungMode = 1;
+constexpr int32_t kRungSide = 1;
 constexpr int32_t kMoved = 1;
 constexpr int32_t kDeclined = -1;
 constexpr uint32_t kRefusal = platform::user::MB_OK | platform::user::MB_ICONASTERISK;
@@ -153,10 +156,45 @@ bool holdsTransformerPart(const Axis& axis, int32_t n) {
 
 QString lineName(const Axis& axis, int32_t n) { return QStringLiteral("%1 %2").arg(axis.word).arg(n); }
 
+// The columns whose rung cell on the rung holds a rung number.
+std::vector<int32_t> rungNumberColumns(int32_t rung) {
+    std::vector<int32_t> columns;
+    for (int32_t column = 1; column <= diagramSize().columns; ++column) {
+        if (HoldsRungNumber(rung, kRungSide, column)) columns.push_back(column);
+    }
+    return columns;
+}
+
+// The cells of the last line that an insert may drop: on the last rung its
+// rung numbers, the grid's own annotation, which the rung above brings down
+// again; nothing on the last column.
+std::vector<int32_t> droppedColumns(const Axis& axis, int32_t last) {
+    return axis.rungs ? rungNumberColumns(last) : std::vector<int32_t>{};
+}
+
+// The last line holds nothing but what the insert may drop: no wire, no
+// other symbol, no drawing object anchored there while objects follow the cells.
+bool lastLineFree(const Axis& axis, int32_t last) {
+    const int32_t objects = drawingObjectsFollow() ? 1 : 0;
+    const auto dropped = static_cast<int32_t>(droppedColumns(axis, last).size());
+    return axis.occupied(last, 0, objects) == 0 && axis.occupied(last, kRungSide, objects) == dropped;
+}
+
+void dropLastLineAnnotations(const Axis& axis, int32_t last) {
+    for (const int32_t column : droppedColumns(axis, last)) DeleteSymbolAt(last, kRungSide, column);
+}
+
+// The empty rung n gets a rung number in each column where the rungs around
+// it have one (the rung below alone at the top), so the numbering stays whole.
+void numberInsertedRung(int32_t n) {
+    for (const int32_t column : rungNumberColumns(n + 1)) {
+        if (n == 1 || HoldsRungNumber(n - 1, kRungSide, column)) FillRungNumbersBelow(n - 1, kRungSide, column);
+    }
+}
+
 // Why an empty line cannot go before line n; empty when it can.
 QString insertRefusal(const Axis& axis, int32_t n, int32_t last) {
-    const int32_t objects = drawingObjectsFollow() ? 1 : 0;
-    if (axis.occupied(last, 0, objects) != 0 || axis.occupied(last, 1, objects) != 0) {
+    if (!lastLineFree(axis, last)) {
         return QStringLiteral("The diagram must contain at least one empty %1 %2 before an empty %1 can be inserted "
                               "inside the diagram.")
             .arg(axis.lowerWord, axis.emptyPlace);
@@ -184,11 +222,13 @@ bool insertEmptyLine(const Axis& axis, int32_t n) {
         return false;
     }
     UnhighlightAll();
+    dropLastLineAnnotations(axis, last);
     const CellSpan shifted = spanAlong(axis, n, last - 1, size);
     const bool moved = moveCells(axis, shifted, 1);
     if (moved) {
         refreshAfterShift();
         moveDrawingObjects(axis, shifted, 1);
+        if (axis.rungs) numberInsertedRung(n);
     }
     UnhighlightCells();
     shell::RedrawDiagram();

@@ -10,8 +10,10 @@ namespace editing {
 
 // Inserts an empty rung (column) before n, shifting n.. one step down
 // (right). Refused with a message while the last rung (column) is used, or
-// when a transformer or multi-cell symbol would be split. True when the grid
-// was shifted. The caller takes the undo point first.
+// when a transformer or multi-cell symbol would be split. Rung numbers alone
+// do not make the last rung used: they are dropped, and the new rung is
+// numbered where the rungs around it are. True when the grid was shifted.
+// The caller takes the undo point first.
 bool InsertEmptyRung(int32_t rung);
 bool InsertEmptyColumn(int32_t column);
 

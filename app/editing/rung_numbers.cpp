@@ -10,13 +10,12 @@
 namespace editing {
 namespace {
 
-constexpr int32_t kRungNumberSymbolType = 12;
 constexpr int32_t kFillUndoKind = 9;
 constexpr int32_t kFillBelowSide = 1;
 
 // Places the symbol along rungs (alongRungs) or columns after the cell, up to the first cell in use.
 void fillAfter(int32_t rung, int32_t side, int32_t column, bool alongRungs) {
-    const int32_t symbol = FindSymbolByClassType(kRungNumberSymbolType);
+    const int32_t symbol = FindSymbolByClassType(kRungNumberClassType);
     if (symbol == 0) return;
     const int32_t last = GETUBLADINDEX(alongRungs ? 1 : 3);
     for (int32_t i = (alongRungs ? rung : column) + 1; i <= last; ++i) {
@@ -35,6 +34,11 @@ int32_t FindSymbolByClassType(int32_t classType) {
         if (GETLADSYMBOLCLASSTYPE(symbol) == classType) return symbol;
     }
     return 0;
+}
+
+bool HoldsRungNumber(int32_t rung, int32_t side, int32_t column) {
+    const int32_t symbol = GETLADINDEXSYMBOLPTR(rung, side, column);
+    return symbol > 0 && GETLADSYMBOLCLASSTYPE(symbol) == kRungNumberClassType;
 }
 
 void FillRungNumbersBelow(int32_t rung, int32_t side, int32_t column) { fillAfter(rung, side, column, true); }

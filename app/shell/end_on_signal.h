@@ -10,7 +10,9 @@ namespace shell {
 // signal during the start-up ends it at once, whatever it shows
 // (EndStartUpOnSignal). Later, the windows that run a loop of their own (an
 // open menu, a modal window, a message box, which answers as its close box)
-// are closed first, then the main window unloads without asking.
+// are closed first, then the main window unloads without asking, once the
+// main event loop is about to wait again, so that no code that was running
+// meets its windows unloaded.
 void EndOnSignals();
 
 } // namespace shell

@@ -9,6 +9,7 @@
 #include "app/editing/assignments.h"
 #include "app/editing/diagram_size.h"
 #include "app/editing/rung_numbers.h"
+#include "app/editing/symbol_deleting.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/project_templates.h"
 #include "tests/support/design_input_fixture.h"
@@ -174,46 +175,131 @@ TEST_F(RungColumnEditingTest, AnInsertAtAMultiCellSymbolsFirstRungShiftsItAndLea
     EXPECT_EQ(at(3, 1, 1), 0);
 }
 
-TEST_F(RungColumnEditingTest, OnTheRungNumberTemplateAddedRungsLetAnInsertThroughAndTheNumbersMoveDown) {
-    // The shipped template numbers every rung down to the last, so the last rung is taken.
-    shell::ProgramState& program = Program();
-    const shell::ApplicationFolderPaths folders = program.ApplicationFolders;
-    program.ApplicationFolders.ApplicationDataFolder = testing_support::BuiltDataFolder();
-    program.ApplicationFolders.SoundLibraryFolder = testing_support::BuiltDataFolder() + "/Sound Effect Libraries";
-    projects::LoadProjectTemplate(PROJECT_TEMPLATE_FOLDER "/Single Phase With Rung Numbers.tpw");
-    ASSERT_EQ(program.CurrentProjectTemplate.grid.rungNumbers, 1);
-    projects::NewDiagram(false, false);
-    program.ApplicationFolders = folders;
-    const int32_t rungs = program.CurrentProjectTemplate.grid.rungs;
-    const int32_t number = at(1, 1, 1);
-    ASSERT_GT(number, 0);
-    for (const int32_t rung : {2, rungs}) ASSERT_EQ(at(rung, 1, 1), number) << rung;
-    // As start-up leaves the insertion window: drawing objects move with the cells.
-    Program().toolWindows.RungColumn.UpdateDrawingObjectPositions = true;
-
-    EXPECT_FALSE(editing::InsertEmptyRung(5));
-    ASSERT_EQ(m_messages.requests().size(), 1u);
-    EXPECT_EQ(m_messages.requests()[0].text,
-              "The diagram must contain at least one empty rung on the bottom of the diagram before an empty rung can "
-              "be inserted inside the diagram.");
-
-    // Diagram Size adds empty rungs at the bottom; the insert then goes through.
-    editing::ResizeDiagram(rungs + 3, program.CurrentProjectTemplate.grid.columns, {});
-    EXPECT_TRUE(rungEmpty(rungs + 1));
-    EXPECT_TRUE(editing::InsertEmptyRung(5));
-    EXPECT_EQ(m_messages.requests().size(), 1u);
-    EXPECT_EQ(at(5, 1, 1), 0) << "the inserted rung is empty";
-    for (const int32_t rung : {4, 6, rungs + 1}) EXPECT_EQ(at(rung, 1, 1), number) << rung;
-    EXPECT_EQ(at(rungs + 2, 1, 1), 0);
-    // Automatic rung numbers show the rung they now stand on; a fill below rung 4 numbers the new rung only.
-    for (const int32_t rung : {6, rungs + 1}) {
-        float fixedNumber = -1;
-        GETLADINDEXPROPERTY1(rung, 1, 1, &fixedNumber);
-        EXPECT_EQ(fixedNumber, 0.0f) << rung;
+// A new diagram numbered as the wizard's "Place Rung Numbers On Each Rung"
+// makes it, from the default template: a rung number in column 1 of every
+// rung down to the last; objects move with the cells, as start-up leaves
+// the insertion window.
+class NumberedDiagramTest : public RungColumnEditingTest {
+protected:
+    void SetUp() override {
+        RungColumnEditingTest::SetUp();
+        newNumberedDiagram();
     }
-    editing::FillRungNumbersBelow(4, 1, 1);
-    EXPECT_EQ(at(5, 1, 1), number);
-    EXPECT_EQ(at(rungs + 2, 1, 1), 0) << "the fill stops at the next numbered rung";
+
+    void newNumberedDiagram() {
+        shell::ProgramState& program = Program();
+        const shell::ApplicationFolderPaths folders = program.ApplicationFolders;
+        program.ApplicationFolders.ApplicationDataFolder = testing_support::BuiltDataFolder();
+        program.ApplicationFolders.SoundLibraryFolder = testing_support::BuiltDataFolder() + "/Sound Effect Libraries";
+        projects::LoadProjectTemplate(PROJECT_TEMPLATE_FOLDER "/Default.tpw");
+        program.CurrentProjectTemplate.grid.rungNumbers = 1;
+        projects::NewDiagram(false, false);
+        program.ApplicationFolders = folders;
+        m_rungs = program.CurrentProjectTemplate.grid.rungs;
+        m_columns = program.CurrentProjectTemplate.grid.columns;
+        m_number = at(1, 1, 1);
+        ASSERT_TRUE(editing::HoldsRungNumber(1, 1, 1));
+        program.toolWindows.RungColumn.UpdateDrawingObjectPositions = true;
+        ASSERT_EQ(numberedRungs(), "") << "every rung numbered once in column 1";
+    }
+
+    // The rungs not numbered exactly once, in column 1, by an automatic number; empty when all are.
+    std::string numberedRungs() const {
+        std::string faults;
+        for (int32_t rung = 1; rung <= m_rungs; ++rung) {
+            int32_t numbers = 0;
+            for (int32_t column = 1; column <= m_columns; ++column) numbers += editing::HoldsRungNumber(rung, 1, column) ? 1 : 0;
+            float fixedNumber = -1;
+            GETLADINDEXPROPERTY1(rung, 1, 1, &fixedNumber);
+            if (numbers != 1 || at(rung, 1, 1) != m_number || fixedNumber != 0.0f) faults += std::to_string(rung) + " ";
+        }
+        return faults;
+    }
+    // The cells of the rung other than its rung number that hold anything.
+    int32_t othersOn(int32_t rung) const {
+        int32_t used = 0;
+        for (int32_t side = 0; side <= 1; ++side) used += ISRUNGOCCUPIED(rung, side, 0);
+        return used - (editing::HoldsRungNumber(rung, 1, 1) ? 1 : 0);
+    }
+
+    int32_t m_rungs = 0;
+    int32_t m_columns = 0;
+    int32_t m_number = 0;
+};
+
+TEST_F(NumberedDiagramTest, AnInsertDropsTheLastRungsNumberShiftsTheRungsAndNumbersTheNewOne) {
+    testing_support::putWire(5, 1, 3);
+    testing_support::putWire(m_rungs - 2, 0, 4);
+    EXPECT_TRUE(editing::InsertEmptyRung(5));
+    EXPECT_EQ(m_messages.requests().size(), 0u);
+    EXPECT_EQ(numberedRungs(), "");
+    EXPECT_EQ(othersOn(5), 0) << "the new rung holds its number only";
+    EXPECT_EQ(at(6, 1, 3), -1) << "rung 5 moved down";
+    EXPECT_EQ(at(m_rungs - 1, 0, 4), -1);
+
+    EXPECT_TRUE(editing::InsertEmptyRung(1));
+    EXPECT_EQ(numberedRungs(), "") << "at the top the rung below alone decides";
+    EXPECT_EQ(at(7, 1, 3), -1);
+    EXPECT_EQ(at(m_rungs, 0, 4), -1) << "the rung before the last moved into it";
+}
+
+TEST_F(NumberedDiagramTest, TheNewRungIsNumberedOnlyWhereTheRungsAroundItAre) {
+    // Numbers only down to rung 6: below them the rungs stay unnumbered.
+    for (int32_t rung = 7; rung <= m_rungs; ++rung) editing::DeleteSymbolAt(rung, 1, 1);
+    EXPECT_TRUE(editing::InsertEmptyRung(8));
+    EXPECT_FALSE(editing::HoldsRungNumber(8, 1, 1));
+    EXPECT_TRUE(editing::InsertEmptyRung(7));
+    EXPECT_FALSE(editing::HoldsRungNumber(7, 1, 1)) << "the rung below has no number";
+    EXPECT_TRUE(editing::InsertEmptyRung(3));
+    EXPECT_TRUE(editing::HoldsRungNumber(3, 1, 1));
+    for (int32_t rung = 1; rung <= 7; ++rung) EXPECT_TRUE(editing::HoldsRungNumber(rung, 1, 1)) << rung;
+    for (int32_t rung = 8; rung <= m_rungs; ++rung) EXPECT_FALSE(editing::HoldsRungNumber(rung, 1, 1)) << rung;
+    EXPECT_EQ(m_messages.requests().size(), 0u);
+}
+
+TEST_F(NumberedDiagramTest, ALastRungHoldingMoreThanItsNumberStillRefuses) {
+    const struct {
+        const char* name;
+        std::function<void(int32_t last)> build;
+    } cases[] = {
+        {"a wire beside the number", [](int32_t last) { testing_support::putWire(last, 1, 3); }},
+        {"a wire between the last two rungs", [](int32_t last) { testing_support::putWire(last, 0, 2); }},
+        {"a contact beside the number",
+         [](int32_t last) {
+             const int32_t contact = testing_support::addLibrarySymbol("Default Library", "Contact", 3, 1);
+             testing_support::putSymbol(last, 1, 4, contact);
+         }},
+        {"a contact in place of the number",
+         [](int32_t last) {
+             const int32_t contact = testing_support::addLibrarySymbol("Default Library", "Contact", 3, 1);
+             testing_support::putSymbol(last, 1, 1, contact);
+         }},
+        {"a drawing object anchored in the last rung", [](int32_t last) { objectInCell(last, 3); }},
+    };
+    for (const auto& c : cases) {
+        newNumberedDiagram();
+        c.build(m_rungs);
+        const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
+        MessageBoxRecorder messages;
+        EXPECT_FALSE(editing::InsertEmptyRung(5)) << c.name;
+        ASSERT_EQ(messages.requests().size(), 1u) << c.name;
+        EXPECT_EQ(messages.requests()[0].text,
+                  "The diagram must contain at least one empty rung on the bottom of the diagram before an empty rung "
+                  "can be inserted inside the diagram.")
+            << c.name;
+        EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "") << c.name;
+    }
+}
+
+TEST_F(NumberedDiagramTest, AddedEmptyRungsAreFilledAndTheNumbersMoveDownIntoThem) {
+    editing::ResizeDiagram(m_rungs + 3, m_columns, {});
+    EXPECT_EQ(othersOn(m_rungs + 1), 0);
+    EXPECT_FALSE(editing::HoldsRungNumber(m_rungs + 1, 1, 1));
+    EXPECT_TRUE(editing::InsertEmptyRung(5));
+    EXPECT_EQ(m_messages.requests().size(), 0u);
+    EXPECT_TRUE(editing::HoldsRungNumber(5, 1, 1));
+    for (const int32_t rung : {4, 6, m_rungs + 1}) EXPECT_EQ(at(rung, 1, 1), m_number) << rung;
+    EXPECT_EQ(at(m_rungs + 2, 1, 1), 0);
 }
 
 TEST_F(RungColumnEditingTest, DrawingObjectsCountAndMoveOnlyWithTheSetting) {

@@ -702,17 +702,24 @@ TEST(TheProgram, StartsOnTheBuiltInProjectDefaultsWhenTheDefaultTemplateIsDamage
 }
 
 // The run that autosaves (autosave_crash_program) started on the tree with
-// its picture paths, once it says it is ready.
-void startAutosavingRun(QProcess& run, const RunTree& tree, const QStringList& pictures) {
+// its arguments (picture paths, a window to raise a message over), once it
+// says it is ready; false when it has not by the deadline.
+bool startAutosavingRun(QProcess& run, const RunTree& tree, const QStringList& arguments) {
     QProcessEnvironment environment = tree.environment();
     environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("crash-messages.log"));
     environment.insert("TRELLISANDE_MESSAGE_ANSWERS", "7");
     run.setProcessEnvironment(environment);
     run.setWorkingDirectory(tree.path("home"));
-    run.start(AUTOSAVE_CRASH_PROGRAM, pictures);
-    while (run.state() != QProcess::NotRunning && !run.readAllStandardOutput().contains("ready")) {
-        run.waitForReadyRead(testing_support::kWaitDeadlineMs);
+    run.start(AUTOSAVE_CRASH_PROGRAM, arguments);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray said;
+    while (run.state() != QProcess::NotRunning && !said.contains("ready") &&
+           clock.elapsed() < testing_support::kWaitDeadlineMs) {
+        run.waitForReadyRead(testing_support::kWaitDeadlineMs - static_cast<int>(clock.elapsed()));
+        said += run.readAllStandardOutput();
     }
+    return said.contains("ready");
 }
 
 // Whether the process, sent the signal, ended by itself (not by the signal) with code 0.
@@ -776,6 +783,30 @@ TEST(TheProgram, EndsOnASignalAndKeepsTheChangesForTheNextStart) {
     ASSERT_FALSE(changed.isNull());
     EXPECT_NE(changed, QImage(tree.path("autosaved.png")));
     EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
+}
+
+// Told to end while a message box waits for its answer over a window, a run
+// closes the box (and a modal window under it), lets the code that raised
+// the message finish with its window still there, then ends by itself and
+// keeps its changes for the next start, whatever window the box belongs to:
+// a tool window unloaded at the end deletes the windows it owns.
+TEST(TheProgram, EndsOnASignalOverAMessageBoxOfAnyWindowAndKeepsTheChanges) {
+    testing_support::ensureWidgetApplication();
+    for (const char* owner : {"main window", "modal window", "symbol library", "panel buttons", "sound volume",
+                              "drawing options", "symbol editor"}) {
+        SCOPED_TRACE(owner);
+        RunTree tree;
+        QProcess ended;
+        ASSERT_TRUE(startAutosavingRun(
+            ended, tree, {tree.path("autosaved.png"), tree.path("changed.png"), "--message-over", owner}))
+            << "exit code " << ended.exitCode();
+        EXPECT_TRUE(endsCleanlyOn(ended, SIGTERM));
+
+        ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+        const QImage changed(tree.path("changed.png"));
+        ASSERT_FALSE(changed.isNull());
+        EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
+    }
 }
 
 // The program ends by itself on either signal, asking nothing and leaving no
