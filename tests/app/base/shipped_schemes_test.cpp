@@ -244,9 +244,13 @@ protected:
         SETLADINDEX(at[0], at[1], at[2], &cell);
     }
 
-    // The marks must stand at least 3:1 from the fill, as large letters must.
-    static void expectReadable(const std::string& what, const testing_support::MarksOverFill& found) {
-        EXPECT_GE(testing_support::expectMarksStandOut(what, found), 4) << what << ": marks over the fill";
+    // The marks must stand at least 3:1 from the fill, as large letters
+    // must; in the scheme meant to be the clearest 4.5:1, as small text must.
+    static void expectReadable(const QString& scheme, const std::string& what,
+                               const testing_support::MarksOverFill& found) {
+        const double least = scheme == "Trellisande High Contrast" ? 4.5 : 3.0;
+        const std::string named = scheme.toStdString() + ", " + what;
+        EXPECT_GE(testing_support::expectMarksStandOut(named, found, least), 4) << named << ": marks over the fill";
     }
 };
 
@@ -260,12 +264,12 @@ TEST_F(ShippedSchemeFills, TheMarksAndLettersOverEveryRunningFillStandOutInEvery
             // The middle of the body, well inside its outline.
             const QRect box = testing_support::SymbolBoxOfCell(cellOf(n));
             const QRect middle(box.left() + 12, box.top() + 12, 8, 8);
-            expectReadable(name.toStdString() + ", " + kFrames[n].what, testing_support::marksIn(pane, middle));
+            expectReadable(name, kFrames[n].what, testing_support::marksIn(pane, middle));
         }
         // The label box above the shorted coil, inside its frame.
         const QRect coil = testing_support::SymbolBoxOfCell(kShortedCoil);
         const QRect label(QPoint(coil.left() - 1, coil.top() - 13), QPoint(coil.right() + 1, coil.top() - 4));
-        expectReadable(name.toStdString() + ", a shorted coil's label", testing_support::marksIn(pane, label));
+        expectReadable(name, "a shorted coil's label", testing_support::marksIn(pane, label));
     }
 }
 
