@@ -147,9 +147,10 @@ double traditionalContrast(const QImage& drawn, const QImage& traditional, const
     return least;
 }
 
-// Every letter and mark stands at least 3:1 from what lies under it: a fill
-// of its picture, the middle of a text's box (where an opaque text would
-// paint its own ground) or the cell's background. The traditional scheme
+// Every letter and mark stands at least 3:1 from what lies under it (4.5:1
+// in the scheme meant to be the clearest): a fill of its picture, the middle
+// of a text's box (where an opaque text would paint its own ground) or the
+// cell's background. The traditional scheme
 // draws the standard colours as they are; a mark that stands less apart
 // there (a red pointer, a grey terminal) may stand as little apart in
 // another, no less. A line that only starts on a fill (a pointer from its
@@ -178,7 +179,8 @@ TEST_F(LibraryCellSchemes, EveryLetterAndMarkOfEveryCellStandsOutInEveryScheme) 
                 for (const auto& [colour, count] : found.marks) {
                     if (overFill && count < 3) continue;
                     if (part >= 0 && !overFill) letterPixels += count;
-                    const double least = std::min(3.0, traditionalContrast(drawn, traditional, pixels, colour));
+                    const double least = std::min(name == "Trellisande High Contrast" ? 4.5 : 3.0,
+                                                  traditionalContrast(drawn, traditional, pixels, colour));
                     EXPECT_GE(testing_support::contrastRatio(colour, found.fill), least)
                         << what << (part < 0 ? ", over the cell: " : overFill ? ", over a fill: " : ", over a text: ")
                         << count << " pixels of " << testing_support::hexOf(colour) << " on "
