@@ -30,7 +30,9 @@ LineColours lineColours(const QStyleOptionViewItem& option, bool heading) {
     const QColor window = option.palette.color(QPalette::Base);
     if (!(option.state & QStyle::State_Selected)) return {window, heading ? standardColour(0) : standardColour(1)};
     if (heading) return {window, standardColour(1)};
-    return {standardColour(1), option.palette.color(QPalette::HighlightedText)};
+    // The one highlight-text colour: the inactive palette's may be too pale
+    // on dark blue, as the picker's list is drawn before its window is active.
+    return {standardColour(1), option.palette.color(QPalette::Active, QPalette::HighlightedText)};
 }
 
 int32_t colourRef(const QColor& colour) { return platform::gdi::rgb(colour.red(), colour.green(), colour.blue()); }

@@ -11,6 +11,11 @@
 #include "tests/support/widget_application.h"
 
 #include <QListWidget>
+#include <QPainter>
+#include <QPalette>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -169,6 +174,35 @@ TEST(ClassPickerIcons, MergePaintTurnsTheDrawingIntoTheBackgroundsComplement) {
     const QImage painted = symbols::MergePaintedIcon(QPixmap::fromImage(icon), QColor(0, 0, 128));
     EXPECT_EQ(painted.pixelColor(0, 0), QColor(0, 0, 128)) << "white lets the background through";
     EXPECT_EQ(painted.pixelColor(1, 0), QColor(255, 255, 255)) << "NOT dark blue OR dark blue is white";
+}
+
+// A selected class line is dark blue with the system's highlight-text
+// colour, as readable when its window is not the active one (the picker as
+// it opens) as when it is: never the palette's paler inactive colour.
+TEST(ClassLineColours, ASelectedClassLineKeepsTheHighlightTextWhetherItsWindowIsActiveOrNot) {
+    testing_support::ensureWidgetApplication();
+    symbols::ClassLineDelegate delegate([](int32_t) { return QPixmap(); }, nullptr);
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("- Power Point")));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 200, symbols::kClassLineHeight);
+        option.state = QStyle::State_Selected | QStyle::State_Enabled;
+        option.palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+        option.palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::gray);
+        option.palette.setCurrentColorGroup(group);
+        QImage line(option.rect.size(), QImage::Format_RGB32);
+        QPainter painter(&line);
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        QColor lightest(Qt::black);
+        for (int y = 0; y < line.height(); ++y) {
+            for (int x = 0; x < line.width(); ++x) {
+                if (line.pixelColor(x, y).lightness() > lightest.lightness()) lightest = line.pixelColor(x, y);
+            }
+        }
+        EXPECT_EQ(lightest, QColor(Qt::white)) << "colour group " << group;
+    }
 }
 
 } // namespace
