@@ -150,7 +150,7 @@ double traditionalContrast(const QImage& drawn, const QImage& traditional, const
 // Every letter and mark stands at least 3:1 from what lies under it (4.5:1
 // in the scheme meant to be the clearest): a fill of its picture, the middle
 // of a text's box (where an opaque text would paint its own ground) or the
-// cell's background. The traditional scheme
+// cell's background; and each cell's outline from the background beside it. The traditional scheme
 // draws the standard colours as they are; a mark that stands less apart
 // there (a red pointer, a grey terminal) may stand as little apart in
 // another, no less. A line that only starts on a fill (a pointer from its
@@ -166,6 +166,7 @@ TEST_F(LibraryCellSchemes, EveryLetterAndMarkOfEveryCellStandsOutInEveryScheme) 
     for (const QString& name : names) {
         showIn(name);
         const QImage drawn = cells();
+        const double floor = name == "Trellisande High Contrast" ? 4.5 : 3.0;
         int letterPixels = 0;
         for (int32_t position = 1; position <= m_window->LibraryDisplayCount; ++position) {
             const int32_t entry = m_window->LibraryDisplayList[static_cast<size_t>(position)];
@@ -173,14 +174,23 @@ TEST_F(LibraryCellSchemes, EveryLetterAndMarkOfEveryCellStandsOutInEveryScheme) 
                                      shell::LibraryEntryName(m_window->LibraryIndexEntries[static_cast<size_t>(entry)])
                                          .toStdString();
             const std::vector<Under> parts = partsOf(position);
+            // The cell's outline over the window's background beside it.
+            const QPoint top = symbols::LibraryCellOrigin(*m_window, position) +
+                               QPoint(m_window->PRV_GridCellBoxSize / 2, 0);
+            const QRgb outline = drawn.pixel(top + QPoint(0, 1)) | 0xFF000000u;
+            const QRgb background = drawn.pixel(top) | 0xFF000000u;
+            EXPECT_GE(testing_support::contrastRatio(outline, background),
+                      std::min(floor, testing_support::contrastRatio(traditional.pixel(top + QPoint(0, 1)),
+                                                                     traditional.pixel(top))))
+                << what << ", its outline: " << testing_support::hexOf(outline) << " on "
+                << testing_support::hexOf(background);
             for (const auto& [part, pixels] : pixelsByPart(position)) {
                 const bool overFill = part >= 0 && parts[static_cast<size_t>(part)].command != kText;
                 const testing_support::MarksOverFill found = marksAt(drawn, pixels);
                 for (const auto& [colour, count] : found.marks) {
                     if (overFill && count < 3) continue;
                     if (part >= 0 && !overFill) letterPixels += count;
-                    const double least = std::min(name == "Trellisande High Contrast" ? 4.5 : 3.0,
-                                                  traditionalContrast(drawn, traditional, pixels, colour));
+                    const double least = std::min(floor, traditionalContrast(drawn, traditional, pixels, colour));
                     EXPECT_GE(testing_support::contrastRatio(colour, found.fill), least)
                         << what << (part < 0 ? ", over the cell: " : overFill ? ", over a fill: " : ", over a text: ")
                         << count << " pixels of " << testing_support::hexOf(colour) << " on "
