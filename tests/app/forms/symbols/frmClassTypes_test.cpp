@@ -10,6 +10,7 @@
 #include "tests/support/shipped_class_types.h"
 #include "tests/support/widget_application.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QPalette>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -177,10 +179,12 @@ TEST(ClassPickerIcons, MergePaintTurnsTheDrawingIntoTheBackgroundsComplement) {
 }
 
 // A selected class line is dark blue with the system's highlight-text
-// colour, as readable when its window is not the active one (the picker as
-// it opens) as when it is: never the palette's paler inactive colour.
-TEST(ClassLineColours, ASelectedClassLineKeepsTheHighlightTextWhetherItsWindowIsActiveOrNot) {
+// colour, whatever the list's palette holds (a skin gives it a dark green
+// selection text, meant for its light green selection) and whether its
+// window is active or not (the picker as it opens).
+TEST(ClassLineColours, ASelectedClassLineShowsTheSystemsHighlightTextOnDarkBlue) {
     testing_support::ensureWidgetApplication();
+    const QColor system = QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
     symbols::ClassLineDelegate delegate([](int32_t) { return QPixmap(); }, nullptr);
     QStandardItemModel model;
     model.appendRow(new QStandardItem(QStringLiteral("- Power Point")));
@@ -188,20 +192,21 @@ TEST(ClassLineColours, ASelectedClassLineKeepsTheHighlightTextWhetherItsWindowIs
         QStyleOptionViewItem option;
         option.rect = QRect(0, 0, 200, symbols::kClassLineHeight);
         option.state = QStyle::State_Selected | QStyle::State_Enabled;
-        option.palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+        option.palette.setColor(QPalette::Active, QPalette::HighlightedText, QColor(0x1F, 0x51, 0x33));
         option.palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::gray);
         option.palette.setCurrentColorGroup(group);
         QImage line(option.rect.size(), QImage::Format_RGB32);
         QPainter painter(&line);
         delegate.paint(&painter, option, model.index(0, 0));
         painter.end();
-        QColor lightest(Qt::black);
+        std::set<QRgb> colours;
         for (int y = 0; y < line.height(); ++y) {
-            for (int x = 0; x < line.width(); ++x) {
-                if (line.pixelColor(x, y).lightness() > lightest.lightness()) lightest = line.pixelColor(x, y);
-            }
+            for (int x = 0; x < line.width(); ++x) colours.insert(line.pixel(x, y) | 0xFF000000u);
         }
-        EXPECT_EQ(lightest, QColor(Qt::white)) << "colour group " << group;
+        EXPECT_TRUE(colours.count(QColor(0, 0, 128).rgb())) << "dark blue, colour group " << group;
+        EXPECT_TRUE(colours.count(system.rgb())) << "the system's highlight text, colour group " << group;
+        EXPECT_FALSE(colours.count(QColor(0x1F, 0x51, 0x33).rgb())) << "colour group " << group;
+        EXPECT_FALSE(colours.count(QColor(Qt::gray).rgb())) << "colour group " << group;
     }
 }
 
