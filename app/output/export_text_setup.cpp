@@ -28,7 +28,7 @@ StyleFlags flagsOf(int32_t bits) {
 } // namespace export_text_setup
 
 int32_t ExportTextColour(int32_t standardColour) {
-    const auto& colours = shell::Program().ColorSchemes[shell::kScreenScheme].colors;
+    const auto& colours = shell::Program().ColorSchemes[shell::kPrintScheme].colors;
     const int64_t entry = int64_t{shell::kSchemePaletteEntry} + standardColour;
     if (standardColour < 0 || entry >= static_cast<int64_t>(std::size(colours))) return 0;
     return colours[static_cast<size_t>(entry)];

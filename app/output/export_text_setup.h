@@ -1,4 +1,4 @@
-// What the export's text passes share: the screen colour of a text style,
+// What the export's text passes share: the printed colour of a text style,
 // the line height, and a pass's font set up once for the hidden box.
 #pragma once
 
@@ -11,8 +11,9 @@
 
 namespace output {
 
-// The colour the screen shows a text of this standard colour in; black for
-// a colour the scheme does not hold.
+// The colour a page prints a text of this standard colour in, whatever the
+// screen's scheme, so that an export reads like the print on its white;
+// black for a colour the scheme does not hold.
 int32_t ExportTextColour(int32_t standardColour);
 
 // Ascent, external leading and descent.

@@ -1,7 +1,7 @@
 // What one piece of drawing sets in a device context for a scope: a pen,
 // brush or font made for it (selected, then the previous object goes back
 // and it is deleted), one such object kept for a run of drawings that ask
-// for the same, and the text colour.
+// for the same, the text colour and the text's background mode.
 #pragma once
 
 #include "platform/gdi/device_context.h"
@@ -75,6 +75,21 @@ public:
 private:
     platform::Handle m_deviceContext;
     platform::gdi::ColorRef m_previous;
+};
+
+class ScopedBackgroundMode {
+public:
+    ScopedBackgroundMode(platform::Handle deviceContext, int32_t mode)
+        : m_deviceContext(deviceContext), m_previous(platform::gdi::setBkMode(deviceContext, mode)) {}
+    ~ScopedBackgroundMode() {
+        if (m_previous != 0) platform::gdi::setBkMode(m_deviceContext, m_previous);
+    }
+    ScopedBackgroundMode(const ScopedBackgroundMode&) = delete;
+    ScopedBackgroundMode& operator=(const ScopedBackgroundMode&) = delete;
+
+private:
+    platform::Handle m_deviceContext;
+    int32_t m_previous;
 };
 
 } // namespace tr10::render

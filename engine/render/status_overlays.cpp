@@ -14,6 +14,7 @@
 #include "engine/render/scoped_selection.h"
 #include "engine/state/ladder_index.h"
 #include "engine/state/pane_tables.h"
+#include "engine/state/render_state.h"
 #include "engine/state/symbols.h"
 #include "engine/state/table_access.h"
 #include "engine/state/vocabulary.h"
@@ -23,8 +24,12 @@
 #include "platform/gdi/text.h"
 #include "tr10/constants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tr10::render {
@@ -105,6 +110,48 @@ bool drawInShowingPanes(int32_t rung, int32_t side, int32_t column, std::string_
     return drew;
 }
 
+std::vector<state::RunningOverlay>& runningOverlays() { return state::rendering().runningOverlays; }
+
+std::vector<state::RunningOverlay>::iterator overlayOf(int32_t rung, int32_t side, int32_t column) {
+    std::vector<state::RunningOverlay>& shown = runningOverlays();
+    return std::find_if(shown.begin(), shown.end(), [&](const state::RunningOverlay& overlay) {
+        return overlay.rung == rung && overlay.side == side && overlay.column == column;
+    });
+}
+
+// Keeps the text the cell's box shows now, for a whole redraw to draw again.
+void rememberOverlay(int32_t rung, int32_t side, int32_t column, std::string_view text, int32_t standardColour) {
+    const auto found = overlayOf(rung, side, column);
+    if (found != runningOverlays().end()) {
+        found->text = text;
+        found->standardColour = standardColour;
+        return;
+    }
+    runningOverlays().push_back({rung, side, column, std::string(text), standardColour});
+}
+
+void forgetOverlay(int32_t rung, int32_t side, int32_t column) {
+    const auto found = overlayOf(rung, side, column);
+    if (found != runningOverlays().end()) runningOverlays().erase(found);
+}
+
+// What a whole redraw shows in a cell's box: its fault or lock label, else
+// the count or remaining time last shown there; the text and its colour.
+struct CellBoxText {
+    std::string_view text;
+    int32_t colour = 0;
+};
+
+std::optional<CellBoxText> boxTextOf(const LadIndexCellShort& cell, const LadSymbolShort& symbol, int32_t rung,
+                                 int32_t side, int32_t column) {
+    const std::optional<StatusLabel> label =
+        symbolStatusLabel(symbol.classType, symbol.symbolClass, cell.faultCode, cell.optionBits);
+    if (label) return CellBoxText{label->text, schemeColour(kScreenScheme, label->entry)};
+    const auto shown = overlayOf(rung, side, column);
+    if (shown == runningOverlays().end()) return std::nullopt;
+    return CellBoxText{shown->text, schemeColour(kScreenScheme, kFirstStandardColourEntry + shown->standardColour)};
+}
+
 } // namespace
 
 PaneRect statusBoxOf(int32_t side, const PaneRect& cellBox, float zoom) {
@@ -123,6 +170,7 @@ PaneRect drawRunningStatusBox(Handle deviceContext, int32_t side, const PaneRect
 }
 
 void eraseRunningStatusBox(int32_t rung, int32_t side, int32_t column) {
+    forgetOverlay(rung, side, column);
     for (const int32_t pane : shownPanes()) {
         const OverlayPane at = overlayPane(pane);
         const Handle deviceContext = backBufferContext(pane);
@@ -168,6 +216,7 @@ bool showRemainingDelay(int32_t rung, int32_t side, int32_t column, float remain
     const bool belowOneSecond = remaining < 1.0f;
     const std::string text = remainingTimeText(remaining, belowOneSecond);
     if (text == remainingTimeText(previous, belowOneSecond)) return false;
+    rememberOverlay(rung, side, column, text, standardColour);
     return drawInShowingPanes(rung, side, column, text, standardColour);
 }
 
@@ -179,7 +228,9 @@ void showAndKeepRemainingDelay(int32_t rung, int32_t side, int32_t column, float
 bool showCounterValue(int32_t rung, int32_t side, int32_t column, int32_t count, int32_t standardColour) {
     const LadIndexCellShort* cell = state::ladderIndex().cell(rung, side, column);
     if (!cell || cell->faultCode != 0) return false;
-    return drawInShowingPanes(rung, side, column, std::to_string(count), standardColour);
+    const std::string text = std::to_string(count);
+    rememberOverlay(rung, side, column, text, standardColour);
+    return drawInShowingPanes(rung, side, column, text, standardColour);
 }
 
 std::optional<StatusLabel> symbolStatusLabel(int32_t classType, int32_t symbolClass, int32_t faultCode,
@@ -216,21 +267,22 @@ void drawSymbolStatus(Handle deviceContext, int32_t pane, const PaneRect& clip, 
                 const LadSymbolShort* symbol =
                     cell && cell->symbolPointer > 0 ? recordAt(state::symbols(), cell->symbolPointer) : nullptr;
                 if (!symbol) continue;
-                const std::optional<StatusLabel> label =
-                    symbolStatusLabel(symbol->classType, symbol->symbolClass, cell->faultCode, cell->optionBits);
-                if (!label) continue;
+                const std::optional<CellBoxText> shown = boxTextOf(*cell, *symbol, rung, side, column);
+                if (!shown) continue;
                 const PaneRect cellBox = geometry::symbolBox(geometry.display, geometry.sizes, rung, side, column,
                                                              horizontalScroll, verticalScroll);
                 // A side-0 label box reaches past the margin a scroll redraws: it counts on its own.
                 const PaneRect labelBox = statusBoxOf(side, cellBox, geometry.zoom);
                 if (!geometry::rectanglesMeet(cellBox, clip) && !geometry::rectanglesMeet(labelBox, clip)) continue;
-                ScopedTextColour colour(deviceContext, schemeColour(kScreenScheme, label->entry));
-                drawCentredText(deviceContext, label->text, drawRunningStatusBox(deviceContext, side, cellBox,
-                                                                                 geometry.zoom));
+                ScopedTextColour colour(deviceContext, shown->colour);
+                drawCentredText(deviceContext, shown->text,
+                                drawRunningStatusBox(deviceContext, side, cellBox, geometry.zoom));
             }
         }
     }
 }
+
+void forgetRunningOverlays() { runningOverlays().clear(); }
 
 void updateAllSymbolStatus() {
     for (const int32_t pane : shownPanes()) {

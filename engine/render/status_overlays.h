@@ -23,7 +23,8 @@ PaneRect drawRunningStatusBox(Handle deviceContext, int32_t side, const PaneRect
 
 // Fills the cell's overlay box with the background in every shown pane,
 // copies it grown by 1 to the window, and redraws the cell's description
-// and terminal-id texts that the box may have covered.
+// and terminal-id texts that the box may have covered. The box's count or
+// remaining time is no longer shown.
 void eraseRunningStatusBox(int32_t rung, int32_t side, int32_t column);
 
 // A remaining time as shown: a point and one or two decimals below one
@@ -33,7 +34,8 @@ std::string remainingTimeText(float seconds, bool belowOneSecond);
 
 // Draws the remaining time in standard colour n in every pane that shows the
 // cell's symbol, but only where its text differs from the previous time's
-// in the same form; true when it drew somewhere.
+// in the same form; true when it drew somewhere. The text is kept for the
+// whole redraws after, in view or not.
 bool showRemainingDelay(int32_t rung, int32_t side, int32_t column, float remaining, float previous,
                         int32_t standardColour);
 // The same, keeping the time in `lastShown` when it was drawn.
@@ -44,7 +46,8 @@ constexpr int32_t kDelayToActivationColour = 2;
 constexpr int32_t kDelayToReleaseColour = 12;
 
 // Draws the count in every pane that shows the cell's symbol, unless the
-// cell has a fault code; true when it drew somewhere.
+// cell has a fault code; true when it drew somewhere. The count is kept as
+// a remaining time is.
 bool showCounterValue(int32_t rung, int32_t side, int32_t column, int32_t count, int32_t standardColour);
 
 // A fault or lock label and its scheme entry.
@@ -59,9 +62,13 @@ std::optional<StatusLabel> symbolStatusLabel(int32_t classType, int32_t symbolCl
                                              int32_t lockBits);
 
 // The labels of the symbols of the range whose symbol or label box meets
-// the clip rectangle, in the pane's geometry at the scrolls.
+// the clip rectangle, in the pane's geometry at the scrolls; a cell without
+// a label shows the count or remaining time kept for it.
 void drawSymbolStatus(Handle deviceContext, int32_t pane, const PaneRect& clip, CellRange range,
                       int32_t horizontalScroll, int32_t verticalScroll);
+
+// No count or remaining time is kept: the running look ended.
+void forgetRunningOverlays();
 
 // Redraws the labels over the whole of pane 0 (and pane 1 while the screen
 // is split) in its back buffer and copies the pane to its window.

@@ -182,9 +182,13 @@ void drawPlacedCommand(Handle dc, const SymbolDrawShort& command, const CommandC
         break;
     case kDrawRoundRectangle: box(BoxShape::RoundRect, kRoundCorner, {}); break;
     case kDrawFilledRoundRectangle: box(BoxShape::RoundRect, kRoundCorner, solidFill); break;
-    case kDrawText:
+    case kDrawText: {
+        // The letters stand over what the picture drew below them, as the
+        // pane's buffer draws them, whatever the device context's own mode.
+        const ScopedBackgroundMode transparent(dc, TRANSPARENT);
         drawSymbolText(dc, PaneRect{a.x, a.y, b.x, b.y}, command.coordinates[5], colour.pen, command.fillColor, zoom);
         break;
+    }
     default: break;
     }
 }

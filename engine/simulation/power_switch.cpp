@@ -2,6 +2,7 @@
 
 #include "engine/simulation/power_switch.h"
 
+#include "engine/render/status_overlays.h"
 #include "engine/state/simulation_state.h"
 #include "outside/sound/include/tr10se.h"
 #include "tr10/constants.h"
@@ -46,6 +47,8 @@ void setPowerSwitch(int32_t newState) {
         playSwitchSounds(newState);
     }
     simulation.powerSwitch = newState;
+    // The next run starts with no count or remaining time shown.
+    if (newState != kPowerOn && newState != kPowerTripped) render::forgetRunningOverlays();
 }
 
 } // namespace tr10::sim

@@ -9,7 +9,8 @@ int32_t powerSwitchState();
 
 // Stores any value; with sound effects on, a change between two states
 // other than disabled plays the sounds of switching on, tripping or
-// switching off.
+// switching off. Off and disabled end the running look and its counts and
+// remaining times.
 void setPowerSwitch(int32_t newState);
 
 } // namespace tr10::sim

@@ -7,7 +7,9 @@
 #include "app/symbols/class_picker.h"
 #include "platform/gdi/basics.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 #include <QStyle>
 
@@ -30,7 +32,10 @@ LineColours lineColours(const QStyleOptionViewItem& option, bool heading) {
     const QColor window = option.palette.color(QPalette::Base);
     if (!(option.state & QStyle::State_Selected)) return {window, heading ? standardColour(0) : standardColour(1)};
     if (heading) return {window, standardColour(1)};
-    return {standardColour(1), option.palette.color(QPalette::HighlightedText)};
+    // The system's highlight-text colour, which goes with dark blue: the
+    // list's own is the skin's selection colour, meant for the skin's light
+    // selection, and its inactive one paler still.
+    return {standardColour(1), QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText)};
 }
 
 int32_t colourRef(const QColor& colour) { return platform::gdi::rgb(colour.red(), colour.green(), colour.blue()); }

@@ -13,7 +13,7 @@
 #include "app/base/paths.h"
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
-#include "app/base/standard_colors.h"
+#include "app/base/scheme_file.h"
 #include "app/base/tool_windows.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/symbols/library_display.h"
@@ -53,10 +53,15 @@ shell::RecentFile& librarySlot() { return Program().tables.RecentFileSlot[shell:
 QString libraryPath() { return shell::CombinePath(librarySlot().folder, librarySlot().name); }
 int32_t screenBackground() { return Program().ColorSchemes[shell::kScreenScheme].colors[shell::kSchemeBackground]; }
 
-// The QB colour of the class type's back colour; QB colour 0 for class type 0 or none.
+// The standard colour of the class type's back colour, drawn through the
+// screen's scheme as the pictures' colours are, so that a dark scheme keeps
+// the outlines apart from its background; standard colour 0 for class type 0
+// or none.
 int32_t outlineColour(int32_t classType) {
-    if (classType <= 0 || classType > shell::ClassTypeUpperBound) return shell::QBColor(0);
-    return shell::QBColor(Program().tables.ClassTypeTable[static_cast<size_t>(classType)].backgroundColor & 15);
+    const int32_t standard = classType <= 0 || classType > shell::ClassTypeUpperBound
+                                 ? 0
+                                 : Program().tables.ClassTypeTable[static_cast<size_t>(classType)].backgroundColor & 15;
+    return Program().ColorSchemes[shell::kScreenScheme].colors[shell::kSchemePaletteEntry + standard];
 }
 
 PictureBox* mainSymbolPicture() {

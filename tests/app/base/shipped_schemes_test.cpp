@@ -9,6 +9,7 @@
 #include "platform/gdi/surfaces.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/main_window_fixture.h"
+#include "tests/support/marks_contrast.h"
 #include "tests/support/pane_cells.h"
 #include "tests/support/shipped_library_symbols.h"
 #include "tr10.h"
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 
@@ -181,42 +181,6 @@ TEST_F(ShippedSchemeWires, EveryWireStyleStandsOutInEveryScheme) {
     }
 }
 
-// How far apart two colours stand in lightness: the ratio of their
-// relative luminances, each plus 0.05 (1 the same, 21 black and white).
-double contrastRatio(QRgb a, QRgb b) {
-    const auto luminance = [](QRgb colour) {
-        const auto linear = [](int channel) {
-            const double c = channel / 255.0;
-            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
-    };
-    const double p = luminance(a), q = luminance(b);
-    return (std::max(p, q) + 0.05) / (std::min(p, q) + 0.05);
-}
-
-// What an area of the pane shows over its fill: the fill is the colour most
-// of its pixels have, the marks every other colour, with its pixel count.
-struct MarksOverFill {
-    QRgb fill = 0;
-    std::map<QRgb, int> marks;
-};
-
-MarksOverFill marksIn(const QImage& pane, const QRect& area) {
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) ++counts[pane.pixel(x, y) | 0xFF000000u];
-    }
-    MarksOverFill found;
-    if (counts.empty()) return found;
-    found.fill = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                     return a.second < b.second;
-                 })->first;
-    counts.erase(found.fill);
-    found.marks = std::move(counts);
-    return found;
-}
-
 // The Default Library's symbols in the frames the running circuit fills, and
 // a coil failed shorted, whose label box the running circuit fills, each in
 // a horizontal cell of its own, drawn as the running circuit shows them.
@@ -280,16 +244,13 @@ protected:
         SETLADINDEX(at[0], at[1], at[2], &cell);
     }
 
-    // The marks must stand at least 3:1 from the fill, as large letters must.
-    static void expectReadable(const std::string& what, const MarksOverFill& found) {
-        int markPixels = 0;
-        for (const auto& [colour, pixels] : found.marks) {
-            markPixels += pixels;
-            EXPECT_GE(contrastRatio(colour, found.fill), 3.0)
-                << what << ": " << pixels << " pixels of #" << QString::number(colour & 0xFFFFFF, 16).toStdString()
-                << " on #" << QString::number(found.fill & 0xFFFFFF, 16).toStdString();
-        }
-        EXPECT_GE(markPixels, 4) << what << ": marks over the fill";
+    // The marks must stand at least 3:1 from the fill, as large letters
+    // must; in the scheme meant to be the clearest 4.5:1, as small text must.
+    static void expectReadable(const QString& scheme, const std::string& what,
+                               const testing_support::MarksOverFill& found) {
+        const double least = scheme == "Trellisande High Contrast" ? 4.5 : 3.0;
+        const std::string named = scheme.toStdString() + ", " + what;
+        EXPECT_GE(testing_support::expectMarksStandOut(named, found, least), 4) << named << ": marks over the fill";
     }
 };
 
@@ -303,12 +264,12 @@ TEST_F(ShippedSchemeFills, TheMarksAndLettersOverEveryRunningFillStandOutInEvery
             // The middle of the body, well inside its outline.
             const QRect box = testing_support::SymbolBoxOfCell(cellOf(n));
             const QRect middle(box.left() + 12, box.top() + 12, 8, 8);
-            expectReadable(name.toStdString() + ", " + kFrames[n].what, marksIn(pane, middle));
+            expectReadable(name, kFrames[n].what, testing_support::marksIn(pane, middle));
         }
         // The label box above the shorted coil, inside its frame.
         const QRect coil = testing_support::SymbolBoxOfCell(kShortedCoil);
         const QRect label(QPoint(coil.left() - 1, coil.top() - 13), QPoint(coil.right() + 1, coil.top() - 4));
-        expectReadable(name.toStdString() + ", a shorted coil's label", marksIn(pane, label));
+        expectReadable(name, "a shorted coil's label", testing_support::marksIn(pane, label));
     }
 }
 

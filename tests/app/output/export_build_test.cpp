@@ -10,6 +10,7 @@
 #include "app/base/scratch_picture.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/output/cad_document.h"
+#include "app/output/cad_colours.h"
 #include "app/output/cad_painter.h"
 #include "app/output/dxf_reader.h"
 #include "app/output/dxf_writer.h"
@@ -21,6 +22,7 @@
 #include "tests/support/diagram_builder.h"
 #include "tests/support/dxf_checker.h"
 #include "tests/support/legend_samples.h"
+#include "tests/support/marks_contrast.h"
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/shipped_library_symbols.h"
@@ -696,8 +698,19 @@ protected:
         picture.values[2] = 50;
         addLegendObject(picture);
         setLegendSizes(100, 50, 10, 5);
-        // The screen's colours, which the export's texts take too.
-        shell::DefaultColorScheme();
+        shell::SetPrintSchemeInfo();
+        showScreenIn(shell::DefaultColorSchemeName);
+    }
+    void TearDown() override {
+        showScreenIn(shell::DefaultColorSchemeName);
+        ExportWholeBuildTest::TearDown();
+    }
+
+    // The screen drawn in the shipped scheme of that name, as the
+    // environment options set it.
+    static void showScreenIn(const QString& scheme) {
+        shell::Program().ApplicationFolders.SchemeFile = QStringLiteral(SHIPPED_SCHEME_FILE);
+        shell::LoadScreenScheme(scheme);
         SETDLLSCHEMEINFO(shell::kScreenScheme, &shell::Program().ColorSchemes[shell::kScreenScheme]);
     }
 
@@ -772,6 +785,73 @@ TEST_F(ExportSampleTest, TheDrawingWritesAsACleanDxf2000AndPaintsLikeThePane) {
                             reinterpret_cast<const QRgb*>(painted.constBits()) + painted.width() * painted.height(),
                             [](QRgb pixel) { return qGray(pixel) < 128; }),
               500);
+}
+
+// The export reads like the print whatever the screen's scheme: built in
+// each shipped scheme, the drawing is the same, every entity's pen stands at
+// least 3:1 from the white it is drawn on (the DXF keeps those pens), and the
+// picture every format is written from shows each line and letter that way,
+// read from its pixels (the legend's picture left out).
+TEST_F(ExportSampleTest, EveryPictureAndTheDxfReadLikeThePrintInEveryScheme) {
+    QStringList names;
+    ASSERT_EQ(shell::ReadSchemeNames(names), 3);
+    QImage traditional;
+    for (const QString& name : names) {
+        const std::string scheme = name.toStdString();
+        showScreenIn(name);
+        ASSERT_EQ(build(), 0) << scheme;
+        const uint32_t white = output::ParseCadBackground(drawing.VDPro1.background());
+        ASSERT_EQ(white, 0xFFFFFFu) << scheme;
+        const QString dxf = QString::fromStdString(m_programTempFolder.file("scheme.dxf"));
+        ASSERT_EQ(output::WriteDxfFile(drawing.VDPro1, 7, dxf), 0) << scheme;
+        const output::DxfReadResult back = output::ReadDxfFile(dxf);
+        ASSERT_TRUE(back.document.has_value()) << scheme << ": " << back.error.toStdString();
+        int texts = 0;
+        for (const output::CadEntity& entity : back.document->entities()) {
+            if (std::holds_alternative<output::CadImage>(entity.geometry)) continue;
+            texts += std::holds_alternative<output::CadText>(entity.geometry) ? 1 : 0;
+            const QRgb pen = 0xFF000000u | output::CadPenRgb(entity.pen, white);
+            EXPECT_GE(testing_support::contrastRatio(pen, 0xFFFFFFFFu), 3.0)
+                << scheme << ": an entity of kind " << int(entity.kind()) << " in "
+                << testing_support::hexOf(pen);
+        }
+        EXPECT_GT(texts, 3) << scheme << ": the terminals' texts";
+
+        const QImage picture = output::RenderExportPicture(drawing.VDPro1, 800).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull()) << scheme;
+        if (traditional.isNull()) traditional = picture;
+        EXPECT_EQ(picture, traditional) << scheme << ": the picture of the traditional screen";
+        // The lines and letters alone: the legend's picture keeps its own colours.
+        output::CadDocument marks = drawing.VDPro1;
+        for (const output::CadImageEntry& image : drawing.VDPro1.images()) marks.removeImage(image.name);
+        // Two pixels a unit, so that a line keeps its ink when smoothed.
+        const output::CadBox extents = marks.extents();
+        const QImage drawn = output::RenderExportPicture(marks, int32_t(std::ceil(2 * (extents.y2 - extents.y1))));
+        const auto ink = [&drawn](int x, int y) {
+            return drawn.rect().contains(x, y) &&
+                   testing_support::contrastRatio(drawn.pixel(x, y) | 0xFF000000u, 0xFFFFFFFFu) >= 3.0;
+        };
+        int inkPixels = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb pixel = drawn.pixel(x, y) | 0xFF000000u;
+                if (pixel == 0xFFFFFFFFu) continue;
+                if (ink(x, y)) {
+                    ++inkPixels;
+                    continue;
+                }
+                // A paler pixel is the smoothed edge of a line or letter drawn in ink.
+                bool edge = false;
+                for (int dy = -1; dy <= 1 && !edge; ++dy) {
+                    for (int dx = -1; dx <= 1 && !edge; ++dx) edge = ink(x + dx, y + dy);
+                }
+                EXPECT_TRUE(edge) << scheme << ": a pale pixel " << testing_support::hexOf(pixel) << " at " << x << ","
+                                  << y << " with no line or letter beside it";
+                if (!edge) break;
+            }
+        }
+        EXPECT_GT(inkPixels, 1000) << scheme << ": the lines and letters";
+    }
 }
 
 } // namespace export_build_test

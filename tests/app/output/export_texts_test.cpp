@@ -207,13 +207,16 @@ TEST_F(ExportTextsTest, ACentredDescriptionSitsOnTheBottomOfItsBoxOnTheGridLayer
     EXPECT_EQ(drawing.VDPro1.at(texts[0].entity).layer, QStringLiteral("Grid"));
 }
 
-TEST_F(ExportTextsTest, ATextHasTheColourTheScreenShowsItsStyleIn) {
+// The page's colour, not the screen's: an export reads like the print in a
+// dark scheme too.
+TEST_F(ExportTextsTest, ATextHasTheColourThePagePrintsItsStyleIn) {
     FontOptions style{};
     GETDLLDESCRIPTIONZOOM100STRUCTURE(&style);
     style.color = 4;
     SETDLLDESCRIPTIONZOOM100STRUCTURE(&style);
-    // Standard colour n is entry 13 + n of the screen scheme; red in the low byte.
-    shell::Program().ColorSchemes[shell::kScreenScheme].colors[shell::kSchemePaletteEntry + 4] = 0x0000FF;
+    // Standard colour n is entry 13 + n of the print scheme; red in the low byte.
+    shell::Program().ColorSchemes[shell::kPrintScheme].colors[shell::kSchemePaletteEntry + 4] = 0x0000FF;
+    shell::Program().ColorSchemes[shell::kScreenScheme].colors[shell::kSchemePaletteEntry + 4] = 0x8080FF;
     testing_support::putSymbol(3, 1, 2, symbol);
     testing_support::putTexts(3, 1, 2, "Pump");
     output::DisplayDrawDescriptionTextProcedure(*build, 1, 5, 1, 4);

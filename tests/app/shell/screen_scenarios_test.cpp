@@ -2,6 +2,7 @@
 // after each step the pane's pixels as the server holds them must be what
 // the program drew for the window, and that must be the pane's buffer.
 
+#include "app/base/color_schemes.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
@@ -44,6 +45,8 @@ namespace {
 using shell::Program;
 
 constexpr int32_t kSymbolArea = 1;
+// The scheme entry that fills the running circuit's status boxes.
+constexpr int32_t kStatusBoxFillEntry = 28;
 
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
@@ -182,6 +185,25 @@ protected:
         const Difference changed = differenceOf(before, after, QRegion(area));
         EXPECT_GT(changed.pixels, 0) << step << ": nothing changed on the screen around " << area.x() << ","
                                      << area.y();
+    }
+
+    // Once the step's state is reached and shown, the picture the running
+    // circuit left is set beside a whole redraw of that state. Counts the
+    // steps compared.
+    std::function<void()> compareWithWholeRedraw(const char* step, std::function<bool()> reached, int& compared) {
+        return whenReached(step, reached, [this, step, reached, &compared] {
+            settle();
+            if (!reached()) return;
+            expectScreenShowsPane(step);
+            const QImage running = bufferOfPane();
+            shell::RedrawDiagram();
+            const QImage whole = bufferOfPane();
+            const Difference difference = differenceOf(running, whole, QRegion(whole.rect()));
+            EXPECT_EQ(difference.pixels, 0) << step << ": the running picture is not a whole redraw: "
+                                            << describe(difference);
+            if (difference.pixels != 0) keep(std::string("whole redraw ") + step, running, whole);
+            ++compared;
+        });
     }
 
     QImage m_before;
@@ -602,22 +624,8 @@ TEST_F(ScreenScenarioTest, TheRunningPictureIsAWholeRedrawAtEveryStep) {
     };
     const auto power = [](int32_t state) { return [state] { return GETGLBPOWERSWITCH() == state; }; };
     int compared = 0;
-    // Once the step's state is reached and shown, the picture the running
-    // circuit left is set beside a whole redraw of that state.
     const auto compare = [&](const char* step, std::function<bool()> reached) {
-        return whenReached(step, reached, [this, step, reached, &compared] {
-            settle();
-            if (!reached()) return;
-            expectScreenShowsPane(step);
-            const QImage running = bufferOfPane();
-            shell::RedrawDiagram();
-            const QImage whole = bufferOfPane();
-            const Difference difference = differenceOf(running, whole, QRegion(whole.rect()));
-            EXPECT_EQ(difference.pixels, 0) << step << ": the running picture is not a whole redraw: "
-                                            << describe(difference);
-            if (difference.pixels != 0) keep(std::string("whole redraw ") + step, running, whole);
-            ++compared;
-        });
+        return compareWithWholeRedraw(step, std::move(reached), compared);
     };
     QLabel* powerSwitch = window().PowerSwitchImage;
     const QPoint switchMiddle = powerSwitch->rect().center();
@@ -634,6 +642,65 @@ TEST_F(ScreenScenarioTest, TheRunningPictureIsAWholeRedrawAtEveryStep) {
           moveTo(powerSwitch, switchMiddle), button(true), button(false),
           compare("power off", power(tr10::kPowerOff))});
     EXPECT_EQ(compared, 8) << "every step reached its state";
+}
+
+// A counter of two counts that Start pulses, its reset input fed from the
+// rung's supply before Start, and a timing coil of three seconds fed from
+// its rail. While the timer runs down, once it ran out, after Start's first
+// pulse (the count box shows 1) and after its second (the counter tripped)
+// the running pane is what a whole redraw of the same state draws: the
+// boxes of the count and of the remaining time are drawn again, not wiped.
+TEST_F(ScreenScenarioTest, ARunningCountAndRemainingTimeSurviveAWholeRedraw) {
+    constexpr CellAt kStart{2, 1, 2}, kCounter{2, 1, 4}, kTimer{5, 1, 6};
+    for (const int32_t rung : {2, 5}) ASSERT_EQ(testing_support::putPowerPoints({rung, 1, 1}, {rung, 1, 7}), 0);
+    for (const int32_t column : {3, 5, 6}) testing_support::putWire(2, 1, column);
+    for (const int32_t column : {2, 3, 4, 5}) testing_support::putWire(5, 1, column);
+    // Down from Start's left end to rung 3, along it, and up to the
+    // counter's left-bottom corner stub, short of rung 2's line.
+    testing_support::putWire(3, 0, 2);
+    for (const int32_t column : {2, 3}) testing_support::putWire(3, 1, column);
+    testing_support::putWire(3, 0, 4);
+    LadIndexCell reset = cellRecord({3, 0, 4});
+    reset.leftTopLine = 9;
+    SETLADINDEX(3, 0, 4, &reset);
+    placeLibrarySymbols({{kStart, "Start Push Button"}, {kCounter, "Up Counter"}, {kTimer, "Timer Coil"}});
+    LadIndexCell counter = cellRecord(kCounter);
+    counter.property1 = 2.0f;  // the preset
+    counter.lineShortBits = 0x01;
+    SETLADINDEX(kCounter[0], kCounter[1], kCounter[2], &counter);
+    LadIndexCell timer = cellRecord(kTimer);
+    timer.property1 = 3.0f;
+    SETLADINDEX(kTimer[0], kTimer[1], kTimer[2], &timer);
+    SETRUNGUSAGEARRAY(0, 0);
+    shell::RedrawDiagram();
+
+    // Whether the pane's buffer shows the status box above the cell: its
+    // fill at the box's left end, clear of the centred text.
+    const auto boxShown = [this](const CellAt& cell) {
+        const QRect box = testing_support::SymbolBoxOfCell(cell);
+        const auto fill = static_cast<platform::gdi::ColorRef>(
+            Program().ColorSchemes[shell::kScreenScheme].colors[kStatusBoxFillEntry]);
+        return (bufferOfPane().pixel(box.left(), box.top() - 12) & 0xFFFFFF) ==
+               (platform::gdi::toPixel(fill) & 0xFFFFFF);
+    };
+    const auto pressed = [](const CellAt& at) { return cellRecord(at).frame != 0; };
+    const auto timerFrame = [&](int32_t frame) { return cellRecord(kTimer).frame == frame; };
+    int compared = 0;
+    QLabel* powerSwitch = window().PowerSwitchImage;
+    const QPoint switchMiddle = powerSwitch->rect().center();
+    const QPoint start = symbolMiddle(kStart);
+    play({moveTo(powerSwitch, switchMiddle), button(true), button(false),
+          compareWithWholeRedraw("the timer running down", [&] { return timerFrame(1) && boxShown(kTimer); },
+                                 compared),
+          compareWithWholeRedraw("the timer run out", [&] { return timerFrame(2); }, compared),
+          moveTo(pane(), start), button(true), button(false),
+          compareWithWholeRedraw("one count", [&] { return !pressed(kStart) && boxShown(kCounter); }, compared),
+          button(true), button(false),
+          compareWithWholeRedraw("the counter tripped", [&] { return !pressed(kStart) && pressed(kCounter); },
+                                 compared),
+          moveTo(powerSwitch, switchMiddle), button(true), button(false)});
+    EXPECT_EQ(compared, 4) << "every step reached its state";
+    EXPECT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOff) << "the power is off again";
 }
 
 } // namespace

@@ -121,6 +121,51 @@ TEST(StatusOverlays, ACountIsShownUnlessTheCellHasAFault) {
     EXPECT_TRUE(fixture.drawnIn(fixture.paneRect()).empty());
 }
 
+// A whole redraw of the running look draws the boxes the running circuit
+// shows: a cell's count or remaining time as last shown, in its colour, until
+// the box is erased; a fault label before the count; none once the power is
+// off.
+TEST(StatusOverlays, AWholeRedrawDrawsTheCountsAndRemainingTimesShown) {
+    OverlayDiagram diagram;
+    DiagramFixture& fixture = diagram.fixture;
+    const auto wholeRedraw = [&fixture] {
+        fixture.clearBuffer();
+        const PaneRect clip = fixture.paneRect();
+        DISPLAYSYMBOLSTATUS(fixture.bufferContext(), 0, &clip, 1, 4, 1, 5, 0, 0);
+        return fixture.buffer().copy();
+    };
+    ASSERT_EQ(SHOWCOUNTERCOUNTVALUE(2, 0, 3, 17, 1), 1);
+    EXPECT_EQ(SHOWCOUNTERCOUNTVALUE(2, 0, 3, 18, 1), 1);
+    EXPECT_EQ(SHOWREMAININGDELAY(2, 1, 2, 3.0f, 4.0f, 2), 1);
+    EXPECT_EQ(SHOWREMAININGDELAY(2, 1, 2, 2.9f, 3.0f, 2), 0);
+    const QImage running = fixture.buffer().copy();
+    EXPECT_FALSE(fixture.pixelsOf(screenEntry(13 + 2)).empty()) << "the time in its colour";
+    EXPECT_TRUE(changedPixels(running, wholeRedraw()).empty()) << "the count 18 and the time 3";
+
+    ERASERUNNINGSTATUSBOX(2, 1, 2);
+    fixture.clearBuffer();
+    ASSERT_EQ(SHOWCOUNTERCOUNTVALUE(2, 0, 3, 18, 1), 1);
+    EXPECT_TRUE(changedPixels(fixture.buffer().copy(), wholeRedraw()).empty()) << "the count alone";
+
+    LadIndexCell faulty = cellOf(diagram.lamp);
+    faulty.faultCode = 6;
+    fixture.placeCell(2, 0, 3, faulty);
+    wholeRedraw();
+    EXPECT_FALSE(fixture.pixelsOf(screenEntry(15)).empty()) << "\"Open\" in place of the count";
+    EXPECT_TRUE(fixture.pixelsOf(screenEntry(13 + 1)).empty());
+    fixture.placeCell(2, 0, 3, cellOf(diagram.lamp));
+    wholeRedraw();
+    EXPECT_FALSE(fixture.pixelsOf(screenEntry(13 + 1)).empty()) << "the count again once the fault is gone";
+
+    SETGLBPOWERSWITCH(tr10::kPowerOn);
+    SETGLBPOWERSWITCH(tr10::kPowerTripped);
+    wholeRedraw();
+    EXPECT_FALSE(fixture.pixelsOf(screenEntry(13 + 1)).empty()) << "kept while the breaker is tripped";
+    SETGLBPOWERSWITCH(tr10::kPowerOff);
+    wholeRedraw();
+    EXPECT_TRUE(fixture.drawnIn(fixture.paneRect()).empty()) << "nothing kept once the power is off";
+}
+
 TEST(StatusOverlays, TheSecondPaneIsDrawnOnlyWhileTheScreenIsSplitAndShowsTheCell) {
     OverlayDiagram diagram;
     DiagramFixture& fixture = diagram.fixture;

@@ -2,6 +2,7 @@
 // box, skipped by display mode, coloured through the scheme (marks over a
 // fill kept apart from it), and the frame's range of a cell's symbol.
 
+#include "platform/gdi/device_context.h"
 #include "tests/support/diagram_fixture.h"
 
 #include <gmock/gmock.h>
@@ -308,24 +309,34 @@ TEST_F(SymbolPictures, RangesOutsideTheCallersTableDrawNothing) {
     EXPECT_TRUE(diagram.drawnIn(diagram.paneRect()).empty());
 }
 
-TEST_F(SymbolPictures, TextIsDrawnInsideItsBoxAtEveryZoom) {
+// The letters stand over what lies below them alone, also on a device
+// context that would paint a text's ground (the library's pictures).
+TEST_F(SymbolPictures, TextIsDrawnInsideItsBoxAtEveryZoomInEveryBackgroundMode) {
     const SymbolDraw text = textCommand(0, 0, 30, 30, "AB", 10, kBlue);
     SymbolDrawShort commands[1]{};
     LONGTOSHORTSYMBOLDRAW(&text, &commands[0]);
-    size_t fullSize = 0;
-    for (float zoom : {1.0f, 0.5f}) {
-        diagram.clearBuffer();
-        DRAWSYMBOLFROMDATA(diagram.bufferContext(), 1, commands, 0, 0, 0, 40, 50, 0, 1, 0, 0, zoom, -1, 0);
-        const PixelSet drawn = diagram.pixelsOf(static_cast<ColourRef>(schemeEntry(0, 14)));
-        ASSERT_FALSE(drawn.empty()) << zoom;
-        EXPECT_EQ(diagram.drawnIn(diagram.paneRect()), drawn) << "only the text colour, zoom " << zoom;
-        const int32_t side = static_cast<int32_t>(30 * zoom);
-        EXPECT_EQ(diagram.drawnIn({40, 50, 40 + side, 50 + side}), drawn) << "inside the box, zoom " << zoom;
-        if (zoom == 1.0f) {
-            fullSize = drawn.size();
-        } else {
-            EXPECT_LT(drawn.size(), fullSize) << "a smaller font";
+    // A ground that shows wherever it would be painted.
+    platform::gdi::setBkColor(diagram.bufferContext(), platform::gdi::rgb(0, 255, 0));
+    for (const int32_t mode : {platform::gdi::TRANSPARENT, platform::gdi::OPAQUE}) {
+        platform::gdi::setBkMode(diagram.bufferContext(), mode);
+        size_t fullSize = 0;
+        for (float zoom : {1.0f, 0.5f}) {
+            diagram.clearBuffer();
+            DRAWSYMBOLFROMDATA(diagram.bufferContext(), 1, commands, 0, 0, 0, 40, 50, 0, 1, 0, 0, zoom, -1, 0);
+            const PixelSet drawn = diagram.pixelsOf(static_cast<ColourRef>(schemeEntry(0, 14)));
+            ASSERT_FALSE(drawn.empty()) << zoom;
+            EXPECT_EQ(diagram.drawnIn(diagram.paneRect()), drawn) << "only the text colour, zoom " << zoom
+                                                                  << ", mode " << mode;
+            const int32_t side = static_cast<int32_t>(30 * zoom);
+            EXPECT_EQ(diagram.drawnIn({40, 50, 40 + side, 50 + side}), drawn) << "inside the box, zoom " << zoom;
+            if (zoom == 1.0f) {
+                fullSize = drawn.size();
+            } else {
+                EXPECT_LT(drawn.size(), fullSize) << "a smaller font";
+            }
         }
+        EXPECT_EQ(platform::gdi::setBkMode(diagram.bufferContext(), platform::gdi::TRANSPARENT), mode)
+            << "the device context's own mode kept";
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/help_topics.h"
+#include "tests/support/marks_contrast.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
@@ -127,6 +128,28 @@ TEST_F(NewProjectTest, InTheSkinTheDisabledPreviousButtonLooksDisabled) {
     wizard.ssoptPage[0]->click();
     ASSERT_FALSE(previous->isEnabled());
     EXPECT_EQ(fillOf(previous), disabled);
+}
+
+// On the second page Previous wears the skin's accent look, a light tint
+// apart from the plain buttons' fill: not the heavy fill that reads as the
+// window's default answer, which the wizard has none of.
+TEST_F(NewProjectTest, InTheSkinPreviousIsTintedNotFilledAsADefaultAnswer) {
+    shell::SkinFileResult read = shell::ReadSkinFile(SHIPPED_SKIN_FILE);
+    ASSERT_TRUE(read.skin) << read.error.toStdString();
+    Program().skin.Skin = std::move(read.skin);
+    Program().skin.SkinLoaded = true;
+    frmNewProject wizard;
+    wizard.show();
+    wizard.ssoptPage[1]->click();
+    QPushButton* previous = wizard.Command1[0];
+    QPushButton* saveAs = wizard.Command1[3];
+    ASSERT_TRUE(previous->isEnabled());
+    ASSERT_TRUE(saveAs->isEnabled());
+    const QRgb accent = fillOf(previous);
+    const QRgb plain = fillOf(saveAs);
+    EXPECT_NE(accent, plain) << "a look of its own";
+    EXPECT_LT(testing_support::contrastRatio(accent, plain), 1.25)
+        << testing_support::hexOf(accent) << " beside the plain " << testing_support::hexOf(plain);
 }
 
 TEST_F(NewProjectTest, WithoutAFolderFinishWritesTheDefaultTemplate) {

@@ -10,10 +10,17 @@
 #include "tests/support/shipped_class_types.h"
 #include "tests/support/widget_application.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QPainter>
+#include <QPalette>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -169,6 +176,38 @@ TEST(ClassPickerIcons, MergePaintTurnsTheDrawingIntoTheBackgroundsComplement) {
     const QImage painted = symbols::MergePaintedIcon(QPixmap::fromImage(icon), QColor(0, 0, 128));
     EXPECT_EQ(painted.pixelColor(0, 0), QColor(0, 0, 128)) << "white lets the background through";
     EXPECT_EQ(painted.pixelColor(1, 0), QColor(255, 255, 255)) << "NOT dark blue OR dark blue is white";
+}
+
+// A selected class line is dark blue with the system's highlight-text
+// colour, whatever the list's palette holds (a skin gives it a dark green
+// selection text, meant for its light green selection) and whether its
+// window is active or not (the picker as it opens).
+TEST(ClassLineColours, ASelectedClassLineShowsTheSystemsHighlightTextOnDarkBlue) {
+    testing_support::ensureWidgetApplication();
+    const QColor system = QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
+    symbols::ClassLineDelegate delegate([](int32_t) { return QPixmap(); }, nullptr);
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("- Power Point")));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 200, symbols::kClassLineHeight);
+        option.state = QStyle::State_Selected | QStyle::State_Enabled;
+        option.palette.setColor(QPalette::Active, QPalette::HighlightedText, QColor(0x1F, 0x51, 0x33));
+        option.palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::gray);
+        option.palette.setCurrentColorGroup(group);
+        QImage line(option.rect.size(), QImage::Format_RGB32);
+        QPainter painter(&line);
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        std::set<QRgb> colours;
+        for (int y = 0; y < line.height(); ++y) {
+            for (int x = 0; x < line.width(); ++x) colours.insert(line.pixel(x, y) | 0xFF000000u);
+        }
+        EXPECT_TRUE(colours.count(QColor(0, 0, 128).rgb())) << "dark blue, colour group " << group;
+        EXPECT_TRUE(colours.count(system.rgb())) << "the system's highlight text, colour group " << group;
+        EXPECT_FALSE(colours.count(QColor(0x1F, 0x51, 0x33).rgb())) << "colour group " << group;
+        EXPECT_FALSE(colours.count(QColor(Qt::gray).rgb())) << "colour group " << group;
+    }
 }
 
 } // namespace

@@ -47,6 +47,7 @@ protected:
         library_tests::startEngine();
         shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"", folder(), ""};
         shell::Program().ApplicationFolders.MainIniFile = m_place.path("main.ini");
+        shell::DefaultColorScheme();
         shell::Program().ColorSchemes[shell::kScreenScheme].colors[29] = kGrey;
         shell::Program().tables.ClassTypeTable[10] = {"Contacts", 15, 4};
         shell::Program().tables.ClassTypeTable[18] = {"Motors", 0, 2};
