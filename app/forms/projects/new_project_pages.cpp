@@ -8,6 +8,7 @@
 #include "app/base/global_tables.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/wait_pointer.h"
 #include "app/forms/projects/frmNewProjectPageOptions.h"
 #include "app/forms/projects/wizard_spin_box.h"
@@ -71,6 +72,7 @@ QLineEdit* makePathBox(const QString& name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setMaxLength(kPathCharacters);
+    shell::MakeSingleByteBox(*box);
     return box;
 }
 
