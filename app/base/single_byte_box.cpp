@@ -3,7 +3,9 @@
 
 #include "app/base/single_byte_box.h"
 
+#include "app/base/app_message_box.h"
 #include "platform/text/cp1252.h"
+#include "platform/user/message_box.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -51,6 +53,13 @@ QString SingleByteRefusal(char32_t letter) {
 
 void ShowSingleByteRefusal(QWidget& box, char32_t letter) {
     QToolTip::showText(box.mapToGlobal(QPoint(0, box.height())), SingleByteRefusal(letter), &box);
+}
+
+bool RefusesSingleByteChoice(const QString& text, const QString& refusal) {
+    const std::optional<char32_t> letter = platform::text::firstWithoutCp1252Code(text);
+    if (!letter) return false;
+    AppMsgBox(refusal + u' ' + SingleByteRefusal(*letter), platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
+    return true;
 }
 
 void MakeSingleByteBox(QLineEdit& box) {

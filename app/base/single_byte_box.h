@@ -18,6 +18,11 @@ QString SingleByteRefusal(char32_t letter);
 // Shows that word beside the box, at once.
 void ShowSingleByteRefusal(QWidget& box, char32_t letter);
 
+// For a text chosen rather than typed, such as a file's name, that a field
+// stores as Windows-1252: true when it has a letter that encoding cannot
+// hold, after a message of `refusal` and the word.
+bool RefusesSingleByteChoice(const QString& text, const QString& refusal);
+
 // Makes the text box a single-byte box: an edit of the user, typed, pasted or
 // dropped, that would put in a letter without a Windows-1252 code is refused
 // whole, the box keeping the text it had, and the word names the letter. What

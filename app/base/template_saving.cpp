@@ -10,12 +10,9 @@
 #include "app/base/single_byte_box.h"
 #include "app/base/wait_pointer.h"
 #include "platform/kernel/errors.h"
-#include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 
 #include <QFileInfo>
-
-#include <optional>
 
 namespace shell {
 namespace template_saving {
@@ -36,14 +33,10 @@ void reportSaveFailure(const QString& path, int32_t error) {
               platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
 }
 
-// The name a file that stores it cannot hold is refused with a message naming the letter.
 bool refusesName(const TemplateBrowserUse& use, const QString& fileName) {
     const QString name = QFileInfo(fileName).completeBaseName();
-    const std::optional<char32_t> letter = platform::text::firstWithoutCp1252Code(name);
-    if (!use.storesItsName || !letter) return false;
-    AppMsgBox(QStringLiteral("The template cannot be named '") + name + QStringLiteral("'. ") + SingleByteRefusal(*letter),
-              platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
-    return true;
+    const QString refusal = QStringLiteral("The template cannot be named '") + name + QStringLiteral("'.");
+    return use.storesItsName && RefusesSingleByteChoice(name, refusal);
 }
 
 } // namespace template_saving

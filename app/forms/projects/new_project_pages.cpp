@@ -86,6 +86,11 @@ QString chosenPath(const shell::FileBrowser& browser) {
     return shell::CombinePath(browser.PRV_RetPath, browser.PRV_RetName).trimmed().left(kPathCharacters);
 }
 
+// The template keeps its paths as Windows-1252.
+bool refusesPath(const QString& path) {
+    return shell::RefusesSingleByteChoice(path, QStringLiteral("The template cannot keep the path '") + path + "'.");
+}
+
 } // namespace
 
 DocumentPageSettings& frmNewProject::settingsOf(const DocumentPage& document) const {
@@ -247,6 +252,7 @@ void frmNewProject::browseDiagramTemplate() {
     if (browser->PRV_Cancel) return;
     folder = browser->PRV_RetPath;
     const QString path = chosenPath(*browser);
+    if (refusesPath(path)) return;
     setField(current().documents.templatePath, path);
     showPath(txtDiagramFileName, path);
 }
@@ -257,6 +263,7 @@ void frmNewProject::browseLegend() {
     browser->Setup(shell::kNoOwnerHandle, kLegendSetup, folder, QString(), false, false);
     if (browser->PRV_Cancel) return;
     const QString path = chosenPath(*browser);
+    if (refusesPath(path)) return;
     setField(current().documents.legendPath, path);
     showPath(txtLegendFileName, path);
 }
@@ -308,6 +315,7 @@ void frmNewProject::browseDocument(DocumentPage& document) {
     browser->Setup(shell::kNoOwnerHandle, shell::kCustomBrowserSetup, folder, QString(), true, false);
     if (browser->PRV_Cancel) return;
     const QString path = chosenPath(*browser);
+    if (refusesPath(path)) return;
     setField(settingsOf(document).documentPath, path);
     document.path->setText(path);
     projects::WriteWizardSetting(document.pathKey, browser->PRV_RetPath);
