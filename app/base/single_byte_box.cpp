@@ -47,8 +47,10 @@ QString letterText(char32_t letter) { return QString::fromUcs4(&letter, 1); }
 
 } // namespace
 
+// The code point too, for a letter the box's font cannot draw.
 QString SingleByteRefusal(char32_t letter) {
-    return QStringLiteral("The file cannot hold \"%1\".").arg(letterText(letter));
+    const QString code = QStringLiteral("%1").arg(static_cast<uint>(letter), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("The file cannot hold \"%1\" (U+%2).").arg(letterText(letter), code);
 }
 
 void ShowSingleByteRefusal(QWidget& box, char32_t letter) {

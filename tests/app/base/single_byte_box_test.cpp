@@ -120,8 +120,8 @@ protected:
             putIn(*box.widget, way, kCyrillicAndChinese);
             EXPECT_EQ(box.text(), typed ? "Q1  " : "Q1 ") << "refused, the box keeps its text";
             EXPECT_TRUE(QToolTip::isVisible());
-            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(typed ? "The file cannot hold \"\u52a8\"."
-                                                                : "The file cannot hold \"\u041f\"."))
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(typed ? "The file cannot hold \"\u52a8\" (U+52A8)."
+                                                                : "The file cannot hold \"\u041f\" (U+041F)."))
                 << "the word names it";
             box.show("Q1 ");
             putIn(*box.widget, way, kGerman + QString::fromUtf8(" \u20ac"));
