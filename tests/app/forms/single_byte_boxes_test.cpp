@@ -1,26 +1,32 @@
 // Every text box of every window is either a single-byte box, whose text a
 // file stores as Windows-1252, or one whose text keeps every letter (file
 // names, searches). Each single-byte box, driven as a user drives it, refuses
-// a pasted "Пуск 启动" with a word and keeps its text, and takes "Motorschütz".
+// a pasted "Пуск 启动" with a word and keeps its text, and takes "Motorschütz",
+// which "Ok" stores as Windows-1252.
 
+#include "app/base/fonts.h"
 #include "app/base/number_box.h"
 #include "app/base/single_byte_box.h"
-#include "app/base/fonts.h"
 #include "app/editing/drawing_options.h"
 #include "app/forms/shell/frmMain.h"
 #include "tests/app/forms/every_dialog.h"
 #include "tests/support/qstring_printer.h"
+#include "tr10.h"
 
 #include <QAbstractSpinBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolTip>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -231,6 +237,64 @@ TEST_F(SingleByteBoxesTest, EveryBoxOfASingleByteFieldRefusesWhatItCannotHoldAnd
             if (auto* dialog = qobject_cast<QDialog*>(&window); dialog != nullptr && dialog->isModal()) window.close();
         });
         EXPECT_TRUE(shown) << name << " was not shown";
+    }
+}
+
+// A box whose window's "Ok" stores its text, with what reads the store back.
+struct StoredBox {
+    const char* window;
+    const char* box;
+    QString taken;
+    std::string stored;
+    std::function<std::string()> read;
+};
+
+std::vector<StoredBox> storedBoxes() {
+    return {
+        {"frmProjectOptions", "txtInformation", kTaken, "Motorsch\xFCtz",
+         [] { return std::string(ACCESSOWNERINFORMATION(0, nullptr)); }},
+        // The first terminal's label, two characters long.
+        {"frmXfmrConnectionLabels", "Text1(1)", QString::fromUtf8("\u00dc1"), "\xDC" "1",
+         [] {
+             Xfmr transformer{};
+             ACCESSXFMRSTRUCTURE(1, &transformer, 0);
+             return std::string(transformer.terminalLabels[0], 2);
+         }},
+    };
+}
+
+QPushButton& okButton(QWidget& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->text() == "Ok") return *button;
+    }
+    ADD_FAILURE() << "no Ok";
+    return *window.findChild<QPushButton*>();
+}
+
+// The refused paste never reaches the store: what "Ok" stores is the taken
+// text alone, as Windows-1252.
+TEST_F(SingleByteBoxesTest, OkStoresWhatTheBoxTookAsWindows1252) {
+    for (const StoredBox& row : storedBoxes()) {
+        SCOPED_TRACE(std::string(row.window) + " " + row.box);
+        const std::vector<DialogCase> dialogs = dialogCases();
+        const auto dialog = std::find_if(dialogs.begin(), dialogs.end(),
+                                         [&row](const DialogCase& d) { return std::string(d.name) == row.window; });
+        ASSERT_NE(dialog, dialogs.end());
+        dialog->open(*this, [&](QWidget& window) {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            auto* box = window.findChild<QWidget*>(row.box);
+            ASSERT_NE(box, nullptr);
+            reveal(*box);
+            box->setFocus();
+            setTextOf(*box, QString());
+            paste(*box, kRefused);
+            EXPECT_EQ(textOf(*box), QString());
+            paste(*box, row.taken);
+            QToolTip::hideText();
+            okButton(window).click();
+        });
+        EXPECT_EQ(row.read().substr(0, row.stored.size()), row.stored);
     }
 }
 
