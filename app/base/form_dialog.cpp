@@ -4,6 +4,7 @@
 
 #include "app/base/fonts.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/symbol_tool_tip.h"
 #include "app/base/twips.h"
 
@@ -48,6 +49,12 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QRect& place, 
 
 QLineEdit* MakeTextBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent) {
     return placedBox(new QLineEdit(parent), name, maxLength, place);
+}
+
+QLineEdit* MakeSingleByteTextBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent) {
+    QLineEdit* box = MakeTextBox(name, maxLength, place, parent);
+    shell::MakeSingleByteBox(*box);
+    return box;
 }
 
 shell::NumberBox* MakeNumberBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent,

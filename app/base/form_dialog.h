@@ -57,6 +57,8 @@ QString PaddedToWidth(QString text, const QFontMetrics& metrics, int width);
 // A label and a one-line text box of a window, named and placed (in pixels).
 QLabel* MakeLabel(const QString& name, const QString& text, const QRect& place, QWidget* parent);
 QLineEdit* MakeTextBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent);
+// The same for a box whose text a file stores as Windows-1252 (a single-byte box).
+QLineEdit* MakeSingleByteTextBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent);
 // The same for a number box of the rule; Enter runs `enter` where given.
 shell::NumberBox* MakeNumberBox(const QString& name, int32_t maxLength, const QRect& place, QWidget* parent,
                                 shell::NumberBoxRule rule = {}, std::function<void()> enter = {});

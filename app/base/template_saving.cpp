@@ -7,9 +7,12 @@
 #include "app/base/file_browser.h"
 #include "app/base/file_helpers.h"
 #include "app/base/paths.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/wait_pointer.h"
 #include "platform/kernel/errors.h"
 #include "platform/user/message_box.h"
+
+#include <QFileInfo>
 
 namespace shell {
 namespace template_saving {
@@ -30,6 +33,12 @@ void reportSaveFailure(const QString& path, int32_t error) {
               platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
 }
 
+bool refusesName(const TemplateBrowserUse& use, const QString& fileName) {
+    const QString name = QFileInfo(fileName).completeBaseName();
+    const QString refusal = QStringLiteral("The template cannot be named '") + name + QStringLiteral("'.");
+    return use.storesItsName && RefusesSingleByteChoice(name, refusal);
+}
+
 } // namespace template_saving
 
 std::optional<TemplateFileChoice> SaveTemplateFile(const TemplateBrowserUse& use, const QString& folder,
@@ -40,6 +49,7 @@ std::optional<TemplateFileChoice> SaveTemplateFile(const TemplateBrowserUse& use
         target = template_saving::askForTemplateFile(use, folder, fileName);
         if (!target) return std::nullopt;
     }
+    if (template_saving::refusesName(use, target->fileName)) return std::nullopt;
     const WaitPointer hourglass;
     CreateFolderIfMissing(target->folder);
     const QString path = CombinePath(target->folder, target->fileName);

@@ -14,7 +14,7 @@ namespace output {
 
 QString SaveLabelTemplateAs(const QString& folder, const QString& fileName, const LabelDocument& page) {
     const shell::TemplateBrowserUse use{QStringLiteral("Save A Wire Label Template"),
-                                        QStringLiteral("Wire Label Template Files [*.twt]|*.twt"), false};
+                                        QStringLiteral("Wire Label Template Files [*.twt]|*.twt"), false, true};
     const std::optional<shell::TemplateFileChoice> written =
         shell::SaveTemplateFile(use, folder, fileName, [&page](const QString& path) {
             const std::string name = platform::text::toCp1252(QFileInfo(path).completeBaseName());

@@ -6,6 +6,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/local_path.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/editing/edit_step.h"
 #include "app/simulation/sound_effects.h"
 #include "app/simulation/sound_library_list.h"
@@ -114,8 +115,15 @@ SoundChannelRow ReadSoundChannelRow(int32_t setupType, int32_t channel) {
 // change the user then declines leaves the diagram marked all the same.
 // The mark takes no undo point and clears undo: the undo snapshots hold the
 // channels, so undoing a later edit would bring the old sounds back.
+bool RefusesChannelLibraryName(const QString& libraryName) {
+    const QString refusal =
+        QStringLiteral("The sound library '") + libraryName + QStringLiteral("' cannot be given to a channel.");
+    return shell::RefusesSingleByteChoice(libraryName, refusal);
+}
+
 bool ChooseChannelSound(int32_t setupType, int32_t channel, const ChosenSound& chosen) {
     using namespace sound_channel_setup;
+    if (RefusesChannelLibraryName(chosen.libraryName)) return false;
     if (setupType == kTemplateChannels) {
         if (!templateChannels().holds(channel)) return false;
         SoundEffectChannel& record = templateChannels().channel(channel);

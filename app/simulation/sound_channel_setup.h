@@ -30,10 +30,15 @@ struct ChosenSound {
     int32_t record = 0;
 };
 
+// A channel stores its library's file name as Windows-1252: true for a name
+// with a letter that encoding cannot hold, after a message that names it.
+bool RefusesChannelLibraryName(const QString& libraryName);
+
 // Gives the channel the chosen record. For the diagram's channels the
 // diagram is marked modified first; when the new sound suits other class
 // types than the present one while symbols use the channel, the user is
-// asked: false when they keep the channel as it was.
+// asked: false when they keep the channel as it was. A library whose name
+// the channel cannot hold is refused as above: false.
 bool ChooseChannelSound(int32_t setupType, int32_t channel, const ChosenSound& chosen);
 // The channel keeps no sound.
 void RemoveChannelSound(int32_t setupType, int32_t channel);

@@ -5,7 +5,9 @@
 
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/symbol_library_files.h"
+#include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
 
 namespace symbols {
@@ -25,12 +27,20 @@ LibraryNameRefusal warning(const QString& message, LibraryNameBox box, bool sele
 
 bool sameInCapitals(const QString& one, const QString& other) { return one.toUpper() == other.toUpper(); }
 
+// The description as the library's file holds it.
+QString storedDescription(const QString& description) {
+    return platform::text::fromCp1252(platform::text::toCp1252(description));
+}
+
 std::optional<LibraryNameRefusal> checkTexts(QString& fileName, const QString& description) {
     if (fileName.isEmpty()) return information("Please select a file name.", LibraryNameBox::FileName);
     if (shell::IsValidFileName(fileName) != 1) {
         return warning("The filename '" + fileName.toUpper() + "' is not valid.", LibraryNameBox::FileName, false);
     }
     if (description.isEmpty()) return information("Please select a description.", LibraryNameBox::Description);
+    if (const auto letter = platform::text::firstWithoutCp1252Code(description)) {
+        return warning(shell::SingleByteRefusal(*letter), LibraryNameBox::Description, true);
+    }
     return std::nullopt;
 }
 
@@ -41,7 +51,7 @@ std::optional<LibraryNameRefusal> checkAgainst(const FolderLibrary& library, boo
         return warning("The library file name '" + fileName + "' already exits. Please select another file name.",
                        LibraryNameBox::FileName, false);
     }
-    if (sameInCapitals(library.title, description) && !(renaming && ownFile)) {
+    if (sameInCapitals(library.title, storedDescription(description)) && !(renaming && ownFile)) {
         return warning("The library description '" + description +
                            "' already exits in another library. Please select another description.",
                        LibraryNameBox::Description, true);

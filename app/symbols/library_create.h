@@ -27,8 +27,9 @@ struct LibraryNameRefusal {
 
 // Why the file name and description (trimmed here) cannot be taken, checked
 // against the folder's libraries, or nothing when they can. Names compare in
-// capitals and in full. A rename keeps its own file, so only another
-// library's description refuses it.
+// capitals and in full, a description as the library's file stores it; one
+// with a letter that file cannot hold is refused. A rename keeps its own
+// file, so only another library's description refuses it.
 std::optional<LibraryNameRefusal> CheckLibraryNames(int32_t setupType, const QString& fileName,
                                                     const QString& description,
                                                     const std::vector<FolderLibrary>& libraries);

@@ -5,10 +5,13 @@
 
 #include "app/base/program_state.h"
 #include "outside/convert/tr10convert.h"
+#include "platform/text/cp1252.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace symbols {
 
@@ -41,15 +44,15 @@ std::vector<SymbolStyle> switchStyles(int32_t symbolClass) {
 
 QString PartNumberText(const char (&field)[40]) {
     const auto* end = std::find(std::begin(field), std::end(field), '\0');
-    QString text = QString::fromLatin1(field, static_cast<qsizetype>(end - std::begin(field)));
+    QString text = platform::text::fromCp1252(std::string_view(field, static_cast<size_t>(end - std::begin(field))));
     while (text.endsWith(' ')) text.chop(1);
     return text;
 }
 
 void SetPartNumber(char (&field)[40], const QString& text) {
-    const QByteArray bytes = text.left(symbol_properties::kPartNumberLength).toLatin1();
+    const std::string bytes = platform::text::toCp1252(text.left(symbol_properties::kPartNumberLength));
     std::memset(field, ' ', sizeof field);
-    std::memcpy(field, bytes.constData(), static_cast<size_t>(bytes.size()));
+    std::memcpy(field, bytes.data(), bytes.size());
 }
 
 int64_t PartCost(const SymbolProperties& properties) {

@@ -40,6 +40,13 @@ std::optional<char> cp1252Byte(char32_t codePoint) {
     return std::nullopt;
 }
 
+std::optional<char32_t> firstWithoutCp1252Code(const QString& text) {
+    for (const uint codePoint : text.toUcs4()) {
+        if (!cp1252Byte(codePoint)) return codePoint;
+    }
+    return std::nullopt;
+}
+
 QString fromCp1252(std::string_view bytes) {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));

@@ -19,4 +19,8 @@ std::string toCp1252(const QString& text);
 QChar cp1252Character(uint8_t byte);
 std::optional<char> cp1252Byte(char32_t codePoint);
 
+// The first character of the text that has no Windows-1252 code; none when
+// the text survives the round trip whole.
+std::optional<char32_t> firstWithoutCp1252Code(const QString& text);
+
 } // namespace platform::text

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using platform::text::fromCp1252;
@@ -60,6 +62,25 @@ TEST(Cp1252, CharactersWithoutCodeBecomeQuestionMarks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(toCp1252(c.text), c.bytes);
+    }
+}
+
+TEST(Cp1252, TheFirstCharacterWithoutCodeIsNamedWhole) {
+    struct Case {
+        const char* name;
+        QString text;
+        std::optional<char32_t> first;
+    };
+    const Case cases[] = {
+        {"empty", QString(), std::nullopt},
+        {"latin-1 and the bytes 0x80..0x9F", QString::fromUtf8("Motorsch\u00fctz \u20ac\u2013\u0178"), std::nullopt},
+        {"cyrillic after latin", QString::fromUtf8("Sch\u00fctze \u0438 \u7ee7"), U'\u0438'},
+        {"C1 control whose byte holds the euro sign", QString(QChar(0x0080)), U'\u0080'},
+        {"character outside the basic plane", QString::fromUtf8("a\U0001F600"), U'\U0001F600'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::text::firstWithoutCp1252Code(c.text), c.first);
     }
 }
 

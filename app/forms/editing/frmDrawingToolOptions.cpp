@@ -5,8 +5,8 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/fonts.h"
-#include "app/base/paste_guard.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/twips.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/drawing_option_pictures.h"
@@ -262,7 +262,7 @@ void frmDrawingToolOptions::buildLineSection() {
 void frmDrawingToolOptions::buildTextSection() {
     QFrame* section = Picture2[kTextSection] = sectionPanel(Picture2[0], kTextSection, 240);
     caption(section, "Text", 4, 2);
-    Text1 = placed(new shell::PasteGuarded<QPlainTextEdit>(section), "Text1", QRect(4, 18, kStackWidth - 8, 50));
+    Text1 = placed(new shell::SingleByteTextEdit(section), "Text1", QRect(4, 18, kStackWidth - 8, 50));
     caption(section, "Font", 4, 72);
     for (int i = 0; i < 2; ++i) {
         cmbTextFont[i] = placed(new QComboBox(section), indexed("cmbTextFont", i), QRect(4, 88, kStackWidth - 8, 22));

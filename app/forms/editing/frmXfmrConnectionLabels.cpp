@@ -7,6 +7,7 @@
 #include "app/base/form_helpers.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/standard_colors.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/placed_symbol_edits.h"
@@ -74,6 +75,7 @@ frmXfmrConnectionLabels::frmXfmrConnectionLabels()
         Text1[i] = new QLineEdit(QString::number(i), picLoadPicture[i <= 4 ? 0 : 1]);
         Text1[i]->setObjectName(QString("Text1(%1)").arg(i));
         Text1[i]->setMaxLength(kLabelCharacters);
+        shell::MakeSingleByteBox(*Text1[i]);
         Text1[i]->setFont(labelFont);
         Text1[i]->resize(kLabelBoxWidth, kLabelBoxHeight);
         Text1[i]->installEventFilter(this);

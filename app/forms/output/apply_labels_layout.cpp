@@ -178,7 +178,7 @@ void frmApplyWireNumberLabels::addRowControls(const output::RowPlace& shown) {
                               Picture1[1]);
     left += captionWidth + output::kRowPartGap;
     const int32_t textWidth = output::kRowTextWidth - (captionWidth - output::kRowCaptionWidth);
-    QLineEdit* box = MakeTextBox(QStringLiteral("txtWireNumber(%1)").arg(shown.row), output::kWireLabelTextLength,
+    QLineEdit* box = MakeSingleByteTextBox(QStringLiteral("txtWireNumber(%1)").arg(shown.row), output::kWireLabelTextLength,
                                  TwipsRect(left, shown.top, textWidth, output::kRowHeight), Picture1[1]);
     box->setAlignment(Qt::AlignCenter);
     box->setText(row.text.trimmed());

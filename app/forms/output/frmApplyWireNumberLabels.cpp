@@ -150,7 +150,7 @@ void frmApplyWireNumberLabels::buildToolbar() {
         ctToolBarButton[static_cast<size_t>(i)] = button;
     }
     lblSampleText = MakeLabel("lblSampleText", "Sample Text:", QRect(), Picture1[0]);
-    txtSample = MakeTextBox("txtSample", output::kWireLabelTextLength, QRect(), Picture1[0]);
+    txtSample = MakeSingleByteTextBox("txtSample", output::kWireLabelTextLength, QRect(), Picture1[0]);
     txtSample->setToolTip("Enter the text in here to be displayed on the sample label");
     txtSample->setEnabled(false);
     txtSample->installEventFilter(this);

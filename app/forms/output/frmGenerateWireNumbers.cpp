@@ -80,7 +80,7 @@ QRect fieldPlace(int32_t column) {
 }
 
 QLineEdit* makeField(const QString& name, int32_t maxLength, int32_t column, QWidget* parent) {
-    QLineEdit* field = MakeTextBox(name, maxLength, fieldPlace(column), parent);
+    QLineEdit* field = MakeSingleByteTextBox(name, maxLength, fieldPlace(column), parent);
     field->setAlignment(Qt::AlignCenter);
     return field;
 }

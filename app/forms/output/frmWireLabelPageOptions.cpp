@@ -7,6 +7,7 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/events.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/skins.h"
 #include "app/base/twips.h"
 #include "app/output/label_page_preview.h"
@@ -418,17 +419,21 @@ void frmWireLabelPageOptions::orientationClicked(int32_t orientation) {
     m_busy = false;
 }
 
+// The page keeps its style's name as Windows-1252: a template file named
+// with a letter that encoding cannot hold is refused with a message.
 void frmWireLabelPageOptions::okClicked() {
     if (m_busy) return;
     const LabelDocument& custom = m_styles.pages.back();
+    QString name = comboPaperStyles->currentText();
+    const QString customName = output::LabelPageName(custom);
+    if (comboPaperStyles->currentIndex() == customIndex() && !customName.isEmpty()) {
+        name = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(output::kCustomPageStyle), customName);
+    }
+    if (shell::RefusesSingleByteChoice(name, QStringLiteral("The labels' page cannot be named '") + name + "'.")) return;
     output::SaveCustomSettings(custom);
     const LabelDocument page = ReadPageFields();
     for (const label_page_form::ResultField& result : label_page_form::kResultFields) this->*result.prv = page.*result.length;
-    PRV_DocumentName = comboPaperStyles->currentText();
-    const QString customName = output::LabelPageName(custom);
-    if (comboPaperStyles->currentIndex() == customIndex() && !customName.isEmpty()) {
-        PRV_DocumentName = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(output::kCustomPageStyle), customName);
-    }
+    PRV_DocumentName = name;
     accept();
 }
 

@@ -7,6 +7,7 @@
 #include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/twips.h"
 #include "app/forms/projects/projects_windows.h"
 #include "app/projects/diagram_password.h"
@@ -61,6 +62,7 @@ frmPassword::frmPassword() : FormDialog("frmPassword", "Password", kWidthTwips, 
     Text1->setObjectName("Text1");
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setMaxLength(projects::kPasswordLength);
+    shell::MakeSingleByteBox(*Text1);
     Text1->setGeometry(TwipsRect(1260, 1600, 3900, 315));
     Text1->installEventFilter(this);
     Label2[1] = new QLabel("(Passwords are not case sensitive)", Picture1);

@@ -8,8 +8,8 @@
 #include "app/base/command_states.h"
 #include "app/base/dialog_keys.h"
 #include "app/base/form_helpers.h"
-#include "app/base/paste_guard.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/standard_colors.h"
 #include "app/forms/projects/option_page_strip.h"
 #include "app/forms/projects/projects_windows.h"
@@ -106,7 +106,7 @@ frmProjectOptions::frmProjectOptions()
 }
 
 void frmProjectOptions::buildOwnerPage() {
-    txtInformation = new shell::PasteGuarded<QPlainTextEdit>(Picture3[1]);
+    txtInformation = new shell::SingleByteTextEdit(Picture3[1]);
     txtInformation->setObjectName("txtInformation");
     txtInformation->setGeometry(Picture3[1]->rect().adjusted(10, 10, -10, -10));
     connect(txtInformation, &QPlainTextEdit::textChanged, this, [this] {
@@ -175,6 +175,7 @@ void frmProjectOptions::buildPasswordPage() {
         box->setObjectName(QStringLiteral("txtPassword_%1").arg(n));
         box->setEchoMode(QLineEdit::Password);
         box->setMaxLength(projects::kPasswordLength);
+        shell::MakeSingleByteBox(*box);
         box->installEventFilter(this);
         inside->addWidget(box);
         connect(box, &QLineEdit::textEdited, this, [this] {
@@ -188,6 +189,7 @@ void frmProjectOptions::buildPasswordPage() {
     txtHint = new QLineEdit(ssframePassword);
     txtHint->setObjectName("txtHint");
     txtHint->setMaxLength(projects::kHintLength);
+    shell::MakeSingleByteBox(*txtHint);
     txtHint->installEventFilter(this);
     inside->addWidget(txtHint);
     connect(txtHint, &QLineEdit::textEdited, this, [this] { m_changed = true; });

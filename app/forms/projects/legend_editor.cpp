@@ -9,12 +9,12 @@
 #include "app/base/app_message_box.h"
 #include "app/base/file_browser.h"
 #include "app/base/pane_buffers.h"
-#include "app/base/paste_guard.h"
 #include "app/base/paths.h"
 #include "app/base/picture_box.h"
 #include "app/base/picture_files.h"
 #include "app/base/program_state.h"
 #include "app/base/scratch_picture.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/standard_colors.h"
 #include "app/base/ucAnimatedBorder.h"
 #include "app/projects/file_utilities.h"
@@ -149,7 +149,7 @@ void frmDiagramOptions::buildLegendPage() {
     pnlTextBox.push_back(new QLabel(Picture1[1]));
     pnlTextBox[0]->setObjectName("pnlTextBox(0)");
     pnlTextBox[0]->hide();
-    txtTextInput = new shell::PasteGuarded<QPlainTextEdit>(Picture1[1]);
+    txtTextInput = new shell::SingleByteTextEdit(Picture1[1]);
     txtTextInput->setObjectName("txtTextInput");
     txtTextInput->setFrameShape(QFrame::NoFrame);
     txtTextInput->hide();

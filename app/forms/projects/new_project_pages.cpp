@@ -8,6 +8,7 @@
 #include "app/base/global_tables.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/wait_pointer.h"
 #include "app/forms/projects/frmNewProjectPageOptions.h"
 #include "app/forms/projects/wizard_spin_box.h"
@@ -71,6 +72,7 @@ QLineEdit* makePathBox(const QString& name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setMaxLength(kPathCharacters);
+    shell::MakeSingleByteBox(*box);
     return box;
 }
 
@@ -82,6 +84,11 @@ void showPath(QLineEdit* box, const QString& text) {
 // The folder and name the browser chose joined, cut to a path field's length.
 QString chosenPath(const shell::FileBrowser& browser) {
     return shell::CombinePath(browser.PRV_RetPath, browser.PRV_RetName).trimmed().left(kPathCharacters);
+}
+
+// The template keeps its paths as Windows-1252.
+bool refusesPath(const QString& path) {
+    return shell::RefusesSingleByteChoice(path, QStringLiteral("The template cannot keep the path '") + path + "'.");
 }
 
 } // namespace
@@ -245,6 +252,7 @@ void frmNewProject::browseDiagramTemplate() {
     if (browser->PRV_Cancel) return;
     folder = browser->PRV_RetPath;
     const QString path = chosenPath(*browser);
+    if (refusesPath(path)) return;
     setField(current().documents.templatePath, path);
     showPath(txtDiagramFileName, path);
 }
@@ -255,6 +263,7 @@ void frmNewProject::browseLegend() {
     browser->Setup(shell::kNoOwnerHandle, kLegendSetup, folder, QString(), false, false);
     if (browser->PRV_Cancel) return;
     const QString path = chosenPath(*browser);
+    if (refusesPath(path)) return;
     setField(current().documents.legendPath, path);
     showPath(txtLegendFileName, path);
 }
@@ -306,6 +315,7 @@ void frmNewProject::browseDocument(DocumentPage& document) {
     browser->Setup(shell::kNoOwnerHandle, shell::kCustomBrowserSetup, folder, QString(), true, false);
     if (browser->PRV_Cancel) return;
     const QString path = chosenPath(*browser);
+    if (refusesPath(path)) return;
     setField(settingsOf(document).documentPath, path);
     document.path->setText(path);
     projects::WriteWizardSetting(document.pathKey, browser->PRV_RetPath);

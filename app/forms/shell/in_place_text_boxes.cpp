@@ -4,8 +4,8 @@
 
 #include "app/base/key_state.h"
 #include "app/base/pane_buffers.h"
-#include "app/base/paste_guard.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/twips.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/text_edits.h"
@@ -54,7 +54,7 @@ private:
 };
 
 QPlainTextEdit* makeTextBox(QWidget* pane, int32_t box) {
-    auto* edit = new shell::PasteGuarded<QPlainTextEdit>(pane);
+    auto* edit = new shell::SingleByteTextEdit(pane);
     edit->setObjectName(QStringLiteral("Text1(%1)").arg(box));
     edit->setFrameShape(QFrame::NoFrame);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

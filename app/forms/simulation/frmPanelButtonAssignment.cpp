@@ -6,6 +6,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/dialog_keys.h"
+#include "app/base/single_byte_box.h"
 #include "app/forms/simulation/opening_press_guard.h"
 #include "app/forms/simulation/panel_button_editor.h"
 #include "app/simulation/panel_button_display.h"
@@ -105,6 +106,7 @@ void frmPanelButtonAssignment::buildControls() {
     labelButtonText->setObjectName("labelButtonText");
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
+    shell::MakeSingleByteBox(*Text1);
     buildSymbolFrame();
     buildActionFrame();
     buildButtons();

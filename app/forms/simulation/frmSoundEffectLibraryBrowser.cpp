@@ -8,6 +8,7 @@
 #include "app/base/form_helpers.h"
 #include "app/base/settings.h"
 #include "app/forms/simulation/sample_status.h"
+#include "app/simulation/sound_channel_setup.h"
 #include "app/simulation/sound_library_files.h"
 #include "app/simulation/sound_library_list.h"
 
@@ -111,11 +112,12 @@ void frmSoundEffectLibraryBrowser::Setup(const QString& classTypes) {
     shell::CenterFormOnScreen(this);
 }
 
-// The sounds of the library that suit the class types, by record number.
+// The sounds of the library that suit the class types, by record number; a
+// library whose name a channel cannot hold offers none.
 void frmSoundEffectLibraryBrowser::lstLibraries_Click() {
     lstSoundEffects->clear();
     const QString library = selectedLibrary();
-    if (!library.isEmpty()) {
+    if (!library.isEmpty() && !simulation::RefusesChannelLibraryName(library)) {
         const simulation::SoundLibraryListing listing =
             simulation::ReadSoundLibraryHeaders(simulation::SoundLibraryFile(library), m_classTypes);
         for (const simulation::SoundLibraryEntry& entry : listing.entries) {

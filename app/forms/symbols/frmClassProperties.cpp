@@ -150,7 +150,7 @@ void frmClassProperties::buildCommonControls() {
     }
     for (size_t index = 0; index < 2; ++index) {
         txtAll[index] =
-            MakeTextBox(QString("txtAll(%1)").arg(index), kPartNumberLength,
+            MakeSingleByteTextBox(QString("txtAll(%1)").arg(index), kPartNumberLength,
                         TwipsRect(kLeft, kPanelTops[index] + kBoxBelowPanel, kTextWidth, kBoxHeight), Picture1);
     }
     // A cost takes one decimal point.

@@ -79,7 +79,7 @@ void frmCreateLibrary::buildNameFrame() {
     txtFileName = MakeTextBox("txtFileName", create_library::kFileNameLength, TwipsRect(1185, 285, 3975, 315), Frame1);
     MakeLabel("lblDescription", "Description:", TwipsRect(150, 765, 1005, 255), Frame1);
     txtDescription =
-        MakeTextBox("txtDescription", shell::kLibraryNameLength, TwipsRect(1185, 720, 3975, 315), Frame1);
+        MakeSingleByteTextBox("txtDescription", shell::kLibraryNameLength, TwipsRect(1185, 720, 3975, 315), Frame1);
 }
 
 void frmCreateLibrary::buildListFrame() {

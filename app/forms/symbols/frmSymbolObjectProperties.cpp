@@ -180,7 +180,7 @@ void frmSymbolObjectProperties::buildTextFrames() {
     using namespace object_properties;
     fraText = makeFrame("fraText", "Text", TwipsRect(kRightColumn, kTextRowTop, kRightWidth, kTextFrameHeight),
                         Picture2);
-    Text1 = MakeTextBox("Text1", kTextLength, TwipsRect(240, 300, 900, 315), fraText);
+    Text1 = MakeSingleByteTextBox("Text1", kTextLength, TwipsRect(240, 300, 900, 315), fraText);
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) { PRV_TextboxText = text; });
     fraFontSize = makeFrame("fraFontSize", "Font Size",
                             TwipsRect(kLeftColumn, kTextRowTop, kLeftWidth, kTextFrameHeight), Picture2);

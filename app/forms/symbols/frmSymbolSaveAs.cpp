@@ -66,7 +66,8 @@ frmSymbolSaveAs::frmSymbolSaveAs() : FormDialog("frmSymbolSaveAs", "Save Symbol 
     symbol_save_as::boldLabel("lblLibraryCaption", "Library:", TwipsRect(120, 120, 840, 255), this);
     lblLibrary = MakeLabel("lblLibrary", QString(), TwipsRect(960, 120, 3690, 255), this);
     MakeLabel("lblSymbolName", "Symbol Name:", TwipsRect(120, 480, 2000, 255), this);
-    txtSymbolName = MakeTextBox("txtSymbolName", shell::kSymbolNameLength, TwipsRect(120, 735, 4530, 315), this);
+    txtSymbolName =
+        MakeSingleByteTextBox("txtSymbolName", shell::kSymbolNameLength, TwipsRect(120, 735, 4530, 315), this);
     txtSymbolName->setStyleSheet("background: white;");
     txtSymbolName->installEventFilter(this);
     MakeLabel("lblContents", "Library Contents:", TwipsRect(120, 1170, 2000, 255), this);

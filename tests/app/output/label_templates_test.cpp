@@ -3,6 +3,7 @@
 // saving a template.
 
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/output/label_page_preview.h"
 #include "app/output/label_page_styles.h"
@@ -209,6 +210,22 @@ TEST_F(LabelTemplatesTest, ABlankNameAsksForTheFileAndCancelWritesNothing) {
     browser.answer(QString::fromStdString(m_folder.file("New/Tape.twt")));
     EXPECT_EQ(SaveLabelTemplateAs(folder(), "", samplePage()), "Tape.twt");
     EXPECT_EQ(readBytes(m_folder.file("New/Tape.twt")).substr(0, 5), "Tape ") << "the folder is made";
+}
+
+// The template keeps its file's name as Windows-1252: a name with a letter
+// that encoding cannot hold is refused with a message naming it, and nothing
+// is written; a Latin-1 name is stored as Windows-1252.
+TEST_F(LabelTemplatesTest, ANameTheFileCannotHoldIsRefusedAndALatinOneNameIsStored) {
+    EXPECT_EQ(SaveLabelTemplateAs(folder(), QString::fromUtf8("Etiketten-\u00e4 \u6807\u7b7e.twt"), samplePage()), "");
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text,
+              QString::fromUtf8("The template cannot be named 'Etiketten-\u00e4 \u6807\u7b7e'. ")
+                      .toStdString() +
+                  shell::SingleByteRefusal(U'\u6807').toStdString());
+    EXPECT_EQ(m_folder.entries(), std::set<std::string>{});
+    const QString german = QString::fromUtf8("Etiketten-\u00e4.twt");
+    ASSERT_EQ(SaveLabelTemplateAs(folder(), german, samplePage()), german);
+    EXPECT_EQ(readBytes(m_folder.file(german.toStdString())).substr(0, 12), "Etiketten-\xE4 ");
 }
 
 TEST_F(LabelTemplatesTest, AFailedSaveIsReportedAndKeepsTheOldFileWhole) {

@@ -1,6 +1,7 @@
 // The program's files under names in any language: each file operation
 // writes its file under the name the user typed, in a folder named so too,
-// and reads it back from there.
+// and reads it back from there; a file that stores its own name as
+// Windows-1252 refuses a name that encoding cannot hold.
 
 #include "app/base/file_kind_headers.h"
 #include "app/base/fonts.h"
@@ -21,6 +22,7 @@
 #include "app/projects/project_templates.h"
 #include "app/projects/simulation_log_files.h"
 #include "app/symbols/library_loading.h"
+#include "platform/text/cp1252.h"
 #include "platform/user/windows.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/new_diagram_fixture.h"
@@ -90,6 +92,9 @@ struct Operation {
     const char* extension;
     std::function<void(const QString& folder, const QString& fileName)> write;
     std::function<void(const QString& path)> readBack;
+    // The file stores its own name as Windows-1252: a name with a letter that
+    // encoding cannot hold is refused with a message and nothing is written.
+    bool storesItsName = false;
 };
 
 TEST_F(FileNamesTest, EveryFileIsWrittenUnderTheNameTypedAndReadBack) {
@@ -162,13 +167,15 @@ TEST_F(FileNamesTest, EveryFileIsWrittenUnderTheNameTypedAndReadBack) {
          [](const QString& folder, const QString& fileName) {
              LabelDocument page = documents::DefaultLabelTemplate();
              page.labelWidth = 2345;
-             ASSERT_EQ(output::SaveLabelTemplateAs(folder, fileName, page), fileName);
+             const bool held = !platform::text::firstWithoutCp1252Code(QFileInfo(fileName).completeBaseName());
+             ASSERT_EQ(output::SaveLabelTemplateAs(folder, fileName, page), held ? fileName : QString());
          },
          [](const QString& path) {
              LabelDocument page{};
              ASSERT_EQ(output::ReadLabelTemplateFile(shell::localPath(path), page), 0);
              EXPECT_EQ(page.labelWidth, 2345);
-         }},
+         },
+         true},
         {"picture export", "png",
          [this](const QString& folder, const QString& fileName) {
              ASSERT_TRUE(output::SaveExportFile(m_drawing, {folder, fileName, "png", 0, 120}, [] {}));
@@ -206,6 +213,11 @@ TEST_F(FileNamesTest, EveryFileIsWrittenUnderTheNameTypedAndReadBack) {
             SCOPED_TRACE(std::string(operation.name) + ": " + fileName.toStdString());
             const size_t messagesBefore = m_messages.requests().size();
             operation.write(m_folder, fileName);
+            if (operation.storesItsName && platform::text::firstWithoutCp1252Code(name)) {
+                EXPECT_FALSE(QFile::exists(m_folder + '/' + fileName));
+                EXPECT_EQ(m_messages.requests().size(), messagesBefore + 1);
+                continue;
+            }
             EXPECT_TRUE(QDir(m_folder).entryList(QDir::Files).contains(fileName))
                 << QDir(m_folder).entryList(QDir::Files).join(", ").toStdString();
             operation.readBack(m_folder + '/' + fileName);

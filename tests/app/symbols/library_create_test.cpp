@@ -1,5 +1,6 @@
 #include "app/symbols/library_create.h"
 
+#include "app/base/single_byte_box.h"
 #include "platform/user/message_box.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ constexpr uint32_t kInformation = platform::user::MB_OK | platform::user::MB_ICO
 constexpr uint32_t kWarning = platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION;
 
 TEST(LibraryNameChecks, RefuseWhatCannotBeAndNameTheBoxToMend) {
-    const std::vector<symbols::FolderLibrary> folder = {{"MOTORS.SLB", "Motor Starters"}, {"lights.slb", "Pilot Lights"}};
+    const std::vector<symbols::FolderLibrary> folder = {{"MOTORS.SLB", "Motor Starters"}, {"lights.slb", "Pilot Lights"},
+                                                          {"SCHUETZE.SLB", QString::fromUtf8("Sch\u00fctze")}};
     struct Case {
         const char* name;
         int32_t setup;
@@ -46,6 +48,11 @@ TEST(LibraryNameChecks, RefuseWhatCannotBeAndNameTheBoxToMend) {
         {"rename to another's description", 1, "MOTORS", "Pilot Lights", "The library description 'Pilot Lights" + takenTitle,
          kWarning, LibraryNameBox::Description, true},
         {"rename is no new file", 1, "LIGHTS", "Lamps", "", 0, LibraryNameBox::FileName, false},
+        {"a description the file cannot hold", 0, "RELAIS", QString::fromUtf8("Sch\u00fctze \u0438 \u7ee7"),
+         shell::SingleByteRefusal(U'\u0438'), kWarning, LibraryNameBox::Description, true},
+        {"a Latin-1 description in other capitals", 0, "RELAIS", QString::fromUtf8("SCH\u00dcTZE"),
+         QString::fromUtf8("The library description 'SCH\u00dcTZE") + takenTitle, kWarning, LibraryNameBox::Description,
+         true},
     };
     for (const Case& c : cases) {
         const auto refusal = CheckLibraryNames(c.setup, c.fileName, c.description, folder);

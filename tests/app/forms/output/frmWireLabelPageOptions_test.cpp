@@ -6,6 +6,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/output/label_page_styles.h"
 #include "app/output/label_template_file.h"
@@ -282,6 +283,27 @@ TEST_F(WireLabelPageWindowTest, SaveAsReplacesAnExistingTemplateAndSelectsItAndA
     const LabelDocument saved = output::LabelTemplateRecord(output::LoadCustomSettings(), "Mine");
     EXPECT_EQ(testing_support::readBytes(templateFile("Mine")),
               std::string(reinterpret_cast<const char*>(&saved), sizeof saved));
+}
+
+// A template file named, outside the program, with letters the page's name
+// cannot hold: Ok refuses it with a message naming the letter and keeps the
+// window open, and the engine's page keeps its name.
+TEST_F(WireLabelPageWindowTest, OkRefusesAStyleWhoseNameThePageCannotHold) {
+    LabelDocument wide = output::LoadCustomSettings();
+    wide.pageWidth = 15840;
+    const QString chinese = QString::fromUtf8("\u6807\u7b7e");
+    addTemplate(chinese.toStdString(), wide);
+    openFromFileMenu([this, &chinese](frmWireLabelPageOptions& dialog) {
+        dialog.comboPaperStyles->setCurrentIndex(dialog.comboPaperStyles->findText(chinese));
+        dialog.Command1[0]->click();
+        ASSERT_EQ(m_messages.requests().size(), 1u);
+        EXPECT_EQ(m_messages.requests()[0].text,
+                  ("The labels' page cannot be named '" + chinese + "'. " + shell::SingleByteRefusal(U'\u6807'))
+                      .toStdString());
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.Command1[1]->click();
+    });
+    EXPECT_EQ(engineName(enginePage()), engineName(m_enginePage));
 }
 
 TEST_F(WireLabelPageWindowTest, EnterMovesThroughTheFieldsInThePagesOrderToOk) {

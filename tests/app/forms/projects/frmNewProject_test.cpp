@@ -3,6 +3,7 @@
 #include "app/base/ini_values.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/base/skin_file.h"
 #include "app/base/skins.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
@@ -272,6 +273,30 @@ TEST_F(NewProjectTest, DocumentsLoadIntoThePreviewAndClearBeforeFinish) {
     const auto saved = projects::ReadProjectTemplateFile(wizard.PRV_RetPath.toStdString());
     ASSERT_TRUE(saved);
     EXPECT_EQ(projects::TemplateText(saved->documents.mainDocument.documentPath), "");
+}
+
+// The template keeps its paths as Windows-1252: a browsed legend in a folder
+// whose name that encoding cannot hold is refused with a message and leaves
+// the box and the template as they were; one in Latin-1 letters is taken.
+TEST_F(NewProjectTest, ABrowsedPathTheTemplateCannotHoldIsRefused) {
+    frmNewProject wizard;
+    wizard.show();
+    wizard.ssoptPage[0]->click();
+    const QString before = wizard.txtLegendFileName->text();
+    const std::string storedBefore = projects::TemplateText(Program().CurrentProjectTemplate.documents.legendPath);
+    const QString cyrillic = QString::fromUtf8("/\u0441\u0445\u0435\u043c\u044b/Motor.lgd");
+    m_browser.answer(cyrillic);
+    wizard.cmdLegendBrowse[0]->click();
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text,
+              ("The template cannot keep the path '" + cyrillic + "'. " + shell::SingleByteRefusal(U'\u0441'))
+                  .toStdString());
+    EXPECT_EQ(wizard.txtLegendFileName->text(), before);
+    EXPECT_EQ(projects::TemplateText(Program().CurrentProjectTemplate.documents.legendPath), storedBefore);
+    m_browser.answer(QString::fromUtf8("/Pl\u00e4ne/Motor.lgd"));
+    wizard.cmdLegendBrowse[0]->click();
+    EXPECT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(projects::TemplateText(Program().CurrentProjectTemplate.documents.legendPath), "/Pl\xE4ne/Motor.lgd");
 }
 
 // Finish saves the selected template over its file, and what the user did not

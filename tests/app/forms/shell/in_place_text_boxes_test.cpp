@@ -7,6 +7,7 @@
 
 #include "app/base/diagram_state.h"
 #include "app/base/pending_calls.h"
+#include "app/base/single_byte_box.h"
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/in_place_text_boxes.h"
 #include "app/forms/shell/picture_box.h"
@@ -16,11 +17,16 @@
 #include "platform/user/input_state.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <string>
 #include <vector>
 
@@ -110,6 +116,35 @@ TEST_F(InPlaceTextBoxesTest, ACellTextGoesUntrimmedToTheCellOrIsDeletedWhenBlank
         EXPECT_EQ(Program().textEdits.SymbolTextEdit.editing, 0);
         EXPECT_FALSE(editing::TextEditHasFocus());
     }
+}
+
+// Typed as the window system gives it: one key event per character.
+void typeText(QWidget* box, const QString& text) {
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(box, &press);
+    }
+}
+
+// A description in letters the diagram's file cannot hold: typed or pasted,
+// each is refused at once with a word, so nothing reaches the cell as "?";
+// Latin-1 letters go to the cell as Windows-1252.
+TEST_F(InPlaceTextBoxesTest, ADescriptionTakesOnlyWhatTheDiagramsFileCanHold) {
+    SIZELADINDEXARRAY(4, 4);
+    openCellText(0, "");
+    typeText(box(0), QString::fromUtf8("\u041f\u0443\u0441\u043a"));
+    EXPECT_EQ(box(0)->toPlainText(), "");
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), shell::SingleByteRefusal(U'\u043a'));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u041f\u0443\u0441\u043a \u542f\u52a8"));
+    QTest::keyClick(box(0), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box(0)->toPlainText(), "");
+    EXPECT_EQ(QToolTip::text(), shell::SingleByteRefusal(U'\u041f'));
+    typeText(box(0), QString::fromUtf8("Motorsch\u00fctz"));
+    m_window->picwindow[0]->setFocus();
+    EXPECT_EQ(descriptionOf(2, 1, 3), "Motorsch\xFCtz");
+    QToolTip::hideText();
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(InPlaceTextBoxesTest, ATextBoxBeingEditedTakesTheTextAndLosesItsEditStatus) {

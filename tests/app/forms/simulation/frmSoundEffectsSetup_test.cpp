@@ -6,6 +6,7 @@
 #include "app/forms/simulation/frmSoundEffectsSetup.h"
 
 #include "app/base/program_state.h"
+#include "app/base/single_byte_box.h"
 #include "app/editing/undo_redo.h"
 #include "app/forms/simulation/frmSoundEffectLibraryBrowser.h"
 #include "app/projects/project_template_file.h"
@@ -218,6 +219,35 @@ TEST_F(ChannelSetupTest, ChoosingASoundAsksOnlyWhenUsedSymbolsLoseTheirSoundType
         EXPECT_TRUE(bothModifiedFlags()) << "marked modified, also when the user keeps the channel";
         EXPECT_FALSE(undoEnabled()) << "no undo brings the channel's old sound back";
     }
+}
+
+// A channel keeps its library's name as Windows-1252: a library whose name
+// has a letter that encoding cannot hold is refused with a message naming it
+// when it is clicked, offers no sound, and the channel stays as it was.
+TEST_F(ChannelSetupTest, ALibraryWhoseNameTheChannelCannotHoldIsRefused) {
+    const QString cyrillic = QString::fromUtf8("\u0417\u0432\u0443\u043a\u0438");
+    ASSERT_EQ(tr10se::writeLibrary(m_folder.file((cyrillic + ".sel").toStdString()), {record("Gong", "2,7")}), "");
+    setChannel(kChannel, "B.sel", 1, 60);
+    ModalScript script;
+    script.then<SetupWindow>([](SetupWindow& setup) { openBrowserFor(setup, kChannel); });
+    script.then<Browser>([&cyrillic](Browser& browser) {
+        clickItem(browser.lstLibraries, cyrillic);
+        EXPECT_EQ(items(browser.lstSoundEffects), QStringList());
+        browser.cmdCancel->click();
+    });
+    QStringList row;
+    script.then<SetupWindow>([&row](SetupWindow& setup) {
+        row = rowTexts(setup, kChannel);
+        setup.cmdClose->click();
+    });
+    chooseSetupSoundEffects(script);
+    ASSERT_EQ(m_messages.requests().size(), 1u);
+    EXPECT_EQ(m_messages.requests()[0].text, (QStringLiteral("The sound library '") + cyrillic +
+                                              QStringLiteral("' cannot be given to a channel. ") +
+                                              shell::SingleByteRefusal(U'\u0417'))
+                                                 .toStdString());
+    EXPECT_EQ(soundOf(readChannel(kChannel)), (ChannelSound{"B.sel", 1, 60}));
+    EXPECT_EQ(row, QStringList({"Channel #3", "B", "Bee"}));
 }
 
 TEST_F(ChannelSetupTest, RemovingASoundEmptiesTheChannelAndItsRow) {

@@ -107,6 +107,16 @@ TEST_F(ClassPropertiesTest, OkStoresTheTextsCostAndExportPicture) {
     EXPECT_EQ(+record().propertyWords[kOption5], 12001);
 }
 
+// Part numbers are Windows-1252: the euro sign is its byte 0x80 and reads back.
+TEST_F(ClassPropertiesTest, APartNumberIsStoredAsWindows1252) {
+    open(0, 1, [](PropertiesDialog& dialog) {
+        dialog.txtAll[0]->setText(QString::fromUtf8("Teil-\u20ac-\u00fc"));
+        ok(dialog);
+    });
+    EXPECT_EQ(std::string(record().propertyText1, 40), "Teil-\x80-\xFC" + std::string(32, ' '));
+    EXPECT_EQ(symbols::PartNumberText(record().propertyText1), QString::fromUtf8("Teil-\u20ac-\u00fc"));
+}
+
 TEST_F(ClassPropertiesTest, ACostAboveTheLimitIsRefusedWithItsTextSelected) {
     platform::user::MessageBoxRecorder messages;
     open(0, 1, [&messages](PropertiesDialog& dialog) {

@@ -1,5 +1,6 @@
 #include "app/forms/symbols/frmCreateLibrary.h"
 
+#include "app/base/single_byte_box.h"
 #include "app/base/symbol_library_format.h"
 #include "app/symbols/library_display.h"
 #include "app/symbols/symbols_window_port.h"
@@ -8,14 +9,18 @@
 #include "tests/support/modal_script.h"
 #include "tests/support/qstring_printer.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 #include <QtEndian>
 #include <filesystem>
 #include <functional>
@@ -158,6 +163,54 @@ TEST_F(CreateLibraryDialog, ANewLibraryOpensInTheBrowserWithTheDefaultSymbols) {
     EXPECT_EQ(m_window->lstLibraries->currentText(), "Pump Library");
     EXPECT_EQ(caption(), symbols::LibraryCaption("PUMPS.SLB", "Pump Library", m_window->LibraryPercentFull));
     save(m_window.get(), "create_library_browser");
+}
+
+// A description in letters a library's file cannot hold is refused with a
+// word where it is pasted, and by Ok whatever put it there; one in Latin-1
+// letters is stored as Windows-1252 and its library opens by it, and a second
+// library of that description in other capitals is refused.
+TEST_F(CreateLibraryDialog, ADescriptionTakesOnlyWhatTheLibrarysFileCanHold) {
+    const QString garbled = QString::fromUtf8("Sch\u00fctze \u0438 \u0440\u0435\u043b\u0435 \u7ee7\u7535\u5668");
+    const QString german = QString::fromUtf8("Sch\u00fctze");
+    const std::string refusal = shell::SingleByteRefusal(U'\u0438').toStdString();
+    std::filesystem::create_directories(m_place.file("Library"));
+    std::filesystem::copy_file(library_tests::kShippedLibraryFolder + "/new_lib.dat", m_place.file("Library/new_lib.dat"));
+    whileOpen(0, "", "", [&](frmCreateLibrary& dialog) {
+        dialog.txtFileName->setText(QString::fromUtf8("BIBLIOTHEK-\u00d6"));
+        dialog.txtDescription->setFocus();
+        QGuiApplication::clipboard()->setText(garbled);
+        QTest::keyClick(dialog.txtDescription, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialog.txtDescription->text(), "");
+        EXPECT_EQ(QToolTip::text().toStdString(), refusal);
+        dialog.txtDescription->setText(garbled);
+        dialog.cmdOk->click();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages().back(), refusal);
+        dialog.txtDescription->setText(german);
+        dialog.cmdOk->click();
+        EXPECT_FALSE(dialog.isVisible());
+        if (dialog.isVisible()) dialog.cmdCancel->click();
+    });
+    QToolTip::hideText();
+    QGuiApplication::clipboard()->clear();
+    const QString made = m_place.path("BIBLIOTHEK-\u00d6.SLB");
+    ASSERT_TRUE(QFile::exists(made));
+    EXPECT_EQ(testing_support::fileBytes(made).mid(133, 50), QByteArray("Sch\xFCtze").leftJustified(50, ' '));
+    EXPECT_EQ(m_window->lstLibraries->currentText(), german);
+    const auto before = folderBytes();
+    whileOpen(0, "", "", [&](frmCreateLibrary& dialog) {
+        dialog.txtFileName->setText("ZWEITE");
+        dialog.txtDescription->setText(QString::fromUtf8("SCH\u00dcTZE"));
+        dialog.cmdOk->click();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.cmdCancel->click();
+    });
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages().back(), QString::fromUtf8("The library description 'SCH\u00dcTZE' already exits in another "
+                                                   "library. Please select another description.")
+                                     .toStdString());
+    EXPECT_EQ(folderBytes(), before);
 }
 
 TEST_F(CreateLibraryDialog, RenameWritesOnlyTheDescription) {
