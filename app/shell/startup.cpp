@@ -434,13 +434,15 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     mainWindow().setFont(font);
 }
 
-QRect placeInPixels(const ToolWindowPlace& place, int32_t width, int32_t height) {
-    return {TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(width), TwipsToPixels(height)};
+// The corner is the frame's, the size the window's own, as the window keeps them.
+void placeLibraryWindow(const ToolWindowPlace& place, int32_t width, int32_t height) {
+    libraryWindow().move(TwipsToPixels(place.left), TwipsToPixels(place.top));
+    libraryWindow().resize(TwipsToPixels(width), TwipsToPixels(height));
 }
 
 void setUpToolWindows() {
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
-    libraryWindow().setGeometry(placeInPixels(library, kLibraryWindowSide, kLibraryWindowSide));
+    placeLibraryWindow(library, kLibraryWindowSide, kLibraryWindowSide);
     symbols::ListLibraryDescriptions(libraryWindow().lstLibraries, true);
     libraryWindow().SetLibraryZoomPercentComboBox(1);
     libraryWindow().CheckForUpdate();
@@ -459,7 +461,7 @@ void selectSavedLibrary() {
         libraryWindow().ZoomLibraryProcedure(programSettings().symbolLibraryZoom, -1, 1);
     }
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
-    libraryWindow().setGeometry(placeInPixels(library, library.width, library.height));
+    placeLibraryWindow(library, library.width, library.height);
     libraryWindow().SetFormCaption();
     mainWindow().RegisterMessageHooks(&libraryWindow());
 }
