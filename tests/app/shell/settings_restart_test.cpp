@@ -1,0 +1,375 @@
+// Every key the settings files hold after an exit, given a value other than
+// its default through the program, is written at the exit and back in effect
+// after the next start.
+
+#include "app/base/color_schemes.h"
+#include "app/base/command_bar.h"
+#include "app/base/export_converter_setting.h"
+#include "app/base/ini_values.h"
+#include "app/base/program_state.h"
+#include "app/base/registered_window.h"
+#include "app/base/scheme_file.h"
+#include "app/base/tool_windows.h"
+#include "app/base/twips.h"
+#include "app/documents/document_controls.h"
+#include "app/documents/document_text_control.h"
+#include "app/forms/projects/frmGetValues.h"
+#include "app/forms/projects/frmSetup.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/simulation_log_pane.h"
+#include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/projects/diagram_files.h"
+#include "app/shell/document_actions.h"
+#include "app/shell/startup.h"
+#include "platform/user/message_box.h"
+#include "tests/app/shell/in_process_startup.h"
+#include "tests/support/modal_script.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/run_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QCheckBox>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+using namespace shell;
+using platform::user::IDNO;
+using platform::user::MessageBoxRecorder;
+using testing_support::InProcessStartUp;
+using testing_support::RunTree;
+
+enum class File { Main, General };
+
+// One key: what the exit wrote, and the value in effect after the next start
+// (compared with what was written unless the row says otherwise).
+struct Row {
+    File file;
+    const char* section;
+    QString key;
+    QString written;
+    std::function<QString()> inEffect;
+    QString effect = {};
+    // Why a key keeps its default, or why its value is not in effect after the start.
+    const char* note = nullptr;
+};
+
+constexpr char kDiagramViews[] = "start-up sets it, then the first diagram's documents bring their own";
+
+QString number(double value) { return QString::number(value); }
+QString twips(int pixels) { return number(PixelsToTwips(pixels)); }
+QString text(bool value) { return value ? "True" : "False"; }
+ToolWindowPlace& placement(int32_t window) { return Program().tables.ToolWindowPlacement[window]; }
+frmMain& mainWindow() { return *Program().windows.MainWindow; }
+QWidget& libraryWindow() { return *Program().windows.SymbolLibraryWindow; }
+documents::DocumentTextControl& document(int32_t kind) { return *mainWindow().Documents->txMainDocument[kind]; }
+RecentFile& recentSlot(int32_t kind) { return Program().tables.RecentFileSlot[kind]; }
+
+// The keys as a settings file holds them: "section/key" to value.
+std::map<QString, QString> keysOf(const QString& path) {
+    std::map<QString, QString> keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return keys;
+    QString section;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split("\r\n")) {
+        if (line.startsWith('[')) {
+            section = line.mid(1, line.size() - 2);
+        } else if (line.contains('=')) {
+            keys[section + '/' + line.section('=', 0, 0)] = line.section('=', 1);
+        }
+    }
+    return keys;
+}
+
+class SettingsRestartTest : public ::testing::Test {
+protected:
+    QString iniFile(File file) const {
+        return m_tree.documentsFolder() + (file == File::Main ? "/Program Files/Trellisande.ini"
+                                                               : "/Program Files/General.ini");
+    }
+    // The exit as File > Exit runs it once nothing is left to ask.
+    static void exitProgram() {
+        Program().seams.EndProcess = [] {};
+        bool cancel = false;
+        mainWindow().Unload(cancel);
+    }
+    void start() {
+        m_startUp.reset();
+        StartProgram();
+    }
+    static void command(int32_t id) {
+        QAction* item = mainWindow().commandbarMainMenu->find(id);
+        ASSERT_TRUE(item != nullptr && item->isEnabled()) << id;
+        item->trigger();
+    }
+
+    RunTree m_tree;
+    InProcessStartUp m_startUp{m_tree};
+    MessageBoxRecorder m_messages;
+};
+
+TEST_F(SettingsRestartTest, EveryKeyWrittenAtTheExitComesBackInEffect) {
+    m_messages.answerNext(IDNO);
+    start();
+    const QString plans = m_tree.path(QStringLiteral(u"Pläne"));
+    ASSERT_TRUE(QDir().mkpath(plans));
+    const QString diagram = plans + QStringLiteral(u"/Pumpe Ø.lad");
+
+    // Options > Environment Options.
+    testing_support::ModalScript options;
+    options.then<frmSetup>([&](frmSetup& setup) {
+        setup.optPowerSwtLabel[1]->setChecked(true);
+        setup.optPowerIndLight[1]->setChecked(true);
+        setup.txtFileNameExtension->setText("LDR");
+        setup.ssLoadDiagram[1]->setChecked(true);
+        setup.chkAutoSaveEnabled->setChecked(false);
+        setup.txtZoomDelay->setText("500");
+        setup.optZoomSize[2]->setChecked(true);
+        setup.chkZoomEnable->setChecked(false);
+        setup.HScroll1->setValue(20);
+        setup.ctComboSchemes->setCurrentIndex(setup.ctComboSchemes->findText("Trellisande Dark"));
+        setup.Text3->setText(plans);
+        setup.Command2[0]->click();
+    });
+    command(157);
+    ASSERT_TRUE(options.done());
+
+    // The log's toolbar: paused, not cleared, at most 120 lines.
+    SimulationLogPane& log = mainWindow().simulationLog();
+    log.item(7)->trigger();
+    log.item(8)->trigger();
+    testing_support::ModalScript lines;
+    lines.then<frmGetValues>([](frmGetValues& entry) {
+        entry.Text1->setText("120");
+        entry.Command1[0]->click();
+    });
+    log.item(5)->trigger();
+    ASSERT_TRUE(lines.done());
+
+    // The tool windows shown and moved.
+    ShowSymbolLibrary(true);
+    libraryWindow().move(40, 60);
+    libraryWindow().resize(500, 300);
+    QWidget& drawingOptions = *WidgetOf(Program().windows.DrawingOptionsWindow);
+    drawingOptions.show();
+    drawingOptions.move(60, 70);
+    drawingOptions.resize(drawingOptions.width(), 400);
+    ShowVolumeControls(true);
+    ShowPanelButtons(true);
+    // Where the window system put the frames, and the windows' own sizes.
+    const QRect libraryFrame(libraryWindow().frameGeometry().topLeft(), libraryWindow().size());
+    const QRect optionsFrame(drawingOptions.frameGeometry().topLeft(), drawingOptions.size());
+
+    // The crossover marks the diagram is saved with.
+    SETXOVERCONNECTION(1);
+    SETXOVERNOCONNECTION(1);
+    // The documents' views, from their menus; the diagram keeps them too.
+    document_actions::viewMode(0, 3);
+    document_actions::viewMode(2, 0);
+    document_actions::viewMode(3, 2);
+    // The diagram saved under a name: the one in hand at the exit, after three older ones.
+    ASSERT_FALSE(projects::SaveCurrentDiagram(plans, QStringLiteral(u"Pumpe Ø.lad")));
+    std::copy_n(QStringList{"/older/b.lad", "/older/c.lad", "/older/d.lad"}.begin(), 3,
+                Program().Settings.recentDiagrams.begin() + 1);
+
+    // What the windows and the engine keep.
+    ProgramSettings& settings = Program().Settings;
+    settings.measurementScale = 1;
+    settings.splitMode = 2;
+    settings.secondPaneView = 2;
+    settings.dividerLeft = 5000;
+    settings.dividerTop = 4000;
+    ACCESSGLBWIRECOLORSENABLED(1, 0);
+    settings.symbolLibraryZoom = 0.5f;
+    settings.symbolLibraryDisplayFilter = 3;
+    settings.symbolLibraryMultipleFilters = 1;
+    SETSNAPGRIDENABLED(-1);
+    SETSNAPGRIDVALUE(0, 9);
+    SETSNAPGRIDVALUE(1, 7);
+    SETSNAPGRIDCOLOR(255);
+    SETRUNGNUMBERFONTSIZE(12);
+    SETRUNGNUMBERJUSTIFICATION(1);
+    SETGLBDISPLAYDRAWINGLAYER(0);
+    RESETGLBDISPLAYOUTLINES();
+    SoundEffectsInfo soundsOff{0, 0};
+    ACCESSSOUNDEFFECTSINFO(1, &soundsOff);
+    settings.autoSaveDelay = 9;
+    placement(kVolumeWindow).left = 450;
+    placement(kVolumeWindow).top = 600;
+    placement(kVolumeWindow).width = 300 * 15;
+    placement(kVolumeWindow).height = 200 * 15;
+    placement(kPanelButtonsWindow).left = 1500;
+    placement(kPanelButtonsWindow).top = 1200;
+    const char* recentKinds[] = {"Template", "Export RTF", "Export PDF", "Export Diagram", "PLCIO", "Terminal Strip",
+                                 "Variable Speed", "Soft Starter", "Image", "Document"};
+    const int32_t recentSlots[] = {kTemplateFiles,      kExportRtfFiles,     kExportPdfFiles, kExportDiagramFiles,
+                                   kPlcIoFiles,         kTerminalStripFiles, kVariableSpeedFiles,
+                                   kSoftStarterFiles,   kImageFiles,         kDocumentFiles};
+    for (size_t n = 0; n < std::size(recentSlots); ++n) recentSlot(recentSlots[n]).folder = plans + '/' + recentKinds[n];
+    const QString diagramFolder = recentSlot(kDiagramFiles).folder;
+    // Set last: the window's own moves keep them up to date.
+    settings.mainFormState = 0;
+    settings.mainFormLeft = 600;
+    settings.mainFormTop = 450;
+    settings.mainFormWidth = 9000;
+    settings.mainFormHeight = 7000;
+
+    exitProgram();
+    const std::map<QString, QString> written[] = {keysOf(iniFile(File::Main)), keysOf(iniFile(File::General))};
+    const size_t asked = m_messages.requests().size();
+    start();
+    EXPECT_EQ(m_messages.requests().size(), asked) << "the last diagram opens and nothing is asked";
+
+    // A folder as the opened diagram's path gives it ends in a separator.
+    const auto slotFolder = [](int32_t kind) { return [kind] { return QDir::cleanPath(recentSlot(kind).folder); }; };
+    const auto placed = [](int32_t window, int32_t ToolWindowPlace::*field) {
+        return [window, field] { return number(placement(window).*field); };
+    };
+    const auto value = [](auto get) { return [get] { return number(get()); }; };
+    std::vector<Row> rows = {
+        {File::Main, "Main Form", "State", "0", value([] { return Program().Settings.mainFormState; })},
+        {File::Main, "Main Form", "Left", "600", value([] { return Program().Settings.mainFormLeft; })},
+        {File::Main, "Main Form", "Top", "450", value([] { return Program().Settings.mainFormTop; })},
+        {File::Main, "Main Form", "Width", "9000", value([] { return Program().Settings.mainFormWidth; })},
+        {File::Main, "Main Form", "Height", "7000", value([] { return Program().Settings.mainFormHeight; })},
+        {File::Main, "Settings", "Measurement Scale", "1", value([] { return Program().Settings.rulerUnit; }), "0"},
+        {File::Main, "Settings", "Hue Level", "20", value([] { return Program().Settings.hueLevel; })},
+        {File::Main, "Screen", "Split Type", "2", value([] { return Program().views.SplitMode; })},
+        {File::Main, "Screen", "Second Window Type", "2", value([] { return Program().Settings.secondPaneView; })},
+        {File::Main, "Screen", "Divider Left", "5000", value([] { return Program().Settings.dividerLeft; })},
+        {File::Main, "Screen", "Divider Top", "4000", value([] { return Program().Settings.dividerTop; })},
+        {File::Main, "Drawing Layer Zoom Window", "Enabled", "False",
+         [] { return text(Program().Settings.zoomWindowEnabled); }},
+        {File::Main, "Drawing Layer Zoom Window", "Delay", "500", value([] { return Program().Settings.zoomWindowDelay; })},
+        {File::Main, "Drawing Layer Zoom Window", "Display Size", "2",
+         value([] { return Program().Settings.zoomWindowDisplaySize; })},
+        {File::Main, "Wire Colors", "Enabled", "0", [] { return text(mainWindow().ribWireColors->Value()); }, "True"},
+        {File::Main, "Power Switch", "Indicator Type", "-1", value([] { return Program().Settings.powerIndicatorType; })},
+        {File::Main, "Power Switch", "Label Type", "-1", value([] { return Program().Settings.powerLabelType; })},
+        {File::Main, "Tool Bar", "Display", "1", value([] { return Program().Settings.toolBarDisplay; }), {},
+         "nothing a user does changes it"},
+        {File::Main, "Wire Connection", "Dot", "1", value(GETXOVERCONNECTION)},
+        {File::Main, "Wire Connection", "No Jumper", "1", value(GETXOVERNOCONNECTION)},
+        {File::Main, "Files", "Last Diagram Name", diagram, [] { return Program().session.CurrentDiagramPath; }},
+        {File::Main, "Files", "Load Last Diagram", "True", [] { return text(Program().Settings.loadLastDiagram); }},
+        {File::Main, "Files", "FileName Extension", "LDR", [] { return Program().Settings.diagramFileExtension; }},
+        {File::Main, "Simulation Log", "Enabled", "0", value([] { return Program().Settings.simulationLogEnabled; })},
+        {File::Main, "Simulation Log", "Clear", "0", value([] { return Program().Settings.simulationLogClear; })},
+        {File::Main, "Windows", "Symbol Library", "True", [] { return text(libraryWindow().isVisible()); }},
+        {File::Main, "Windows", "Symbol Library Left", twips(libraryFrame.left()),
+         [] { return twips(libraryWindow().frameGeometry().left()); }},
+        {File::Main, "Windows", "Symbol Library Top", twips(libraryFrame.top()),
+         [] { return twips(libraryWindow().frameGeometry().top()); }},
+        {File::Main, "Windows", "Symbol Library Width", twips(libraryFrame.width()),
+         [] { return twips(libraryWindow().width()); }},
+        {File::Main, "Windows", "Symbol Library Height", twips(libraryFrame.height()),
+         [] { return twips(libraryWindow().height()); }},
+        {File::Main, "Windows", "Drawing Options Left", twips(optionsFrame.left()),
+         [] { return twips(WidgetOf(Program().windows.DrawingOptionsWindow)->frameGeometry().left()); }},
+        {File::Main, "Windows", "Drawing Options Top", twips(optionsFrame.top()),
+         [] { return twips(WidgetOf(Program().windows.DrawingOptionsWindow)->frameGeometry().top()); }},
+        {File::Main, "Windows", "Drawing Options Width", twips(optionsFrame.width()),
+         [] { return twips(WidgetOf(Program().windows.DrawingOptionsWindow)->width()); }},
+        {File::Main, "Windows", "Drawing Options Height", twips(optionsFrame.height()),
+         [] { return twips(WidgetOf(Program().windows.DrawingOptionsWindow)->height()); }},
+        {File::Main, "Windows", "Volume", "-1", [] { return number(Program().toolWindows.VolumeWindowMarker != 0); },
+         "1"},
+        {File::Main, "Windows", "Volume Left", "450", placed(kVolumeWindow, &ToolWindowPlace::left)},
+        {File::Main, "Windows", "Volume Top", "600", placed(kVolumeWindow, &ToolWindowPlace::top)},
+        {File::Main, "Windows", "Volume Width", "4500", placed(kVolumeWindow, &ToolWindowPlace::width)},
+        {File::Main, "Windows", "Volume Height", "3000", placed(kVolumeWindow, &ToolWindowPlace::height)},
+        {File::Main, "Log", "Max Lines", "120", value(GETLOGMAXLINES)},
+        {File::Main, "Windows", "Panel Buttons", "-1",
+         [] { return number(Program().toolWindows.PanelButtonsWindowHandle != 0); }, "1"},
+        {File::Main, "Windows", "Panel Buttons Left", "1500", placed(kPanelButtonsWindow, &ToolWindowPlace::left)},
+        {File::Main, "Windows", "Panel Buttons Top", "1200", placed(kPanelButtonsWindow, &ToolWindowPlace::top)},
+        {File::Main, "Symbol Library", "Zoom Level", "0.5",
+         [] { return number(Program().windows.SymbolLibraryWindow->LibraryZoom); }},
+        {File::Main, "Symbol Library", "Library Name", "Default Library",
+         [] { return recentSlot(kSymbolLibraryFiles).extra; }, {}, "the only library the run tree holds"},
+        {File::Main, "Symbol Library", "Library Path", m_tree.documentsFolder() + "/Symbol Libraries",
+         [] { return recentSlot(kSymbolLibraryFiles).folder; }, {}, "the only library the run tree holds"},
+        {File::Main, "Symbol Library", "Display Filter", "3",
+         value([] { return Program().Settings.symbolLibraryDisplayFilter; })},
+        {File::Main, "Symbol Library", "Multiple Filters", "1",
+         value([] { return Program().Settings.symbolLibraryMultipleFilters; })},
+        {File::Main, "Drawing Layer Snap Grid", "Snap To Grid", "-1", value(GETSNAPGRIDENABLED)},
+        {File::Main, "Drawing Layer Snap Grid", "Grid Width", "9", value([] { return GETSNAPGRIDVALUE(0, 1.0f); })},
+        {File::Main, "Drawing Layer Snap Grid", "Grid Height", "7", value([] { return GETSNAPGRIDVALUE(1, 1.0f); })},
+        {File::Main, "Drawing Layer Snap Grid", "Grid Color Index", "255", value(GETSNAPGRIDCOLOR)},
+        {File::Main, "Rung Numbers", "Font Size", "12", value(GETRUNGNUMBERFONTSIZE)},
+        {File::Main, "Rung Numbers", "Justification", "1", value(GETRUNGNUMBERJUSTIFICATION)},
+        {File::Main, "Drawing Layer", "Visible", "0", value(GETGLBDISPLAYDRAWINGLAYER), "1",
+         "the first diagram's open shows every layer"},
+        {File::Main, "Symbol Grid Layer", "Visible", "1", value(GETGLBDISPLAYGRIDLAYER), {},
+         "the first diagram's open shows every layer"},
+        {File::Main, "Reference Boxes", "Visible", "0", value(GETGLBDISPLAYOUTLINES), "1",
+         "the first diagram's open shows every layer"},
+        {File::Main, "Color Scheme", "Name", "Trellisande Dark",
+         [] { return SchemeName(Program().ColorSchemes[kScreenScheme]).trimmed(); }},
+        {File::Main, "Sound Effects", "Enabled", "0", [] {
+             SoundEffectsInfo info{};
+             ACCESSSOUNDEFFECTSINFO(0, &info);
+             return number(info.enabled);
+         }},
+        {File::Main, "Document View Mode", "Main Document", "3", value([] { return document(0).ViewMode(); }), {},
+         kDiagramViews},
+        {File::Main, "Document View Mode", "Workbook", "0", value([] { return document(2).ViewMode(); }), {},
+         kDiagramViews},
+        {File::Main, "Document View Mode", "Notes", "2", value([] { return document(3).ViewMode(); }), {},
+         kDiagramViews},
+        {File::Main, "Export Converter", "Path", plans, [] { return ExportConverterFolder(); }},
+        {File::General, "Recent File Use", "Ladder Diagram Path", diagramFolder, slotFolder(kDiagramFiles),
+         {}, "the folder of the diagram saved"},
+        {File::General, "MRUs", "Line 1", diagram, [] { return Program().Settings.recentDiagrams[0]; }},
+        {File::General, "MRUs", "Line 2", "/older/b.lad", [] { return Program().Settings.recentDiagrams[1]; }},
+        {File::General, "MRUs", "Line 3", "/older/c.lad", [] { return Program().Settings.recentDiagrams[2]; }},
+        {File::General, "MRUs", "Line 4", "/older/d.lad", [] { return Program().Settings.recentDiagrams[3]; }},
+        {File::General, "Auto Save", "Enabled", "0", value([] { return Program().Settings.autoSaveEnabled; })},
+        {File::General, "Auto Save", "Delay", "9", value([] { return Program().Settings.autoSaveDelay; })},
+        {File::General, "Learning Center Information", "Result", "1", {}, {},
+         "written by start-up's question, answered No: it is not asked again"},
+    };
+    for (size_t n = 0; n < std::size(recentSlots); ++n) {
+        rows.push_back({File::General, "Recent File Use", QString(recentKinds[n]) + " Path", plans + '/' + recentKinds[n],
+                        slotFolder(recentSlots[n])});
+    }
+    for (const char* printer : {"Diagram Printer", "Document Printer", "Labels Printer", "Workbook Printer",
+                                "Notes Printer"}) {
+        rows.push_back({File::Main, printer, "Copies", "1", {}, {}, "start-up writes 1 at every start"});
+    }
+
+    std::set<QString> covered[2];
+    for (const Row& row : rows) {
+        const QString name = QString(row.section) + '/' + row.key;
+        SCOPED_TRACE(name.toStdString());
+        const std::map<QString, QString>& file = written[static_cast<int>(row.file)];
+        covered[static_cast<int>(row.file)].insert(name);
+        const auto found = file.find(name);
+        ASSERT_NE(found, file.end()) << "not written";
+        EXPECT_EQ(found->second, row.written);
+        if (row.inEffect) {
+            EXPECT_EQ(row.inEffect(), row.effect.isEmpty() ? row.written : row.effect);
+        }
+    }
+    for (int f = 0; f < 2; ++f) {
+        for (const auto& [name, stored] : written[f]) {
+            EXPECT_TRUE(covered[f].count(name) == 1) << name.toStdString() << " is not in the table";
+        }
+    }
+}
+
+} // namespace
