@@ -19,6 +19,7 @@
 #include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/projects/diagram_files.h"
+#include "app/projects/new_diagram.h"
 #include "app/shell/document_actions.h"
 #include "app/shell/startup.h"
 #include "platform/user/message_box.h"
@@ -48,6 +49,7 @@ namespace {
 
 using namespace shell;
 using platform::user::IDNO;
+using platform::user::IDOK;
 using platform::user::MessageBoxRecorder;
 using testing_support::InProcessStartUp;
 using testing_support::RunTree;
@@ -370,6 +372,44 @@ TEST_F(SettingsRestartTest, EveryKeyWrittenAtTheExitComesBackInEffect) {
             EXPECT_TRUE(covered[f].count(name) == 1) << name.toStdString() << " is not in the table";
         }
     }
+}
+
+// How many messages shown so far say a text.
+size_t shownSaying(const MessageBoxRecorder& messages, const char* text) {
+    const auto& requests = messages.requests();
+    return static_cast<size_t>(std::count_if(requests.begin(), requests.end(), [text](const auto& request) {
+        return request.text.find(text) != std::string::npos;
+    }));
+}
+
+// With "Load Last Diagram Worked On" ticked: a last diagram whose file is gone
+// is told once, a new diagram takes its place and the exit forgets it; a new
+// diagram in hand at the exit leaves no last diagram either.
+TEST_F(SettingsRestartTest, ALastDiagramThatCannotOpenOrANewOneInHandIsNotReopened) {
+    const QString ini = iniFile(File::Main);
+    WriteINIValue(ini, "Files", "Load Last Diagram", "True");
+    WriteINIValue(ini, "Files", "Last Diagram Name", m_tree.path("gone/Plant.lad"));
+    m_messages.answerNext(IDOK);
+    m_messages.answerNext(IDNO);
+    start();
+    EXPECT_EQ(shownSaying(m_messages, "could not be found"), 1u);
+    EXPECT_TRUE(Program().session.CurrentDiagramPath.isEmpty());
+    EXPECT_EQ(GETGLBDISPLAYGRIDLAYER(), 1) << "the layer defaults";
+    EXPECT_EQ(GETGLBDISPLAYDRAWINGLAYER(), 1);
+    exitProgram();
+    EXPECT_EQ(ReadFixedINIText(ini, "Files", "Last Diagram Name"), "");
+
+    start();
+    EXPECT_EQ(shownSaying(m_messages, "could not be found"), 1u) << "not tried again";
+    ASSERT_FALSE(projects::SaveCurrentDiagram(m_tree.path("home"), "Plant.lad"));
+    exitProgram();
+    EXPECT_EQ(ReadFixedINIText(ini, "Files", "Last Diagram Name"), m_tree.path("home") + "/Plant.lad");
+
+    start();
+    EXPECT_EQ(Program().session.CurrentDiagramPath, m_tree.path("home") + "/Plant.lad") << "reopened";
+    projects::NewDiagram(true, true);
+    exitProgram();
+    EXPECT_EQ(ReadFixedINIText(ini, "Files", "Last Diagram Name"), "");
 }
 
 } // namespace
