@@ -15,12 +15,22 @@
 #include "app/documents/document_text_control.h"
 #include "app/forms/projects/frmGetValues.h"
 #include "app/forms/projects/frmSetup.h"
+#include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/simulation_log_pane.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
+#include "app/base/print_options.h"
+#include "app/base/settings.h"
+#include "app/documents/document_browsing.h"
+#include "app/output/export_settings.h"
+#include "app/output/label_page_styles.h"
+#include "app/output/wire_number_generator.h"
 #include "app/projects/diagram_files.h"
+#include "app/projects/project_wizard.h"
+#include "app/symbols/library_settings.h"
 #include "app/projects/new_diagram.h"
 #include "app/shell/document_actions.h"
+#include "app/shell/program_file_browser.h"
 #include "app/shell/startup.h"
 #include "platform/user/message_box.h"
 #include "tests/app/shell/in_process_startup.h"
@@ -38,8 +48,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QCheckBox>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -80,6 +92,22 @@ QWidget& libraryWindow() { return *Program().windows.SymbolLibraryWindow; }
 documents::DocumentTextControl& document(int32_t kind) { return *mainWindow().Documents->txMainDocument[kind]; }
 RecentFile& recentSlot(int32_t kind) { return Program().tables.RecentFileSlot[kind]; }
 
+// The label page the custom settings keep, key by key.
+constexpr int32_t LabelDocument::*kLabelFields[] = {
+    &LabelDocument::pageWidth,   &LabelDocument::pageHeight,  &LabelDocument::orientation,
+    &LabelDocument::leftMargin,  &LabelDocument::rightMargin, &LabelDocument::topMargin,
+    &LabelDocument::bottomMargin, &LabelDocument::labelWidth, &LabelDocument::labelHeight,
+    &LabelDocument::columnSpace, &LabelDocument::rowSpace,    &LabelDocument::topTape,
+    &LabelDocument::bottomTape,  &LabelDocument::leftTape,    &LabelDocument::rightTape};
+constexpr const char* kLabelKeys[] = {"Page Width",      "Page Height",     "Page Orientation", "Left Margin",
+                                      "Right Margin",    "Top Margin",      "Bottom Margin",    "Label Width",
+                                      "Label Height",    "Column Space",    "Row Space",        "Top Tape Height",
+                                      "Bottom Tape Height", "Left Tape Width", "Right Tape Width"};
+constexpr const char* kPathKeys[] = {"Insert Image Path", "Insert Image Type", "Insert Text Path",
+                                     "Insert Text Type", "Export Microsoft Word Path"};
+constexpr const char* kWizardKeys[] = {"Last Template Name", "Document Path", "Document Type", "Workbook Path",
+                                       "Workbook Type",      "Notes Path",    "Notes Type"};
+
 // The keys as a settings file holds them: "section/key" to value.
 std::map<QString, QString> keysOf(const QString& path) {
     std::map<QString, QString> keys;
@@ -108,8 +136,10 @@ protected:
         bool cancel = false;
         mainWindow().Unload(cancel);
     }
+    // The program's start with its own file browser, as its main function installs it.
     void start() {
         m_startUp.reset();
+        InstallProgramFileBrowser();
         StartProgram();
     }
     static void command(int32_t id) {
@@ -160,6 +190,19 @@ TEST_F(SettingsRestartTest, EveryKeyWrittenAtTheExitComesBackInEffect) {
     });
     log.item(5)->trigger();
     ASSERT_TRUE(lines.done());
+
+    // File > Open Project's browser made larger, its files shown as a list, its divider lower; cancelled.
+    testing_support::ModalScript browserBefore;
+    int32_t browserDivider = 0;
+    browserBefore.then<frmLoad>([&browserDivider](frmLoad& browser) {
+        browser.resize(600, 500);
+        browser.ribFileDisplayType[3]->click();
+        browser.MoveDivider(browser.DividerMinimum() + 40);
+        browserDivider = browser.DividerTop();
+        browser.Command1[1]->click();
+    });
+    command(98);
+    ASSERT_TRUE(browserBefore.done());
 
     // The tool windows shown and moved.
     ShowSymbolLibrary(true);
@@ -221,6 +264,25 @@ TEST_F(SettingsRestartTest, EveryKeyWrittenAtTheExitComesBackInEffect) {
                                    kPlcIoFiles,         kTerminalStripFiles, kVariableSpeedFiles,
                                    kSoftStarterFiles,   kImageFiles,         kDocumentFiles};
     for (size_t n = 0; n < std::size(recentSlots); ++n) recentSlot(recentSlots[n]).folder = plans + '/' + recentKinds[n];
+    // What the other windows keep in the main file as they are confirmed or closed.
+    output::WriteWireNumberOptions({1, 3, "W", "10", "x", true, true});
+    Program().printOptions = {0.5f, 0.75f, kCombinedPages, 1, kLegendEachPage, kBorderEachPage, 3,
+                              0, 11000, 8000, 300, 450, 1};
+    for (const PrintOptionKeys keys : {PrintOptionKeys::Choices, PrintOptionKeys::View, PrintOptionKeys::Placement,
+                                       PrintOptionKeys::WhiteColourWarning}) {
+        WritePrintOptions(keys);
+    }
+    output::WriteExportSettings({"JPG", "Version 12", 640, 40}, {true, true, true});
+    LabelDocument labels = output::LoadCustomSettings();
+    int32_t labelValue = 2000;
+    for (int32_t LabelDocument::*field : kLabelFields) labels.*field = labelValue++;
+    labels.orientation = 1;
+    output::SaveCustomSettings(labels);
+    symbols::WriteShowClassColorsSetting(true);
+    WriteSoundLibraryName("Bells");
+    for (const char* key : kPathKeys) documents::WritePathsText(key, plans + '/' + key);
+    for (const char* key : kWizardKeys) projects::WriteWizardSetting(key, QString(key) + " value");
+
     const QString diagramFolder = recentSlot(kDiagramFiles).folder;
     // Set last: the window's own moves keep them up to date.
     settings.mainFormState = 0;
@@ -236,6 +298,17 @@ TEST_F(SettingsRestartTest, EveryKeyWrittenAtTheExitComesBackInEffect) {
     EXPECT_EQ(m_messages.requests().size(), asked) << "the last diagram opens and nothing is asked";
 
     // A folder as the opened diagram's path gives it ends in a separator.
+    // The browser as it opens now.
+    std::array<int32_t, 4> browserShown{};
+    testing_support::ModalScript browserAfter;
+    browserAfter.then<frmLoad>([&browserShown](frmLoad& browser) {
+        browserShown = {browser.width(), browser.height(), browser.ViewStyle(), browser.DividerTop()};
+        browser.Command1[1]->click();
+    });
+    command(98);
+    ASSERT_TRUE(browserAfter.done());
+    const auto browserValue = [&browserShown](size_t n) { return [&browserShown, n] { return number(browserShown[n]); }; };
+
     const auto slotFolder = [](int32_t kind) { return [kind] { return QDir::cleanPath(recentSlot(kind).folder); }; };
     const auto placed = [](int32_t window, int32_t ToolWindowPlace::*field) {
         return [window, field] { return number(placement(window).*field); };
@@ -348,6 +421,75 @@ TEST_F(SettingsRestartTest, EveryKeyWrittenAtTheExitComesBackInEffect) {
     for (size_t n = 0; n < std::size(recentSlots); ++n) {
         rows.push_back({File::General, "Recent File Use", QString(recentKinds[n]) + " Path", plans + '/' + recentKinds[n],
                         slotFolder(recentSlots[n])});
+    }
+    const auto wireNumbers = [](auto field) {
+        return [field] { return QString("%1").arg(output::ReadWireNumberOptions().*field); };
+    };
+    const auto printOption = [](PrintOptionKeys keys, auto field) {
+        return [keys, field] {
+            ReadPrintOptions(keys, CurrentScreenTwips());
+            return number(Program().printOptions.*field);
+        };
+    };
+    const auto exportSetting = [](auto field) {
+        return [field] { return QString("%1").arg(output::ReadExportSettings().*field); };
+    };
+    using WN = output::WireNumberOptions;
+    using PO = PrintOptions;
+    using ES = output::ExportSettings;
+    const PrintOptionKeys setup = PrintOptionKeys::Setup;
+    const PrintOptionKeys previewPlace = PrintOptionKeys::Placement;
+    const std::vector<Row> subsystemRows = {
+        {File::Main, "Wire Number Generator", "Number Format", " 1", wireNumbers(&WN::format), "1"},
+        {File::Main, "Wire Number Generator", "Separator Type", " 3", wireNumbers(&WN::separator), "3"},
+        {File::Main, "Wire Number Generator", "Prefix", "W", wireNumbers(&WN::prefix)},
+        {File::Main, "Wire Number Generator", "Base", "10", wireNumbers(&WN::base)},
+        {File::Main, "Wire Number Generator", "Suffix", "x", wireNumbers(&WN::suffix)},
+        {File::Main, "Wire Number Generator", "Separate Wire Connections Enabled", " 1",
+         wireNumbers(&WN::separateWires), "1"},
+        {File::Main, "Wire Number Generator", "One Wire Extra Labels Enabled", " 1", wireNumbers(&WN::extraLabels),
+         "1"},
+        {File::Main, "Print Options", "Scale", " .5", printOption(setup, &PO::Scale), "0.5"},
+        {File::Main, "Print Options", "Zoom", " .75", printOption(setup, &PO::Zoom), "0.75"},
+        {File::Main, "Print Options", "Page Usage", " 1", printOption(setup, &PO::PageUsage), "1"},
+        {File::Main, "Print Options", "Clip Drawing", " 1", printOption(setup, &PO::ClipDrawing), "1"},
+        {File::Main, "Print Options", "Legend", " 2", printOption(setup, &PO::Legend), "2"},
+        {File::Main, "Print Options", "Border", " 2", printOption(setup, &PO::Border), "2"},
+        {File::Main, "Print Options", "Border Type", " 3", printOption(setup, &PO::BorderType), "3"},
+        {File::Main, "Print Options", "Form State", "0", printOption(previewPlace, &PO::FormState), {},
+         "the preview's state: 0 normal, 2 maximised (the default)"},
+        {File::Main, "Print Options", "Form Width", "11000", printOption(previewPlace, &PO::FormWidth)},
+        {File::Main, "Print Options", "Form Height", "8000", printOption(previewPlace, &PO::FormHeight)},
+        {File::Main, "Print Options", "Form Left", "300", printOption(previewPlace, &PO::FormLeft)},
+        {File::Main, "Print Options", "Form Top", "450", printOption(previewPlace, &PO::FormTop)},
+        {File::Main, "Messages", "Transformer White Color", "1",
+         printOption(PrintOptionKeys::WhiteColourWarning, &PO::TransformerWhiteColor)},
+        {File::Main, "Export Settings", "Format", "JPG", exportSetting(&ES::format)},
+        {File::Main, "Export Settings", "Version", "Version 12", exportSetting(&ES::version)},
+        {File::Main, "Export Settings", "Height", "640", exportSetting(&ES::height)},
+        {File::Main, "Export Settings", "Quality", "40", exportSetting(&ES::quality)},
+        {File::Main, "Windows", "Symbol Library Show Class Colors", "True",
+         [] { return text(symbols::ShowClassColorsSetting()); }},
+        {File::Main, "Sound Effects Browser", "Library Name", "Bells", [] { return ReadSoundLibraryName(); }},
+        {File::Main, "Browser", "FormWidth", twips(600), [&] { return twips(browserShown[0]); }},
+        {File::Main, "Browser", "FormHeight", twips(500), [&] { return twips(browserShown[1]); }},
+        {File::Main, "Browser", "ViewStyle", "3", browserValue(2)},
+        {File::Main, "Browser", "DividerTop", number(browserDivider), browserValue(3)},
+    };
+    rows.insert(rows.end(), subsystemRows.begin(), subsystemRows.end());
+    const LabelDocument labelsRead = output::LoadCustomSettings();
+    for (size_t n = 0; n < std::size(kLabelFields); ++n) {
+        const int32_t value = labelsRead.*kLabelFields[n];
+        const QString stored = kLabelFields[n] == &LabelDocument::orientation ? "1" : number(2000 + int(n));
+        rows.push_back({File::Main, "Label Document Custom Settings", kLabelKeys[n], stored,
+                        [value] { return number(value); }});
+    }
+    for (const char* key : kPathKeys) {
+        rows.push_back({File::Main, "Paths", key, plans + '/' + key, [key] { return documents::ReadPathsText(key, {}); }});
+    }
+    for (const char* key : kWizardKeys) {
+        rows.push_back({File::Main, "New Project Wizard", key, QString(key) + " value",
+                        [key] { return projects::ReadWizardSetting(key, {}); }});
     }
     for (const char* printer : {"Diagram Printer", "Document Printer", "Labels Printer", "Workbook Printer",
                                 "Notes Printer"}) {
