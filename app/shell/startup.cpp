@@ -434,15 +434,9 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     mainWindow().setFont(font);
 }
 
-// The corner is the frame's, the size the window's own, as the window keeps them.
-void placeLibraryWindow(const ToolWindowPlace& place, int32_t width, int32_t height) {
-    libraryWindow().move(TwipsToPixels(place.left), TwipsToPixels(place.top));
-    libraryWindow().resize(TwipsToPixels(width), TwipsToPixels(height));
-}
-
 void setUpToolWindows() {
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
-    placeLibraryWindow(library, kLibraryWindowSide, kLibraryWindowSide);
+    PlaceSymbolLibraryWindow(library.left, library.top, kLibraryWindowSide, kLibraryWindowSide);
     symbols::ListLibraryDescriptions(libraryWindow().lstLibraries, true);
     libraryWindow().SetLibraryZoomPercentComboBox(1);
     libraryWindow().CheckForUpdate();
@@ -461,7 +455,7 @@ void selectSavedLibrary() {
         libraryWindow().ZoomLibraryProcedure(programSettings().symbolLibraryZoom, -1, 1);
     }
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
-    placeLibraryWindow(library, library.width, library.height);
+    PlaceSymbolLibraryWindow(library.left, library.top, library.width, library.height);
     libraryWindow().SetFormCaption();
     mainWindow().RegisterMessageHooks(&libraryWindow());
 }
