@@ -18,9 +18,12 @@ void BlockedToolWindows::block() {
     if (placements[kPanelButtonsWindow].visible != 0) blockOne(WidgetOf(windows.PanelButtonsWindow));
 }
 
+// A tool window is disabled with its owner too: what it gets back is the state
+// set on the window itself, so that an owner disabled first, as around a long
+// job, does not leave it disabled once the owner is enabled again.
 void BlockedToolWindows::blockOne(QWidget* window) {
     if (window == nullptr) return;
-    m_windows.emplace_back(window, window->isEnabled());
+    m_windows.emplace_back(window, window->isEnabledTo(nullptr));
     window->setEnabled(false);
 }
 

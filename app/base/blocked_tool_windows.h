@@ -13,7 +13,8 @@ class BlockedToolWindows {
 public:
     // Disables the symbol library window, the rung and column window while it
     // is open, and the drawing-tool options and panel-buttons windows while
-    // their placements say they are shown, remembering each one's state.
+    // their placements say they are shown, remembering the state each one
+    // was given itself, whatever its owner's.
     void block();
     // Gives each window blocked its remembered state; a window closed meanwhile is passed over.
     void restore();

@@ -10,7 +10,10 @@
 #include "app/base/program_state.h"
 #include "app/base/settings_keys.h"
 #include "app/base/standard_colors.h"
+#include "app/base/tool_windows.h"
 #include "tr10.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <iterator>
@@ -132,6 +135,22 @@ int32_t soundEffectsFlag() {
 
 QString screenSchemeName() { return SchemeName(Program().ColorSchemes[kScreenScheme]).trimmed(); }
 
+QString booleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// Read for start-up to show the window by; written from the window as it is,
+// or as read while no library window is loaded.
+void setSymbolLibraryShown(const QString& text) { Program().Settings.symbolLibraryVisible = text == "True"; }
+QString symbolLibraryShown() {
+    SymbolLibraryTool* library = Program().windows.SymbolLibrary;
+    const QWidget* window = library != nullptr ? library->LibraryWindow() : nullptr;
+    return booleanText(window != nullptr ? window->isVisible() : Program().Settings.symbolLibraryVisible);
+}
+
+// Read for start-up to choose the first diagram by; written as the path of the
+// diagram in hand, "" when it has no file (new, recovered, or its file failed to open).
+void setLastDiagramName(const QString& path) { Program().Settings.lastDiagramName = path; }
+QString currentDiagramPath() { return Program().session.CurrentDiagramPath; }
+
 // ---- The table ----------------------------------------------------------------
 
 constexpr Reader kLoad = Reader::LoadSettings;
@@ -184,7 +203,7 @@ const SettingKey kSettingKeys[] = {
     {kLoad, kMain, "Windows", {"Panel Buttons Top", N, 855, 0, screenHeightLess<1200>},
      placement(kPanelButtonsWindow, &W::top)},
     // Kept as a text by the library window; only "True" shows it.
-    {kLoad, kMain, "Windows", {"Symbol Library", B, "0"}, &P::symbolLibraryVisible},
+    {kLoad, kMain, "Windows", {"Symbol Library", B, "0"}, TextAccessor{setSymbolLibraryShown, symbolLibraryShown}},
     {kLoad, kMain, "Windows", {"Symbol Library Width", N, 8505, 0, screenWidthLess<0>},
      placement(kSymbolLibraryWindow, &W::width)},
     {kLoad, kMain, "Windows", {"Symbol Library Height", N, 3540, 0, screenHeightLess<0>},
@@ -240,7 +259,7 @@ const SettingKey kSettingKeys[] = {
      TextAccessor{LoadScreenScheme, screenSchemeName}},
     {kLoad, kMain, "Sound Effects", {"Enabled", F, -1, -1, 0}, IntAccessor{setSoundEffectsFlag, soundEffectsFlag}},
 
-    {kStartUp, kMain, "Files", {"Last Diagram Name", T, ""}, &P::lastDiagramName},
+    {kStartUp, kMain, "Files", {"Last Diagram Name", T, ""}, TextAccessor{setLastDiagramName, currentDiagramPath}},
     {kStartUp, kMain, "Document View Mode", {"Main Document", N, 2, 0, 3}, &P::mainDocumentViewMode},
     {kStartUp, kMain, "Document View Mode", {"Workbook", N, 3, 0, 3}, &P::workbookViewMode},
     {kStartUp, kMain, "Document View Mode", {"Notes", N, 3, 0, 3}, &P::notesViewMode},

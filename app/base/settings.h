@@ -43,13 +43,13 @@ struct ProgramSettings {
 
     bool loadLastDiagram = false;
     QString diagramFileExtension = QStringLiteral("LAD");
-    QString lastDiagramName;
+    QString lastDiagramName;  // as read, for start-up; the exit writes the current diagram's path
 
     int32_t simulationLogEnabled = -1;  // the log tool bar's running (on) or paused (off) button
     int32_t simulationLogClear = -1;    // the log tool bar's button 10
     int32_t logMaxLines = 5000;
 
-    bool symbolLibraryVisible = false;  // the symbol library window shown
+    bool symbolLibraryVisible = false;  // shown at start; the exit writes the window's own visibility
     float symbolLibraryZoom = 1.0f;
     int32_t symbolLibraryDisplayFilter = 1;
     int32_t symbolLibraryMultipleFilters = 0;

@@ -434,13 +434,9 @@ void showMainWindow(const std::pair<int32_t, int32_t>& dividers) {
     mainWindow().setFont(font);
 }
 
-QRect placeInPixels(const ToolWindowPlace& place, int32_t width, int32_t height) {
-    return {TwipsToPixels(place.left), TwipsToPixels(place.top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 void setUpToolWindows() {
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
-    libraryWindow().setGeometry(placeInPixels(library, kLibraryWindowSide, kLibraryWindowSide));
+    PlaceSymbolLibraryWindow(library.left, library.top, kLibraryWindowSide, kLibraryWindowSide);
     symbols::ListLibraryDescriptions(libraryWindow().lstLibraries, true);
     libraryWindow().SetLibraryZoomPercentComboBox(1);
     libraryWindow().CheckForUpdate();
@@ -459,7 +455,7 @@ void selectSavedLibrary() {
         libraryWindow().ZoomLibraryProcedure(programSettings().symbolLibraryZoom, -1, 1);
     }
     const ToolWindowPlace& library = Program().tables.ToolWindowPlacement[kSymbolLibraryWindow];
-    libraryWindow().setGeometry(placeInPixels(library, library.width, library.height));
+    PlaceSymbolLibraryWindow(library.left, library.top, library.width, library.height);
     libraryWindow().SetFormCaption();
     mainWindow().RegisterMessageHooks(&libraryWindow());
 }

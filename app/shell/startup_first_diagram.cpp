@@ -65,7 +65,8 @@ void LoadFirstDiagram(const FirstDiagramRequest& request) {
     projects::NewDiagram(false, false);
     ReadLastDiagramName();
     projects::OpenDiagram(Program().Settings.lastDiagramName);
-    if (Program().Settings.lastDiagramName.trimmed().isEmpty()) {
+    // A last diagram that did not open leaves a new diagram without a file.
+    if (Program().session.CurrentDiagramPath.isEmpty()) {
         projects::SetLayerDefaults();
         return;
     }

@@ -350,8 +350,9 @@ void frmDrawingToolOptions::LayoutOptionsScrollArea(int32_t initial) {
         VScroll1->setMaximum(overflow);
         VScroll1->setEnabled(true);
     }
-    placement().width = shell::PixelsToTwips(frameGeometry().width());
-    placement().height = shell::PixelsToTwips(frameGeometry().height());
+    // The window's own size, which placing it gives back; its frame's corner is kept on moves.
+    placement().width = shell::PixelsToTwips(width());
+    placement().height = shell::PixelsToTwips(height());
 }
 
 void frmDrawingToolOptions::scrollSections(int value) {

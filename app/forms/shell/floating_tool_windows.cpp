@@ -162,7 +162,9 @@ void FloatingToolWindows::PlaceSymbolLibraryWindow(int32_t left, int32_t top, in
     if (library == nullptr) return;
     const QRect place(shell::TwipsToPixels(left), shell::TwipsToPixels(top), shell::TwipsToPixels(width),
                       shell::TwipsToPixels(height));
-    library->LibraryWindow()->setGeometry(place);
+    // The corner is the frame's, the size the window's own, as the window keeps them.
+    library->LibraryWindow()->move(place.topLeft());
+    library->LibraryWindow()->resize(place.size());
     int32_t remainder = 0;
     shell::ToolWindowState& state = Program().toolWindows;
     state.SymbolGridColumns = library->CalcLibCellWide(place.width(), library->GridCellBoxSize(), remainder);

@@ -13,6 +13,8 @@
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
 #include "app/base/tool_windows.h"
+#include "app/documents/document_controls.h"
+#include "app/documents/document_text_control.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
@@ -75,8 +77,16 @@ void endPopupsAndDrags() {
     editing::CancelDrawingTool(kNoRedraw);
 }
 
-void saveSettings() {
-    if (Program().flags.SettingsLoaded) shell::SaveSettings();
+// The documents' view modes are written as the controls show them: the menus
+// and every diagram opened or created change them.
+void saveSettings(const frmMain& window) {
+    if (!Program().flags.SettingsLoaded) return;
+    shell::ProgramSettings& settings = Program().Settings;
+    const auto& texts = window.Documents->txMainDocument;
+    settings.mainDocumentViewMode = texts[0]->ViewMode();
+    settings.workbookViewMode = texts[2]->ViewMode();
+    settings.notesViewMode = texts[3]->ViewMode();
+    shell::SaveSettings();
 }
 
 void deleteTemporaryFiles() {
@@ -169,7 +179,7 @@ void frmMain::EndWithoutAsking() {
 
 void frmMain::Unload(bool&) {
     unloadStep(endPopupsAndDrags);
-    unloadStep(saveSettings);
+    unloadStep([this] { saveSettings(*this); });
     if (!m_keepTempFolder) unloadStep(deleteTemporaryFiles);
     unloadStep(hideProgressWindow);
     unloadStep([] { unloadForm("frmToolTip"); });

@@ -175,8 +175,9 @@ void frmSymbolLibrary::resizeEvent(QResizeEvent* event) {
     }
     layOutControls();
     recomputeCellCounts();
-    placement().width = shell::PixelsToTwips(frameGeometry().width());
-    placement().height = shell::PixelsToTwips(frameGeometry().height());
+    // The window's own size, which placing it gives back; its frame's corner is kept on moves.
+    placement().width = shell::PixelsToTwips(width());
+    placement().height = shell::PixelsToTwips(height());
     if (LibraryCellsAcross != 0 || LibraryRowsShown != 0) LibraryRedrawRequested = true;
 }
 

@@ -226,7 +226,7 @@ void changeEverything() {
     settings().zoomWindowEnabled = false;
     settings().powerLabelType = -1;
     settings().loadLastDiagram = true;
-    settings().lastDiagramName = QString::fromUtf8("/home/ю/Plans/Pump.lad");
+    Program().session.CurrentDiagramPath = QString::fromUtf8("/home/ю/Plans/Pump.lad");
     settings().symbolLibraryVisible = true;
     settings().symbolLibraryZoom = 0.7f;
     settings().logMaxLines = 99;
@@ -265,6 +265,7 @@ TEST_F(SettingsTest, SavedSettingsLoadAndSaveAgainUnchanged) {
     ReadLastDiagramName();
     ReadDocumentViewModes();
     EXPECT_EQ(settings().lastDiagramName, QString::fromUtf8("/home/ю/Plans/Pump.lad"));
+    Program().session.CurrentDiagramPath = settings().lastDiagramName;  // as start-up opens it
     EXPECT_EQ(SchemeName(Program().ColorSchemes[kScreenScheme]).trimmed(), "Dark");
     SaveSettings();
     EXPECT_EQ(readBytes(mainIni), savedMain);

@@ -99,6 +99,8 @@ protected:
         shell::Program().windows.ProgressWindows = m_progress;
         m_main.setObjectName(QStringLiteral("frmMain"));
         m_main.show();
+        // Owned by the main window, as the program's tool windows are.
+        m_tool.setParent(&m_main, Qt::Tool);
         m_tool.show();
         shell::Program().windows.RungColumnWindow = &m_tool;
         platform::user::setMessageBoxPresenter([this](const platform::user::MessageBoxRequest& request) {
