@@ -27,6 +27,7 @@
 #include "app/editing/input_poll.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/rubber_band.h"
+#include "app/editing/rung_numbers.h"
 #include "app/editing/symbol_commands.h"
 #include "app/editing/symbol_deleting.h"
 #include "app/editing/symbol_moving.h"
@@ -56,7 +57,6 @@ constexpr int32_t kLockedObjectBit = 1;
 // Bit 1 of a connecting-line byte: only a stub drawn for a neighbour.
 constexpr uint8_t kStubOnly = 0x02;
 constexpr int32_t kTransformerMiddle = 2;
-constexpr int32_t kRungNumberClass = 12;
 constexpr int32_t kContactLocationClass = 13;
 constexpr int32_t kBandLimit = 32767;
 
@@ -303,7 +303,7 @@ bool offerLibraryForCell(const GridCell& cell) {
 void rightPressOnSymbolArea(const Press& press, const GridCell& cell) {
     const shell::CellInfo& info = Program().hover.MenuCellInfo;
     const int32_t symbol = cell.packed.symbolPointer;
-    if (symbol > 0 && info.classType == kRungNumberClass) {
+    if (symbol > 0 && info.classType == kRungNumberClassType) {
         openMenu(kRungNumberMenu, cell, press.pane);
     } else if (symbol > 0 && info.classType == kContactLocationClass) {
         openMenu(kContactLocationMenu, cell, press.pane);

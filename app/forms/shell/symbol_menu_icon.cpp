@@ -9,6 +9,7 @@
 #include "app/base/record_packers.h"
 #include "app/base/twips.h"
 #include "app/editing/context_menus.h"
+#include "app/editing/rung_numbers.h"
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"
 #include "outside/convert/tr10convert.h"
@@ -33,7 +34,6 @@ constexpr int32_t kIcon = 0;
 constexpr int32_t kShadow = 1;
 constexpr int32_t kWireCell = -1;
 constexpr int32_t kPowerPoint = 1;
-constexpr int32_t kRungNumberClassType = 12;
 constexpr int32_t kContactLocationClassType = 13;
 constexpr int32_t kLeftTopLineArea = -5;
 constexpr int32_t kRightBottomLineArea = -6;
@@ -45,7 +45,7 @@ int32_t SymbolIconMenuKind(int32_t classType, int32_t symbolNumber, int32_t area
                            bool partOfTransformer) {
     const bool onRung = side == shell::kRungSide;
     using namespace context_commands;
-    if (classType == kRungNumberClassType) return kRungNumberMenu;
+    if (classType == editing::kRungNumberClassType) return kRungNumberMenu;
     if (partOfTransformer) return kTransformerMenu;
     if (classType == kContactLocationClassType) return kContactLocationMenu;
     if (areaCode == kLeftTopLineArea) return onRung ? kRungLeftLineMenu : kColumnTopLineMenu;

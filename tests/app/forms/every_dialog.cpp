@@ -501,4 +501,14 @@ std::vector<DialogCase> dialogCases() {
     };
 }
 
+void reveal(QWidget& box) {
+    for (QWidget* widget = &box; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->isHidden()) {
+            widget->show();
+            widget->raise();
+        }
+        if (widget->testAttribute(Qt::WA_Disabled)) widget->setEnabled(true);
+    }
+}
+
 } // namespace every_dialog

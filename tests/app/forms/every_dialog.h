@@ -124,4 +124,8 @@ struct DialogCase {
 // One row for each dialog class the program shows, by its name.
 std::vector<DialogCase> dialogCases();
 
+// Shows and enables the pages and frames around a box that its window keeps
+// hidden or disabled until the user chooses them, as that choice would.
+void reveal(QWidget& box);
+
 } // namespace every_dialog

@@ -139,18 +139,6 @@ QString numberIn(QWidget& box) {
     return textOf(box).text();
 }
 
-// Shows and enables the pages and frames around a box that its window keeps
-// hidden or disabled until the user chooses them, as that choice would.
-void reveal(QWidget& box) {
-    for (QWidget* widget = &box; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
-        if (widget->isHidden()) {
-            widget->show();
-            widget->raise();
-        }
-        if (widget->testAttribute(Qt::WA_Disabled)) widget->setEnabled(true);
-    }
-}
-
 void pressWithControl(QWidget& box, Qt::Key key) { QTest::keyClick(&box, key, Qt::ControlModifier); }
 
 // Up and Down step a spin box as its arrows do: the number a key leaves is

@@ -157,18 +157,6 @@ QString takenText(QWidget& box) {
     return line != nullptr ? kTaken.left(line->maxLength()) : kTaken;
 }
 
-// Shows and enables the pages and frames around a box that its window keeps
-// hidden or disabled until the user chooses them, as that choice would.
-void reveal(QWidget& box) {
-    for (QWidget* widget = &box; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
-        if (widget->isHidden()) {
-            widget->show();
-            widget->raise();
-        }
-        if (widget->testAttribute(Qt::WA_Disabled)) widget->setEnabled(true);
-    }
-}
-
 void paste(QWidget& box, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
@@ -207,7 +195,9 @@ TEST_F(SingleByteBoxesTest, EveryBoxOfASingleByteFieldRefusesWhatItCannotHoldAnd
     std::vector<std::pair<std::string, Opener>> windows;
     for (const DialogCase& dialog : dialogCases()) windows.emplace_back(dialog.name, dialog.open);
     for (auto& further : furtherWindows()) windows.push_back(std::move(further));
-    for (const auto& [name, open] : windows) {
+    for (const auto& entry : windows) {
+        const std::string& name = entry.first;
+        const Opener& open = entry.second;
         SCOPED_TRACE(name);
         const auto find = [&name](const std::map<std::string, Names>& table) {
             const auto listed = table.find(name);

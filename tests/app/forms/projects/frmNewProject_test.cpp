@@ -62,6 +62,12 @@ protected:
     }
     void TearDown() override { Program().reset(); }
 
+    static void useShippedSkin() {
+        shell::SkinFileResult read = shell::ReadSkinFile(SHIPPED_SKIN_FILE);
+        ASSERT_TRUE(read.skin) << read.error.toStdString();
+        Program().skin.Skin = std::move(read.skin);
+        Program().skin.SkinLoaded = true;
+    }
     QString templates() const { return QString::fromStdString(m_root.file("Project Wizard Templates")); }
     void addTemplate(const QString& name, const ProjectTemplate& record = projects::ProjectTemplateDefaults()) {
         QDir().mkpath(templates());
@@ -111,10 +117,7 @@ QRgb fillOf(QPushButton* button) {
 // Previous wears the skin's accent look; on the first page, where it is
 // disabled, it is drawn as the skin's other disabled buttons are.
 TEST_F(NewProjectTest, InTheSkinTheDisabledPreviousButtonLooksDisabled) {
-    shell::SkinFileResult read = shell::ReadSkinFile(SHIPPED_SKIN_FILE);
-    ASSERT_TRUE(read.skin) << read.error.toStdString();
-    Program().skin.Skin = std::move(read.skin);
-    Program().skin.SkinLoaded = true;
+    ASSERT_NO_FATAL_FAILURE(useShippedSkin());
     frmNewProject wizard;
     wizard.show();
     QPushButton* previous = wizard.Command1[0];
@@ -135,10 +138,7 @@ TEST_F(NewProjectTest, InTheSkinTheDisabledPreviousButtonLooksDisabled) {
 // apart from the plain buttons' fill: not the heavy fill that reads as the
 // window's default answer, which the wizard has none of.
 TEST_F(NewProjectTest, InTheSkinPreviousIsTintedNotFilledAsADefaultAnswer) {
-    shell::SkinFileResult read = shell::ReadSkinFile(SHIPPED_SKIN_FILE);
-    ASSERT_TRUE(read.skin) << read.error.toStdString();
-    Program().skin.Skin = std::move(read.skin);
-    Program().skin.SkinLoaded = true;
+    ASSERT_NO_FATAL_FAILURE(useShippedSkin());
     frmNewProject wizard;
     wizard.show();
     wizard.ssoptPage[1]->click();
