@@ -9,6 +9,7 @@
 #include "app/documents/document_formats.h"
 #include "app/documents/document_windows.h"
 #include "app/documents/documents_window_port.h"
+#include "app/documents/list_levels.h"
 #include "platform/kernel/errors.h"
 
 #include <QKeyEvent>
@@ -66,6 +67,12 @@ QTextDocumentFragment cellContents(const QTextTable& table, int row, int column)
     QTextCursor cursor = cell.firstCursorPosition();
     cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     return cursor.selection();
+}
+
+// 1 for Tab alone, -1 for Shift+Tab, 0 for any other key.
+int tabStep(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Tab && event.modifiers() == Qt::NoModifier) return 1;
+    return event.key() == Qt::Key_Backtab ? -1 : 0;
 }
 
 DocumentFileStatus refusedFileFormat() {
@@ -217,15 +224,13 @@ void DocumentTextControl::DeleteTableRows() {
     table->removeRows(range.row, range.rows);
 }
 
-// The rows from the caret's (above) or after it (below) move into a table of
-// their own under an empty paragraph; a split at the table's edge does nothing.
 // Tab selects the next cell's text and Shift+Tab the one before, as word
 // processors do; Tab in the last cell adds a row to go on in.
 bool DocumentTextControl::moveBetweenCells(const QKeyEvent& event) {
-    const bool forward = event.key() == Qt::Key_Tab && event.modifiers() == Qt::NoModifier;
-    const bool back = event.key() == Qt::Key_Backtab;
+    const int step = tabStep(event);
+    const bool forward = step > 0;
     QTextTable* table = textCursor().currentTable();
-    if ((!forward && !back) || isReadOnly() || table == nullptr) return false;
+    if (step == 0 || isReadOnly() || table == nullptr) return false;
     const QTextTableCell cell = table->cellAt(textCursor());
     const int columns = table->columns();
     const int index = cell.row() * columns + cell.column() + (forward ? cell.columnSpan() : -1);
@@ -238,6 +243,18 @@ bool DocumentTextControl::moveBetweenCells(const QKeyEvent& event) {
     return true;
 }
 
+// Tab at the start of a list item, or over a selection of list items,
+// moves them a level deeper and Shift+Tab a level back, as word processors
+// do; in the middle of a line Tab stays a tab character.
+bool DocumentTextControl::changeListLevel(const QKeyEvent& event) {
+    const int step = tabStep(event);
+    const QTextCursor cursor = textCursor();
+    if (step == 0 || isReadOnly() || (!cursor.hasSelection() && !cursor.atBlockStart())) return false;
+    return ShiftListLevel(cursor, step);
+}
+
+// The rows from the caret's (above) or after it (below) move into a table of
+// their own under an empty paragraph; a split at the table's edge does nothing.
 void DocumentTextControl::SplitTable(bool above) {
     QTextTable* table = textCursor().currentTable();
     if (table == nullptr) return;

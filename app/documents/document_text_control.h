@@ -380,6 +380,8 @@ private:
     void showDialog(void (DocumentsWindowPort::*dialog)(DocumentTextControl&));
     // Tab and Shift+Tab in a table; false for any other key or outside a table.
     bool moveBetweenCells(const QKeyEvent& event);
+    // Tab and Shift+Tab on list items; false for any other key or place.
+    bool changeListLevel(const QKeyEvent& event);
     void activateDocument(QTextDocument& document);
     // The main text and each header and footer part the document has.
     void forEachPart(const std::function<void(QTextDocument&)>& apply) const;

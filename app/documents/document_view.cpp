@@ -113,7 +113,7 @@ void DocumentTextControl::fitScrollBarsToPages() {
 // The editor scrolls to the caret by its own layout after a key; over the
 // rendered pages the view keeps its place and follows the caret on the pages.
 void DocumentTextControl::keyPressEvent(QKeyEvent* event) {
-    if (moveBetweenCells(*event)) return;
+    if (moveBetweenCells(*event) || changeListLevel(*event)) return;
     if (!showsRenderedPages()) return QTextEdit::keyPressEvent(event);
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QTextEdit::keyPressEvent(event);

@@ -5,6 +5,7 @@
 #include "app/documents/docx_pictures.h"
 
 #include "app/documents/docx_xml.h"
+#include "app/documents/picture_placement.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -24,10 +25,6 @@ constexpr auto kPictureNamespace = "http://schemas.openxmlformats.org/drawingml/
 constexpr double kUnitsPerPixel = 9525.0;
 // Word's largest drawing, 22 inches, in pixels.
 constexpr double kMostPixels = 22 * 96;
-// English metric units in a twip.
-constexpr int32_t kUnitsPerTwip = 635;
-// The farthest distance from the text we take, an inch in twips.
-constexpr int32_t kMostDistance = 1440;
 // An anchor's distance attributes, in the order of a picture's distances.
 constexpr std::array<const char*, 4> kDistanceAttributes{"distL", "distT", "distR", "distB"};
 
@@ -105,7 +102,7 @@ void readDistances(const QXmlStreamReader& xml, DrawingPicture& picture) {
     for (size_t side = 0; side < kDistanceAttributes.size(); ++side) {
         bool number = false;
         const qlonglong units = xml.attributes().value(QLatin1String(kDistanceAttributes[side])).toLongLong(&number);
-        if (number) picture.distances[side] = int32_t(std::clamp<qlonglong>(units / kUnitsPerTwip, 0, kMostDistance));
+        if (number) picture.distances[side] = PictureDistanceOfUnits(units);
     }
 }
 
@@ -118,7 +115,7 @@ void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int numbe
     startElement(xml, kDrawingNamespace, "anchor");
     for (const size_t side : {1, 3, 0, 2}) {
         xml.writeAttribute(QLatin1String(kDistanceAttributes[side]),
-                           QString::number(int64_t(picture.distances[side]) * kUnitsPerTwip));
+                           QString::number(picture.distances[side] * kEnglishUnitsPerTwip));
     }
     writeAttributes(xml, {{"simplePos", "0"}, {"relativeHeight", "0"}, {"behindDoc", "0"}, {"locked", "0"},
                           {"layoutInCell", "1"}, {"allowOverlap", "1"}});

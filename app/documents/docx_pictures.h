@@ -25,8 +25,7 @@ struct DrawingPicture {
     QString relationshipId;
     QSizeF size;
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
-    std::array<int32_t, 4> distances{kDefaultPictureDistance, kDefaultPictureDistance, kDefaultPictureDistance,
-                                     kDefaultPictureDistance};
+    std::array<int32_t, 4> distances = kDefaultPictureDistances;
 };
 
 // Reads the w:drawing the reader stands on to its end; the picture it shows,

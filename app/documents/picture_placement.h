@@ -7,6 +7,7 @@
 #include <QTextFormat>
 #include <QTextFrame>
 #include <QTextFrameFormat>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -19,6 +20,16 @@ inline constexpr std::array<int, 4> kPictureDistanceProperties{
     QTextFormat::UserProperty + 28};
 // A picture inserted in the program keeps this far from the text on each side.
 inline constexpr int32_t kDefaultPictureDistance = 100;
+inline constexpr std::array<int32_t, 4> kDefaultPictureDistances{kDefaultPictureDistance, kDefaultPictureDistance,
+                                                                 kDefaultPictureDistance, kDefaultPictureDistance};
+// Word and RTF give the distances in English metric units, 635 to the twip;
+// we take none farther than an inch.
+inline constexpr int64_t kEnglishUnitsPerTwip = 635;
+inline constexpr int32_t kMostPictureDistance = 1440;
+
+inline int32_t PictureDistanceOfUnits(int64_t units) {
+    return static_cast<int32_t>(std::clamp<int64_t>(units / kEnglishUnitsPerTwip, 0, kMostPictureDistance));
+}
 
 inline std::array<int32_t, 4> PictureDistances(const QTextFormat& format) {
     std::array<int32_t, 4> distances{};

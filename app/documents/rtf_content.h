@@ -3,6 +3,8 @@
 // lists, and its headers and footers.
 #pragma once
 
+#include "app/documents/picture_placement.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QString>
 #include <QTextFrameFormat>
 #include <Qt>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -31,13 +34,15 @@ struct RtfCharacters {
     friend bool operator==(const RtfCharacters&, const RtfCharacters&) = default;
 };
 
-// A run of text, or one picture (shown at `pictureSize` pixels, in its line or floating).
+// A run of text, or one picture (shown at `pictureSize` pixels, in its line
+// or floating at its distances from the text in twips: left, top, right, bottom).
 struct RtfRun {
     QString text;
     RtfCharacters characters;
     QImage picture;
     QSizeF pictureSize;
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
+    std::array<int32_t, 4> distances = kDefaultPictureDistances;
 };
 
 // A paragraph of the body, or of a table's cell: tables are numbered in

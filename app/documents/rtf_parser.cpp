@@ -1,21 +1,18 @@
 // The RTF parser: a stack of group states, each with its destination and
 // marks; control words are looked up in small tables by what they do. The
-// list tables, and picture shapes with their float, are read too.
+// list tables and style sheet are read too; pictures and shapes are RtfPictures'.
 
 #include "app/documents/rtf_parser.h"
 
-#include "app/base/twips.h"
 #include "app/documents/list_kinds.h"
 #include "app/documents/rtf_format.h"
+#include "app/documents/rtf_pictures.h"
 #include "app/documents/rtf_tokens.h"
 #include "platform/text/cp1252.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QStringList>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -131,10 +128,6 @@ constexpr std::size_t kMostLists = 1024;
 constexpr std::size_t kMostStyles = 1024;
 // Outline levels count from 0; 9 is body text.
 constexpr int32_t kMostOutlineLevel = 8;
-// A shape's horizontal position (posh) at the right of what it is placed in.
-constexpr int32_t kRightPosition = 3;
-// The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.
-constexpr std::array<int32_t, 3> kSideWraps{2, 4, 5};
 
 // The words of a row definition that draw its lines or pad its cells.
 bool isRowLook(const QByteArray& word) {
@@ -149,11 +142,6 @@ constexpr int32_t kMostPaddingTwips = 1440;
 
 // Word allows no wider row: cell edges further right are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
-
-// Picture kinds Qt reads; a picture of any other kind is left out.
-constexpr std::array<std::string_view, 2> kPictureKinds{"pngblip", "jpegblip"};
-constexpr std::array<std::string_view, 6> kOtherPictureKinds{"wmetafile", "emfblip", "macpict",
-                                                             "dibitmap", "wbitmap",  "pmmetafile"};
 
 template <typename Rows>
 auto findRow(const Rows& rows, const QByteArray& word) -> decltype(&rows[0]) {
@@ -175,24 +163,6 @@ bool isOneOf(const Names& names, const QByteArray& word) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// A shape group being read: whether the text wraps round its sides, at
-// which side it stands, and the picture runs its instruction gave.
-struct ShapeState {
-    bool wrapped = true;
-    bool right = false;
-    std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
-};
-
-struct PictureData {
-    bool readable = false;
-    QByteArray hex;
-    QByteArray binary;
-    int32_t goalWidth = 0;  // twips
-    int32_t goalHeight = 0;
-    int32_t scaleX = 100;
-    int32_t scaleY = 100;
-};
-
 class RtfParser {
 public:
     explicit RtfParser(const QByteArray& bytes) : m_tokens(bytes) {}
@@ -205,15 +175,11 @@ private:
     void word(const RtfToken& token);
     bool destinationWord(const QByteArray& name);
     void bodyWord(const RtfToken& token);
-    void pictureWord(const RtfToken& token);
     void listWord(const RtfToken& token);
     void listOverrideWord(const RtfToken& token);
     void styleWord(const RtfToken& token);
     void rowLookWord(const RtfToken& token);
     void styleName(QChar c);
-    void shapeWord(const RtfToken& token);
-    void shapeProperty();
-    void finishShape();
     void symbol(char character);
     void character(QChar character);
     void endParagraph();
@@ -239,7 +205,7 @@ private:
     RtfContent m_content;
     std::vector<GroupState> m_groups;
     std::vector<QString> m_fieldInstructions;
-    PictureData m_picture;
+    RtfPictures m_pictures;
     int32_t m_fontNumber = 0;
     QString m_fontName;
     std::optional<QColor> m_colour;
@@ -265,9 +231,6 @@ private:
     // The style sheet's entry being read.
     int32_t m_styleNumber = 0;
     RtfStyle m_style;
-    std::optional<ShapeState> m_shape;
-    QString m_shapeName;
-    QString m_shapeValue;
     int32_t m_charactersToSkip = 0;
     bool m_starred = false;
 };
@@ -311,7 +274,7 @@ bool RtfParser::take(const RtfToken& token) {
     } else if (token.kind == RtfToken::Kind::Text) {
         if (token.byte != '\0') character(platform::text::cp1252Character(static_cast<uint8_t>(token.byte)));
     } else if (token.kind == RtfToken::Kind::Binary && group().destination == Destination::Picture) {
-        m_picture.binary += token.binary;
+        m_pictures.pictureBinary(token.binary);
     }
     return true;
 }
@@ -335,13 +298,13 @@ bool RtfParser::close() {
         m_content.fonts[m_fontNumber] = m_fontName.trimmed();
         m_fontName.clear();
     }
-    if (group().destination == Destination::ShapeValue) shapeProperty();
+    if (group().destination == Destination::ShapeValue) m_pictures.finishProperty();
     const bool endsPicture = group().startsPicture;
     const bool endsEdgePart = group().startsEdgePart;
     const bool endsShape = group().startsShape;
     m_groups.pop_back();
     if (endsPicture && !m_groups.empty()) finishPicture();
-    if (endsShape) finishShape();
+    if (endsShape) m_pictures.finishShape(m_content.paragraphs);
     if (endsEdgePart) finishEdgePart();
     return true;
 }
@@ -366,24 +329,26 @@ bool RtfParser::destinationWord(const QByteArray& name) {
     } else if (name == "pict") {
         state.destination = Destination::Picture;
         state.startsPicture = true;
-        m_picture = {};
+        m_pictures.startPicture();
     } else if (name == "shppict") {
         // Holds the picture that the shape stands for: read as a body group.
     } else if (name == "listtable" || name == "listoverridetable") {
         state.destination = name == "listtable" ? Destination::ListTable : Destination::ListOverrides;
     } else if (name == "stylesheet") {
         state.destination = Destination::StyleSheet;
-    } else if (name == "shp" && state.destination == Destination::Body && !m_shape) {
-        m_shape.emplace();
-        state.startsShape = true;
+    } else if (name == "shp" && state.destination == Destination::Body && !m_pictures.inShape()) {
+        state.startsShape = m_pictures.startShape();
     } else if (name == "shpinst") {
-        state.destination = m_shape ? Destination::Shape : Destination::Skip;
-    } else if ((name == "sn" || name == "sv") && state.destination == Destination::Shape) {
-        state.destination = name == "sn" ? Destination::ShapeName : Destination::ShapeValue;
-        (name == "sn" ? m_shapeName : m_shapeValue).clear();
-    } else if (name == "shprslt" && m_shape) {
+        state.destination = m_pictures.inShape() ? Destination::Shape : Destination::Skip;
+    } else if (name == "sn" && state.destination == Destination::Shape) {
+        state.destination = Destination::ShapeName;
+        m_pictures.startPropertyName();
+    } else if (name == "sv" && state.destination == Destination::Shape) {
+        state.destination = Destination::ShapeValue;
+        m_pictures.startPropertyValue();
+    } else if (name == "shprslt" && m_pictures.inShape()) {
         // The shape's picture as readers without shapes show it: left out when the shape gave its own.
-        if (!m_shape->pictures.empty()) state.destination = Destination::Skip;
+        if (m_pictures.shapeGavePicture()) state.destination = Destination::Skip;
     } else if (isOneOf(kEdgeDestinations, name)) {
         startEdgePart(name);
     } else if (isOneOf(kSkippedDestinations, name)) {
@@ -400,7 +365,7 @@ void RtfParser::word(const RtfToken& token) {
     case Destination::Skip:
         return;
     case Destination::Picture:
-        return pictureWord(token);
+        return m_pictures.pictureWord(token);
     case Destination::ListTable:
         return listWord(token);
     case Destination::ListOverrides:
@@ -408,7 +373,7 @@ void RtfParser::word(const RtfToken& token) {
     case Destination::StyleSheet:
         return styleWord(token);
     case Destination::Shape:
-        return shapeWord(token);
+        return m_pictures.shapeWord(token);
     case Destination::ShapeName:
     case Destination::ShapeValue:
         return;
@@ -496,16 +461,6 @@ void RtfParser::bodyWord(const RtfToken& token) {
     }
 }
 
-void RtfParser::pictureWord(const RtfToken& token) {
-    if (isOneOf(kPictureKinds, token.word)) m_picture.readable = true;
-    if (isOneOf(kOtherPictureKinds, token.word)) m_picture.readable = false;
-    const int32_t value = token.hasParameter ? std::max(token.parameter, 0) : 0;
-    if (token.word == "picwgoal") m_picture.goalWidth = value;
-    if (token.word == "pichgoal") m_picture.goalHeight = value;
-    if (token.word == "picscalex" && value > 0) m_picture.scaleX = value;
-    if (token.word == "picscaley" && value > 0) m_picture.scaleY = value;
-}
-
 // A list's levels come before its id.
 void RtfParser::listWord(const RtfToken& token) {
     if (token.word == "list") {
@@ -571,32 +526,6 @@ void RtfParser::styleName(QChar c) {
     m_style = {};
 }
 
-void RtfParser::shapeWord(const RtfToken& token) {
-    if (token.word == "shpwr") {
-        m_shape->wrapped = std::find(kSideWraps.begin(), kSideWraps.end(), token.parameter) != kSideWraps.end();
-    }
-}
-
-// A property's value group has ended: its value is known.
-void RtfParser::shapeProperty() {
-    if (m_shape && m_shapeName.trimmed() == QLatin1String("posh")) {
-        m_shape->right = m_shapeValue.trimmed().toInt() == kRightPosition;
-    }
-}
-
-// The shape's pictures float beside the text that wraps round them, else
-// stand in their line; its properties may come after them.
-void RtfParser::finishShape() {
-    QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
-    if (m_shape->wrapped) placement = m_shape->right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
-    for (const auto& [paragraph, run] : m_shape->pictures) {
-        if (paragraph < m_content.paragraphs.size() && run < m_content.paragraphs[paragraph].runs.size()) {
-            m_content.paragraphs[paragraph].runs[run].placement = placement;
-        }
-    }
-    m_shape.reset();
-}
-
 void RtfParser::symbol(char symbol) {
     if (symbol == '*') {
         m_starred = true;
@@ -635,16 +564,13 @@ void RtfParser::character(QChar c) {
         m_fieldInstructions[state.field].append(c);
         return;
     case Destination::Picture:
-        if (c.unicode() < 0x80 && std::isxdigit(c.unicode())) m_picture.hex.append(static_cast<char>(c.unicode()));
-        return;
+        return m_pictures.pictureHex(c);
     case Destination::ShapeName:
-        m_shapeName.append(c);
-        return;
+        return m_pictures.nameCharacter(c);
     case Destination::StyleSheet:
         return styleName(c);
     case Destination::ShapeValue:
-        m_shapeValue.append(c);
-        return;
+        return m_pictures.valueCharacter(c);
     case Destination::ListTable:
     case Destination::ListOverrides:
     case Destination::Shape:
@@ -728,25 +654,17 @@ void RtfParser::placeInTable(RtfParagraph& paragraph) {
     paragraph.cell = m_cell;
 }
 
-// The picture becomes a run of the paragraph it stands in, at its goal size
-// when the file gives one; a picture shape's picture (pib) is noted for its float.
+// The picture becomes a run of the paragraph it stands in; a picture
+// shape's picture (pib) is noted for its float.
 void RtfParser::finishPicture() {
-    const bool shapePicture = m_shape && group().destination == Destination::ShapeValue &&
-                              m_shapeName.trimmed() == QLatin1String("pib");
-    if (!m_picture.readable || (group().destination != Destination::Body && !shapePicture)) return;
-    QByteArray data = QByteArray::fromHex(m_picture.hex) + m_picture.binary;
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    const QImage picture = reader.read();
-    if (picture.isNull()) return;
-    const double twips = shell::TwipsPerPixel;
-    const double width = m_picture.goalWidth > 0 ? m_picture.goalWidth / twips : picture.width();
-    const double height = m_picture.goalHeight > 0 ? m_picture.goalHeight / twips : picture.height();
-    const QSizeF size(width * m_picture.scaleX / 100.0, height * m_picture.scaleY / 100.0);
+    const bool shapePicture = group().destination == Destination::ShapeValue && m_pictures.readingShapePicture();
+    if (group().destination != Destination::Body && !shapePicture) return;
+    std::optional<RtfRun> run = m_pictures.finishPicture(group().characters);
+    if (!run) return;
     RtfParagraph& paragraph = m_content.paragraphs.back();
     if (!shapePicture) paragraph.alignment = group().alignment;
-    if (shapePicture) m_shape->pictures.emplace_back(m_content.paragraphs.size() - 1, paragraph.runs.size());
-    paragraph.runs.push_back({QString(), group().characters, picture, size, QTextFrameFormat::InFlow});
+    if (shapePicture) m_pictures.notePicture(m_content.paragraphs.size() - 1, paragraph.runs.size());
+    paragraph.runs.push_back(std::move(*run));
 }
 
 // The instruction's words, quoted ones as one, with \" and \\ inside quotes standing for the character.

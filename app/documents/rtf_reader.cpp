@@ -11,6 +11,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/heading_styles.h"
+#include "app/documents/picture_placement.h"
 #include "app/documents/rtf_parser.h"
 #include "app/documents/table_widths.h"
 
@@ -276,6 +277,9 @@ void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {
     picture.setName(name);
     picture.setWidth(run.pictureSize.width());
     picture.setHeight(run.pictureSize.height());
+    for (size_t side = 0; side < kPictureDistanceProperties.size(); ++side) {
+        picture.setProperty(kPictureDistanceProperties[side], run.distances[side]);
+    }
     cursor.insertImage(picture, run.placement);
 }
 

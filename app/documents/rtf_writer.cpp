@@ -38,8 +38,6 @@ namespace {
 
 // Picture data as hex digits, this many to a line.
 constexpr qsizetype kHexLine = 128;
-// English metric units in a twip, the unit of a shape's distances from the text.
-constexpr int64_t kUnitsPerTwip = 635;
 // The widest cell line RTF takes, in twips.
 constexpr int kWidestLine = 75;
 
@@ -445,7 +443,7 @@ QByteArray pictureGroup(const QImage& image, QSizeF size) {
 // know no shapes show its result, the picture in the line.
 QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFormat::Position placement, int shape,
                            const std::array<int32_t, 4>& distances) {
-    const auto units = [&distances](size_t side) { return decimal(distances[side] * kUnitsPerTwip); };
+    const auto units = [&distances](size_t side) { return decimal(distances[side] * kEnglishUnitsPerTwip); };
     const auto property = [](const char* name, const QByteArray& value) {
         return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
     };

@@ -3,17 +3,15 @@
 
 #include "app/forms/documents/frmDocumentBullets.h"
 
+#include "app/documents/list_levels.h"
+
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTextBlock>
-#include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
 #include <algorithm>
-#include <vector>
 
 namespace documents {
 namespace bullets_dialog {
@@ -25,63 +23,6 @@ constexpr QTextListFormat::Style kBulletStyles[] = {QTextListFormat::ListDisc, Q
 constexpr QTextListFormat::Style kNumberStyles[] = {QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha,
                                                     QTextListFormat::ListUpperAlpha, QTextListFormat::ListLowerRoman,
                                                     QTextListFormat::ListUpperRoman};
-constexpr int kMostIndent = 8;
-
-// The selection's paragraphs, whole.
-std::vector<QTextBlock> selectedBlocks(const QTextCursor& cursor) {
-    const QTextDocument* document = cursor.document();
-    const QTextBlock last = document->findBlock(cursor.selectionEnd());
-    std::vector<QTextBlock> blocks;
-    for (QTextBlock block = document->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
-        blocks.push_back(block);
-        if (block == last) break;
-    }
-    return blocks;
-}
-
-// Takes the selected paragraphs out of their lists, back to the text's margin.
-void endList(QTextCursor cursor) {
-    cursor.beginEditBlock();
-    for (const QTextBlock& block : selectedBlocks(cursor)) {
-        if (QTextList* list = block.textList()) list->remove(block);
-        QTextCursor at(block);
-        QTextBlockFormat format = at.blockFormat();
-        format.setIndent(0);
-        at.setBlockFormat(format);
-    }
-    cursor.endEditBlock();
-}
-
-bool holdsWholeList(const std::vector<QTextBlock>& blocks, const QTextList& list) {
-    const auto inList = [&list](const QTextBlock& block) { return block.textList() == &list; };
-    return std::count_if(blocks.begin(), blocks.end(), inList) == list.count();
-}
-
-// The list of the paragraph just before the first one, when it numbers as the format does.
-QTextList* listToJoin(const QTextBlock& first, const QTextListFormat& format) {
-    QTextList* before = first.previous().textList();
-    if (before == nullptr) return nullptr;
-    const QTextListFormat own = before->format();
-    return own.style() == format.style() && own.indent() == format.indent() ? before : nullptr;
-}
-
-// The whole list takes the format when all its items are selected; else
-// the selected paragraphs alone become items of that format and level,
-// going on with the list just before them where it is one of that kind, so
-// that one item is demoted or promoted and the others keep their numbers.
-void applyList(QTextCursor cursor, const QTextListFormat& format) {
-    const std::vector<QTextBlock> blocks = selectedBlocks(cursor);
-    QTextList* current = cursor.currentList();
-    cursor.beginEditBlock();
-    if (current != nullptr && holdsWholeList(blocks, *current)) {
-        current->setFormat(format);
-    } else if (QTextList* joined = listToJoin(blocks.front(), format)) {
-        for (const QTextBlock& block : blocks) joined->add(block);
-    } else {
-        cursor.createList(format);
-    }
-    cursor.endEditBlock();
-}
 
 } // namespace bullets_dialog
 
@@ -104,7 +45,7 @@ void frmDocumentBullets::buildRows() {
     cboNumber = AddRow("cboNumber", "Number format:", new QComboBox);
     cboNumber->addItems({"1, 2, 3", "a, b, c", "A, B, C", "i, ii, iii", "I, II, III"});
     txtIndent = AddRow("txtIndent", "Indent level:", new QSpinBox);
-    txtIndent->setRange(1, bullets_dialog::kMostIndent);
+    txtIndent->setRange(1, kMostListIndent);
 }
 
 void frmDocumentBullets::preset() {
@@ -131,7 +72,7 @@ void frmDocumentBullets::enableFormats() {
 bool frmDocumentBullets::Apply() {
     QTextCursor cursor = m_control.textCursor();
     if (optListType[bullets_dialog::kNone]->isChecked()) {
-        bullets_dialog::endList(cursor);
+        EndListOfSelection(cursor);
         return true;
     }
     QTextListFormat format;
@@ -139,7 +80,7 @@ bool frmDocumentBullets::Apply() {
                         ? bullets_dialog::kBulletStyles[std::max(0, cboBullet->currentIndex())]
                         : bullets_dialog::kNumberStyles[std::max(0, cboNumber->currentIndex())]);
     format.setIndent(txtIndent->value());
-    bullets_dialog::applyList(cursor, format);
+    ApplyListToSelection(cursor, format);
     return true;
 }
 

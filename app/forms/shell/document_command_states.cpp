@@ -190,14 +190,18 @@ void DocumentCommandStates::UpdateDocumentFormatCommands(int32_t kind, bool enab
     const bool page = document->ViewMode() == documents::kPageLayoutView;
     const bool headersAndFooters = document->HeaderFooterFlags() != 0;
     const bool editable = DocumentPermission(kind) == kEditable;
-    buttons[15]->setEnabled(page && headersAndFooters && editable);
-    buttons[16]->setEnabled(page && headersAndFooters && editable);
     const int32_t part = document->ActivePart();
+    // The display button is down, and the switch between header and footer
+    // open, only while a header or footer takes the typing, as the View menu's
+    // check says: over the main text the button would go into the header when pressed.
+    const bool inHeaderFooter = page && headersAndFooters && part != documents::kMainTextPart;
+    buttons[15]->setEnabled(page && headersAndFooters && editable);
+    buttons[16]->setEnabled(inHeaderFooter && editable);
     const bool ownFirstPage = (document->HeaderFooterFlags() & documents::kOwnFirstPageFlag) != 0;
     const bool pages = document->PageCount() > 1 && ownFirstPage && editable && page;
     buttons[17]->setEnabled(pages && (part == 1 || part == 4));
     buttons[18]->setEnabled(pages && (part == 2 || part == 8));
-    buttons[19]->setChecked(page && headersAndFooters);
+    buttons[19]->setChecked(inHeaderFooter);
     buttons[19]->setEnabled(page && editable);
 }
 

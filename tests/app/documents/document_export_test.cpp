@@ -13,6 +13,7 @@
 #include "app/documents/document_page_html.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
+#include "app/documents/picture_placement.h"
 #include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/support/deadline.h"
@@ -36,6 +37,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <array>
 #include <map>
 #include <numeric>
 #include <string>
@@ -145,6 +147,9 @@ struct Heading {
 const std::vector<Heading> kHeadings{{"Motor Starter Manual", 1}, {"Wiring", 2}, {"Terminals", 3}};
 // The cell padding of the handed-on table and of the fixed one, in twips.
 const std::vector<int32_t> kPaddings{30, 60};
+// The floating picture's distances from the text in twips, left, top, right
+// and bottom, as the picture dialog sets them: 0.05, 0.07, 0.1 and 0 inches.
+constexpr std::array<int32_t, 4> kFloatDistances{72, 101, 144, 0};
 struct ListItem {
     const char* text;
     QTextListFormat::Style style;
@@ -166,7 +171,12 @@ void fillWholeDocument(DocumentTextControl& control, const QString& localFile, c
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     cursor.insertText("Panel photo:");
-    ASSERT_EQ(control.InsertImageFile(picture, {.position = cursor.block().position()}).number, 0);
+    const documents::ImageSpec floating{.position = cursor.block().position(),
+                                        .leftDistance = kFloatDistances[0],
+                                        .topDistance = kFloatDistances[1],
+                                        .rightDistance = kFloatDistances[2],
+                                        .bottomDistance = kFloatDistances[3]};
+    ASSERT_EQ(control.InsertImageFile(picture, floating).number, 0);
     std::map<int, QTextList*> lists;  // by style and indent
     for (const ListItem& item : kListItems) {
         cursor.movePosition(QTextCursor::End);
@@ -237,16 +247,23 @@ std::vector<const QTextTable*> tablesOf(const QTextDocument& text) {
     return tables;
 }
 
-// Each picture's place in the order of the text: in its line or floating.
-std::vector<QTextFrameFormat::Position> picturePlacements(const QTextDocument& text) {
-    std::vector<QTextFrameFormat::Position> placements;
+// Each picture's format in the order of the text.
+std::vector<QTextImageFormat> picturesOf(const QTextDocument& text) {
+    std::vector<QTextImageFormat> pictures;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat()) continue;
-            const auto* frame = qobject_cast<const QTextFrame*>(text.objectForFormat(format));
-            placements.push_back(frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position());
+            if (format.isImageFormat()) pictures.push_back(format.toImageFormat());
         }
+    }
+    return pictures;
+}
+
+// Each picture's place in the order of the text: in its line or floating.
+std::vector<QTextFrameFormat::Position> picturePlacements(const QTextDocument& text) {
+    std::vector<QTextFrameFormat::Position> placements;
+    for (const QTextImageFormat& picture : picturesOf(text)) {
+        placements.push_back(documents::PlacementOfPicture(text, picture));
     }
     return placements;
 }
@@ -317,6 +334,9 @@ void expectWholeDocumentReadBack(const QTextDocument& text, const QTextDocument&
         << "the fixed columns and a line, no gaps";
     EXPECT_EQ(picturePlacements(text),
               (std::vector<QTextFrameFormat::Position>{QTextFrameFormat::FloatLeft, QTextFrameFormat::InFlow}));
+    ASSERT_FALSE(picturesOf(text).empty());
+    EXPECT_EQ(documents::PictureDistances(picturesOf(text)[0]), kFloatDistances)
+        << "the floating picture keeps its distances from the text";
 }
 
 // The package as python-docx reads it (Debian's own interpreter, which has it).
@@ -385,9 +405,11 @@ void expectDocxSecondReading(const QString& path, const QString& localFile, cons
         EXPECT_EQ(tables[index].toObject()["padding"].toArray(), QJsonArray({padding, padding, padding, padding}));
     }
     EXPECT_EQ(read["floats"].toArray(), QJsonArray({"left"}));
-    const QString distance = QString::number(100 * 635);
-    EXPECT_EQ(read["floatDistances"].toArray(), QJsonArray({QJsonArray({distance, distance, distance, distance})}))
-        << "the picture's distances from the text on all four sides, as the picture dialog gives them";
+    const auto units = [](size_t side) {
+        return QString::number(kFloatDistances[side] * documents::kEnglishUnitsPerTwip);
+    };
+    EXPECT_EQ(read["floatDistances"].toArray(), QJsonArray({QJsonArray({units(1), units(3), units(0), units(2)})}))
+        << "the picture's distances from the text, top, bottom, left and right, as the picture dialog gives them";
     EXPECT_EQ(read["inline"].toInt(), 1);
     EXPECT_EQ(read["header"].toString(), "Pump station");
     EXPECT_EQ(read["footer"].toString(), "Sheet 1, see the manual");
@@ -450,8 +472,11 @@ void expectRtfSecondReading(const QString& path, const QTextDocument& written) {
     EXPECT_EQ(rtf.count(QRegularExpression(R"(\{\\shp\{\\\*\\shpinst[^\n]*\\shpwr2)")), 1)
         << "one picture shape, the text round it";
     EXPECT_EQ(rtf.count("{\\sp{\\sn posh}{\\sv 1}}"), 1) << "at the left";
-    for (const char* side : {"dxWrapDistLeft", "dyWrapDistTop", "dxWrapDistRight", "dyWrapDistBottom"}) {
-        EXPECT_EQ(rtf.count(QString("{\\sp{\\sn %1}{\\sv 63500}}").arg(side)), 1) << side << ", 100 twips";
+    const std::array<const char*, 4> sides{"dxWrapDistLeft", "dyWrapDistTop", "dxWrapDistRight", "dyWrapDistBottom"};
+    for (size_t side = 0; side < sides.size(); ++side) {
+        const int64_t units = kFloatDistances[side] * documents::kEnglishUnitsPerTwip;
+        const QString property = QString("{\\sp{\\sn %1}{\\sv %2}}").arg(sides[side]).arg(units);
+        EXPECT_EQ(rtf.count(property), 1) << sides[side];
     }
     EXPECT_EQ(rtf.count("{\\pict"), 3)
         << "the floating picture, its stand-in for readers without shapes, the inline one";

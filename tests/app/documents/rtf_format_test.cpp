@@ -7,6 +7,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/picture_placement.h"
 #include "app/documents/rtf_parser.h"
 #include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
@@ -30,6 +31,8 @@
 #include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 // Its own namespace: the file is compiled in one unit with others.
@@ -451,16 +454,21 @@ TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
     }
 }
 
-// A picture shape floats as its wrap and position say, whatever the order
-// of its properties; its result for readers without shapes is no second picture.
-TEST_F(RtfFile, APictureShapeFloatsAsItsWrapAndPositionSay) {
+// A small red picture's group as RTF holds it.
+QByteArray pngPictureGroup() {
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::red);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    const QByteArray picture = "{\\pict\\pngblip " + png.toHex() + "}";
+    return "{\\pict\\pngblip " + png.toHex() + "}";
+}
+
+// A picture shape floats as its wrap and position say, whatever the order
+// of its properties; its result for readers without shapes is no second picture.
+TEST_F(RtfFile, APictureShapeFloatsAsItsWrapAndPositionSay) {
+    const QByteArray picture = pngPictureGroup();
     const struct {
         const char* name;
         QByteArray instruction;
@@ -487,6 +495,47 @@ TEST_F(RtfFile, APictureShapeFloatsAsItsWrapAndPositionSay) {
             placements.push_back(frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position());
         }
         EXPECT_EQ(placements, std::vector<QTextFrameFormat::Position>{c.placement});
+    }
+}
+
+// A floating picture keeps the distances from the text its shape gives, in
+// English metric units, before or after its picture; one not given, or not a
+// number, is the program's; none is farther than an inch or below nothing.
+TEST_F(RtfFile, APictureShapeGivesItsDistancesFromTheText) {
+    const QByteArray picture = pngPictureGroup();
+    const auto property = [](const char* name, const char* value) {
+        return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + QByteArray(value) + "}}";
+    };
+    const QByteArray pib = "{\\sp{\\sn pib}{\\sv " + picture + "}}";
+    const struct {
+        const char* name;
+        QByteArray properties;
+        std::array<int32_t, 4> distances;  // left, top, right, bottom
+    } cases[] = {
+        {"all four after the picture",
+         pib + property("dxWrapDistLeft", "45720") + property("dyWrapDistTop", "64135") +
+             property("dxWrapDistRight", "91440") + property("dyWrapDistBottom", "0"),
+         {72, 101, 144, 0}},
+        {"before the picture, two of them",
+         property("dyWrapDistTop", "12700") + property("dxWrapDistRight", "114300") + pib,
+         {100, 20, 180, 100}},
+        {"none", pib, {100, 100, 100, 100}},
+        {"beyond an inch, below nothing, not a number",
+         pib + property("dxWrapDistLeft", "9144000") + property("dyWrapDistTop", "-635") +
+             property("dxWrapDistRight", "wide"),
+         {1440, 0, 100, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray shape = "{\\shp{\\*\\shpinst\\shpwr2" + c.properties + "}{\\shprslt " + picture + "}}";
+        const QTextDocument& text = loaded("{\\rtf1\\pard " + shape + "Panel photo\\par}");
+        ASSERT_EQ(status.number, 0);
+        std::vector<std::array<int32_t, 4>> distances;
+        for (auto it = text.begin().begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) distances.push_back(documents::PictureDistances(format));
+        }
+        EXPECT_EQ(distances, (std::vector<std::array<int32_t, 4>>{c.distances}));
     }
 }
 

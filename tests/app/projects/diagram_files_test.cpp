@@ -1,19 +1,26 @@
 #include "app/projects/diagram_files.h"
 
 #include "app/base/file_kind_headers.h"
+#include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/fonts.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_files.h"
+#include "app/documents/document_parts.h"
+#include "app/documents/document_text.h"
+#include "app/documents/document_text_control.h"
 #include "app/documents/label_page_defaults.h"
 #include "app/documents/label_sheet.h"
 #include "app/forms/simulation/simulation_windows.h"
 #include "app/projects/new_diagram.h"
+#include "app/shell/command_dispatch.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
 #include "tests/support/legacy_diagram_writer.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
@@ -21,15 +28,20 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -477,6 +489,66 @@ TEST_F(DiagramFilesTest, AnAutosaveCopyOpensUntitledAndOutOfTheRecentFiles) {
     EXPECT_EQ(title().text(), "<No Title>");
     EXPECT_EQ(Program().session.CurrentDiagramPath, "");
     EXPECT_EQ(Program().Settings.recentDiagrams, (std::array<QString, 4>{file("a.lad"), "", "", ""}));
+}
+
+// What the document's header and footer commands show: the display button
+// pressed, View > Headers and Footers checked, the header-to-footer switch open.
+struct HeaderFooterCommands {
+    bool displayPressed = false;
+    bool menuChecked = false;
+    bool switchOpen = false;
+    friend bool operator==(const HeaderFooterCommands&, const HeaderFooterCommands&) = default;
+};
+
+void PrintTo(const HeaderFooterCommands& shown, std::ostream* out) {
+    *out << "{pressed " << shown.displayPressed << ", checked " << shown.menuChecked << ", switch "
+         << shown.switchOpen << "}";
+}
+
+// A project saved with its main document in page layout under a header opens
+// again typing into the main text, and the header commands say so until the
+// display button takes the typing into the header.
+TEST_F(DiagramFilesTest, AReopenedDocumentWithAHeaderShowsItsCommandsWhereTheTypingGoes) {
+    documents::DocumentTextControl& text = document(0);
+    const auto shown = [this] {
+        CommandBar& bar = *m_window->commandbarMainMenu;
+        emit bar.menuOf(commands::kDocumentViewMenu)->aboutToShow();
+        return HeaderFooterCommands{m_window->ribDocumentToolbar[19]->isChecked(),
+                                    bar.find(commands::kHeadersAndFooters)->isChecked(),
+                                    m_window->ribDocumentToolbar[16]->isEnabled()};
+    };
+    // Letters typed at the end of the part the caret is in.
+    const auto typed = [&text](const char* letters) {
+        QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(&text, letters);
+        const QTextDocument* header = text.parts().part(documents::kHeaderPart);
+        return std::pair(header != nullptr ? header->toPlainText() : QString("no header"),
+                         text.parts().mainText().toPlainText());
+    };
+    shell::ConnectMainCommands(*m_window);
+    m_window->ShowMainView(1);
+    m_window->commandbarMainMenu->find(commands::kPageLayoutView)->trigger();
+    ASSERT_EQ(text.ViewMode(), documents::kPageLayoutView);
+    m_window->ribDocumentToolbar[19]->click();
+    ASSERT_EQ(text.ActivePart(), documents::kHeaderPart);
+    ASSERT_EQ(typed("Pump station"), std::pair(QString("Pump station"), QString()));
+    m_window->ribDocumentToolbar[19]->click();
+    ASSERT_EQ(typed("Start"), std::pair(QString("Pump station"), QString("Start")));
+    saveAs(file("plant.lad"));
+    projects::NewDiagram(false, false);
+    projects::OpenDiagram(file("plant.lad"));
+    m_window->ShowMainView(0);
+    m_window->ShowMainView(1);
+    ASSERT_EQ(text.ViewMode(), documents::kPageLayoutView);
+    ASSERT_EQ(text.HeaderFooterFlags(), documents::kHeadersAndFootersFlags);
+
+    EXPECT_EQ(shown(), HeaderFooterCommands{}) << "the main text takes the typing";
+    EXPECT_EQ(typed(" the pump"), std::pair(QString("Pump station"), QString("Start the pump")));
+    m_window->ribDocumentToolbar[19]->click();
+    EXPECT_EQ(shown(), (HeaderFooterCommands{true, true, true})) << "the header takes the typing";
+    EXPECT_EQ(typed(" 2"), std::pair(QString("Pump station 2"), QString("Start the pump")));
+    m_window->ribDocumentToolbar[19]->click();
+    EXPECT_EQ(shown(), HeaderFooterCommands{}) << "back in the main text";
 }
 
 TEST_F(DiagramFilesTest, AFileWithoutAMainDocumentLeavesTheMainDocumentEmpty) {

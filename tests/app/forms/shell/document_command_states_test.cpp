@@ -271,7 +271,7 @@ TEST_F(DocumentCommandStatesTest, TheHeaderAndFooterButtonsFollowTheViewThePartA
         {"one page, in its header", kPageLayout, 2, 1, 1, {true, true, false, false, true}, true},
         {"one page, in a later header", kPageLayout, 2, 1, 2, {true, true, false, false, true}, true},
         {"no first page of its own", kPageLayout, 1, 2, 1, {true, true, false, false, true}, true},
-        {"in the main text", kPageLayout, 2, 2, 16, {true, true, false, false, true}, true},
+        {"in the main text", kPageLayout, 2, 2, 16, {true, false, false, false, true}, false},
         {"no headers or footers", kPageLayout, 0, 2, 1, {false, false, false, false, true}, false},
         {"normal view", 0, 2, 2, 1, {false, false, false, false, false}, false},
         {"floating text", 3, 2, 2, 1, {false, false, false, false, false}, false},

@@ -1,0 +1,73 @@
+// Reading an RTF file's pictures and the picture shapes that float them: a
+// picture group's kind, size and data; a shape's wrap, side and distances from the text.
+#pragma once
+
+#include "app/documents/picture_placement.h"
+#include "app/documents/rtf_content.h"
+#include "app/documents/rtf_tokens.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace documents::rtf {
+
+class RtfPictures {
+public:
+    // A picture group (\pict): its words and data, then the run it makes,
+    // none when Qt cannot read its kind or its data.
+    void startPicture();
+    void pictureWord(const RtfToken& token);
+    void pictureHex(QChar c);
+    void pictureBinary(const QByteArray& bytes);
+    std::optional<RtfRun> finishPicture(const RtfCharacters& characters) const;
+
+    // A shape group (\shp); false while another is read, whose group this one is left to.
+    bool startShape();
+    bool inShape() const { return m_shape.has_value(); }
+    // Whether the shape gave a picture of its own (pib), so that its result is left out.
+    bool shapeGavePicture() const { return m_shape && !m_shape->pictures.empty(); }
+    void shapeWord(const RtfToken& token);
+    // A property's name (\sn) and value (\sv) groups; the value is taken as its group ends.
+    void startPropertyName() { m_name.clear(); }
+    void startPropertyValue() { m_value.clear(); }
+    void nameCharacter(QChar c) { m_name.append(c); }
+    void valueCharacter(QChar c) { m_value.append(c); }
+    void finishProperty();
+    // The property being read is the shape's picture; its run is noted by paragraph and place.
+    bool readingShapePicture() const;
+    void notePicture(std::size_t paragraph, std::size_t run);
+    // The shape's pictures float beside the text that wraps round them at its
+    // distances, else stand in their line; its properties may come after them.
+    void finishShape(std::vector<RtfParagraph>& paragraphs);
+
+private:
+    struct PictureData {
+        bool readable = false;
+        QByteArray hex;
+        QByteArray binary;
+        int32_t goalWidth = 0;  // twips
+        int32_t goalHeight = 0;
+        int32_t scaleX = 100;
+        int32_t scaleY = 100;
+    };
+    struct ShapeState {
+        bool wrapped = true;
+        bool right = false;
+        std::array<int32_t, 4> distances = kDefaultPictureDistances;
+        std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
+    };
+
+    PictureData m_picture;
+    std::optional<ShapeState> m_shape;
+    QString m_name;
+    QString m_value;
+};
+
+} // namespace documents::rtf
