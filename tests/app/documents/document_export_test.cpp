@@ -408,7 +408,11 @@ void expectDocxSecondReading(const QString& path, const QString& localFile, cons
     const auto units = [](size_t side) {
         return QString::number(kFloatDistances[side] * documents::kEnglishUnitsPerTwip);
     };
-    EXPECT_EQ(read["floatDistances"].toArray(), QJsonArray({QJsonArray({units(1), units(3), units(0), units(2)})}))
+    // One floating picture: an array of one array, built so that no compiler
+    // takes the outer braces for a copy of the inner array.
+    QJsonArray floats;
+    floats.append(QJsonArray({units(1), units(3), units(0), units(2)}));
+    EXPECT_EQ(read["floatDistances"].toArray(), floats)
         << "the picture's distances from the text, top, bottom, left and right, as the picture dialog gives them";
     EXPECT_EQ(read["inline"].toInt(), 1);
     EXPECT_EQ(read["header"].toString(), "Pump station");
