@@ -25,12 +25,21 @@ constexpr const char* kNumberBoxProperty = "numberBox";
 
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
-// 1 for Up, -1 for Down, pressed alone; 0 for any other key.
+// Page Up and Page Down step as a spin box's do: ten of the arrows' steps.
+constexpr int32_t kPageSteps = 10;
+
+// The steps of a key pressed alone: 1 for Up, -1 for Down, kPageSteps for
+// Page Up and its negative for Page Down; 0 for any other key.
 int32_t arrowStep(const QKeyEvent* key) {
     const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
     if (others != Qt::NoModifier) return 0;
-    if (key->key() == Qt::Key_Up) return 1;
-    return key->key() == Qt::Key_Down ? -1 : 0;
+    switch (key->key()) {
+    case Qt::Key_Up: return 1;
+    case Qt::Key_Down: return -1;
+    case Qt::Key_PageUp: return kPageSteps;
+    case Qt::Key_PageDown: return -kPageSteps;
+    default: return 0;
+    }
 }
 
 // Every change of the text, the program's and the user's, passes this check;

@@ -44,13 +44,15 @@ private:
 // refused, and what the program shows in the box is its own. Given `enter`,
 // Enter runs it and goes no further; otherwise Enter reaches the window as
 // from any text box. A box with arrow buttons beside it steps with Up and
-// Down as with its arrows.
+// Down as with its arrows, and with Page Up and Page Down ten steps at once.
 class NumberBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit NumberBox(QWidget* parent, NumberBoxRule rule = {}, std::function<void()> enter = {});
 
-    // The step of the box's arrows, 1 up and -1 down, which Up and Down run too.
+    // The step of the box's arrows, 1 up and -1 down, which Up and Down run
+    // too; Page Up and Page Down run it with 10 and -10. The step keeps the
+    // value within the box's range.
     void SetArrowStep(std::function<void(int32_t step)> step);
 
 protected:

@@ -144,8 +144,12 @@ SkinFileResult ReadSkinFile(const std::string& path) {
     QString error;
     const std::optional<QByteArray> bytes = fileBytes(path, error);
     if (!bytes) return {std::nullopt, error};
+    return ReadSkinBytes(*bytes);
+}
+
+SkinFileResult ReadSkinBytes(const QByteArray& bytes) {
     try {
-        return {skinOf(checkedBody(*bytes)), QString()};
+        return {skinOf(checkedBody(bytes)), QString()};
     } catch (const Refusal& refusal) {
         return {std::nullopt, refusal.reason};
     }

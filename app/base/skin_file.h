@@ -49,6 +49,8 @@ struct SkinFileResult {
 };
 
 SkinFileResult ReadSkinFile(const std::string& path);
+// The same check and reading of a skin file's bytes held in memory.
+SkinFileResult ReadSkinBytes(const QByteArray& bytes);
 
 // The file's bytes for a JSON body: the first line and the body's checksum before it.
 QByteArray SealSkinBody(const QByteArray& body);

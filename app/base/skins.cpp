@@ -14,9 +14,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QRgb>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -76,6 +80,27 @@ void dressMainWindow(MainWindowSkinning& window) {
     for (QWidget* child : window.SelfDrawingChildren()) UnskinWindow(child);
 }
 
+// The shipped default skin the program carries, as a resource.
+constexpr char kCarriedSkin[] = ":/skins/default.skn";
+
+// The colour of pixel (x, 0) of the "ColorRef" picture for each SkinColors
+// entry it has, as the loader samples them.
+std::array<int32_t, 32> colourRowOf(const QImage& colorRef) {
+    std::array<int32_t, 32> colours{};
+    const int32_t sampled = std::min<int32_t>(colorRef.width(), static_cast<int32_t>(colours.size()));
+    for (int32_t x = 0; x < sampled; ++x) {
+        const QRgb pixel = colorRef.pixel(x, 0);
+        colours[static_cast<size_t>(x)] = qRed(pixel) | (qGreen(pixel) << 8) | (qBlue(pixel) << 16);
+    }
+    return colours;
+}
+
+std::optional<SkinFile> carriedSkin() {
+    QFile file(kCarriedSkin);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return ReadSkinBytes(file.readAll()).skin;
+}
+
 void reportLoadFailure(const QString& path, const QString& reason) {
     AppMsgBox(QString("The skin file \"%1\" cannot be used: %2.").arg(QFileInfo(path).fileName(), reason),
               platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
@@ -124,6 +149,22 @@ void ApplyHue(int32_t hueLevel) {
 void ShiftSkinColorsHue(int32_t hueLevel) {
     const int32_t hue = HueOfLevel(hueLevel);
     for (int32_t& colour : Program().skin.SkinColors) colour = CHANGECOLORHUE(colour, hue);
+}
+
+DefaultSkinStandIn::DefaultSkinStandIn() {
+    SkinState& skin = Program().skin;
+    if (skin.SkinLoaded) return;
+    std::optional<SkinFile> standIn = carriedSkin();
+    if (!standIn) return;
+    m_before = skin;
+    skin.SkinColors = colourRowOf(standIn->colorRef);
+    skin.Skin = std::move(standIn);
+    skin.SheetHue = -1;
+    skin.SkinLoaded = true;
+}
+
+DefaultSkinStandIn::~DefaultSkinStandIn() {
+    if (m_before) Program().skin = std::move(*m_before);
 }
 
 QColor QtColour(int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }

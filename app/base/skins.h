@@ -67,6 +67,22 @@ public:
 QColor QtColour(int32_t colour);
 QColor SkinColour(size_t entry);
 
+// While no skin is loaded, the shipped default skin, which the program
+// carries in itself, stands in as the loaded skin for this object's life at
+// the colours it was written with, so that a message shown before the skin
+// is loaded looks as every other; afterwards the skin state is as it was.
+// Nothing while a skin is loaded.
+class DefaultSkinStandIn {
+public:
+    DefaultSkinStandIn();
+    ~DefaultSkinStandIn();
+    DefaultSkinStandIn(const DefaultSkinStandIn&) = delete;
+    DefaultSkinStandIn& operator=(const DefaultSkinStandIn&) = delete;
+
+private:
+    std::optional<SkinState> m_before;
+};
+
 // Loads the skin file, samples its "ColorRef" row into SkinColors and dresses
 // the main window; 0 when the skin was loaded and applied, -1 when not. A
 // blank path or a missing file gives -1 at once; a file that cannot be used is

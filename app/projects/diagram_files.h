@@ -62,6 +62,9 @@ QString RecentFileCaption(int32_t number, const QString& path);
 // "<No Title>" with its tip when it is blank.
 void UpdateDiagramTitle(const QString& name);
 void FitCaptionToPanel(QLabel& panel, const QString& text);
+// The name fitted again to the title panel after its room changed: the name
+// is the panel's tool tip while the diagram has one.
+void RefitDiagramTitle(QLabel& panel);
 // Both engine modified flags cleared: the diagram's and the autosave's.
 void ClearDiagramModified();
 

@@ -108,6 +108,11 @@ void UpdateDiagramTitle(const QString& name) {
     FitCaptionToPanel(*panel, title);
 }
 
+void RefitDiagramTitle(QLabel& panel) {
+    if (panel.text() == shell::kNoDiagramTitle || panel.toolTip().isEmpty()) return;
+    FitCaptionToPanel(panel, panel.toolTip());
+}
+
 // When not even the first character and "..." fit, the caption stays as it was.
 void FitCaptionToPanel(QLabel& panel, const QString& text) {
     const int32_t width = panel.contentsRect().width() - 1;

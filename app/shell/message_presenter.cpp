@@ -2,7 +2,9 @@
 
 #include "app/shell/message_presenter.h"
 
+#include "app/base/drawn_icons.h"
 #include "app/base/program_state.h"
+#include "app/base/skins.h"
 #include "app/forms/shell/frmMsgBox.h"
 #include "app/shell/message_placement.h"
 #include "platform/user/message_box.h"
@@ -30,11 +32,14 @@ public:
 
 } // namespace
 
-// Without a skin, the window stands in for the system's box: in the plain
-// look, without a check box, answering no check state.
+// Without a skin, the window stands in for the system's box: in the shipped
+// default skin's look, as every other message, but without a check box and
+// answering no check state.
 MessageBoxAnswer PresentProgramMessage(const MessageBoxRequest& request) {
     const ArrowPointer arrow;
     const bool skinned = Program().skin.SkinLoaded;
+    // The window wears the skin as it is made.
+    const DefaultSkinStandIn defaultLook;
     QWidget* owner = MessageOwner();
     frmMsgBox box(owner);
     box.Setup(QString::fromStdString(request.text) + ' ', request.style, QString::fromStdString(request.caption),
@@ -45,6 +50,10 @@ MessageBoxAnswer PresentProgramMessage(const MessageBoxRequest& request) {
     return {box.PRV_ButtonClicked, skinned ? std::optional<int32_t>(box.PRV_CheckValue) : std::nullopt};
 }
 
-void installProgramMessageBoxPresenter() { setMessageBoxPresenter(PresentProgramMessage); }
+void installProgramMessageBoxPresenter() {
+    // The boxes' icons come from the program's icon theme, the first box's too.
+    UseProgramIconTheme();
+    setMessageBoxPresenter(PresentProgramMessage);
+}
 
 } // namespace shell

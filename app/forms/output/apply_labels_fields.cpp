@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QSpinBox>
+#include <algorithm>
 #include <limits>
 
 namespace output {
@@ -23,8 +24,11 @@ public:
         m_low = low;
         m_high = high;
     }
+    // A step of several (Page Up, Page Down) goes as far as the limit lets
+    // it; a field outside its limits moves only towards them.
     void stepBy(int steps) override {
-        if ((steps > 0 && value() < m_high) || (steps < 0 && value() > m_low)) setValue(value() + (steps > 0 ? 1 : -1));
+        if (steps > 0 && value() < m_high) setValue(std::min(value() + steps, m_high));
+        if (steps < 0 && value() > m_low) setValue(std::max(value() + steps, m_low));
     }
 
 protected:

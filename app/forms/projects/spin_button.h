@@ -29,7 +29,7 @@ public:
     }
 
     // The arrows step the box beside them, 1 up and -1 down, and so do the
-    // box's Up and Down keys.
+    // box's Up and Down keys; its Page Up and Page Down step 10 at once.
     void Steps(shell::NumberBox* box, std::function<void(int32_t step)> step) {
         SpinUp = [step] { step(1); };
         SpinDown = [step] { step(-1); };

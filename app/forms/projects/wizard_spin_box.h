@@ -1,6 +1,7 @@
 // A numeric edit with spin buttons whose steps a window can refuse: the
 // spin steps by one only where the window's rule allows the value it would
-// reach, and tells the window after each step it took.
+// reach, and tells the window after each step it took (once after a step of
+// several, Page Up's or Page Down's).
 #pragma once
 
 #include "app/base/number_box.h"
@@ -22,11 +23,16 @@ public:
     std::function<bool(double next)> allowStep;
     std::function<void()> afterStep;
 
+    // A step of several (Page Up, Page Down) is taken one by one as far as
+    // the rule lets it go.
     void stepBy(int steps) override {
-        const double next = value() + steps * singleStep();
-        if (allowStep && !allowStep(next)) return;
-        QDoubleSpinBox::stepBy(steps);
-        if (afterStep) afterStep();
+        const int direction = steps > 0 ? 1 : -1;
+        int taken = 0;
+        while (taken != steps && (!allowStep || allowStep(value() + direction * singleStep()))) {
+            QDoubleSpinBox::stepBy(direction);
+            taken += direction;
+        }
+        if (taken != 0 && afterStep) afterStep();
     }
 
 protected:

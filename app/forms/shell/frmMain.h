@@ -196,7 +196,9 @@ public:
     // The band, status bar, power switch picture and document button bar for
     // the screen size; nothing when the screen is the one last laid out.
     void SetStaticControlPositions();
-    // The right-hand panels against the window's right edge, the status bar at the bottom.
+    // The right-hand panels against the window's right edge, the status bar
+    // at the bottom, and the diagram's name in the part of the title panel
+    // they leave in sight.
     void SetDynamicControlPositions();
     // The toolbar band: kToolBarBelowCommandBars puts it below the command
     // bars' strip, kToolBarOutOfTheWay hides it, so that the panes laid out
@@ -291,6 +293,7 @@ private:
     int32_t layOutDocumentButtonBar(int32_t width);
     void placeBandBelowCommandBars();
     void placeCommandBars();
+    void keepTitleInSight();
     void enforcePositionRule();
 
     void Timer2_Timer(int32_t index);

@@ -7,11 +7,14 @@
 #include "app/documents/document_controls.h"
 #include "app/documents/document_files.h"
 #include "app/forms/shell/twips_geometry.h"
+#include "app/projects/diagram_files.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMargins>
 #include <QMenuBar>
+#include <QPoint>
 #include <QTabBar>
 #include <algorithm>
 #include <array>
@@ -150,6 +153,20 @@ void frmMain::SetDynamicControlPositions() {
     const int32_t statusTop = ScaleHeightTwips() - Height(pnlstatus[0]) + 12;
     Move(pnlstatus[0], Left(pnlstatus[0]), statusTop);
     Move(pnlstatus[2], Left(pnlstatus[2]), statusTop);
+    keepTitleInSight();
+}
+
+// The title panel is as wide as the screen; in a narrower window the
+// right-hand panels, which follow the window's edge, cover its end. The name
+// is centred and fitted in the part left in sight, which is the whole panel
+// in a window as wide as the screen.
+void frmMain::keepTitleInSight() {
+    auto* title = static_cast<QLabel*>(pnlToolBar[3]);
+    const int32_t titleLeft = title->mapTo(pnlToolBar[11], QPoint(0, 0)).x();
+    const int32_t covered = std::clamp(titleLeft + title->width() - pnlToolBar[2]->x(), 0, title->width());
+    if (title->contentsMargins().right() == covered) return;
+    title->setContentsMargins(0, 0, covered, 0);
+    projects::RefitDiagramTitle(*title);
 }
 
 void frmMain::SetToolBarPosition(int32_t position) {

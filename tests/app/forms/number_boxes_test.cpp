@@ -1,8 +1,8 @@
 // Every number box of the program, text boxes and spin boxes alike, each
 // driven as a user drives it in the window that has it: a click or Tab
 // selects its number, Ctrl+A selects it, typing replaces the selection, copy
-// and paste work, a letter typed or pasted is refused, and a spin box's Up
-// and Down step it as its arrows do.
+// and paste work, a letter typed or pasted is refused, and a spin box's Up,
+// Down, Page Up and Page Down step it as its arrows do.
 
 #include "app/base/diagram_spacing.h"
 #include "app/base/number_box.h"
@@ -141,20 +141,36 @@ QString numberIn(QWidget& box) {
 
 void pressWithControl(QWidget& box, Qt::Key key) { QTest::keyClick(&box, key, Qt::ControlModifier); }
 
-// Up and Down step a spin box as its arrows do: the number a key leaves is
-// the one the arrow leaves from the same start.
+// Up and Down step a spin box as its arrows do, Page Up and Page Down as ten
+// clicks of them: the number a key leaves is the one the arrow leaves from
+// the same start, within the box's range. Each key starts from the box's
+// number, and from its ends, where a step goes no further.
 template <class Spin>
 void expectKeysStepAsTheArrows(Spin& spin) {
     spin.interpretText();
-    for (const bool up : {true, false}) {
-        const auto start = spin.value();
-        up ? spin.stepUp() : spin.stepDown();
-        const auto byArrow = spin.value();
-        spin.setValue(start);
-        QTest::keyClick(&spin, up ? Qt::Key_Up : Qt::Key_Down);
-        EXPECT_EQ(spin.value(), byArrow) << (up ? "Up" : "Down");
-        spin.setValue(start);
+    const auto shown = spin.value();
+    const struct {
+        Qt::Key key;
+        const char* name;
+        bool up;
+        int clicks;
+    } keys[] = {{Qt::Key_Up, "Up", true, 1},
+                {Qt::Key_Down, "Down", false, 1},
+                {Qt::Key_PageUp, "Page Up", true, 10},
+                {Qt::Key_PageDown, "Page Down", false, 10}};
+    for (const auto start : {shown, spin.minimum(), spin.maximum()}) {
+        for (const auto& k : keys) {
+            spin.setValue(start);
+            for (int click = 0; click < k.clicks; ++click) k.up ? spin.stepUp() : spin.stepDown();
+            const auto byArrow = spin.value();
+            spin.setValue(start);
+            QTest::keyClick(&spin, k.key);
+            // Ten steps of a fraction add up to the tenfold step within a rounding.
+            EXPECT_NEAR(spin.value(), byArrow, spin.singleStep() / 1000.0) << k.name << " from " << start;
+            EXPECT_TRUE(spin.minimum() <= spin.value() && spin.value() <= spin.maximum()) << k.name;
+        }
     }
+    spin.setValue(shown);
 }
 void expectKeysStepAsTheArrows(QWidget& box) {
     if (auto* spin = qobject_cast<QSpinBox*>(&box)) expectKeysStepAsTheArrows(*spin);

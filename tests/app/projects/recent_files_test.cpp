@@ -89,6 +89,8 @@ TEST_F(RecentFilesTest, TheTitleShowsTheNameOrNoTitleAndAHeadWhereItIsTooLong) {
     EXPECT_EQ(panel.text(), "<No Title>");
     EXPECT_EQ(panel.toolTip(), "File has not been saved yet.");
 
+    // A window as wide as the screen has the whole panel in sight.
+    layOut(1280, 1024, 1280, 700);
     panel.resize(80, panel.height());
     const QString name = "Conveyor Line Three Interlocks.lad";
     projects::UpdateDiagramTitle(name);
@@ -101,6 +103,8 @@ TEST_F(RecentFilesTest, TheTitleShowsTheNameOrNoTitleAndAHeadWhereItIsTooLong) {
 // The panel may cut the name; the reports print it whole, trimmed, from the diagram slot.
 TEST_F(RecentFilesTest, TheReportsTakeTheSlotsWholeTrimmedNameThatThePanelCuts) {
     QLabel& panel = *static_cast<QLabel*>(m_window->pnlToolBar[3]);
+    // A window as wide as the screen has the whole panel in sight.
+    layOut(1280, 1024, 1280, 700);
     panel.resize(80, panel.height());
     QString& slotName = Program().tables.RecentFileSlot[shell::kDiagramFiles].name;
     slotName = "  Conveyor Line Three Interlocks.lad ";

@@ -24,8 +24,9 @@ namespace {
 
 using namespace platform::user;
 
-// The message window in the skin, and in the plain look without one.
-enum class Box { Skinned, Plain };
+// The message window while a skin is loaded, and before one is (when it
+// wears the shipped skin the program carries).
+enum class Box { Skinned, NoSkinLoaded };
 
 // What the test does to the message window once it is up.
 using Action = std::function<void(QDialog&)>;
@@ -206,7 +207,7 @@ TEST_P(ProgramMessages, ShowsTheTextInEveryLetterAsTyped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, ProgramMessages, ::testing::Values(Box::Skinned, Box::Plain),
-                         [](const auto& info) { return info.param == Box::Skinned ? "Skinned" : "Plain"; });
+INSTANTIATE_TEST_SUITE_P(Boxes, ProgramMessages, ::testing::Values(Box::Skinned, Box::NoSkinLoaded),
+                         [](const auto& info) { return info.param == Box::Skinned ? "Skinned" : "NoSkinLoaded"; });
 
 } // namespace

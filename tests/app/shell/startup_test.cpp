@@ -6,6 +6,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/base/skin_file.h"
 #include "app/base/symbol_library_index.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/diagram_clip.h"
@@ -18,6 +19,7 @@
 #include "app/forms/projects/frmNewProject.h"
 #include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/forms/shell/frmMsgBox.h"
 #include "app/forms/shell/frmSplashScreen.h"
 #include "app/forms/projects/frmGetValues.h"
 #include "app/forms/shell/picture_box.h"
@@ -26,6 +28,7 @@
 #include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/message_presenter.h"
 #include "app/shell/options_commands.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/clock.h"
@@ -48,18 +51,23 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QProcess>
 #include <QTest>
+#include <QTextEdit>
 #include <csignal>
 #include <QTimer>
 #include <QWindow>
@@ -498,6 +506,45 @@ TEST_F(StartProgramTest, AnUnexpectedErrorEndsStartUpWithTwoMessages) {
     EXPECT_EQ(shown[before + 1], "Unable to continue loading The Trellisande.");
     EXPECT_EQ(m_messages.requests()[before + 1].style, MB_ICONHAND);
     EXPECT_EQ(Program().windows.SplashWindow, nullptr) << "the splash is unloaded";
+}
+
+// A check that fails before the skin is loaded shows its message in the
+// program's own message window, worn as every other message wears it: the
+// shipped skin's window and panel colours, its buttons and the program's icon
+// theme. The text is the message's own, lines as it breaks them; the blank
+// that starts the last line is its own too. No skin is left loaded after it.
+TEST_F(StartProgramTest, AFailedCheckBeforeTheSkinShowsTheProgramsMessageWindowInTheShippedSkinsLook) {
+    const std::optional<SkinFile> shipped =
+        ReadSkinFile((m_tree.dataFolder() + "/Skins/Trellisande Default.skn").toStdString()).skin;
+    ASSERT_TRUE(shipped);
+    const auto shippedColour = [&shipped](int entry) { return QColor(shipped->colorRef.pixel(entry, 0)).name(); };
+    qputenv("XDG_DATA_DIRS", m_tree.path("nowhere").toLocal8Bit());
+    installProgramMessageBoxPresenter();
+    testing_support::ModalScript script;
+    QString text;
+    QImage shown;
+    QImage icon;
+    QPushButton* ok = nullptr;
+    QRect panel;
+    script.then<frmMsgBox>([&](frmMsgBox& box) {
+        text = box.findChild<QTextEdit*>("Text1")->toPlainText();
+        shown = box.grab().toImage();
+        icon = box.findChild<QLabel*>("Image1")->pixmap().toImage();
+        panel = box.findChild<QWidget*>("Picture1")->geometry();
+        ok = box.findChild<QPushButton*>("Command1(0)");
+        EXPECT_EQ(ok->property("skin").toString(), "Control") << "the Ok button wears the skin";
+        ok->click();
+    });
+    script.runGuarded([] { EXPECT_THROW(StartProgram(), StartupEnded); });
+    ASSERT_EQ(script.shown(), 1);
+    EXPECT_EQ(text, "The current user's application data program folder: \n\n" + m_tree.path("nowhere") +
+                        "/VEK Software/Trellisande\n\n does not exist. The program cannot run without this folder. ");
+    EXPECT_EQ(QColor(shown.pixel(panel.left() + 2, panel.top() + 2)).name(), shippedColour(2)) << "the message's panel";
+    EXPECT_EQ(QColor(shown.pixel(2, shown.height() - 2)).name(), shippedColour(0)) << "the window";
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon == QIcon::fromTheme("dialog-warning").pixmap(icon.size()).toImage()) << "the theme's warning";
+    EXPECT_FALSE(Program().skin.SkinLoaded);
+    EXPECT_FALSE(Program().skin.Skin.has_value());
 }
 
 TEST_F(StartProgramTest, AnErrorWhileTheFontsAreProbedIsIgnored) {

@@ -170,9 +170,10 @@ TEST_F(SetupWindowTest, AutosaveMinutesStayOneToNinetyNineAndLettersAreIgnored) 
     EXPECT_EQ(Program().Settings.zoomWindowDelay, 0) << "an empty delay box gives delay 0";
 }
 
-// Up and Down in a number box step it as its arrows do, from the number it
-// shows, typed or not, and within the box's range.
-TEST_F(SetupWindowTest, UpAndDownStepTheNumberBoxesAsTheirArrowsDo) {
+// Up and Down in a number box step it as its arrows do, and Page Up and Page
+// Down as ten clicks of them, from the number it shows, typed or not, and
+// within the box's range.
+TEST_F(SetupWindowTest, UpDownPageUpAndPageDownStepTheNumberBoxesAsTheirArrowsDo) {
     frmSetup window;
     window.show();
     const struct {
@@ -191,14 +192,20 @@ TEST_F(SetupWindowTest, UpAndDownStepTheNumberBoxesAsTheirArrowsDo) {
             int stepped;
         } steps[] = {{b.lowest, Qt::Key_Up, b.lowest + 1},   {b.lowest, Qt::Key_Down, b.lowest},
                      {b.highest, Qt::Key_Up, b.highest},     {b.highest, Qt::Key_Down, b.highest - 1},
-                     {7, Qt::Key_Up, 8},                     {b.lowest - 1, Qt::Key_Up, b.lowest}};
+                     {7, Qt::Key_Up, 8},                     {b.lowest - 1, Qt::Key_Up, b.lowest},
+                     {b.lowest, Qt::Key_PageUp, b.lowest + 10},   {b.lowest + 3, Qt::Key_PageDown, b.lowest},
+                     {b.highest - 3, Qt::Key_PageUp, b.highest}, {b.highest, Qt::Key_PageDown, b.highest - 10},
+                     {20, Qt::Key_PageDown, 10},                 {20, Qt::Key_PageUp, 30}};
         for (const auto& step : steps) {
-            SCOPED_TRACE(::testing::Message() << b.name << " from " << step.shown << (step.key == Qt::Key_Up ? " up" : " down"));
+            const bool up = step.key == Qt::Key_Up || step.key == Qt::Key_PageUp;
+            const bool page = step.key == Qt::Key_PageUp || step.key == Qt::Key_PageDown;
+            SCOPED_TRACE(::testing::Message() << b.name << " from " << step.shown << (page ? " page" : "")
+                                              << (up ? " up" : " down"));
             b.box->setText(QString::number(step.shown));
             QTest::keyClick(b.box, step.key);
             EXPECT_EQ(b.box->text(), QString::number(step.stepped)) << "the key";
             b.box->setText(QString::number(step.shown));
-            (step.key == Qt::Key_Up ? b.arrows->Up : b.arrows->Down)->click();
+            for (int click = 0; click < (page ? 10 : 1); ++click) (up ? b.arrows->Up : b.arrows->Down)->click();
             EXPECT_EQ(b.box->text(), QString::number(step.stepped)) << "the arrow";
         }
     }

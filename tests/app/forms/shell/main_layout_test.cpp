@@ -3,13 +3,18 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/projects/diagram_files.h"
 #include "tests/support/control_texts.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QToolButton>
+#include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,6 +50,69 @@ TEST_F(MainLayoutTest, BandRowsFollowTheScreenWidth) {
         EXPECT_EQ(panels[0]->width(), c.screenWidth - 77 - 93 - 6);
         EXPECT_EQ(m_window->pnlToolBar[3]->geometry(), QRect(32, 0, panels[0]->width() - 36, 19 - 2));
         EXPECT_TRUE(panels[12]->isEnabled());
+    }
+}
+
+// The first and last columns of the window's picture where the name's
+// letters lie inside the title panel's frame, left of `right`: those with a
+// pixel of another colour than the panel's background, the most common one.
+std::pair<int, int> nameColumns(const QImage& window, const QRect& title, int right) {
+    const QRect inside(QPoint(title.left() + 1, title.top() + 1), QPoint(right - 1, title.bottom() - 1));
+    std::map<QRgb, int> counts;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y) ++counts[window.pixel(x, y)];
+    }
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    int first = right;
+    int last = -1;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (window.pixel(x, y) == background) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    return {first, last};
+}
+
+// The diagram's name is centred in the part of the title panel that the
+// right-hand panels leave in sight: in a main window of 800 x 600 on a wider
+// screen it is seen whole, and in a window as wide as the screen it stays in
+// the middle of the whole panel. A name too long for the part in sight is
+// cut to it, and shows whole again once the window is as wide as the screen.
+TEST_F(MainLayoutTest, TheDiagramsNameShowsInThePartOfTheTitlePanelInSight) {
+    const QString longName = "Conveyor Line 3, Motor Starters, Interlocks And Emergency Stop Circuit For The "
+                             "Packing Hall On The Second Floor Of The North Building (Revision 12).LAD";
+    const struct {
+        const char* name;
+        QString title;
+        int window;
+        bool cut;
+    } cases[] = {
+        {"800 x 600", "Conveyor.LAD", 800, false},
+        {"as wide as the screen", "Conveyor.LAD", 1600, false},
+        {"a long name at 800 x 600", longName, 800, true},
+        {"the long name as wide as the screen", longName, 1600, false},
+    };
+    auto* title = static_cast<QLabel*>(m_window->pnlToolBar[3]);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        projects::UpdateDiagramTitle(c.title);
+        // Not shown: a shown window would be kept within the test platform's small screen.
+        layOut(1600, 1200, c.window, c.window * 3 / 4);
+        const QImage window = m_window->grab().toImage();
+        const QRect panel(title->mapTo(m_window.get(), QPoint(0, 0)), title->size());
+        const int inSight = std::min(panel.right() + 1, m_window->pnlToolBar[2]->mapTo(m_window.get(), QPoint(0, 0)).x());
+        const auto [first, last] = nameColumns(window, panel, inSight);
+        ASSERT_LE(first, last) << "no letter of the name in sight";
+        EXPECT_NEAR((first + last) / 2.0, (panel.left() + inSight) / 2.0, 3) << "centred in the part in sight";
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), inSight - panel.left() - 2)
+            << "the caption ends in sight";
+        EXPECT_EQ(title->text().endsWith("..."), c.cut) << title->text().toStdString();
+        EXPECT_EQ(title->text() == c.title, !c.cut);
+        EXPECT_EQ(title->toolTip(), c.title);
     }
 }
 
