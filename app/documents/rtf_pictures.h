@@ -18,6 +18,15 @@
 
 namespace documents::rtf {
 
+// A shape being read. Declared outside the reader so that it is complete, its
+// member initialisers included, wherever the reader's optional of it is used.
+struct RtfShapeState {
+    bool wrapped = true;
+    bool right = false;
+    std::array<int32_t, 4> distances = kDefaultPictureDistances;
+    std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
+};
+
 class RtfPictures {
 public:
     // A picture group (\pict): its words and data, then the run it makes,
@@ -57,15 +66,8 @@ private:
         int32_t scaleX = 100;
         int32_t scaleY = 100;
     };
-    struct ShapeState {
-        bool wrapped = true;
-        bool right = false;
-        std::array<int32_t, 4> distances = kDefaultPictureDistances;
-        std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
-    };
-
     PictureData m_picture;
-    std::optional<ShapeState> m_shape;
+    std::optional<RtfShapeState> m_shape;
     QString m_name;
     QString m_value;
 };
