@@ -1,6 +1,6 @@
 // Every key the settings files hold after an exit, given a value other than
 // its default through the program, is written at the exit and back in effect
-// after the next start.
+// after the next start; so is every key a dialog writes when it is used.
 
 #include "app/base/color_schemes.h"
 #include "app/base/command_bar.h"
