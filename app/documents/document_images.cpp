@@ -39,6 +39,12 @@ int32_t readMode(const char* key, int32_t fallback, int32_t most) {
         shell::IniNumber(shell::ReadINIValue(shell::Program().ApplicationFolders.MainIniFile, kImageSection, key, fallback, type, 0, most)));
 }
 
+// The modes the image dialog last kept, which every picture inserted follows.
+void applyStoredModes(DocumentTextControl& control) {
+    control.SetImageSaveMode(readMode(kSavingModeKey, kImageLossless, kImageCompressed));
+    control.SetImageSizeMode(readMode(kSizeModeKey, kImageScaled, kImageScaled));
+}
+
 } // namespace document_images
 
 using namespace document_images;
@@ -52,6 +58,7 @@ void InsertImageIntoDocument(int32_t documentKind) {
                            ReadPathsText(kImageTypeKey, QStringLiteral("*.jpg")));
     if (!chosen) return;
     DocumentFileStatus inserted;
+    applyStoredModes(*control);
     {
         const shell::WaitPointer hourglass;
         inserted = control->InsertImageFile(chosen->path, ImageSpec{});
@@ -69,8 +76,7 @@ void InsertImageIntoDocument(int32_t documentKind) {
 void DocumentImageProperties(int32_t documentKind) {
     DocumentTextControl* control = DocumentControlOf(documentKind);
     if (control == nullptr) return;
-    control->SetImageSaveMode(readMode(kSavingModeKey, kImageLossless, kImageCompressed));
-    control->SetImageSizeMode(readMode(kSizeModeKey, kImageScaled, kImageScaled));
+    applyStoredModes(*control);
     control->ShowImageDialog();
     writeImageSetting(kSavingModeKey, control->ImageSaveMode());
     writeImageSetting(kSizeModeKey, control->ImageSizeMode());

@@ -242,8 +242,9 @@ void frmSoundEffectsVolume::notePlacement() {
     shell::ToolWindowPlace& place = sound_effects_volume::placement();
     place.left = shell::PixelsToTwips(frameGeometry().left());
     place.top = shell::PixelsToTwips(frameGeometry().top());
-    place.width = shell::PixelsToTwips(frameGeometry().width());
-    place.height = shell::PixelsToTwips(frameGeometry().height());
+    // The window's own size, which placing it gives back; its frame's corner is kept on moves.
+    place.width = shell::PixelsToTwips(width());
+    place.height = shell::PixelsToTwips(height());
 }
 
 bool frmSoundEffectsVolume::event(QEvent* event) {

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextImageFormat>
 #include <QToolButton>
@@ -197,6 +198,26 @@ TEST_F(DocumentImagesTest, TheImageDialogTakesItsModesFromTheIniFileAndWritesThe
         EXPECT_EQ(ini("Document Image Properties", "Size Mode"), "1") << row.name;
     }
     EXPECT_TRUE(document().KeepImageProportions()) << "set after the dialog";
+}
+
+// The modes kept by the dialog in an earlier session hold for the next
+// picture before the dialog is opened again: saved compressed, one pixel a
+// screen pixel, though the picture's resolution would halve it.
+TEST_F(DocumentImagesTest, APictureFollowsTheModesTheDialogKeptBeforeTheStart) {
+    shell::WriteINIValue(file("main.ini"), "Document Image Properties", "Saving Mode", "2");
+    shell::WriteINIValue(file("main.ini"), "Document Image Properties", "Size Mode", "0");
+    QImage image(QSize(40, 30), QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    image.setDotsPerMeterX(7560);
+    image.setDotsPerMeterY(7560);
+    ASSERT_TRUE(image.save(file("fine.png")));
+    insertThroughTheToolbar(file("fine.png"));
+    QTextCursor after(document().document());
+    after.setPosition(6);
+    const QTextImageFormat inserted = after.charFormat().toImageFormat();
+    ASSERT_TRUE(inserted.isValid());
+    EXPECT_TRUE(inserted.name().startsWith("data:image/jpeg;")) << inserted.name().left(30).toStdString();
+    EXPECT_EQ(QSizeF(inserted.width(), inserted.height()), QSizeF(40, 30));
 }
 
 TEST_F(DocumentImagesTest, TheImageDialogScalesTheSelectedPictureInProportion) {

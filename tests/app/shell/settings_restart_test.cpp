@@ -1,10 +1,12 @@
 // Every key the settings files hold after an exit, given a value other than
 // its default through the program, is written at the exit and back in effect
-// after the next start.
+// after the next start; so is every key a dialog writes when it is used.
 
 #include "app/base/color_schemes.h"
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/export_converter_setting.h"
+#include "app/base/form_helpers.h"
 #include "app/base/ini_values.h"
 #include "app/base/print_options.h"
 #include "app/base/program_state.h"
@@ -13,15 +15,22 @@
 #include "app/base/settings.h"
 #include "app/base/tool_windows.h"
 #include "app/base/twips.h"
+#include "app/base/web_addresses.h"
 #include "app/documents/document_browsing.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_images.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/hyperlinks.h"
+#include "app/forms/documents/frmDocumentImage.h"
+#include "app/forms/documents/frmHyperLink.h"
 #include "app/forms/output/stored_placement.h"
 #include "app/forms/projects/frmGetValues.h"
 #include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/simulation_log_pane.h"
+#include "app/forms/simulation/frmPanelButtonAssignment.h"
+#include "app/forms/simulation/panel_button_editor.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/output/export_settings.h"
 #include "app/output/label_page_styles.h"
@@ -46,10 +55,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextImageFormat>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <array>
@@ -91,6 +105,7 @@ QString text(bool value) { return value ? "True" : "False"; }
 ToolWindowPlace& placement(int32_t window) { return Program().tables.ToolWindowPlacement[window]; }
 frmMain& mainWindow() { return *Program().windows.MainWindow; }
 QWidget& libraryWindow() { return *Program().windows.SymbolLibraryWindow; }
+QWidget& volumeWindow() { return *LoadedForm("frmSoundEffectsVolume"); }
 documents::DocumentTextControl& document(int32_t kind) { return *mainWindow().Documents->txMainDocument[kind]; }
 RecentFile& recentSlot(int32_t kind) { return Program().tables.RecentFileSlot[kind]; }
 
@@ -378,10 +393,10 @@ protected:
              [] { return twips(WidgetOf(Program().windows.DrawingOptionsWindow)->height()); }},
             {File::Main, "Windows", "Volume", "-1",
              [] { return number(Program().toolWindows.VolumeWindowMarker != 0); }, "1"},
-            {File::Main, "Windows", "Volume Left", "450", placed(kVolumeWindow, &ToolWindowPlace::left)},
-            {File::Main, "Windows", "Volume Top", "600", placed(kVolumeWindow, &ToolWindowPlace::top)},
-            {File::Main, "Windows", "Volume Width", "4500", placed(kVolumeWindow, &ToolWindowPlace::width)},
-            {File::Main, "Windows", "Volume Height", "3000", placed(kVolumeWindow, &ToolWindowPlace::height)},
+            {File::Main, "Windows", "Volume Left", "450", [] { return twips(volumeWindow().frameGeometry().left()); }},
+            {File::Main, "Windows", "Volume Top", "600", [] { return twips(volumeWindow().frameGeometry().top()); }},
+            {File::Main, "Windows", "Volume Width", "4500", [] { return twips(volumeWindow().width()); }},
+            {File::Main, "Windows", "Volume Height", "3000", [] { return twips(volumeWindow().height()); }},
             {File::Main, "Log", "Max Lines", "120", value(GETLOGMAXLINES)},
             {File::Main, "Windows", "Panel Buttons", "-1",
              [] { return number(Program().toolWindows.PanelButtonsWindowHandle != 0); }, "1"},
@@ -536,14 +551,15 @@ protected:
         return rows;
     }
 
-    // Each row written and in effect; every key the files hold is in the table.
-    static void expectRows(const std::vector<Row>& rows, const std::map<QString, QString> (&written)[2]) {
-        std::set<QString> covered[2];
+    // Each row written and in effect; the names of the keys the rows cover, by file.
+    static std::array<std::set<QString>, 2> expectWrittenAndInEffect(const std::vector<Row>& rows,
+                                                                     const std::map<QString, QString> (&written)[2]) {
+        std::array<std::set<QString>, 2> covered;
         for (const Row& row : rows) {
             const QString name = QString(row.section) + '/' + row.key;
             SCOPED_TRACE(name.toStdString() + (row.note != nullptr ? std::string(": ") + row.note : std::string()));
             const std::map<QString, QString>& file = written[static_cast<int>(row.file)];
-            covered[static_cast<int>(row.file)].insert(name);
+            covered[static_cast<size_t>(row.file)].insert(name);
             const auto found = file.find(name);
             if (found == file.end()) {
                 ADD_FAILURE() << "not written";
@@ -554,7 +570,12 @@ protected:
                 EXPECT_EQ(row.inEffect(), row.effect.isEmpty() ? row.written : row.effect);
             }
         }
-        for (int f = 0; f < 2; ++f) {
+        return covered;
+    }
+    // Each row written and in effect; every key the files hold is in the table.
+    static void expectRows(const std::vector<Row>& rows, const std::map<QString, QString> (&written)[2]) {
+        const std::array<std::set<QString>, 2> covered = expectWrittenAndInEffect(rows, written);
+        for (size_t f = 0; f < 2; ++f) {
             for (const auto& [name, stored] : written[f]) {
                 EXPECT_TRUE(covered[f].count(name) == 1) << name.toStdString() << " is not in the table";
             }
@@ -596,6 +617,152 @@ TEST_F(SettingsRestartTest, EveryKeyWrittenAtTheExitComesBackInEffect) {
     const std::vector<Row> others = otherWindowRows();
     rows.insert(rows.end(), others.begin(), others.end());
     expectRows(rows, written);
+}
+
+// The keys the image dialog, the support mail, the action editor and the
+// link window write when they are used, each used once with values other
+// than their defaults, then used again after an exit and a start.
+class DialogSettingsRestartTest : public SettingsRestartTest {
+protected:
+    // A name typed into the browser: its last key typed, as the key events cannot give every letter.
+    static void typeName(QLineEdit& box, const QString& name) {
+        box.setText(name + 'x');
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    }
+    // The browser's file type whose name ends so, chosen with the arrow keys from the first.
+    static void chooseFileType(QComboBox& types, const char* ending) {
+        QTest::keyClick(&types, Qt::Key_Home);
+        for (int n = 0; n < types.count() && !types.currentText().endsWith(ending); ++n) {
+            QTest::keyClick(&types, Qt::Key_Down);
+        }
+    }
+    // Help > Email Technical Support, with no download server to ask.
+    QString mailSupport() {
+        Program().seams.OpenWebAddress = [this](const QString& address) {
+            m_opened.push_back(address);
+            return 0;
+        };
+        command(commands::kEmailSupport);
+        return m_opened.empty() ? QString() : m_opened.back().section('?', 0, 0);
+    }
+    // The image dialog: pictures saved compressed at one pixel a screen pixel.
+    static void setTheImageModes() {
+        testing_support::WhileShown<documents::frmDocumentImage>(
+            [] { documents::DocumentImageProperties(kMainDocument); },
+            [](documents::frmDocumentImage& dialog) {
+                dialog.cboSavingMode->setCurrentIndex(2);
+                dialog.cboSizeMode->setCurrentIndex(0);
+                dialog.cmdOk->click();
+            });
+    }
+    // Insert Image, the picture typed into the program's browser; its file type, width and height.
+    QString insertAPicture() {
+        QImage image(QSize(40, 30), QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.setDotsPerMeterX(7560);
+        image.setDotsPerMeterY(7560);
+        EXPECT_TRUE(image.save(m_plans + "/Ventil.png"));
+        testing_support::ModalScript browser;
+        browser.then<frmLoad>([this](frmLoad& shown) {
+            chooseFileType(*shown.comboFileType, "[*.png]");
+            typeName(*shown.txtFileName, m_plans + "/Ventil.png");
+            shown.Command1[0]->click();
+        });
+        browser.runGuarded([] { documents::InsertImageIntoDocument(kMainDocument); });
+        const qsizetype at = document(kMainDocument).toPlainText().indexOf(QChar::ObjectReplacementCharacter);
+        EXPECT_GE(at, 0) << "no picture inserted";
+        QTextCursor after(document(kMainDocument).document());
+        after.setPosition(static_cast<int>(at + 1));
+        const QTextImageFormat picture = after.charFormat().toImageFormat();
+        return QStringLiteral("%1 %2x%3")
+            .arg(picture.name().section(';', 0, 0), number(picture.width()), number(picture.height()));
+    }
+    // The action editor of panel button 1, moved and sized, then cancelled; or only read.
+    QRect editTheFirstPanelButton(const QRect& place) {
+        QRect shown;
+        testing_support::ModalScript editor;
+        editor.then<frmPanelButtonAssignment>([&place, &shown](frmPanelButtonAssignment& window) {
+            shown = {window.pos(), window.size()};
+            if (place.isValid()) {
+                window.move(place.topLeft());
+                window.resize(place.size());
+                QCoreApplication::processEvents();
+            }
+            window.Command1[1]->click();
+        });
+        editor.runGuarded([] { EditPanelButton(0, &mainWindow()); });
+        return shown;
+    }
+    // Insert Hyperlink's browse: the folder and file type the browser opens with, then a
+    // diagram chosen, or the browse cancelled; the link window is cancelled.
+    std::pair<QString, QString> browseForALink(const QString& chosen) {
+        std::pair<QString, QString> opened;
+        testing_support::ModalScript link;
+        link.then<frmHyperLink>([](frmHyperLink& window) {
+            QTimer::singleShot(0, window.Command1[2], &QPushButton::click);
+        });
+        link.then<frmLoad>([&opened, &chosen](frmLoad& browser) {
+            opened = {browser.SelectedFolder(), browser.PRV_DefaultExt};
+            if (chosen.isEmpty()) {
+                browser.Command1[1]->click();
+                return;
+            }
+            chooseFileType(*browser.comboFileType, "[*.lad]");
+            typeName(*browser.txtFileName, chosen);
+            browser.Command1[0]->click();
+        });
+        link.then<frmHyperLink>([](frmHyperLink& window) { window.Command1[1]->click(); });
+        link.runGuarded([] { documents::InsertDocumentHyperlink(kMainDocument); });
+        return opened;
+    }
+
+    static constexpr int32_t kMainDocument = 0;
+    std::vector<QString> m_opened;
+};
+
+TEST_F(DialogSettingsRestartTest, EveryKeyADialogWritesComesBackInEffect) {
+    // The address an earlier answer of the server left, with blanks the lookup trims.
+    WriteINIValue(iniFile(File::Main), "Email Address", kSupportAddressKey, "  help@plant.example ");
+    m_messages.answerNext(IDNO);
+    start();
+    ASSERT_TRUE(QDir().mkpath(m_plans));
+    mainWindow().ShowMainView(1);
+    const QString mailedBefore = mailSupport();
+    EXPECT_EQ(mailedBefore, "mailto:help@plant.example");
+    setTheImageModes();
+    const QRect editorPlace(30, 40, 720, 540);
+    editTheFirstPanelButton(editorPlace);
+    ASSERT_TRUE(QFile(m_plans + "/Anlage.lad").open(QIODevice::WriteOnly));
+    browseForALink(m_plans + "/Anlage.lad");
+
+    exitProgram();
+    const std::map<QString, QString> written[] = {keysOf(iniFile(File::Main)), keysOf(iniFile(File::General))};
+    start();
+    mainWindow().ShowMainView(1);
+    const QString mailed = mailSupport();
+    const QString picture = insertAPicture();
+    const QRect editorShown = editTheFirstPanelButton({});
+    const auto [linkFolder, linkType] = browseForALink({});
+
+    const auto editor = [editorShown](int (QRect::*field)() const) {
+        return [editorShown, field] { return twips((editorShown.*field)()); };
+    };
+    const std::vector<Row> rows = {
+        {File::Main, "Email Address", kSupportAddressKey, "help@plant.example", [mailed] { return mailed; },
+         "mailto:help@plant.example", "the server's last answer, used while no server answers"},
+        {File::Main, "Document Image Properties", "Saving Mode", "2",
+         [picture] { return picture.section(' ', 0, 0); }, "data:image/jpeg", "the next picture saved compressed"},
+        {File::Main, "Document Image Properties", "Size Mode", "0", [picture] { return picture.section(' ', 1); },
+         "40x30", "one pixel a screen pixel: the picture's own size is 20x15"},
+        {File::Main, "Action Assignment", "Form State", "0", {}, {}, "normal, as the default"},
+        {File::Main, "Action Assignment", "Form Left", twips(editorPlace.left()), editor(&QRect::left)},
+        {File::Main, "Action Assignment", "Form Top", twips(editorPlace.top()), editor(&QRect::top)},
+        {File::Main, "Action Assignment", "Form Width", twips(editorPlace.width()), editor(&QRect::width)},
+        {File::Main, "Action Assignment", "Form Height", twips(editorPlace.height()), editor(&QRect::height)},
+        {File::General, "Hyperlink Form", "Link Path", m_plans, [folder = linkFolder] { return folder; }},
+        {File::General, "Hyperlink Form", "Standard Default File Extension", "lad", [type = linkType] { return type; }},
+    };
+    expectWrittenAndInEffect(rows, written);
 }
 
 // How many messages shown so far say a text.

@@ -244,6 +244,43 @@ TEST_F(DownloadWizardTest, TreeChecksReachTheAncestorsAreSavedAndCountOnlyWholeC
     EXPECT_EQ(setting("Node Expand Symbol Libraries"), "1");
 }
 
+// The wizard keeps nothing between its openings but its settings file: a
+// file unchecked and a folder collapsed by the user come back so at the next
+// opening, as after a restart.
+TEST_F(DownloadWizardTest, ChecksAndFoldsTheUserSetComeBackAtTheNextOpening) {
+    offer("Legends\\Version 10.0", "Plant.lgd", "p");
+    publishIndex();
+    startServer();
+    WizardDriver driver;
+    driver.then(listShown, [](frmDownloadWizard& wizard) {
+        QTreeWidgetItem* legends = documents::FindTreeNode(*wizard.tvwFiles, "Legends");
+        ASSERT_NE(legends, nullptr);
+        ASSERT_TRUE(legends->isExpanded());
+        clickCheckBox(wizard, legends->child(0));
+        legends->setExpanded(false);
+        post(wizard.cmdClose);
+    });
+    openFromHelpMenu(driver);
+    struct Shown {
+        bool expanded = true;
+        bool fileChecked = true;
+        bool start = true;
+    } shown;
+    WizardDriver again;
+    again.then(listShown, [&shown](frmDownloadWizard& wizard) {
+        QTreeWidgetItem* legends = documents::FindTreeNode(*wizard.tvwFiles, "Legends");
+        ASSERT_NE(legends, nullptr);
+        shown = {legends->isExpanded(), documents::NodeChecked(legends->child(0)), wizard.cmdStart->isEnabled()};
+        post(wizard.cmdClose);
+    });
+    openFromHelpMenu(again);
+    EXPECT_FALSE(shown.expanded);
+    EXPECT_FALSE(shown.fileChecked);
+    EXPECT_FALSE(shown.start) << "nothing selected";
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("Files are available for download but")) << messages()[0].toStdString();
+}
+
 TEST_F(DownloadWizardTest, TheLogFileKeepsItsFirstLinesBelowTheNewOnesWithoutTheUnfinishedLine) {
     QStringList old;
     for (int line = 1; line <= 150; ++line) old << QStringLiteral("old line %1").arg(line);

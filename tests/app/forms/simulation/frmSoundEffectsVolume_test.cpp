@@ -179,13 +179,36 @@ TEST_F(SoundEffectsVolumeTest, MovesAreKeptInTwipsAndClosingHidesTheWindow) {
     const shell::ToolWindowPlace& place = Program().tables.ToolWindowPlacement[shell::kVolumeWindow];
     EXPECT_EQ(place.left, window->frameGeometry().left() * 15);
     EXPECT_EQ(place.top, window->frameGeometry().top() * 15);
-    EXPECT_EQ(place.width, window->frameGeometry().width() * 15);
+    EXPECT_EQ(place.width, window->width() * 15) << "the window's own size, which the next show gives back";
+    EXPECT_EQ(place.height, window->height() * 15);
     window->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(shell::LoadedForm("frmSoundEffectsVolume"), nullptr);
     EXPECT_EQ(Program().toolWindows.VolumeWindowMarker, 0);
     EXPECT_EQ(place.visible, 0);
     EXPECT_EQ(m_window->commandbarMainMenu->find(kVolumeItem)->text(), "Display Volume Controls");
+}
+
+// Each show loads the window again from its placement, as a restart does:
+// it comes back with its frame where it was and its own size unchanged.
+TEST_F(SoundEffectsVolumeTest, ShownAgainItNeitherMovesNorGrows) {
+    Window* window = showFromViewMenu();
+    ASSERT_NE(window, nullptr);
+    window->move(140, 110);
+    window->resize(380, 220);
+    QCoreApplication::processEvents();
+    const QPoint corner = window->frameGeometry().topLeft();
+    const QSize size = window->size();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        m_window->commandbarMainMenu->find(kVolumeItem)->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(shell::LoadedForm("frmSoundEffectsVolume"), nullptr);
+        window = showFromViewMenu();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->frameGeometry().topLeft(), corner);
+        EXPECT_EQ(window->size(), size);
+    }
 }
 
 TEST_F(SoundEffectsVolumeTest, TheFocusedSliderShowsItsFocusFrame) {
