@@ -12,6 +12,7 @@
 #include "tr10.h"
 
 #include <QComboBox>
+#include <iterator>
 
 namespace shell {
 namespace {
@@ -106,6 +107,13 @@ int32_t FillSchemeCombo(QComboBox* list, const QString& name) {
     }
     list->setCurrentIndex(selected);
     return count;
+}
+
+int32_t SchemeStandardColor(int32_t scheme, int32_t standardColor) {
+    const auto& colours = Program().ColorSchemes.at(static_cast<size_t>(scheme)).colors;
+    const int64_t entry = int64_t{kSchemePaletteEntry} + standardColor;
+    if (standardColor < 0 || entry >= static_cast<int64_t>(std::size(colours))) return 0;
+    return colours[static_cast<size_t>(entry)];
 }
 
 } // namespace shell

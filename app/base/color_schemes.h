@@ -39,6 +39,10 @@ void SetPrintSchemeInfo();
 // its background and palette as the display shows them.
 void LoadScreenScheme(const QString& name);
 
+// Standard colour n (the palette's entry 13 + n) as the scheme draws it; 0
+// for an entry outside the scheme.
+int32_t SchemeStandardColor(int32_t scheme, int32_t standardColor);
+
 // The background (entry 29) and the palette (entries 13-28) as the display shows them.
 void NormalizeSchemeColors(SchemeInfo& scheme);
 // The colour the display shows for the colour.

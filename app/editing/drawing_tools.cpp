@@ -33,7 +33,7 @@ constexpr int32_t kNewTextPoints = 10;
 shell::DiagramInputWindow* inputWindow() { return Program().windows.InputWindow; }
 
 int32_t printColor(int32_t standardColor) {
-    return Program().ColorSchemes[shell::kPrintScheme].colors[shell::kSchemePaletteEntry + standardColor];
+    return shell::SchemeStandardColor(shell::kPrintScheme, standardColor);
 }
 
 // Step 5 of choosing a tool: the zoom window follows both panes, drawing the tool's kind.

@@ -4,10 +4,6 @@
 #include "app/output/export_text_setup.h"
 
 #include "app/base/color_schemes.h"
-#include "app/base/program_state.h"
-#include "app/base/scheme_file.h"
-
-#include <algorithm>
 
 namespace output {
 
@@ -28,10 +24,7 @@ StyleFlags flagsOf(int32_t bits) {
 } // namespace export_text_setup
 
 int32_t ExportTextColour(int32_t standardColour) {
-    const auto& colours = shell::Program().ColorSchemes[shell::kPrintScheme].colors;
-    const int64_t entry = int64_t{shell::kSchemePaletteEntry} + standardColour;
-    if (standardColour < 0 || entry >= static_cast<int64_t>(std::size(colours))) return 0;
-    return colours[static_cast<size_t>(entry)];
+    return shell::SchemeStandardColor(shell::kPrintScheme, standardColour);
 }
 
 int32_t ExportLineHeight(const platform::gdi::TextMetrics& metrics) {

@@ -61,7 +61,7 @@ int32_t outlineColour(int32_t classType) {
     const int32_t standard = classType <= 0 || classType > shell::ClassTypeUpperBound
                                  ? 0
                                  : Program().tables.ClassTypeTable[static_cast<size_t>(classType)].backgroundColor & 15;
-    return Program().ColorSchemes[shell::kScreenScheme].colors[shell::kSchemePaletteEntry + standard];
+    return shell::SchemeStandardColor(shell::kScreenScheme, standard);
 }
 
 PictureBox* mainSymbolPicture() {
