@@ -129,6 +129,13 @@ struct RunFlags {
     bool AutosaveBusy = false;
     // Set while the program's start-up runs, up to its main loop: a signal to end then ends it at once.
     bool StartUpRunning = false;
+    // Set once the system has asked the program to end (a signal): from then
+    // on no window asks anything, each closes as the end's own answer would
+    // have it, keeping no change but those the recovery copy holds.
+    bool EndingWithoutAsking = false;
+    // Set while the program's main event loop runs: a process ended from
+    // inside it ends without the program's unload.
+    bool MainLoopRunning = false;
     // The pane paint copies nothing while the new-diagram sequence sets this.
     bool PaintSuspended = false;
 };

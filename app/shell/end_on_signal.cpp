@@ -2,13 +2,16 @@
 
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
+#include "app/projects/autosave.h"
 #include "app/shell/startup.h"
 #include "platform/kernel/end_signals.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <cstdlib>
 #include <memory>
 
@@ -18,6 +21,10 @@ namespace {
 // The level of QApplication::exec's loop; a loop above it belongs to a
 // window or a wait that the program is in the middle of.
 constexpr int kMainLoopLevel = 1;
+// How long the end lets the windows with a loop of their own close before
+// it leaves their loops, and how often it looks at them meanwhile.
+constexpr int kClosingMilliseconds = 3000;
+constexpr int kPaceMilliseconds = 50;
 
 // A window that runs a loop of its own: an open menu or a modal window.
 QWidget* windowWithOwnLoop() {
@@ -25,49 +32,72 @@ QWidget* windowWithOwnLoop() {
     return QApplication::activeModalWidget();
 }
 
-void endProgram() {
-    if (frmMain* main = Program().windows.MainWindow) {
-        main->EndWithoutAsking();
-    } else {
-        QCoreApplication::exit(EXIT_SUCCESS);
-    }
-}
+bool inNestedLoop() { return QThread::currentThread()->loopLevel() > kMainLoopLevel; }
 
-// The end asked for by a signal. It is carried out only where the main
-// event loop is about to wait for events, with nothing of the program
-// running beneath it: ending inside a handler (a message's own pass over the
-// events once its box has closed, a job that lets events run) would unload
-// windows that the handler and its callers still use, a message box owned by
-// a tool window among them. A window with a loop of its own is closed first,
-// each time its loop is idle, until the main loop is reached.
+
+// The end asked for by a signal. The program is unloaded only once the main
+// event loop has returned, with nothing of the program running beneath it:
+// ending inside a handler (a message's own pass over the events once its box
+// has closed, a job that lets events run) would unload windows that the
+// handler and its callers still use, a message box owned by a tool window
+// among them. So the main loop is left where it is about to wait for events,
+// with no window of a loop of its own open. Until then such a window is
+// closed now and then, as its close box would close it, which any pass over
+// the events may do (the user's click could come there too); one that holds
+// out past the closing time has its loop left instead, with all the others.
 class PendingEnd {
 public:
     // The watch lives as long as the context, which owns this end.
     void ask(QObject* context) {
         if (m_asked) return;
         m_asked = true;
+        Program().flags.EndingWithoutAsking = true;
+        m_closing.setRemainingTime(kClosingMilliseconds);
         m_idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                                   context, [this] { onLoopIdle(); });
+        m_pace = new QTimer(context);
+        QObject::connect(m_pace, &QTimer::timeout, context, [this] { closeWindowsWithOwnLoops(); });
+        m_pace->start(kPaceMilliseconds);
     }
 
 private:
-    bool inNestedLoop() const { return QThread::currentThread()->loopLevel() > kMainLoopLevel; }
-
     void onLoopIdle() {
-        if (m_attemptsLeft > 0 && (windowWithOwnLoop() != nullptr || inNestedLoop())) {
-            --m_attemptsLeft;
-            if (QWidget* window = windowWithOwnLoop()) window->close();
-            return;
+        if (windowWithOwnLoop() == nullptr && !inNestedLoop()) leaveEveryLoop();
+    }
+
+    void closeWindowsWithOwnLoops() {
+        QWidget* window = windowWithOwnLoop();
+        if (window == nullptr && !inNestedLoop()) return;
+        if (m_closing.hasExpired()) {
+            leaveEveryLoop();
+        } else if (window != nullptr) {
+            window->close();
         }
+    }
+
+    // Every loop returns, the innermost first, as its code goes on;
+    // RunEventLoop unloads the program once the main loop has returned.
+    void leaveEveryLoop() {
         QObject::disconnect(m_idle);
-        endProgram();
+        m_pace->stop();
+        QCoreApplication::exit(EXIT_SUCCESS);
     }
 
     bool m_asked = false;
-    // How often the end closes a window with a loop of its own before it goes on regardless.
-    int m_attemptsLeft = 20;
+    QDeadlineTimer m_closing;
     QMetaObject::Connection m_idle;
+    QTimer* m_pace = nullptr;
 };
+
+// The process ends from inside the main loop, not through the program's
+// unload: the window system's library does so when its display has gone.
+// No window can be reached any more; the diagram's changes are kept from its
+// data, and the temporary folder is left with them for the next start.
+void keepWorkOnExitFromMainLoop() {
+    if (!Program().flags.MainLoopRunning || Program().windows.MainWindow == nullptr) return;
+    Program().flags.MainLoopRunning = false;
+    projects::KeepUnsavedChangesForRecovery();
+}
 
 } // namespace
 
@@ -82,6 +112,18 @@ void EndOnSignals() {
         if (Program().flags.StartUpRunning) EndStartUpOnSignal();
         end->ask(notifier);
     });
+}
+
+int RunEventLoop() {
+    // Registered once the program state exists, so that the state outlives the handler.
+    std::atexit(keepWorkOnExitFromMainLoop);
+    Program().flags.MainLoopRunning = true;
+    const int exitCode = QApplication::exec();
+    Program().flags.MainLoopRunning = false;
+    if (frmMain* main = Program().windows.MainWindow; main != nullptr && Program().flags.EndingWithoutAsking) {
+        main->EndWithoutAsking();
+    }
+    return exitCode;
 }
 
 } // namespace shell

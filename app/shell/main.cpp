@@ -40,6 +40,6 @@ int main(int argc, char* argv[]) {
         if (mainWindow == nullptr) return EXIT_FAILURE;
         QTimer::singleShot(0, mainWindow, &QWidget::close);
     }
-    const int ended = QApplication::exec();
+    const int ended = shell::RunEventLoop();
     return pictureSaved ? ended : EXIT_FAILURE;
 }

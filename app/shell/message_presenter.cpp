@@ -1,4 +1,5 @@
-// The presenter: the program's message window, over the window the message belongs to.
+// The presenter: the program's message window, over the window the message
+// belongs to; while the program ends on a signal, the answer of its close box.
 
 #include "app/shell/message_presenter.h"
 
@@ -44,9 +45,15 @@ MessageBoxAnswer PresentProgramMessage(const MessageBoxRequest& request) {
     frmMsgBox box(owner);
     box.Setup(QString::fromStdString(request.text) + ' ', request.style, QString::fromStdString(request.caption),
               skinned ? QString::fromStdString(request.checkText) : QString(), request.checkValue);
-    OpenOverOwner(box, owner);
-    box.exec();
-    QApplication::processEvents();
+    // Once the program ends on the system's word, a message asks nothing: it is
+    // answered at once as its close box would answer it.
+    if (Program().flags.EndingWithoutAsking) {
+        box.reject();
+    } else {
+        OpenOverOwner(box, owner);
+        box.exec();
+        QApplication::processEvents();
+    }
     return {box.PRV_ButtonClicked, skinned ? std::optional<int32_t>(box.PRV_CheckValue) : std::nullopt};
 }
 

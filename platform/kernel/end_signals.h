@@ -1,7 +1,8 @@
-// The signals that ask a process to end (SIGTERM, SIGINT), turned into data
-// on a pipe that an event loop can watch: the handler only writes the
-// signal's number there, which is safe inside a signal handler, and the loop
-// ends the program at its own pace.
+// The signals that ask a process to end (SIGTERM, SIGINT, and SIGHUP when
+// its terminal or session goes away), turned into data on a pipe that an
+// event loop can watch: the handler only writes the signal's number there,
+// which is safe inside a signal handler, and the loop ends the program at
+// its own pace.
 #pragma once
 
 namespace platform::kernel {

@@ -268,15 +268,19 @@ void frmDownloadWizard::closeClicked() {
     done(QDialog::Rejected);
 }
 
-// While busy the window stays: on Yes to the stop question it closes when the running step ends.
+// While busy the window stays: on Yes to the stop question it closes when the
+// running step ends. Ending on the system's word, it asks nothing and stops
+// the transfer under way, so that the step ends at once.
 void frmDownloadWizard::done(int result) {
     if (m_run->busy == 0) {
         unload(result);
         return;
     }
-    if (!askToStop()) return;
+    const bool ending = shell::Program().flags.EndingWithoutAsking;
+    if (!ending && !askToStop()) return;
     m_run->closeState = documents::kCloseAfterStep;
     cmdClose->setEnabled(false);
+    if (ending) abortTransfer();
 }
 
 void frmDownloadWizard::unload(int result) {

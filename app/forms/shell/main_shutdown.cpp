@@ -167,8 +167,9 @@ void frmMain::QueryUnload(bool& cancel, int32_t) {
     if (projects::PromptSaveChanges() == -1) cancel = true;
 }
 
+// A window its unload has hidden already is not unloaded again.
 void frmMain::EndWithoutAsking() {
-    if (m_closing) return;
+    if (m_closing || !isVisible()) return;
     m_closing = true;
     stopRunningWork();
     m_keepTempFolder = projects::KeepUnsavedChangesForRecovery();

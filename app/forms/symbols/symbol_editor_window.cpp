@@ -213,7 +213,9 @@ void frmSymbolEditor::refreshMenus() {
     mnuFileSave->setEnabled(symbol_editor_window::hasName());
 }
 
+// Ending on the system's word, the changes are let go unasked: the library stays as it was.
 int32_t frmSymbolEditor::AskToSaveChanges() {
+    if (shell::Program().flags.EndingWithoutAsking) return 0;
     const symbols::SymbolEditorState& state = State();
     if (!symbols::DrawObjectsDiffer(state.working, state.reference) &&
         !symbols::SymbolPropertiesDiffer(symbol_editor_window::handover().CurrentSymbolProperties, state.referenceProperties)) {

@@ -8,7 +8,10 @@
 // "--message-over" and a window's name last, it first opens that window as a
 // user would and raises a message over it, and says "ready" once the box
 // waits for its answer; it ends with code 6 when the window is gone by the
-// time the message returns.
+// time the message returns. Given "--end-over" and a state's name last, it
+// first brings a window into a state in which its close would ask something
+// (or a window that refuses every close), and says "ready" once it is there;
+// it ends with code 6 when a window is deleted while its own loop runs.
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_ids.h"
@@ -20,10 +23,15 @@
 #include "app/base/tool_windows.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/input_poll.h"
+#include "app/base/ini_values.h"
+#include "app/documents/download_transfer.h"
+#include "app/forms/documents/frmDownloadWizard.h"
+#include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmAbout.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/frmMsgBox.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/forms/symbols/frmClassTypes.h"
 #include "app/forms/symbols/frmSymbolEditor.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/shell/command_dispatch.h"
@@ -37,13 +45,28 @@
 #include "tr10.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QFile>
+#include <QListWidget>
+#include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <string_view>
+#include <utility>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -85,7 +108,7 @@ void openNewSymbolInEditor() {
 }
 
 template <class Window>
-QWidget* activeModal() {
+Window* activeModal() {
     return qobject_cast<Window*>(QApplication::activeModalWidget());
 }
 
@@ -98,7 +121,7 @@ struct MessageOwner {
 
 const MessageOwner kOwners[] = {
     {"main window", [] {}, [] { return static_cast<QWidget*>(Program().windows.MainWindow); }},
-    {"modal window", [] { fireCommand(commands::kAbout); }, activeModal<frmAbout>},
+    {"modal window", [] { fireCommand(commands::kAbout); }, []() -> QWidget* { return activeModal<frmAbout>(); }},
     {"symbol library", [] { shell::ShowSymbolLibrary(true); },
      [] { return static_cast<QWidget*>(Program().windows.SymbolLibraryWindow); }},
     {"panel buttons", [] { shell::ShowPanelButtons(true); },
@@ -106,7 +129,7 @@ const MessageOwner kOwners[] = {
     {"sound volume", [] { shell::ShowVolumeControls(true); }, [] { return shell::LoadedForm("frmSoundEffectsVolume"); }},
     {"drawing options", [] { editing::ShowDrawingToolOptions(1, -1, -1); },
      [] { return shell::WidgetOf(Program().windows.DrawingOptionsWindow); }},
-    {"symbol editor", openNewSymbolInEditor, activeModal<frmSymbolEditor>},
+    {"symbol editor", openNewSymbolInEditor, []() -> QWidget* { return activeModal<frmSymbolEditor>(); }},
 };
 
 const MessageOwner* ownerNamed(std::string_view name) {
@@ -114,6 +137,11 @@ const MessageOwner* ownerNamed(std::string_view name) {
         if (name == owner.name) return &owner;
     }
     return nullptr;
+}
+
+void sayReady() {
+    std::puts("ready");
+    std::fflush(stdout);
 }
 
 // Opens the owner (a modal one runs its loop from here), makes it the active
@@ -141,12 +169,185 @@ void messageOver(const MessageOwner& owner) {
         if (box == nullptr || !box->isVisible()) return;
         shown->stop();
         shown->deleteLater();
-        std::puts("ready");
-        std::fflush(stdout);
+        sayReady();
     });
     poll->start(10);
     shown->start(10);
     QTimer::singleShot(0, qApp, owner.open);
+}
+
+// Steps run one after another from a repeating timer, each once its
+// condition holds. A step that opens a modal window posts the opening, so
+// that the timer is free to run the steps on it.
+class Steps {
+public:
+    using Ready = std::function<bool()>;
+    using Act = std::function<void()>;
+
+    Steps& then(Ready ready, Act act) {
+        m_steps.emplace_back(std::move(ready), std::move(act));
+        return *this;
+    }
+    void start() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+        m_timer.start(10);
+    }
+
+private:
+    void tick() {
+        if (m_steps.empty() || !m_steps.front().first()) return;
+        const Act act = std::move(m_steps.front().second);
+        m_steps.pop_front();
+        if (m_steps.empty()) m_timer.stop();
+        act();
+    }
+
+    QTimer m_timer;
+    std::deque<std::pair<Ready, Act>> m_steps;
+};
+
+template <class Window>
+bool isActiveModal() {
+    return activeModal<Window>() != nullptr && QApplication::activeWindow() == QApplication::activeModalWidget();
+}
+
+bool libraryActive() {
+    QWidget* library = Program().windows.SymbolLibraryWindow;
+    if (library == nullptr || !library->isVisible()) return false;
+    if (QApplication::activeWindow() != library) library->activateWindow();
+    return QApplication::activeWindow() == library;
+}
+
+QMenu* libraryMenu(const QString& title) {
+    for (QMenu* menu : Program().windows.SymbolLibraryWindow->findChildren<QMenu*>()) {
+        if (menu->title() == title) return menu;
+    }
+    return nullptr;
+}
+
+// File > New Symbol chosen in the library window by its key, so that the
+// class picker and the editor run their loops inside the menu's key press.
+void newSymbolFromLibraryMenu(Steps& steps) {
+    shell::ShowSymbolLibrary(true);
+    steps.then(libraryActive, [] {
+        QTimer::singleShot(0, qApp, [] {
+            QMenu* file = libraryMenu(QStringLiteral("&File"));
+            if (file == nullptr) std::_Exit(7);
+            file->popup(Program().windows.SymbolLibraryWindow->mapToGlobal(QPoint(10, 10)));
+            QTest::keyClick(file, Qt::Key_N);
+        });
+    });
+    steps.then(isActiveModal<frmClassTypes>, [] {
+        auto* picker = activeModal<frmClassTypes>();
+        picker->lstOwnerDraw[1]->setCurrentRow(picker->GetListIndexFromSymbolClassID(kSymbolClass));
+        QTimer::singleShot(0, picker->Command1[0], &QPushButton::click);
+    });
+}
+
+// A part number typed into the symbol's properties.
+void changeTheSymbol() { Program().symbols.CurrentSymbolProperties.propertyText2[3] = 'Q'; }
+
+// A window that holds out against every close, its close box and Escape
+// included, owned by the library window, which the program's unload deletes.
+class RefusingWindow : public QDialog {
+public:
+    using QDialog::QDialog;
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+// A server on 127.0.0.1 that never takes its connections, so that a
+// transfer to it waits for an answer; its socket and port.
+struct SilentServer {
+    int socket = -1;
+    uint16_t port = 0;
+
+    // Whether a connection waits to be taken: a transfer has begun.
+    bool called() const {
+        pollfd waiting{socket, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) == 1;
+    }
+};
+
+SilentServer silentServer() {
+    SilentServer server;
+    server.socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (server.socket < 0 || ::bind(server.socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(server.socket, 4) != 0 || ::getsockname(server.socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        std::_Exit(7);
+    }
+    server.port = ntohs(address.sin_port);
+    return server;
+}
+
+struct EndState {
+    const char* name;
+    void (*enter)(Steps& steps);
+};
+
+const EndState kEndStates[] = {
+    {"changed symbol editor",
+     [](Steps& steps) {
+         newSymbolFromLibraryMenu(steps);
+         steps.then(isActiveModal<frmSymbolEditor>, [] {
+             changeTheSymbol();
+             sayReady();
+         });
+     }},
+    {"changed symbol editor asking",
+     [](Steps& steps) {
+         newSymbolFromLibraryMenu(steps);
+         steps.then(isActiveModal<frmSymbolEditor>, [] {
+             changeTheSymbol();
+             QTimer::singleShot(0, activeModal<frmSymbolEditor>()->mnuFileExit, &QAction::trigger);
+         });
+         steps.then(isActiveModal<frmMsgBox>, sayReady);
+     }},
+    {"environment options check",
+     [](Steps& steps) {
+         QTimer::singleShot(0, qApp, [] { fireCommand(commands::kEnvironmentOptions); });
+         steps.then(isActiveModal<frmSetup>, [] {
+             frmSetup* options = activeModal<frmSetup>();
+             options->Text2->setFocus();
+             options->Text2->setText(QStringLiteral("0"));
+             sayReady();
+         });
+     }},
+    {"download wizard waiting",
+     [](Steps& steps) {
+         const SilentServer server = silentServer();
+         shell::WriteINIValue(Program().ApplicationFolders.DownloadWizardIniFile, documents::kDownloadWizardSection,
+                              documents::kServerUrlKey, QStringLiteral("http://127.0.0.1:%1").arg(server.port));
+         QTimer::singleShot(0, qApp, [] { fireCommand(commands::kDownloadWizard); });
+         steps.then([server] { return isActiveModal<frmDownloadWizard>() && server.called(); }, sayReady);
+     }},
+    {"refusing window",
+     [](Steps& steps) {
+         shell::ShowSymbolLibrary(true);
+         steps.then(libraryActive, [] {
+             QTimer::singleShot(0, qApp, [] {
+                 auto* window = new RefusingWindow(Program().windows.SymbolLibraryWindow, Qt::Dialog);
+                 const QPointer<QDialog> kept(window);
+                 window->exec();
+                 if (kept.isNull()) std::_Exit(kOwnerGoneCode);
+             });
+         });
+         steps.then([] { return dynamic_cast<RefusingWindow*>(QApplication::activeModalWidget()) != nullptr; },
+                    sayReady);
+     }},
+};
+
+const EndState* endStateNamed(std::string_view name) {
+    for (const EndState& state : kEndStates) {
+        if (name == state.name) return &state;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -154,9 +355,14 @@ void messageOver(const MessageOwner& owner) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const MessageOwner* owner = nullptr;
+    const EndState* endState = nullptr;
     if (argc > 3 && std::strcmp(argv[argc - 2], "--message-over") == 0) {
         owner = ownerNamed(argv[argc - 1]);
         if (owner == nullptr) return 2;
+        argc -= 2;
+    } else if (argc > 3 && std::strcmp(argv[argc - 2], "--end-over") == 0) {
+        endState = endStateNamed(argv[argc - 1]);
+        if (endState == nullptr) return 2;
         argc -= 2;
     }
     if (argc != 2 && argc != 3) return 2;
@@ -190,11 +396,15 @@ int main(int argc, char* argv[]) {
         if (!shell::SaveStartUpPictures(QString::fromLocal8Bit(argv[2]))) return 5;
     }
     shell::EndOnSignals();
+    Steps steps;
     if (owner != nullptr) {
         messageOver(*owner);
+    } else if (endState != nullptr) {
+        shell::installProgramMessageBoxPresenter();
+        endState->enter(steps);
+        steps.start();
     } else {
-        std::puts("ready");
-        std::fflush(stdout);
+        sayReady();
     }
-    return QApplication::exec();
+    return shell::RunEventLoop();
 }

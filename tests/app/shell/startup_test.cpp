@@ -41,6 +41,7 @@
 #include "tests/support/qstring_printer.h"
 #include "tests/support/run_tree.h"
 #include "tests/app/shell/in_process_startup.h"
+#include "tests/app/shell/program_runs.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/scripted_input.h"
 #include "tests/support/widget_application.h"
@@ -82,9 +83,12 @@ namespace {
 using namespace shell;
 using namespace platform::user;
 using testing_support::InProcessStartUp;
+using testing_support::kLearningCenterQuestion;
 using testing_support::RunTree;
-
-const QString kLearningCenterQuestion = "Would you like to visit the VEK Software Learning Center web site?";
+using testing_support::nextStartLoadsTheCopyLeft;
+using testing_support::runProgram;
+using testing_support::startAutosavingRun;
+using testing_support::ProgramRun;
 
 class StartProgramTest : public ::testing::Test {
 protected:
@@ -586,40 +590,6 @@ TEST_F(StartProgramTest, OffersTheCopyOfAGoneInstanceAndOpensItWhenAccepted) {
     EXPECT_FALSE(QDir(left).exists());
 }
 
-// The real program, started as a new user would start it on the run tree.
-struct ProgramRun {
-    int exitCode = -1;
-    QStringList log;
-};
-
-// Closed: the main window is closed once start-up is over, else the program
-// saves its pictures and quits.
-ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environment, const QString& answers = {},
-                      bool closed = false, const QStringList& arguments = {}, const QString& startFolder = {}) {
-    QProcessEnvironment run = environment;
-    const QString log = tree.path("messages.log");
-    QFile::remove(log);
-    run.insert("TRELLISANDE_MESSAGE_LOG", log);
-    run.insert("TRELLISANDE_MESSAGE_ANSWERS", answers);
-    if (closed) {
-        run.insert("TRELLISANDE_CLOSE_AFTER_START", "1");
-    } else {
-        run.insert("TRELLISANDE_QUIT_AFTER_START", tree.path("pane.png"));
-    }
-    QProcess program;
-    program.setProcessEnvironment(run);
-    program.setWorkingDirectory(startFolder.isEmpty() ? tree.path("home") : startFolder);
-    program.start(tree.program(), arguments);
-    // A run still going at the deadline, or ended by a signal, counts as failed.
-    const bool finished = program.waitForFinished(testing_support::kWaitDeadlineMs);
-    ProgramRun result{finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, {}};
-    QFile file(log);
-    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        result.log = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-    return result;
-}
-
 TEST(TheProgram, ClosedByItsWindowLeavesNoTemporaryFolderAndOffersNoRecovery) {
     testing_support::ensureWidgetApplication();
     RunTree tree;
@@ -748,51 +718,6 @@ TEST(TheProgram, StartsOnTheBuiltInProjectDefaultsWhenTheDefaultTemplateIsDamage
     EXPECT_EQ(messages.requests().size(), 1u) << "only the learning-centre question";
 }
 
-// The run that autosaves (autosave_crash_program) started on the tree with
-// its arguments (picture paths, a window to raise a message over), once it
-// says it is ready; false when it has not by the deadline.
-bool startAutosavingRun(QProcess& run, const RunTree& tree, const QStringList& arguments) {
-    QProcessEnvironment environment = tree.environment();
-    environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("crash-messages.log"));
-    environment.insert("TRELLISANDE_MESSAGE_ANSWERS", "7");
-    run.setProcessEnvironment(environment);
-    run.setWorkingDirectory(tree.path("home"));
-    run.start(AUTOSAVE_CRASH_PROGRAM, arguments);
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray said;
-    while (run.state() != QProcess::NotRunning && !said.contains("ready") &&
-           clock.elapsed() < testing_support::kWaitDeadlineMs) {
-        run.waitForReadyRead(testing_support::kWaitDeadlineMs - static_cast<int>(clock.elapsed()));
-        said += run.readAllStandardOutput();
-    }
-    return said.contains("ready");
-}
-
-// Whether the process, sent the signal, ended by itself (not by the signal) with code 0.
-::testing::AssertionResult endsCleanlyOn(QProcess& run, int signal) {
-    ::kill(static_cast<pid_t>(run.processId()), signal);
-    if (!run.waitForFinished(testing_support::kWaitDeadlineMs)) return ::testing::AssertionFailure() << "still running";
-    if (run.exitStatus() != QProcess::NormalExit) return ::testing::AssertionFailure() << "killed by the signal";
-    if (run.exitCode() != 0) return ::testing::AssertionFailure() << "exit code " << run.exitCode();
-    return ::testing::AssertionSuccess();
-}
-
-QStringList instanceFolders(const RunTree& tree) {
-    return QDir(tree.dataFolder() + "/Temp").entryList({"instance-*"}, QDir::Dirs);
-}
-
-// The next start on the tree offers the copy a run left, and loads it on Yes
-// (its pane picture is then the copy's diagram).
-::testing::AssertionResult nextStartLoadsTheCopyLeft(const RunTree& tree) {
-    const ProgramRun recovered = runProgram(tree, tree.environment(), "6,7");
-    if (recovered.exitCode != 0) return ::testing::AssertionFailure() << "exit code " << recovered.exitCode;
-    if (recovered.log.size() < 2 || !recovered.log[0].contains("Due to an unknown error or problem")) {
-        return ::testing::AssertionFailure() << recovered.log.join('\n').toStdString();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // A run killed after its autosave leaves its copy; the next start offers it
 // and, accepted, shows the diagram the killed run showed, untitled.
 TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
@@ -811,94 +736,6 @@ TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
     RunTree fresh;
     runProgram(fresh, fresh.environment(), "7");
     EXPECT_NE(QImage(fresh.path("pane.png")), killedPane) << "the killed run had drawn a wire";
-}
-
-// Told to end by the system while its diagram has changes no copy holds yet
-// (a second wire after the autosave), a run ends by itself at once, asking
-// nothing, and leaves the changes as its copy: the next start offers them.
-TEST(TheProgram, EndsOnASignalAndKeepsTheChangesForTheNextStart) {
-    testing_support::ensureWidgetApplication();
-    RunTree tree;
-    QProcess ended;
-    startAutosavingRun(ended, tree, {tree.path("autosaved.png"), tree.path("changed.png")});
-    ASSERT_EQ(ended.state(), QProcess::Running) << "exit code " << ended.exitCode();
-    EXPECT_TRUE(endsCleanlyOn(ended, SIGTERM));
-    ASSERT_EQ(instanceFolders(tree).size(), 1) << "the run's folder stays with its copy";
-
-    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
-    const QImage changed(tree.path("changed.png"));
-    ASSERT_FALSE(changed.isNull());
-    EXPECT_NE(changed, QImage(tree.path("autosaved.png")));
-    EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
-}
-
-// Told to end while a message box waits for its answer over a window, a run
-// closes the box (and a modal window under it), lets the code that raised
-// the message finish with its window still there, then ends by itself and
-// keeps its changes for the next start, whatever window the box belongs to:
-// a tool window unloaded at the end deletes the windows it owns.
-TEST(TheProgram, EndsOnASignalOverAMessageBoxOfAnyWindowAndKeepsTheChanges) {
-    testing_support::ensureWidgetApplication();
-    for (const char* owner : {"main window", "modal window", "symbol library", "panel buttons", "sound volume",
-                              "drawing options", "symbol editor"}) {
-        SCOPED_TRACE(owner);
-        RunTree tree;
-        QProcess ended;
-        ASSERT_TRUE(startAutosavingRun(
-            ended, tree, {tree.path("autosaved.png"), tree.path("changed.png"), "--message-over", owner}))
-            << "exit code " << ended.exitCode();
-        EXPECT_TRUE(endsCleanlyOn(ended, SIGTERM));
-
-        ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
-        const QImage changed(tree.path("changed.png"));
-        ASSERT_FALSE(changed.isNull());
-        EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
-    }
-}
-
-// The program ends by itself on either signal, asking nothing and leaving no
-// temporary folder, whether the signal comes while a message of the start-up
-// waits for its answer (answer 0 shows the box) or once the start-up is over.
-TEST(TheProgram, EndsOnASignalWithoutAskingAndLeavesNoTemporaryFolder) {
-    testing_support::ensureWidgetApplication();
-    const struct {
-        const char* name;
-        bool dataFolderMissing;
-        const char* answers;
-        // The program is signalled once the log holds this.
-        QString logged;
-    } moments[] = {
-        {"the start-up's fatal message shown", true, "0",
-         " does not exist. The program cannot run without this folder."},
-        {"the learning-centre question shown", false, "0", kLearningCenterQuestion},
-        {"the start-up over", false, "7", "answer 7"},
-    };
-    for (const auto& moment : moments) {
-        for (const int signal : {SIGTERM, SIGINT}) {
-            SCOPED_TRACE(std::string(moment.name) + ", signal " + std::to_string(signal));
-            RunTree tree;
-            QProcessEnvironment environment = tree.environment();
-            if (moment.dataFolderMissing) environment.insert("XDG_DATA_DIRS", tree.path("nowhere"));
-            environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("messages.log"));
-            environment.insert("TRELLISANDE_MESSAGE_ANSWERS", moment.answers);
-            QProcess program;
-            program.setProcessEnvironment(environment);
-            program.setWorkingDirectory(tree.path("home"));
-            program.start(tree.program(), {});
-            QString logged;
-            QElapsedTimer clock;
-            clock.start();
-            while (!logged.contains(moment.logged) && program.state() != QProcess::NotRunning &&
-                   clock.elapsed() < testing_support::kWaitDeadlineMs) {
-                program.waitForFinished(20);
-                logged = QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log")));
-            }
-            ASSERT_EQ(program.state(), QProcess::Running) << logged.toStdString();
-            EXPECT_TRUE(endsCleanlyOn(program, signal));
-            EXPECT_TRUE(instanceFolders(tree).isEmpty());
-            EXPECT_FALSE(QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log"))).contains("save the changes"));
-        }
-    }
 }
 
 // scripts/run names the run tree's data folder first, the program's data
