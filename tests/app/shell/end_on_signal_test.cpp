@@ -137,44 +137,52 @@ QMap<QString, QByteArray> libraries(const RunTree& tree) {
     return files;
 }
 
+// A window's state in which its close would ask something, and the signal.
+struct EndOverCase {
+    const char* state;
+    int signal;
+};
+
 // Told to end while a window would ask something on its close (save the
 // changed symbol? the option box's own check? stop the download?), or while
 // a window refuses every close, a run asks nothing and writes nothing of the
 // user's: it leaves every loop in order before anything is unloaded (a window
 // deleted beneath its own loop ends the run with code 6), ends by itself,
 // leaves the libraries as they were and keeps the diagram's changes for the
-// next start.
-TEST(TheProgram, EndsOnASignalOverAWindowThatWouldAskAndKeepsTheChanges) {
-    testing_support::ensureWidgetApplication();
-    const struct {
-        const char* state;
-        int signal;
-    } cases[] = {
-        {"changed symbol editor", SIGTERM},
-        {"changed symbol editor", SIGHUP},
-        {"changed symbol editor asking", SIGTERM},
-        {"changed symbol editor asking", SIGINT},
-        {"environment options check", SIGTERM},
-        {"download wizard waiting", SIGTERM},
-        {"refusing window", SIGTERM},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.state) + ", signal " + std::to_string(c.signal));
-        RunTree tree;
-        QProcess ended;
-        ASSERT_TRUE(startAutosavingRun(
-            ended, tree, {tree.path("autosaved.png"), tree.path("changed.png"), "--end-over", c.state}))
-            << "exit code " << ended.exitCode() << '\n' << ended.readAllStandardError().toStdString();
-        const QMap<QString, QByteArray> librariesBefore = libraries(tree);
-        EXPECT_TRUE(endsCleanlyOn(ended, c.signal));
-        EXPECT_TRUE(libraries(tree) == librariesBefore) << "a library was written";
+// next start. A case a test, so that the shards share them.
+class EndsOnASignalOverAWindowThatWouldAsk : public ::testing::TestWithParam<EndOverCase> {};
 
-        ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
-        const QImage changed(tree.path("changed.png"));
-        ASSERT_FALSE(changed.isNull());
-        EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
-    }
+TEST_P(EndsOnASignalOverAWindowThatWouldAsk, AndKeepsTheChanges) {
+    testing_support::ensureWidgetApplication();
+    const EndOverCase& c = GetParam();
+    RunTree tree;
+    QProcess ended;
+    ASSERT_TRUE(
+        startAutosavingRun(ended, tree, {tree.path("autosaved.png"), tree.path("changed.png"), "--end-over", c.state}))
+        << "exit code " << ended.exitCode() << '\n' << ended.readAllStandardError().toStdString();
+    const QMap<QString, QByteArray> librariesBefore = libraries(tree);
+    EXPECT_TRUE(endsCleanlyOn(ended, c.signal));
+    EXPECT_TRUE(libraries(tree) == librariesBefore) << "a library was written";
+
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+    const QImage changed(tree.path("changed.png"));
+    ASSERT_FALSE(changed.isNull());
+    EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
 }
+
+INSTANTIATE_TEST_SUITE_P(TheProgram, EndsOnASignalOverAWindowThatWouldAsk,
+                         ::testing::Values(EndOverCase{"changed symbol editor", SIGTERM},
+                                           EndOverCase{"changed symbol editor", SIGHUP},
+                                           EndOverCase{"changed symbol editor asking", SIGTERM},
+                                           EndOverCase{"changed symbol editor asking", SIGINT},
+                                           EndOverCase{"environment options check", SIGTERM},
+                                           EndOverCase{"download wizard waiting", SIGTERM},
+                                           EndOverCase{"refusing window", SIGTERM}),
+                         [](const ::testing::TestParamInfo<EndOverCase>& info) {
+                             QString name = QString::fromLatin1(info.param.state) + " " +
+                                            QString::number(info.param.signal);
+                             return name.replace(' ', '_').toStdString();
+                         });
 
 // An X server of the test's own (Xvfb), which picks a free display itself.
 class XServer {
