@@ -8,6 +8,8 @@
 #include "app/base/palette_grid.h"
 #include "app/base/standard_colors.h"
 #include "app/editing/drawing_options.h"
+#include "app/editing/drawing_tools.h"
+#include "app/editing/text_edits.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/drawing_option_pictures.h"
 #include "app/forms/editing/selected_drawing_objects.h"
@@ -25,6 +27,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -397,6 +400,32 @@ TEST_F(DrawingToolOptionsTest, TheCommandRowsFireTheirMainCommandsAndTheOrderBut
     play({{1, {}, window().ribZorder[1], window().ribZorder[1]->rect().center(), 1}});
     EXPECT_EQ(objectValue(1, 0), left) << "the selection is drawn first";
     EXPECT_TRUE(runs.empty());
+}
+
+// Once a text box is made the tool has ended and the window still shows the
+// text box's page: what is typed there while no text box is highlighted is
+// what the next boxes start with.
+TEST_F(DrawingToolOptionsTest, TextTypedWhileNoTextBoxIsHighlightedStartsTheNextTextBoxes) {
+    Program().Settings.zoomWindowEnabled = false;
+    // The pane takes input while the main window is the active one, as a press in it makes it.
+    const auto drawTextBox = [this](QPoint from, QPoint to) {
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        editing::SelectDrawingTool(kTextBox);
+        play({{1, {}, pane(), from, 2}, {1, {}, pane(), to, 4}});
+        tickThroughScript();
+        return GETUBDRAWINGOBJECTS(0);
+    };
+    drawTextBox({150, 120}, {260, 200});
+    // The user leaves the new box's editor for the window, which commits the box.
+    editing::CommitTextEdits();
+    ASSERT_EQ(Program().designInput.DrawingToolKind, 0);
+    ASSERT_EQ(window().windowTitle(), "Text Box");
+    ASSERT_TRUE(window().Text1->isEnabled());
+    QTest::keyClicks(window().Text1, "Pump 3");
+    EXPECT_EQ(Program().designInput.DrawingTool.Text, "Pump 3");
+    const int32_t next = drawTextBox({420, 360}, {560, 440});
+    EXPECT_EQ(drawing_options::LayerText(objectValue(next, tr10::kValueText)), "Pump 3");
 }
 
 // A window the user makes lower than its page scrolls: the scroll bar and
