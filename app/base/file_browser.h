@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace shell {
 
@@ -56,6 +58,13 @@ public:
     // is accepted and not used.
     virtual void Setup(int32_t hwnd, int32_t setupType, QString& tempPath, const QString& tempName,
                        bool disableWindows, bool canReturnEmpty) = 0;
+
+    // Set by a caller with a rule of its own for the chosen file, before
+    // Setup: asked with the folder and name before the browser closes with
+    // them, and before it asks about overwriting. It gives the name to return,
+    // or none to refuse it, having told the user why: the browser then stays
+    // open with the name as typed.
+    std::function<std::optional<QString>(const QString& folder, const QString& name)> CheckChosenName;
 
     bool PRV_Cancel = false;
     QString PRV_RetPath;     // the chosen folder

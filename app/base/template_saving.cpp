@@ -17,11 +17,23 @@
 namespace shell {
 namespace template_saving {
 
+bool refusesName(const TemplateBrowserUse& use, const QString& fileName) {
+    const QString name = QFileInfo(fileName).completeBaseName();
+    const QString refusal = QStringLiteral("The template cannot be named '") + name + QStringLiteral("'.");
+    return use.storesItsName && RefusesSingleByteChoice(name, refusal);
+}
+
+// A name the template cannot keep is refused in the browser, which stays open
+// with it for the user to mend.
 std::optional<TemplateFileChoice> askForTemplateFile(const TemplateBrowserUse& use, QString folder,
                                                      const QString& fileName) {
     const std::optional<BrowserCustomSettings> settings = CustomBrowserUse(use.caption, use.filter);
     std::unique_ptr<FileBrowser> browser = LoadFileBrowser();
     if (settings) browser->CustomSettings(*settings);
+    browser->CheckChosenName = [&use](const QString&, const QString& name) -> std::optional<QString> {
+        if (refusesName(use, name)) return std::nullopt;
+        return name;
+    };
     browser->Setup(kNoOwnerHandle, kCustomBrowserSetup, folder, fileName, use.disableToolWindows, false);
     if (browser->PRV_Cancel) return std::nullopt;
     return TemplateFileChoice{browser->PRV_RetPath, browser->PRV_RetName};
@@ -33,12 +45,6 @@ void reportSaveFailure(const QString& path, int32_t error) {
               platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION);
 }
 
-bool refusesName(const TemplateBrowserUse& use, const QString& fileName) {
-    const QString name = QFileInfo(fileName).completeBaseName();
-    const QString refusal = QStringLiteral("The template cannot be named '") + name + QStringLiteral("'.");
-    return use.storesItsName && RefusesSingleByteChoice(name, refusal);
-}
-
 } // namespace template_saving
 
 std::optional<TemplateFileChoice> SaveTemplateFile(const TemplateBrowserUse& use, const QString& folder,
@@ -48,8 +54,9 @@ std::optional<TemplateFileChoice> SaveTemplateFile(const TemplateBrowserUse& use
     if (folder.trimmed().isEmpty() || fileName.trimmed().isEmpty()) {
         target = template_saving::askForTemplateFile(use, folder, fileName);
         if (!target) return std::nullopt;
+    } else if (template_saving::refusesName(use, fileName)) {
+        return std::nullopt;
     }
-    if (template_saving::refusesName(use, target->fileName)) return std::nullopt;
     const WaitPointer hourglass;
     CreateFolderIfMissing(target->folder);
     const QString path = CombinePath(target->folder, target->fileName);

@@ -1,5 +1,5 @@
 // The export window's formats, versions and settings keys, the option row's
-// positions, Save's state and the file name it proposes.
+// positions, Save's state, the file name it proposes and the one it writes.
 
 #include "app/output/export_settings.h"
 
@@ -127,6 +127,23 @@ bool UpdateExportSaveButton(bool formatChosen, bool versionListShown, bool versi
 QString DefaultExportFileName(const QString& diagramFile, const QString& extension) {
     const QString base = shell::cFileIO().GetBaseName(diagramFile);
     return base.isEmpty() ? base : base + "." + extension;
+}
+
+const ExportFormat* ExportFormatOfFile(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return nullptr;
+    const QString extension = fileName.mid(dot + 1);
+    const auto found =
+        std::find_if(kExportFormats.begin(), kExportFormats.end(), [&extension](const ExportFormat& format) {
+            return extension.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0;
+        });
+    return found == kExportFormats.end() ? nullptr : &*found;
+}
+
+QString ExportFileName(const QString& fileName, const ExportFormat& chosen) {
+    if (ExportFormatOfFile(fileName) != nullptr) return fileName;
+    const QString dot = fileName.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
+    return fileName + dot + QLatin1String(chosen.extension);
 }
 
 QString ExportSymbolIdListPath() {

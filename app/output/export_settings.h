@@ -1,5 +1,5 @@
 // The export window's rules without its widgets: the formats and versions,
-// the "Export Settings" keys, the option row's layout, Save's state and the proposed name.
+// the "Export Settings" keys, the option row's layout, Save's state and the file's name.
 #pragma once
 
 #include <QString>
@@ -100,6 +100,14 @@ bool UpdateExportSaveButton(bool formatChosen, bool versionListShown, bool versi
 
 // The diagram file's base name with the extension; "" while the diagram has no name.
 QString DefaultExportFileName(const QString& diagramFile, const QString& extension);
+
+// The format a file name's extension names, in any case; none for a name
+// without one of the formats' extensions.
+const ExportFormat* ExportFormatOfFile(const QString& fileName);
+// The name an export is written under, so that its content and its name
+// agree: a name whose extension is one of the formats' keeps it (that format
+// is written); any other gets the chosen format's extension added.
+QString ExportFileName(const QString& fileName, const ExportFormat& chosen);
 
 // The export-symbol id list under the export folder.
 QString ExportSymbolIdListPath();

@@ -1,6 +1,7 @@
 // A file browser for tests: it records each setup it is given and answers
 // with the results the test scripted, without showing anything. Like the
-// real browser, it fills an empty start folder in the caller's variable.
+// real browser, it fills an empty start folder in the caller's variable and
+// puts its answer to the caller's check of the chosen name.
 #pragma once
 
 #include "app/base/browser_setups.h"
@@ -63,10 +64,24 @@ public:
             PRV_RetName = m_script.name;
             chooseFileType();
             if (!m_script.defaultExt.isEmpty()) PRV_DefaultExt = m_script.defaultExt;
+            checkChosenName();
         }
     }
 
 private:
+    // As the real browser, the caller's check may rename the answer; a refused
+    // answer, which the real browser would keep open, counts as cancelled.
+    void checkChosenName() {
+        if (!CheckChosenName) return;
+        const std::optional<QString> name = CheckChosenName(PRV_RetPath, PRV_RetName);
+        if (name) {
+            PRV_RetName = *name;
+            return;
+        }
+        PRV_Cancel = true;
+        PRV_RetPath.clear();
+        PRV_RetName.clear();
+    }
     // As the real browser: the chosen entry of the custom filter and its extension.
     void chooseFileType() {
         if (!m_custom) return;

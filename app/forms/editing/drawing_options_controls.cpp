@@ -52,6 +52,10 @@ void changeSelection(const std::function<int32_t()>& change) {
     shell::RedrawDiagram();
 }
 
+bool textBoxesHighlighted() {
+    return GETTOTALHIGHLIGHTEDOBJECTTYPE(LayerObjectTable(), LayerObjectCount(), tr10::kObjectTextBox) > 0;
+}
+
 int32_t withBit(int32_t value, int32_t bit, bool set) { return set ? (value | (1 << bit)) : (value & ~(1 << bit)); }
 
 // The three options of a group: the one chosen checked, the others not.
@@ -169,9 +173,12 @@ void frmDrawingToolOptions::gridBoxChanged() {
     enableAutoAdjust();
 }
 
+// With the text-box tool, or with no tool and no text box highlighted (as
+// after a new box was made), the text is what new text boxes start with;
+// else the highlighted text boxes take it once the typing pauses.
 void frmDrawingToolOptions::textChanged() {
     if (m_updating) return;
-    if (textBoxTool()) tool().Text = Text1->toPlainText();
+    if (textBoxTool() || (!toolActive() && !textBoxesHighlighted())) tool().Text = Text1->toPlainText();
     else if (!toolActive()) tmrTextEnter->start();
 }
 

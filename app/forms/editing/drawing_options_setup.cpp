@@ -129,6 +129,7 @@ void frmDrawingToolOptions::Setup(int32_t lockToGrid, int32_t autoAdjustSize) {
     m_firstSetup = false;
     setCaptionAndSections();
     ssframe1->hide();
+    showWholeStack();
     LayoutOptionsScrollArea(0);
     m_updating = false;
     if (scrollFocused) VScroll1->setFocus();

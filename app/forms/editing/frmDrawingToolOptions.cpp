@@ -22,9 +22,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -85,6 +88,26 @@ QFrame* sectionPanel(QWidget* parent, int32_t index, int height) {
     return placed(new QFrame(parent), indexed("Picture2", index), QRect(0, 0, kStackWidth, height));
 }
 
+// The wheel over the window (but over a control that takes it itself) or
+// over its scroll bar scrolls the sections three rows a notch.
+class SectionWheel : public QObject {
+public:
+    SectionWheel(QScrollBar* bar, QObject* parent) : QObject(parent), m_bar(bar) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel) return false;
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        m_bar->setValue(m_bar->value() - delta * kWheelRows * kRowHeight / kWheelNotch);
+        return true;
+    }
+
+private:
+    static constexpr int kWheelRows = 3;
+    static constexpr int kWheelNotch = 120;
+    QScrollBar* m_bar;
+};
+
 shell::ToolWindowPlace& placement() { return Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow]; }
 
 // Runs one step of the start-up set-up; a failure is reported and the set-up goes on.
@@ -112,6 +135,9 @@ frmDrawingToolOptions::frmDrawingToolOptions(QWidget* owner) : QWidget(owner, Qt
         std::make_unique<platform::user::Window>(platform::user::WindowKind::TopLevel));
     buildControls();
     connectControls();
+    auto* wheel = new SectionWheel(VScroll1, this);
+    installEventFilter(wheel);
+    VScroll1->installEventFilter(wheel);
     keepFixedWidth();
     shell::ReplaceFormFont(this, QStringLiteral("MS Sans Serif"), Program().fonts.InterfaceFont);
     hide();
@@ -335,6 +361,20 @@ void frmDrawingToolOptions::InitializeFormAndControls() {
         stackSections({kSelectionSection, kFillSection, kLineSection, kTextSection});
         LayoutOptionsScrollArea(1);
     });
+}
+
+// The window grows to show the whole stack of its page, as far as the
+// screen's work area reaches, moving up where its bottom would leave it; on
+// a screen too small the scroll bar and the wheel reach the rest. It never
+// shrinks: a window the user made taller stays so.
+void frmDrawingToolOptions::showWholeStack() {
+    const QRect room = screen()->availableGeometry();
+    const int frame = frameGeometry().height() - height();
+    const int grown = std::min(Picture2[0]->height(), room.height() - frame);
+    if (grown <= height()) return;
+    resize(width(), grown);
+    const int beyond = frameGeometry().bottom() - room.bottom();
+    if (beyond > 0) move(x(), std::max(room.top(), frameGeometry().top() - beyond));
 }
 
 void frmDrawingToolOptions::LayoutOptionsScrollArea(int32_t initial) {

@@ -181,6 +181,7 @@ private:
     void buildTextSection();
     void connectControls();
     void scrollSections(int value);
+    void showWholeStack();
     void keepFixedWidth();
 
     // Setup (drawing_options_setup.cpp).

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace export_window {
 
@@ -322,10 +323,13 @@ void frmExport::previewPressed(output::CadPoint point) {
     VDPro1->zoomWindow(point);
 }
 
-// The browser proposes the diagram's name in the export folder; unless it is
-// cancelled the drawing is saved, which hides the window. A written file ends
-// the window's showing and makes the chosen folder the export folder; after a
-// failure the window comes back as it was, for another try.
+// The browser proposes the diagram's name in the export folder; the name
+// chosen there says the format (another format's extension chooses that
+// format, any other extension gets the chosen one's), so that the file holds
+// what its name says. Unless the browser is cancelled the drawing is saved,
+// which hides the window. A written file ends the window's showing and makes
+// the chosen folder the export folder; after a failure the window comes back
+// as it was, for another try.
 void frmExport::saveClicked() {
     VDPro1->cancelCommand();
     const output::ExportFormat* format = output::FindExportFormat(m_settings.format);
@@ -334,8 +338,16 @@ void frmExport::saveClicked() {
     const QString name = output::DefaultExportFileName(recent[shell::kDiagramFiles].name, format->extension);
     QString folder = recent[shell::kExportDiagramFiles].folder;
     const std::unique_ptr<shell::FileBrowser> browser = shell::LoadFileBrowser();
+    browser->CheckChosenName = [format](const QString&, const QString& chosen) -> std::optional<QString> {
+        return output::ExportFileName(chosen, *format);
+    };
     browser->Setup(shell::kNoOwnerHandle, format->browserSetup, folder, name, true, false);
     if (browser->PRV_Cancel) return;
+    const output::ExportFormat* named = output::ExportFormatOfFile(browser->PRV_RetName);
+    if (named != nullptr && named != format) {
+        selectFormat(export_window::entryOf(*Combo1[0], QLatin1String(named->entry)));
+        format = named;
+    }
     const int32_t version = picVersion->isHidden() ? 0 : output::ExportVersionCode(m_settings.version);
     const output::ExportSaveTarget target{.folder = browser->PRV_RetPath,
                                           .fileName = browser->PRV_RetName,

@@ -273,8 +273,8 @@ void frmLoad::acceptChoice() {
         accept();
         return;
     }
-    const std::optional<shell::TypedBrowserName> chosen = chosenFile();
-    if (!chosen) return;
+    std::optional<shell::TypedBrowserName> chosen = chosenFile();
+    if (!chosen || !passesCallersCheck(*chosen)) return;
     const QString path = shell::CombinePath(chosen->folder, chosen->name);
     if ((m_flags & shell::kBrowserAskOverwrite) != 0 && !chosen->name.isEmpty() && QFileInfo(path).isFile() &&
         !overwriteConfirmed(path)) {
@@ -301,6 +301,16 @@ std::optional<shell::TypedBrowserName> frmLoad::chosenFile() {
         return chosen;
     }
     return std::nullopt;
+}
+
+// The caller's own rule for the chosen file may give it another name, or
+// refuse it and keep the browser open.
+bool frmLoad::passesCallersCheck(shell::TypedBrowserName& chosen) const {
+    if (!CheckChosenName || chosen.name.isEmpty()) return true;
+    const std::optional<QString> name = CheckChosenName(chosen.folder, chosen.name);
+    if (!name) return false;
+    chosen.name = shell::ExistingFileName(chosen.folder, *name);
+    return true;
 }
 
 // The folder or file of the typed name, which may hold folders relative to

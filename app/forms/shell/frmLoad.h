@@ -105,6 +105,7 @@ private:
     void acceptChoice();
     std::optional<shell::TypedBrowserName> chosenFile();
     shell::TypedBrowserName typedTarget();
+    bool passesCallersCheck(shell::TypedBrowserName& chosen) const;
     QString refusalOf(const shell::TypedBrowserName& chosen) const;
     bool opensFiles() const;
     bool ofChosenType(const QString& name) const;

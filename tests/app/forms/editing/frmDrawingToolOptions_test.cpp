@@ -8,6 +8,8 @@
 #include "app/base/palette_grid.h"
 #include "app/base/standard_colors.h"
 #include "app/editing/drawing_options.h"
+#include "app/editing/drawing_tools.h"
+#include "app/editing/text_edits.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/drawing_option_pictures.h"
 #include "app/forms/editing/selected_drawing_objects.h"
@@ -23,9 +25,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <array>
 
 namespace {
@@ -92,6 +97,18 @@ public:
         std::vector<int32_t> order;
         for (const auto& [top, index] : shown) order.push_back(index);
         return order;
+    }
+    // Every control the page shows lies inside the window, and the window on the screen's work area.
+    static void expectWholePageInSight() {
+        frmDrawingToolOptions& w = window();
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+        for (const QWidget* control : w.findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(&w)) continue;
+            const QRect place(control->mapTo(&w, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(w.rect().contains(place)) << control->objectName().toStdString() << " at y "
+                                                  << place.top() << " to " << place.bottom() << " of "
+                                                  << w.height();
+        }
     }
     static void select(int32_t object, int32_t status) { SETDRAWINGOBJECTSTATUS(0, object, status); }
     static int32_t fullSizeTop(int32_t object) {
@@ -166,6 +183,9 @@ TEST_F(DrawingToolOptionsTest, SetupShowsTheToolOrTheSelection) {
         {"nothing", [] { addDrawingObject(kRectangle, 10, 10, 60, 40); }, "Mixed Drawing Objects", {1, 7, 5, 2}, true,
          false, false, Qt::Unchecked, false, Qt::Unchecked, true, false, false},
     };
+    // The window as start-up places it by default, here low on the screen.
+    const QRect room = window().screen()->availableGeometry();
+    window().setGeometry(room.left() + 600, room.bottom() - 7545 / 15, window().width(), 7545 / 15);
     for (const SetupCase& c : cases) {
         SCOPED_TRACE(c.name);
         Program().designInput.DrawingToolKind = 0;
@@ -192,6 +212,7 @@ TEST_F(DrawingToolOptionsTest, SetupShowsTheToolOrTheSelection) {
         EXPECT_EQ(w.chkLockToGrid[0]->isEnabled(), c.anchorUsable);
         EXPECT_EQ(w.chkLockToGrid[1]->isEnabled(), c.autoUsable);
         EXPECT_TRUE(w.ssframe1->isHidden());
+        expectWholePageInSight();
         std::string name = std::string("drawing_options_") + c.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         save(name.c_str());
@@ -381,17 +402,54 @@ TEST_F(DrawingToolOptionsTest, TheCommandRowsFireTheirMainCommandsAndTheOrderBut
     EXPECT_TRUE(runs.empty());
 }
 
-TEST_F(DrawingToolOptionsTest, TheWidthIsFixedTheCloseBoxHidesAndTheScrollBarCoversTheOverflow) {
+// Once a text box is made the tool has ended and the window still shows the
+// text box's page: what is typed there while no text box is highlighted is
+// what the next boxes start with.
+TEST_F(DrawingToolOptionsTest, TextTypedWhileNoTextBoxIsHighlightedStartsTheNextTextBoxes) {
+    Program().Settings.zoomWindowEnabled = false;
+    // The pane takes input while the main window is the active one, as a press in it makes it.
+    const auto drawTextBox = [this](QPoint from, QPoint to) {
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        editing::SelectDrawingTool(kTextBox);
+        play({{1, {}, pane(), from, 2}, {1, {}, pane(), to, 4}});
+        tickThroughScript();
+        return GETUBDRAWINGOBJECTS(0);
+    };
+    drawTextBox({150, 120}, {260, 200});
+    // The user leaves the new box's editor for the window, which commits the box.
+    editing::CommitTextEdits();
+    ASSERT_EQ(Program().designInput.DrawingToolKind, 0);
+    ASSERT_EQ(window().windowTitle(), "Text Box");
+    ASSERT_TRUE(window().Text1->isEnabled());
+    QTest::keyClicks(window().Text1, "Pump 3");
+    EXPECT_EQ(Program().designInput.DrawingTool.Text, "Pump 3");
+    const int32_t next = drawTextBox({420, 360}, {560, 440});
+    EXPECT_EQ(drawing_options::LayerText(objectValue(next, tr10::kValueText)), "Pump 3");
+}
+
+// A window the user makes lower than its page scrolls: the scroll bar and
+// the wheel, over the sections or over the bar, reach the rest.
+TEST_F(DrawingToolOptionsTest, TheWidthIsFixedAndALowerWindowScrollsByTheBarAndTheWheel) {
     EXPECT_EQ(window().minimumWidth(), window().maximumWidth());
     EXPECT_EQ(window().width(), 2610 / 15);
-    window().resize(window().width(), 120);
+    Program().designInput.DrawingToolKind = kTextBox;
     window().Setup(-1, -1);
+    window().resize(window().width(), 120);
     const int overflow = window().Picture2[0]->height() - window().height();
     ASSERT_GT(overflow, 0);
     EXPECT_EQ(window().VScroll1->maximum(), overflow);
     EXPECT_EQ(window().VScroll1->pageStep(), 25);
     window().VScroll1->setValue(10);
     EXPECT_EQ(window().Picture2[0]->y(), -10);
+    // A notch over a section reaches the window, as no control there takes it.
+    for (QWidget* under : {static_cast<QWidget*>(&window()), static_cast<QWidget*>(window().VScroll1)}) {
+        window().VScroll1->setValue(0);
+        QWheelEvent down(QPointF(2, 2), QPointF(under->mapToGlobal(QPoint(2, 2))), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &down);
+        EXPECT_EQ(window().Picture2[0]->y(), -54) << "three rows a notch over " << under->objectName().toStdString();
+    }
     window().resize(window().width(), 10);
     EXPECT_GE(window().height(), 750 / 15);
     Program().tables.ToolWindowPlacement[shell::kDrawingOptionsWindow].visible = 1;

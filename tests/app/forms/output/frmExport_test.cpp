@@ -25,6 +25,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -464,6 +466,74 @@ TEST_F(ExportWindowTest, TheChosenVersionIsTheSavedDrawingsVersion) {
         const QString written = QString::fromStdString(testing_support::readBytes(file.toStdString()));
         EXPECT_TRUE(written.contains(QRegularExpression("\\$ACADVER\\s+1\\s+" + row.header)))
             << row.version.toStdString();
+    }
+    EXPECT_TRUE(messages.requests().empty());
+}
+
+// The format the bytes are in, by the mark each format's files carry at a
+// place from their start (or, below 0, from their end).
+QString formatOfBytes(const QByteArray& bytes) {
+    const struct {
+        const char* format;
+        qsizetype place;
+        QByteArray mark;
+    } marks[] = {
+        {"BMP", 0, "BM"},
+        {"EMF", 40, " EMF"},
+        {"GIF", 0, "GIF89a"},
+        {"JPG", 0, "\xFF\xD8\xFF"},
+        {"PNG", 0, "\x89PNG\r\n"},
+        {"TGA", -18, QByteArray("TRUEVISION-XFILE.", 18)},
+        {"TIF", 0, QByteArray("II*\0", 4)},
+        {"DXF", 0, "0\nSECTION\n"},
+    };
+    for (const auto& mark : marks) {
+        const qsizetype place = mark.place < 0 ? bytes.size() + mark.place : mark.place;
+        if (bytes.mid(place, mark.mark.size()) == mark.mark) return QLatin1String(mark.format);
+    }
+    return "unknown";
+}
+
+// The name typed in the browser says what the file holds: another format's
+// extension chooses that format, any other name gets the chosen format's.
+TEST_F(ExportWindowTest, TheWrittenFileHoldsWhatItsNameSays) {
+    const QString folder = QString::fromStdString(m_folder.path());
+    store("Height", "60");
+    testing_support::BrowserScript script;
+    testing_support::installScriptedFileBrowser(script);
+    platform::user::MessageBoxRecorder messages;
+    const struct {
+        const char* chosen;
+        const char* typed;
+        const char* written;
+        const char* format;
+    } rows[] = {
+        {"TIF", "plan-dark.bmp", "plan-dark.bmp", "BMP"},
+        {"BMP", "Plan.EMF", "Plan.EMF", "EMF"},
+        {"PNG", "plan.gif", "plan.gif", "GIF"},
+        {"GIF", "plan.jpg", "plan.jpg", "JPG"},
+        {"JPG", "plan.png", "plan.png", "PNG"},
+        {"PNG", "plan.tga", "plan.tga", "TGA"},
+        {"TGA", "plan.tif", "plan.tif", "TIF"},
+        {"TIF", "plan.dxf", "plan.dxf", "DXF"},
+        {"DXF", "plan.v2", "plan.v2.dxf", "DXF"},
+        {"TIF", "notes.txt", "notes.txt.tif", "TIF"},
+        {"PNG", "plan", "plan.png", "PNG"},
+        {"GIF", "plan.", "plan.gif", "GIF"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        script.answer(folder + "/" + row.typed);
+        open([&row](Window& window) {
+            choose(window.Combo1[0], row.chosen);
+            window.Command1[0]->click();
+        });
+        const QString file = folder + "/" + row.written;
+        ASSERT_TRUE(QFileInfo(file).isFile()) << "written as " << row.written;
+        const QByteArray bytes = QByteArray::fromStdString(testing_support::readBytes(file.toStdString()));
+        EXPECT_EQ(formatOfBytes(bytes).toStdString(), row.format);
+        EXPECT_EQ(stored("Format").toStdString(), row.format) << "the format written is the window's choice";
+        QFile::remove(file);
     }
     EXPECT_TRUE(messages.requests().empty());
 }

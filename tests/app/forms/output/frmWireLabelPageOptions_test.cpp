@@ -8,9 +8,11 @@
 #include "app/base/program_state.h"
 #include "app/base/single_byte_box.h"
 #include "app/documents/label_page_defaults.h"
+#include "app/forms/shell/frmLoad.h"
 #include "app/output/label_page_styles.h"
 #include "app/output/label_template_file.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/program_file_browser.h"
 #include "platform/kernel/files.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/message_box.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -304,6 +307,34 @@ TEST_F(WireLabelPageWindowTest, OkRefusesAStyleWhoseNameThePageCannotHold) {
         dialog.Command1[1]->click();
     });
     EXPECT_EQ(engineName(enginePage()), engineName(m_enginePage));
+}
+
+// Save As's browser refuses a name the template cannot keep and stays open
+// with it, so the user mends it there.
+TEST_F(WireLabelPageWindowTest, ARefusedTemplateNameKeepsTheBrowserOpenWithTheName) {
+    shell::InstallProgramFileBrowser();
+    const QString chinese = QString::fromUtf8("\u6807\u7b7e");
+    openFromFileMenu([this, &chinese](frmWireLabelPageOptions& dialog) {
+        ASSERT_TRUE(activateDialog(dialog));
+        testing_support::ModalScript script;
+        script.then<frmLoad>([this, &chinese](frmLoad& browser) {
+            QTest::sendKeyEvent(QTest::Click, browser.txtFileName, Qt::Key_unknown, chinese, Qt::NoModifier);
+            QTest::mouseClick(browser.Command1[0], Qt::LeftButton);
+            ASSERT_EQ(m_messages.requests().size(), 1u);
+            EXPECT_EQ(m_messages.requests()[0].text,
+                      ("The template cannot be named '" + chinese + "'. " + shell::SingleByteRefusal(U'\u6807'))
+                          .toStdString());
+            EXPECT_TRUE(browser.isVisible());
+            EXPECT_EQ(browser.txtFileName->text(), chinese);
+            browser.txtFileName->selectAll();
+            QTest::keyClicks(browser.txtFileName, "Tape");
+            QTest::mouseClick(browser.Command1[0], Qt::LeftButton);
+        });
+        script.runGuarded([&dialog] { QTest::mouseClick(dialog.Command1[2], Qt::LeftButton); });
+        dialog.Command1[1]->click();
+    });
+    const QDir templates(Program().ApplicationFolders.WireLabelTemplatesFolder);
+    EXPECT_EQ(templates.entryList(QDir::Files).join('|').toStdString(), "Generic Labels.twt|Tape.twt");
 }
 
 TEST_F(WireLabelPageWindowTest, EnterMovesThroughTheFieldsInThePagesOrderToOk) {

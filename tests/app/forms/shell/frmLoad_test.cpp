@@ -30,6 +30,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -386,6 +387,27 @@ TEST_F(BrowserTest, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysYes) {
                                                "' already exists.\r\n\r\nDo you wish to overwrite this file?");
     EXPECT_EQ(messages.requests()[0].style, platform::user::MB_YESNO | platform::user::MB_ICONQUESTION);
     EXPECT_EQ(browser.PRV_RetName, "plan.tpl");
+}
+
+// The caller's check of the chosen name renames it before the browser asks
+// about overwriting: the question names the file that would be replaced.
+TEST_F(BrowserTest, TheCallersCheckRenamesTheChosenFileBeforeTheOverwriteQuestion) {
+    addFile("notes.txt.TPL");
+    platform::user::MessageBoxRecorder messages;
+    messages.answerNext(platform::user::IDYES);
+    frmLoad browser;
+    browser.CheckChosenName = [](const QString& folder, const QString& name) -> std::optional<QString> {
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        return name + ".tpl";
+    };
+    run(browser, 12, [](frmLoad& shown) {
+        shown.txtFileName->setText("notes.txt");
+        shown.Command1_Click(0);
+    });
+    ASSERT_EQ(messages.requests().size(), 1u);
+    EXPECT_EQ(messages.requests()[0].text, "The file '" + (m_files + "/notes.txt.TPL").toStdString() +
+                                               "' already exists.\r\n\r\nDo you wish to overwrite this file?");
+    EXPECT_EQ(browser.PRV_RetName, "notes.txt.TPL");
 }
 
 TEST_F(BrowserTest, OkFollowsTheDialogsRule) {
