@@ -219,8 +219,10 @@ private:
     int32_t m_tables = 0;
     int32_t m_row = 0;
     int32_t m_cell = 0;
-    // The cell edges of the row being read, whether it has lines, and its
+    // The cell edges of the row being read from its left (\trleft, which
+    // the edges count from the page's margin), whether it has lines, and its
     // padding: the left one in twips, else half the gap between its cells.
+    int32_t m_rowLeft = 0;
     std::vector<int32_t> m_rowEdges;
     bool m_rowLines = false;
     bool m_borderOpen = false;  // a cell's or the row's side named, its line not yet
@@ -426,15 +428,19 @@ void RtfParser::bodyWord(const RtfToken& token) {
         endRow();
     } else if (token.word == "trowd") {
         m_rowEdges.clear();
+        m_rowLeft = 0;
         m_rowLines = false;
         m_rowGap = -1;
         m_rowPadding = -1;
         m_paddingInTwips = false;
     } else if (isRowLook(token.word)) {
         rowLookWord(token);
+    } else if (token.word == "trleft" && token.hasParameter) {
+        m_rowLeft = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
     } else if (token.word == "cellx" && token.hasParameter) {
         if (m_rowEdges.size() < std::size_t(kMostRtfTableCells)) {
-            m_rowEdges.push_back(std::clamp(token.parameter, 0, kMostRowTwips));
+            const int64_t edge = int64_t(token.parameter) - m_rowLeft;
+            m_rowEdges.push_back(static_cast<int32_t>(std::clamp<int64_t>(edge, 0, kMostRowTwips)));
         }
     } else if (token.word == "titlepg") {
         m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;

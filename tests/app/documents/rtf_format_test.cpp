@@ -473,18 +473,23 @@ TEST_F(RtfFile, AWordProcessorsHeadingsLoadAsHeadings) {
 
 // A word processor's table: its cells touch with one line between them
 // where the row definition gives them lines, and have the row's padding,
-// in twips, else half the gap between cells; the table is as wide as its row.
+// in twips, else half the gap between cells; the table is as wide as its
+// row, whose cell edges count from its left (\\trleft, as LibreOffice writes one).
 TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
     const QByteArray lined = "\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10";
+    const std::vector<int32_t> widths{1440, 2160, 4320};
     const struct {
         const char* name;
         QByteArray row;
         bool lines;
         double paddingTwips;
+        std::vector<int32_t> columns;
     } cases[] = {
-        {"lines, padding in twips", "\\trgaph108\\trpaddl90\\trpaddfl3" + lined, true, 90},
-        {"padding of another unit: the gap's", "\\trgaph108\\trpaddl90\\trpaddfl0" + lined, true, 108},
-        {"sides without lines", "\\trgaph60\\clbrdrt\\brdrnone\\clbrdrl\\brdrw10\\brdrnil", false, 60},
+        {"lines, padding in twips", "\\trgaph108\\trpaddl90\\trpaddfl3" + lined, true, 90, widths},
+        {"padding of another unit: the gap's", "\\trgaph108\\trpaddl90\\trpaddfl0" + lined, true, 108, widths},
+        {"sides without lines", "\\trgaph60\\clbrdrt\\brdrnone\\clbrdrl\\brdrw10\\brdrnil", false, 60, widths},
+        {"the row left of the margin, where its edges count from",
+         "\\trgaph108\\trleft-108\\trpaddl108\\trpaddfl3" + lined, true, 108, {1548, 2160, 4320}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -499,8 +504,7 @@ TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
         EXPECT_EQ(format.cellSpacing(), 0);
         EXPECT_TRUE(format.borderCollapse());
         EXPECT_NEAR(format.cellPadding() * 15, row.paddingTwips, 1);
-        EXPECT_EQ(documents::TableColumnTwips(format, 3, testing_support::kHandedOnTextTwips),
-                  (std::vector<int32_t>{1440, 2160, 4320}));
+        EXPECT_EQ(documents::TableColumnTwips(format, 3, testing_support::kHandedOnTextTwips), row.columns);
     }
 }
 
