@@ -12,7 +12,6 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -119,16 +118,6 @@ int32_t keptOr(const QTextFormat& format, int property, int32_t fallback) {
     return format.hasProperty(property) ? format.intProperty(property) : fallback;
 }
 
-// The format of the character at the position as the document holds it
-// (a cursor's format leaves out the float).
-QTextImageFormat pictureFormatAt(const QTextDocument& document, int position) {
-    const QTextBlock block = document.findBlock(position);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        if (it.fragment().contains(position)) return it.fragment().charFormat().toImageFormat();
-    }
-    return {};
-}
-
 QImage pictureOf(const QTextDocument& document, const QTextImageFormat& format) {
     return ImageOfResource(document.resource(QTextDocument::ImageResource, QUrl(format.name())));
 }
@@ -173,7 +162,7 @@ ImageSpec specOf(const QTextDocument& document, int position, const QTextImageFo
 // The selection when it is exactly one picture: its first position.
 std::optional<int> selectedPicture(const QTextCursor& cursor) {
     if (cursor.selectionEnd() - cursor.selectionStart() != 1) return std::nullopt;
-    if (!pictureFormatAt(*cursor.document(), cursor.selectionStart()).isValid()) return std::nullopt;
+    if (!PictureFormatAt(*cursor.document(), cursor.selectionStart()).isValid()) return std::nullopt;
     return cursor.selectionStart();
 }
 
@@ -214,7 +203,7 @@ DocumentFileStatus DocumentTextControl::InsertImageFile(const QString& path, con
 std::optional<ImageSpec> DocumentTextControl::ImageAtCaret() const {
     const std::optional<int> position = selectedPicture(textCursor());
     if (!position) return std::nullopt;
-    return specOf(*document(), *position, pictureFormatAt(*document(), *position));
+    return specOf(*document(), *position, PictureFormatAt(*document(), *position));
 }
 
 // The picture is put in again in its place, so that Qt floats it anew.
@@ -222,7 +211,7 @@ void DocumentTextControl::SetImageAtCaret(const ImageSpec& spec) {
     const std::optional<int> position = selectedPicture(textCursor());
     if (!position) return;
     if (!isValid(spec)) return RaiseError(kDocumentIllegalCall);
-    QTextImageFormat format = pictureFormatAt(*document(), *position);
+    QTextImageFormat format = PictureFormatAt(*document(), *position);
     const QSizeF own = ownSize(pictureOf(*document(), format));
     const QSizeF size = wholePixels(scaled(own, spec));
     format.setWidth(size.width());
