@@ -14,6 +14,7 @@
 #include <QImageReader>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QUrl>
 #include <algorithm>
@@ -170,6 +171,23 @@ void placePicture(QTextCursor& cursor, const QTextImageFormat& format, const Ima
     cursor.insertImage(format, PlacementOf(spec.alignment, spec.wrapMode));
 }
 
+// A picture with a frame of its own is changed in place, its frame floating
+// it anew: one put in again in its place would leave Qt's layout keeping
+// room for the one it replaced beside its float. One without a frame (an
+// HTML file's picture in its line) is put in again with one.
+void changePicture(QTextCursor& cursor, QTextImageFormat format, const ImageSpec& spec) {
+    QTextDocument& text = *cursor.document();
+    auto* frame = qobject_cast<QTextFrame*>(text.objectForFormat(format));
+    if (frame == nullptr) {
+        format.clearProperty(QTextFormat::ObjectIndex);
+        return placePicture(cursor, format, spec);
+    }
+    cursor.setCharFormat(format);
+    QTextFrameFormat placement = frame->frameFormat();
+    placement.setPosition(PlacementOf(spec.alignment, spec.wrapMode));
+    frame->setFrameFormat(placement);
+}
+
 } // namespace text_images
 
 using namespace text_images;
@@ -206,7 +224,6 @@ std::optional<ImageSpec> DocumentTextControl::ImageAtCaret() const {
     return specOf(*document(), *position, PictureFormatAt(*document(), *position));
 }
 
-// The picture is put in again in its place, so that Qt floats it anew.
 void DocumentTextControl::SetImageAtCaret(const ImageSpec& spec) {
     const std::optional<int> position = selectedPicture(textCursor());
     if (!position) return;
@@ -216,11 +233,10 @@ void DocumentTextControl::SetImageAtCaret(const ImageSpec& spec) {
     const QSizeF size = wholePixels(scaled(own, spec));
     format.setWidth(size.width());
     format.setHeight(size.height());
-    format.clearProperty(QTextFormat::ObjectIndex);
     keepSpec(format, spec);
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    placePicture(cursor, format, spec);
+    changePicture(cursor, format, spec);
     cursor.endEditBlock();
     cursor.setPosition(*position);
     cursor.setPosition(*position + 1, QTextCursor::KeepAnchor);
