@@ -164,8 +164,10 @@ void DocumentButtonBar::press(Button which) {
 void DocumentButtonBar::refresh() {
     const DocumentTextControl* control = m_link.control();
     if (control == nullptr) return;
-    const QTextCharFormat format = control->currentCharFormat();
-    const QFont font = format.font().resolve(control->document()->defaultFont());
+    // The text's formats hold their fonts resolved against the document's
+    // default, a heading's size step applied: a further resolve would put
+    // the default's size back over the step's.
+    const QFont font = control->currentCharFormat().font();
     {
         const QSignalBlocker fontBlocker(m_font);
         m_font->setCurrentFont(font);

@@ -4,6 +4,7 @@
 #include "app/documents/document_pages.h"
 
 #include "app/documents/page_renderer.h"
+#include "app/documents/picture_placement.h"
 #include "app/documents/text_copy.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -311,15 +312,24 @@ void DocumentPages::paintPage(int page, QPainter& painter) const {
 }
 
 int DocumentPages::positionAt(int page, QPointF twips, Qt::HitTestAccuracy accuracy) const {
+    return partPositionAt(kMainTextPartCode, page, twips, accuracy);
+}
+
+// A header or footer part's layout belongs to the page whole.
+std::optional<DocumentPages::PointInPart> DocumentPages::pointInPart(int32_t part, int page, QPointF twips) const {
+    if (part != kMainTextPartCode) {
+        QPointF origin;
+        const QTextDocument* text = edgePartOn(page, part, &origin);
+        if (text == nullptr) return std::nullopt;
+        constexpr double kEverywhere = std::numeric_limits<double>::max();
+        return PointInPart{text, twips / kTwipsPerPixel - origin, 0, -kEverywhere, kEverywhere};
+    }
     const SectionPages* section = sectionOf(page);
-    if (!section) return -1;
+    if (!section) return std::nullopt;
     const QTextDocument& text = *section->text;
     const double pageTop = (page - section->firstPage) * text.pageSize().height();
     const QPointF inLayout(twips.x() / kTwipsPerPixel, twips.y() / kTwipsPerPixel + pageTop);
-    const int position = accuracy == Qt::FuzzyHit
-                             ? document_paging::nearestPosition(text, inLayout, pageTop, pageTop + text.pageSize().height())
-                             : text.documentLayout()->hitTest(inLayout, Qt::ExactHit);
-    return position < 0 ? -1 : section->start + position;
+    return PointInPart{&text, inLayout, section->start, pageTop, pageTop + text.pageSize().height()};
 }
 
 // The last section starting at or before the position holds it.
@@ -388,14 +398,19 @@ std::vector<DocumentPages::PagePlace> DocumentPages::partPlacesOf(int32_t part, 
 }
 
 int DocumentPages::partPositionAt(int32_t part, int page, QPointF twips, Qt::HitTestAccuracy accuracy) const {
-    if (part == kMainTextPartCode) return positionAt(page, twips, accuracy);
-    QPointF origin;
-    const QTextDocument* text = edgePartOn(page, part, &origin);
-    if (text == nullptr) return -1;
-    const QPointF inLayout = twips / kTwipsPerPixel - origin;
-    constexpr double kEverywhere = std::numeric_limits<double>::max();
-    if (accuracy == Qt::FuzzyHit) return document_paging::nearestPosition(*text, inLayout, -kEverywhere, kEverywhere);
-    return text->documentLayout()->hitTest(inLayout, Qt::ExactHit);
+    const std::optional<PointInPart> at = pointInPart(part, page, twips);
+    if (!at) return -1;
+    const int position = accuracy == Qt::FuzzyHit
+                             ? document_paging::nearestPosition(*at->text, at->inLayout, at->top, at->bottom)
+                             : at->text->documentLayout()->hitTest(at->inLayout, Qt::ExactHit);
+    return position < 0 ? -1 : at->start + position;
+}
+
+int DocumentPages::partPictureAt(int32_t part, int page, QPointF twips) const {
+    const std::optional<PointInPart> at = pointInPart(part, page, twips);
+    if (!at) return -1;
+    const int position = FloatingPictureAt(*at->text, at->inLayout);
+    return position < 0 ? -1 : at->start + position;
 }
 
 int DocumentPages::firstPositionOn(int page) const {
@@ -466,18 +481,35 @@ QRect contentRect(const std::vector<QRect>& places, const DocumentPages::PagePla
 
 } // namespace document_page_view
 
-// A point beside or between the pages counts, for the nearest hit, as on the nearest page's nearest edge.
-int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth,
-                               Qt::HitTestAccuracy accuracy) {
-    const DocumentPages pages(parts);
-    const std::vector<QRect> places = pageViewPlaces(pages, parts.zoom, viewWidth);
-    const std::optional<size_t> index = document_page_view::pageAt(places, contentPoint, accuracy);
-    if (!index) return -1;
+namespace document_page_view {
+
+// The page (from 1) under a point of the page view's content and the point
+// on it in twips; a point beside or between the pages counts, for the
+// nearest hit, as on the nearest page's nearest edge.
+std::optional<std::pair<int, QPointF>> pagePointAt(const DocumentPages& pages, int zoom, QPoint contentPoint,
+                                                   int viewWidth, Qt::HitTestAccuracy accuracy) {
+    const std::vector<QRect> places = pageViewPlaces(pages, zoom, viewWidth);
+    const std::optional<size_t> index = pageAt(places, contentPoint, accuracy);
+    if (!index) return std::nullopt;
     const QRect& place = places[*index];
     const QPoint onPage(std::clamp(contentPoint.x(), place.left(), place.right()),
                         std::clamp(contentPoint.y(), place.top(), place.bottom()));
-    const QPointF twips = QPointF(onPage - place.topLeft()) / pixelsPerTwip(parts.zoom);
-    return pages.partPositionAt(part, static_cast<int>(*index) + 1, twips, accuracy);
+    return std::pair{static_cast<int>(*index) + 1, QPointF(onPage - place.topLeft()) / pixelsPerTwip(zoom)};
+}
+
+} // namespace document_page_view
+
+int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth,
+                               Qt::HitTestAccuracy accuracy) {
+    const DocumentPages pages(parts);
+    const auto at = document_page_view::pagePointAt(pages, parts.zoom, contentPoint, viewWidth, accuracy);
+    return at ? pages.partPositionAt(part, at->first, at->second, accuracy) : -1;
+}
+
+int documentPictureInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth) {
+    const DocumentPages pages(parts);
+    const auto at = document_page_view::pagePointAt(pages, parts.zoom, contentPoint, viewWidth, Qt::ExactHit);
+    return at ? pages.partPictureAt(part, at->first, at->second) : -1;
 }
 
 std::vector<CaretInPageView> documentCaretsInPageView(const DocumentPages& pages, int zoom, int32_t part, int position,

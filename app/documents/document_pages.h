@@ -11,6 +11,7 @@
 #include <QRect>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -67,6 +68,8 @@ public:
     // A part's character position at a point of page n; -1 off that part's text
     // (for Qt::FuzzyHit, its nearest position as above) or on a page that does not show it.
     int partPositionAt(int32_t part, int page, QPointF twips, Qt::HitTestAccuracy accuracy = Qt::ExactHit) const;
+    // The position of a part's floating picture drawn at a point of page n; -1 for none.
+    int partPictureAt(int32_t part, int page, QPointF twips) const;
     // The main text's position of the first character on page n; -1 for no such page.
     int firstPositionOn(int page) const;
     // Section n's laid-out copy (from 0), with the main text's position of its
@@ -82,6 +85,17 @@ private:
         int pageCount = 1;
     };
     const SectionPages* sectionOf(int page) const;
+    // A part's laid-out copy that page n shows, the point in its layout, the
+    // main text's position of its first character and the page's stretch of
+    // its layout; none where the page shows no such part.
+    struct PointInPart {
+        const QTextDocument* text;
+        QPointF inLayout;
+        int start;
+        double top;
+        double bottom;
+    };
+    std::optional<PointInPart> pointInPart(int32_t part, int page, QPointF twips) const;
     const SectionPages& sectionHolding(int position) const;
     // A line's piece of a section's copy (layout pixels) placed on its page.
     PagePlace placeOnPage(const SectionPages& section, const QRectF& piece) const;
@@ -112,6 +126,8 @@ QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth);
 // nearest position on the nearest page instead (DocumentPages::positionAt).
 int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth,
                                Qt::HitTestAccuracy accuracy = Qt::ExactHit);
+// The position of a part's floating picture under a point of the page view's content; -1 for none.
+int documentPictureInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth);
 // A part's caret at a position on each page that shows it (the main text's on
 // its one page), and that page, in pixels of the page view's content (before
 // scrolling); the pages at the zoom, laid out once by the caller for all it asks.

@@ -3,11 +3,15 @@
 
 #include "app/documents/document_text_control.h"
 
+#include "app/documents/document_pages.h"
+#include "app/documents/picture_placement.h"
+
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <utility>
 
 namespace documents {
 namespace {
@@ -147,20 +151,44 @@ int32_t DocumentTextControl::ReplaceAll(const QString& text, const QString& repl
 // Over the rendered pages a left click places the caret (shift extends the
 // selection), a drag selects and a double click selects the word by the
 // pages' layout, so that the mouse meets the text it points at; everything
-// else is the editor's.
+// else is the editor's. A left click (or double click) on a floating
+// picture selects it, and the button held over it keeps it selected.
 void DocumentTextControl::mousePressEvent(QMouseEvent* event) {
     const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
+    m_pressedOnPicture = event->button() == Qt::LeftButton && !extend && selectPictureAt(event->position().toPoint());
+    if (m_pressedOnPicture) return;
     const QTextCursor::MoveMode mode = extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
     if (event->button() != Qt::LeftButton || !placeCaretOnPages(*event, mode)) QTextEdit::mousePressEvent(event);
 }
 
 void DocumentTextControl::mouseMoveEvent(QMouseEvent* event) {
     const bool dragging = (event->buttons() & Qt::LeftButton) != 0;
+    if (dragging && m_pressedOnPicture) return;
     if (!dragging || !placeCaretOnPages(*event, QTextCursor::KeepAnchor)) QTextEdit::mouseMoveEvent(event);
+}
+
+void DocumentTextControl::mouseReleaseEvent(QMouseEvent* event) {
+    if (std::exchange(m_pressedOnPicture, false)) return;
+    QTextEdit::mouseReleaseEvent(event);
+}
+
+bool DocumentTextControl::selectPictureAt(const QPoint& viewportPoint) {
+    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint inContent = viewportPoint + scroll;
+    const int picture = showsRenderedPages()
+                            ? documentPictureInPageView(*m_parts, m_activePart, inContent, viewport()->width())
+                            : FloatingPictureAt(*document(), inContent);
+    if (picture < 0) return false;
+    SetSelection(picture, 1);
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
+    return true;
 }
 
 void DocumentTextControl::mouseDoubleClickEvent(QMouseEvent* event) {
     const bool word = event->button() == Qt::LeftButton;
+    m_pressedOnPicture = word && selectPictureAt(event->position().toPoint());
+    if (m_pressedOnPicture) return;
     if (!word || !placeCaretOnPages(*event, QTextCursor::MoveAnchor, QTextCursor::WordUnderCursor)) {
         QTextEdit::mouseDoubleClickEvent(event);
     }

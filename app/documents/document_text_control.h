@@ -364,6 +364,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -399,6 +400,9 @@ private:
     // mouse point on the pages; false when not showing them.
     bool placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,
                            std::optional<QTextCursor::SelectionType> unit = std::nullopt);
+    // Selects the floating picture under a point of the viewport, the view
+    // staying where it is; false where there is none.
+    bool selectPictureAt(const QPoint& viewportPoint);
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
     DocumentFileStatus reportedLoadError(const QString& path, const DocumentFileStatus& status);
@@ -430,6 +434,7 @@ private:
     int32_t m_printZoom = 100;
     PagePainter m_pagePainter;
     bool m_fittingScrollBars = false;
+    bool m_pressedOnPicture = false;  // the left button went down on a floating picture
 };
 
 } // namespace documents

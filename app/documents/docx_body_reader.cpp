@@ -15,6 +15,7 @@
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_table_sizes.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/table_widths.h"
 
@@ -126,6 +127,7 @@ public:
         } else {
             readDocument();
         }
+        m_nesting.nest();
         if (m_tooLarge) return kDocumentFileTooLarge;
         return m_xml.hasError() ? kDocumentDamagedFile : 0;
     }
@@ -211,16 +213,20 @@ private:
     }
 
     // w:pStyle comes first: the paragraph's own alignment, spacing and list
-    // go over its style's. The paragraph mark's characters (w:rPr) are
-    // those its list's number or bullet shows in.
+    // go over its style's, its own indent over its list level's. The
+    // paragraph mark's characters (w:rPr) are those its list's number or
+    // bullet shows in.
     void readParagraphProperties() {
         std::optional<ListReference> list;
+        std::optional<int32_t> indent;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "pStyle")) list = applyParagraphStyle(WordAttribute(m_xml, "val"));
             if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
             if (IsWordElement(m_xml, "spacing")) mergeSpacing();
             if (IsWordElement(m_xml, "numPr")) {
                 list = ReadListReference(m_xml);
+            } else if (IsWordElement(m_xml, "ind")) {
+                indent = ReadTextIndent(m_xml);
             } else if (IsWordElement(m_xml, "rPr")) {
                 QTextCharFormat mark = m_paragraphMarks;
                 ReadRunProperties(m_xml, mark, &m_references.styles, m_references.styles.theme());
@@ -229,7 +235,7 @@ private:
                 m_xml.skipCurrentElement();
             }
         }
-        if (list) addToList(*list);
+        if (list) addToList(*list, indent);
     }
 
     // Returns the style's list. A heading style makes the paragraph a heading of its level.
@@ -250,13 +256,15 @@ private:
     }
 
     // The paragraphs of one level of one numbering instance are items of one
-    // list, wherever they stand, so that its numbers run on as Word's do.
-    void addToList(const ListReference& reference) {
+    // list, wherever they stand, so that its numbers run on as Word's do. The
+    // list's first item gives its indent.
+    void addToList(const ListReference& reference, std::optional<int32_t> indent) {
         const std::optional<QTextListFormat> format = m_references.numbering.listFormat(reference);
         if (!format) return;
         QPointer<QTextList>& list = m_lists[reference];
         if (list.isNull()) {
             list = m_cursor.createList(*format);
+            m_nesting.add(*list, reference.level, indent ? indent : m_references.numbering.indentOf(reference));
         } else {
             list->add(m_cursor.block());
         }
@@ -613,6 +621,7 @@ private:
     std::vector<QString> m_linkTargets;
     std::vector<OpenField> m_fields;
     std::map<ListReference, QPointer<QTextList>> m_lists;
+    ListNesting m_nesting;
     SectionEdges* m_edges;
 };
 

@@ -1,7 +1,8 @@
 // Reading the numbering part: the abstract definitions' levels first, then
 // the instances that use them. Levels' number formats become Qt's list
-// styles: bullets by their level, numbers by their kind. Writing one: a
-// definition and an instance for each list of the text.
+// styles: bullets by their character, numbers by their kind; their indents
+// are kept for the lists' depths. Writing one: a definition and an instance
+// for each list of the text.
 
 #include "app/documents/docx_numbering.h"
 
@@ -17,7 +18,7 @@
 namespace documents::docx {
 namespace docx_numbering {
 
-using Levels = std::map<int, QTextListFormat::Style>;
+using Levels = std::map<int, DocxNumbering::Level>;
 
 struct NumberFormat {
     const char* name;
@@ -28,14 +29,13 @@ constexpr std::array<NumberFormat, 5> kNumberFormats{{{"decimal", QTextListForma
                                                       {"upperLetter", QTextListFormat::ListUpperAlpha},
                                                       {"lowerRoman", QTextListFormat::ListLowerRoman},
                                                       {"upperRoman", QTextListFormat::ListUpperRoman}}};
-// Bullets as Word shows them level by level.
-constexpr std::array<QTextListFormat::Style, 3> kBullets{QTextListFormat::ListDisc, QTextListFormat::ListCircle,
-                                                         QTextListFormat::ListSquare};
+// The widest page Word lays out, 22 inches in twips: no indent lies further either way.
+constexpr int32_t kMostIndentTwips = 22 * 1440;
 
-// A level's style; none for "none"; numbers of a kind Qt lacks are decimal.
-std::optional<QTextListFormat::Style> styleOf(const QString& format, int level) {
+// A level's style; none for "none"; bullets by their character, numbers of a kind Qt lacks as decimals.
+std::optional<QTextListFormat::Style> styleOf(const QString& format, const QString& text, int level) {
     if (format == "none") return std::nullopt;
-    if (format == "bullet") return kBullets[std::size_t(level) % kBullets.size()];
+    if (format == "bullet") return BulletStyleOf(text, level);
     for (const NumberFormat& row : kNumberFormats) {
         if (format == QLatin1String(row.name)) return row.style;
     }
@@ -49,16 +49,38 @@ std::optional<int> levelOf(const QString& value) {
     return level;
 }
 
-// A w:lvl element: its number format, bullets when it names none.
+// A level's paragraph properties: its text indent.
+std::optional<int32_t> readLevelIndent(QXmlStreamReader& xml) {
+    std::optional<int32_t> indent;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "ind")) {
+            indent = ReadTextIndent(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return indent;
+}
+
+// A w:lvl element: its number format (bullets when it names none), its text and its indent.
 void readLevel(QXmlStreamReader& xml, Levels& levels) {
     const std::optional<int> level = levelOf(WordAttribute(xml, "ilvl"));
     QString format = QStringLiteral("bullet");
+    QString text;
+    std::optional<int32_t> indent;
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "numFmt")) format = WordAttribute(xml, "val");
-        xml.skipCurrentElement();
+        if (IsWordElement(xml, "lvlText")) text = WordAttribute(xml, "val");
+        if (IsWordElement(xml, "pPr")) {
+            indent = readLevelIndent(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
     }
     if (!level) return;
-    if (const std::optional<QTextListFormat::Style> style = styleOf(format, *level)) levels[*level] = *style;
+    if (const std::optional<QTextListFormat::Style> style = styleOf(format, text, *level)) {
+        levels[*level] = {*style, indent};
+    }
 }
 
 Levels readAbstract(QXmlStreamReader& xml) {
@@ -117,6 +139,17 @@ ListReference ReadListReference(QXmlStreamReader& xml) {
     return reference;
 }
 
+std::optional<int32_t> ReadTextIndent(QXmlStreamReader& xml) {
+    QString value = WordAttribute(xml, "left");
+    if (value.isEmpty()) value = WordAttribute(xml, "start");
+    xml.skipCurrentElement();
+    bool number = false;
+    const int64_t twips = value.toLongLong(&number);
+    if (!number) return std::nullopt;
+    using docx_numbering::kMostIndentTwips;
+    return static_cast<int32_t>(std::clamp<int64_t>(twips, -kMostIndentTwips, kMostIndentTwips));
+}
+
 void WriteListReference(QXmlStreamWriter& xml, const ListReference& reference) {
     StartWordElement(xml, "numPr");
     WriteWordValue(xml, "ilvl", QString::number(reference.level));
@@ -124,15 +157,25 @@ void WriteListReference(QXmlStreamWriter& xml, const ListReference& reference) {
     xml.writeEndElement();
 }
 
-std::optional<QTextListFormat> DocxNumbering::listFormat(const ListReference& reference) const {
+const DocxNumbering::Level* DocxNumbering::levelOf(const ListReference& reference) const {
     const auto instance = m_instances.find(reference.instance);
-    if (instance == m_instances.end()) return std::nullopt;
+    if (instance == m_instances.end()) return nullptr;
     const auto level = instance->second.find(reference.level);
-    if (level == instance->second.end()) return std::nullopt;
+    return level == instance->second.end() ? nullptr : &level->second;
+}
+
+std::optional<QTextListFormat> DocxNumbering::listFormat(const ListReference& reference) const {
+    const Level* level = levelOf(reference);
+    if (level == nullptr) return std::nullopt;
     QTextListFormat format;
-    format.setStyle(level->second);
+    format.setStyle(level->style);
     format.setIndent(reference.level + 1);
     return format;
+}
+
+std::optional<int32_t> DocxNumbering::indentOf(const ListReference& reference) const {
+    const Level* level = levelOf(reference);
+    return level == nullptr ? std::nullopt : level->indent;
 }
 
 DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {

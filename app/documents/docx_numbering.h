@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTextListFormat>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -36,12 +37,25 @@ class DocxNumbering {
 public:
     // The list format of the level of the instance; none for a reference to no list or an unknown one.
     std::optional<QTextListFormat> listFormat(const ListReference& reference) const;
+    // The text indent in twips that the level gives its items (w:ind), if any.
+    std::optional<int32_t> indentOf(const ListReference& reference) const;
+
+    // A level's number style and text indent.
+    struct Level {
+        QTextListFormat::Style style;
+        std::optional<int32_t> indent;
+    };
 
 private:
     friend DocxNumbering ReadDocxNumbering(const QByteArray& xml);
-    // The number style of each level of each instance.
-    std::map<QString, std::map<int, QTextListFormat::Style>> m_instances;
+    const Level* levelOf(const ListReference& reference) const;
+    // Each level of each instance.
+    std::map<QString, std::map<int, Level>> m_instances;
 };
+
+// The text indent in twips of the w:ind element the reader stands on (its
+// left, or start, side), within the widest page; none when it gives none.
+std::optional<int32_t> ReadTextIndent(QXmlStreamReader& xml);
 
 // The numbering part; none when it cannot be read (the text loads without its lists).
 DocxNumbering ReadDocxNumbering(const QByteArray& xml);

@@ -19,6 +19,25 @@ constexpr std::array<ListKind, 8> kListKinds{{
     {QTextListFormat::ListUpperRoman, "upperRoman", 1, 0},
 }};
 
+struct BulletCharacter {
+    char16_t character;
+    QTextListFormat::Style style;
+};
+// The Symbol and Wingdings fonts' bullets are written in the private use area.
+constexpr std::array<BulletCharacter, 11> kBulletCharacters{{{0x2022, QTextListFormat::ListDisc},
+                                                              {0xF0B7, QTextListFormat::ListDisc},
+                                                              {0x00B7, QTextListFormat::ListDisc},
+                                                              {0x25CF, QTextListFormat::ListDisc},
+                                                              {u'o', QTextListFormat::ListCircle},
+                                                              {0x25E6, QTextListFormat::ListCircle},
+                                                              {0x25CB, QTextListFormat::ListCircle},
+                                                              {0x25AA, QTextListFormat::ListSquare},
+                                                              {0x25A0, QTextListFormat::ListSquare},
+                                                              {0xF0A7, QTextListFormat::ListSquare},
+                                                              {0xF06E, QTextListFormat::ListSquare}}};
+constexpr std::array<QTextListFormat::Style, 3> kBulletsByLevel{QTextListFormat::ListDisc, QTextListFormat::ListCircle,
+                                                                QTextListFormat::ListSquare};
+
 } // namespace list_kinds
 
 const ListKind& ListKindOf(QTextListFormat::Style style) {
@@ -26,6 +45,15 @@ const ListKind& ListKindOf(QTextListFormat::Style style) {
     const auto* kind = std::find_if(kListKinds.begin(), kListKinds.end(),
                                     [style](const ListKind& row) { return row.style == style; });
     return kind == kListKinds.end() ? kListKinds.front() : *kind;
+}
+
+QTextListFormat::Style BulletStyleOf(const QString& bullet, int level) {
+    using namespace list_kinds;
+    const QString character = bullet.trimmed();
+    for (const BulletCharacter& row : kBulletCharacters) {
+        if (character == QChar(row.character)) return row.style;
+    }
+    return kBulletsByLevel[std::size_t(std::max(level, 0)) % kBulletsByLevel.size()];
 }
 
 int ListLevelOf(const QTextListFormat& format) { return std::clamp(format.indent() - 1, 0, kMostListLevels - 1); }

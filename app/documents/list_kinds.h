@@ -29,6 +29,11 @@ struct ListKind {
 
 // The kind of the style: unknown styles number in decimals.
 const ListKind& ListKindOf(QTextListFormat::Style style);
+// The bullet Qt draws for a level's bullet as a file writes it: a dot (also
+// the Symbol font's), a ring (also Word's "o") or a square (also the
+// Wingdings font's); for a level that gives none of them, the level's
+// (dot, ring and square in turn), as Word shows them.
+QTextListFormat::Style BulletStyleOf(const QString& bullet, int level);
 // The level of a list: its indent less one, within the levels files hold.
 int ListLevelOf(const QTextListFormat& format);
 // What shows after a level's number: Qt's "." unless the format says otherwise.

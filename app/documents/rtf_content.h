@@ -47,11 +47,12 @@ struct RtfRun {
 
 // A paragraph of the body, or of a table's cell: tables are numbered in
 // the order of the file, their rows and cells from 0. A list item names its
-// list (\ls, from 1; 0 for none) and level.
+// list (\ls, from 1; 0 for none) and level, and its text indent in twips (\li) where it gives one.
 struct RtfParagraph {
     Qt::Alignment alignment = Qt::AlignLeft;
     int32_t list = 0;
     int32_t listLevel = 0;
+    std::optional<int32_t> leftIndent;
     int32_t style = 0;          // \s: a paragraph style of the style sheet
     int32_t outlineLevel = -1;  // \outlinelevel from 0; -1 for none of its own
     std::vector<RtfRun> runs;
@@ -75,6 +76,15 @@ struct RtfTable {
     int32_t padding = -1;
 };
 
+// A level of a list: its number kind (\levelnfc), its text (\leveltext:
+// what a bullet shows, or how the number is written, after the character
+// that counts it) and its items' text indent in twips (\li) where it gives one.
+struct RtfListLevel {
+    int32_t kind = 0;
+    QString text;
+    std::optional<int32_t> indent;
+};
+
 // Word processors allow no more cells in a row; further ones go into the last.
 inline constexpr int32_t kMostRtfTableCells = 63;
 
@@ -86,8 +96,8 @@ struct RtfContent {
     bool firstPageOwn = false;
     // Each table's rows as the row definitions give them, by the table's number.
     std::map<int32_t, RtfTable> tables;
-    // The number kind (\levelnfc) of each level of each list, by the number paragraphs name it by (\ls).
-    std::map<int32_t, std::vector<int32_t>> lists;
+    // The levels of each list, by the number paragraphs name it by (\ls).
+    std::map<int32_t, std::vector<RtfListLevel>> lists;
     // The paragraph styles by their numbers (\s).
     std::map<int32_t, RtfStyle> styles;
     std::map<int32_t, QString> fonts;

@@ -28,6 +28,7 @@ enum class Destination {
     FieldInstruction,
     Picture,
     ListTable,
+    LevelText,
     ListOverrides,
     StyleSheet,
     Shape,
@@ -45,6 +46,7 @@ struct GroupState {
     int32_t field = -1;
     int32_t list = 0;  // \ls
     int32_t listLevel = 0;
+    std::optional<int32_t> leftIndent;  // \li
     int32_t style = 0;          // \s
     int32_t outlineLevel = -1;  // \outlinelevel
     bool startsPicture = false;
@@ -125,6 +127,8 @@ constexpr std::array<std::string_view, 19> kSkippedDestinations{
 
 // Lists and paragraph styles a file may define; further ones are left out.
 constexpr std::size_t kMostLists = 1024;
+// A list level's text is its number's parts or its bullet: a longer one is cut.
+constexpr qsizetype kMostLevelText = 32;
 constexpr std::size_t kMostStyles = 1024;
 // Outline levels count from 0; 9 is body text.
 constexpr int32_t kMostOutlineLevel = 8;
@@ -176,6 +180,7 @@ private:
     bool destinationWord(const QByteArray& name);
     void bodyWord(const RtfToken& token);
     void listWord(const RtfToken& token);
+    bool unicodeWord(const RtfToken& token);
     void listOverrideWord(const RtfToken& token);
     void styleWord(const RtfToken& token);
     void rowLookWord(const RtfToken& token);
@@ -214,8 +219,10 @@ private:
     int32_t m_tables = 0;
     int32_t m_row = 0;
     int32_t m_cell = 0;
-    // The cell edges of the row being read, whether it has lines, and its
+    // The cell edges of the row being read from its left (\trleft, which
+    // the edges count from the page's margin), whether it has lines, and its
     // padding: the left one in twips, else half the gap between its cells.
+    int32_t m_rowLeft = 0;
     std::vector<int32_t> m_rowEdges;
     bool m_rowLines = false;
     bool m_borderOpen = false;  // a cell's or the row's side named, its line not yet
@@ -223,10 +230,10 @@ private:
     int32_t m_rowPadding = -1;
     bool m_paddingInTwips = false;
     std::optional<OuterText> m_outer;
-    // The levels' number kinds of the list being read, and of those read by their ids.
-    std::vector<int32_t> m_listLevels;
+    // The levels of the list being read, and of those read by their ids.
+    std::vector<RtfListLevel> m_listLevels;
     bool m_levelKept = false;
-    std::map<int32_t, std::vector<int32_t>> m_listDefinitions;
+    std::map<int32_t, std::vector<RtfListLevel>> m_listDefinitions;
     int32_t m_overriddenList = 0;
     // The style sheet's entry being read.
     int32_t m_styleNumber = 0;
@@ -332,6 +339,8 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         m_pictures.startPicture();
     } else if (name == "shppict") {
         // Holds the picture that the shape stands for: read as a body group.
+    } else if (name == "leveltext" && state.destination == Destination::ListTable) {
+        state.destination = Destination::LevelText;
     } else if (name == "listtable" || name == "listoverridetable") {
         state.destination = name == "listtable" ? Destination::ListTable : Destination::ListOverrides;
     } else if (name == "stylesheet") {
@@ -368,6 +377,9 @@ void RtfParser::word(const RtfToken& token) {
         return m_pictures.pictureWord(token);
     case Destination::ListTable:
         return listWord(token);
+    case Destination::LevelText:
+        unicodeWord(token);
+        return;
     case Destination::ListOverrides:
         return listOverrideWord(token);
     case Destination::StyleSheet:
@@ -398,6 +410,7 @@ void RtfParser::word(const RtfToken& token) {
 // Marks, paragraph ends and special characters; they count in the field
 // instruction as in the body, so that its state is the one its result continues.
 void RtfParser::bodyWord(const RtfToken& token) {
+    if (unicodeWord(token)) return;
     RtfCharacters& characters = group().characters;
     if (const FlagWord* flag = findRow(kFlagWords, token.word)) {
         characters.*(flag->flag) = !token.hasParameter || token.parameter != 0;
@@ -415,26 +428,24 @@ void RtfParser::bodyWord(const RtfToken& token) {
         endRow();
     } else if (token.word == "trowd") {
         m_rowEdges.clear();
+        m_rowLeft = 0;
         m_rowLines = false;
         m_rowGap = -1;
         m_rowPadding = -1;
         m_paddingInTwips = false;
     } else if (isRowLook(token.word)) {
         rowLookWord(token);
+    } else if (token.word == "trleft" && token.hasParameter) {
+        m_rowLeft = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
     } else if (token.word == "cellx" && token.hasParameter) {
         if (m_rowEdges.size() < std::size_t(kMostRtfTableCells)) {
-            m_rowEdges.push_back(std::clamp(token.parameter, 0, kMostRowTwips));
+            const int64_t edge = int64_t(token.parameter) - m_rowLeft;
+            m_rowEdges.push_back(static_cast<int32_t>(std::clamp<int64_t>(edge, 0, kMostRowTwips)));
         }
     } else if (token.word == "titlepg") {
         m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "intbl") {
         group().inTable = !token.hasParameter || token.parameter != 0;
-    } else if (token.word == "u" && token.hasParameter) {
-        const int32_t unit = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
-        if (unit >= 0 && unit <= 0xFFFF) character(QChar(char16_t(unit)));
-        m_charactersToSkip = group().unicodeSkip;
-    } else if (token.word == "uc" && token.hasParameter) {
-        group().unicodeSkip = std::clamp(token.parameter, 0, 8);
     } else if (token.word == "ulnone") {
         characters.underline = false;
     } else if (token.word == "plain") {
@@ -446,6 +457,7 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().inTable = false;
         group().list = 0;
         group().listLevel = 0;
+        group().leftIndent.reset();
         group().style = 0;
         group().outlineLevel = -1;
     } else if (token.word == "s" && token.hasParameter) {
@@ -456,6 +468,8 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().list = std::max(token.parameter, 0);
     } else if (token.word == "ilvl" && token.hasParameter) {
         group().listLevel = std::clamp(token.parameter, 0, kMostListLevels - 1);
+    } else if (token.word == "li" && token.hasParameter) {
+        group().leftIndent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
     } else if (token.word == "deff" && token.hasParameter) {
         m_content.defaultFont = token.parameter;
     }
@@ -463,17 +477,35 @@ void RtfParser::bodyWord(const RtfToken& token) {
 
 // A list's levels come before its id.
 void RtfParser::listWord(const RtfToken& token) {
+    const bool inLevel = m_levelKept && !m_listLevels.empty();
     if (token.word == "list") {
         m_listLevels.clear();
     } else if (token.word == "listlevel") {
         m_levelKept = m_listLevels.size() < std::size_t(kMostListLevels);
-        if (m_levelKept) m_listLevels.push_back(0);
-    } else if ((token.word == "levelnfc" || token.word == "levelnfcn") && token.hasParameter && m_levelKept &&
-               !m_listLevels.empty()) {
-        m_listLevels.back() = token.parameter;
+        if (m_levelKept) m_listLevels.emplace_back();
+    } else if ((token.word == "levelnfc" || token.word == "levelnfcn") && token.hasParameter && inLevel) {
+        m_listLevels.back().kind = token.parameter;
+    } else if (token.word == "li" && token.hasParameter && inLevel) {
+        m_listLevels.back().indent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
     } else if (token.word == "listid" && token.hasParameter && m_listDefinitions.size() < kMostLists) {
         m_listDefinitions[token.parameter] = m_listLevels;
     }
+}
+
+// A character by its Unicode number (\u, negative above 32767), and how many
+// characters after it stand in for it (\uc); false for any other word.
+bool RtfParser::unicodeWord(const RtfToken& token) {
+    if (token.word == "u" && token.hasParameter) {
+        const int32_t unit = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
+        if (unit >= 0 && unit <= 0xFFFF) character(QChar(char16_t(unit)));
+        m_charactersToSkip = group().unicodeSkip;
+        return true;
+    }
+    if (token.word == "uc" && token.hasParameter) {
+        group().unicodeSkip = std::clamp(token.parameter, 0, 8);
+        return true;
+    }
+    return false;
 }
 
 // An override names the list it stands for, then the number paragraphs refer to it by.
@@ -569,6 +601,11 @@ void RtfParser::character(QChar c) {
         return m_pictures.nameCharacter(c);
     case Destination::StyleSheet:
         return styleName(c);
+    case Destination::LevelText:
+        if (m_levelKept && !m_listLevels.empty() && m_listLevels.back().text.size() < kMostLevelText) {
+            m_listLevels.back().text.append(c);
+        }
+        return;
     case Destination::ShapeValue:
         return m_pictures.valueCharacter(c);
     case Destination::ListTable:
@@ -603,6 +640,7 @@ void RtfParser::keepParagraphState(RtfParagraph& paragraph) {
     paragraph.alignment = group().alignment;
     paragraph.list = group().list;
     paragraph.listLevel = group().listLevel;
+    paragraph.leftIndent = group().leftIndent;
     paragraph.style = group().style;
     paragraph.outlineLevel = group().outlineLevel;
 }

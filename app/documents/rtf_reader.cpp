@@ -11,6 +11,8 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/heading_styles.h"
+#include "app/documents/list_kinds.h"
+#include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/rtf_parser.h"
 #include "app/documents/table_widths.h"
@@ -73,8 +75,8 @@ BodyFont bodyFontOf(const RtfContent& content) {
     return {font == content.fonts.end() ? QString() : font->second, bodyHalfPoints(content) / 2.0};
 }
 
-// The list style of an RTF number kind (\levelnfc): bullets by their level,
-// numbers of a kind Qt lacks as decimals; none for a level without a number.
+// The list style of an RTF number kind (\levelnfc): bullets by their
+// character, numbers of a kind Qt lacks as decimals; none for a level without a number.
 struct NumberKind {
     int32_t rtfFormat;
     QTextListFormat::Style style;
@@ -86,22 +88,29 @@ constexpr std::array<NumberKind, 5> kNumberKinds{{{0, QTextListFormat::ListDecim
                                                   {4, QTextListFormat::ListLowerAlpha}}};
 constexpr int32_t kBulletKind = 23;
 constexpr int32_t kNoNumberKind = 255;
-constexpr std::array<QTextListFormat::Style, 3> kBullets{QTextListFormat::ListDisc, QTextListFormat::ListCircle,
-                                                         QTextListFormat::ListSquare};
 
-std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const RtfParagraph& paragraph) {
+// The level a list item names; none outside the file's lists.
+const rtf::RtfListLevel* listLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
     const auto list = content.lists.find(paragraph.list);
-    if (paragraph.list <= 0 || list == content.lists.end()) return std::nullopt;
-    if (std::size_t(paragraph.listLevel) >= list->second.size()) return std::nullopt;
-    const int32_t kind = list->second[std::size_t(paragraph.listLevel)];
-    if (kind == kNoNumberKind) return std::nullopt;
+    if (paragraph.list <= 0 || list == content.lists.end()) return nullptr;
+    if (std::size_t(paragraph.listLevel) >= list->second.size()) return nullptr;
+    return &list->second[std::size_t(paragraph.listLevel)];
+}
+
+// A level's text starts with the count of the characters that follow it.
+QString bulletOf(const rtf::RtfListLevel& level) {
+    return level.text.isEmpty() ? QString() : level.text.mid(1, level.text.front().unicode());
+}
+
+std::optional<QTextListFormat> listFormatOf(const rtf::RtfListLevel& level, int32_t levelNumber) {
+    if (level.kind == kNoNumberKind) return std::nullopt;
     QTextListFormat format;
     format.setStyle(QTextListFormat::ListDecimal);
-    if (kind == kBulletKind) format.setStyle(kBullets[std::size_t(paragraph.listLevel) % kBullets.size()]);
+    if (level.kind == kBulletKind) format.setStyle(BulletStyleOf(bulletOf(level), levelNumber));
     for (const NumberKind& row : kNumberKinds) {
-        if (row.rtfFormat == kind) format.setStyle(row.style);
+        if (row.rtfFormat == level.kind) format.setStyle(row.style);
     }
-    format.setIndent(paragraph.listLevel + 1);
+    format.setIndent(levelNumber + 1);
     return format;
 }
 
@@ -142,6 +151,7 @@ private:
     int m_pictures = 0;
     // The paragraphs of one level of one list are items of one list, wherever they stand.
     std::map<std::pair<int32_t, int32_t>, QPointer<QTextList>> m_lists;
+    ListNesting m_nesting;
 };
 
 std::unique_ptr<QTextDocument> TextBuilder::build() {
@@ -158,6 +168,7 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
         if (!std::exchange(freshBlock, false)) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         fillBlock(cursor, paragraphs[index++]);
     }
+    m_nesting.nest();
     return std::move(m_text);
 }
 
@@ -251,6 +262,7 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
 
 // The block after a table may start in the list of the item before it: it
 // leaves it first, keeping its own indent, which Qt would add the list's to.
+// A list's first item gives its indent, else the list's level.
 void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) {
     if (QTextList* inherited = cursor.block().textList()) {
         const int indent = cursor.blockFormat().indent();
@@ -259,11 +271,13 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
         own.setIndent(indent);
         cursor.setBlockFormat(own);
     }
-    const std::optional<QTextListFormat> format = listFormatOf(m_content, paragraph);
+    const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
+    const std::optional<QTextListFormat> format = level ? listFormatOf(*level, paragraph.listLevel) : std::nullopt;
     if (!format) return;
     QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];
     if (list.isNull()) {
         list = cursor.createList(*format);
+        m_nesting.add(*list, paragraph.listLevel, paragraph.leftIndent ? paragraph.leftIndent : level->indent);
     } else {
         list->add(cursor.block());
     }

@@ -12,9 +12,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QUrl>
 #include <algorithm>
@@ -119,16 +119,6 @@ int32_t keptOr(const QTextFormat& format, int property, int32_t fallback) {
     return format.hasProperty(property) ? format.intProperty(property) : fallback;
 }
 
-// The format of the character at the position as the document holds it
-// (a cursor's format leaves out the float).
-QTextImageFormat pictureFormatAt(const QTextDocument& document, int position) {
-    const QTextBlock block = document.findBlock(position);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        if (it.fragment().contains(position)) return it.fragment().charFormat().toImageFormat();
-    }
-    return {};
-}
-
 QImage pictureOf(const QTextDocument& document, const QTextImageFormat& format) {
     return ImageOfResource(document.resource(QTextDocument::ImageResource, QUrl(format.name())));
 }
@@ -173,12 +163,29 @@ ImageSpec specOf(const QTextDocument& document, int position, const QTextImageFo
 // The selection when it is exactly one picture: its first position.
 std::optional<int> selectedPicture(const QTextCursor& cursor) {
     if (cursor.selectionEnd() - cursor.selectionStart() != 1) return std::nullopt;
-    if (!pictureFormatAt(*cursor.document(), cursor.selectionStart()).isValid()) return std::nullopt;
+    if (!PictureFormatAt(*cursor.document(), cursor.selectionStart()).isValid()) return std::nullopt;
     return cursor.selectionStart();
 }
 
 void placePicture(QTextCursor& cursor, const QTextImageFormat& format, const ImageSpec& spec) {
     cursor.insertImage(format, PlacementOf(spec.alignment, spec.wrapMode));
+}
+
+// A picture with a frame of its own is changed in place, its frame floating
+// it anew: one put in again in its place would leave Qt's layout keeping
+// room for the one it replaced beside its float. One without a frame (an
+// HTML file's picture in its line) is put in again with one.
+void changePicture(QTextCursor& cursor, QTextImageFormat format, const ImageSpec& spec) {
+    QTextDocument& text = *cursor.document();
+    auto* frame = qobject_cast<QTextFrame*>(text.objectForFormat(format));
+    if (frame == nullptr) {
+        format.clearProperty(QTextFormat::ObjectIndex);
+        return placePicture(cursor, format, spec);
+    }
+    cursor.setCharFormat(format);
+    QTextFrameFormat placement = frame->frameFormat();
+    placement.setPosition(PlacementOf(spec.alignment, spec.wrapMode));
+    frame->setFrameFormat(placement);
 }
 
 } // namespace text_images
@@ -214,24 +221,22 @@ DocumentFileStatus DocumentTextControl::InsertImageFile(const QString& path, con
 std::optional<ImageSpec> DocumentTextControl::ImageAtCaret() const {
     const std::optional<int> position = selectedPicture(textCursor());
     if (!position) return std::nullopt;
-    return specOf(*document(), *position, pictureFormatAt(*document(), *position));
+    return specOf(*document(), *position, PictureFormatAt(*document(), *position));
 }
 
-// The picture is put in again in its place, so that Qt floats it anew.
 void DocumentTextControl::SetImageAtCaret(const ImageSpec& spec) {
     const std::optional<int> position = selectedPicture(textCursor());
     if (!position) return;
     if (!isValid(spec)) return RaiseError(kDocumentIllegalCall);
-    QTextImageFormat format = pictureFormatAt(*document(), *position);
+    QTextImageFormat format = PictureFormatAt(*document(), *position);
     const QSizeF own = ownSize(pictureOf(*document(), format));
     const QSizeF size = wholePixels(scaled(own, spec));
     format.setWidth(size.width());
     format.setHeight(size.height());
-    format.clearProperty(QTextFormat::ObjectIndex);
     keepSpec(format, spec);
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
-    placePicture(cursor, format, spec);
+    changePicture(cursor, format, spec);
     cursor.endEditBlock();
     cursor.setPosition(*position);
     cursor.setPosition(*position + 1, QTextCursor::KeepAnchor);

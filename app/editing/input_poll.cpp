@@ -26,7 +26,12 @@
 #include "app/editing/text_edits.h"
 #include "tr10.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 #include <cstdlib>
 
@@ -79,10 +84,15 @@ bool mainWindowTakesKeys(shell::DiagramInputWindow& window) {
     return modal == nullptr || modal == main;
 }
 
-bool drawingOptionsTextFocused() {
-    const QWidget* options = shell::WidgetOf(Program().windows.DrawingOptionsWindow);
+// A text entry other than the diagram's in-place text boxes has the focus (a
+// document, the drawing options' text, a box of the main window's bars): the
+// keys typed there are its own, never the diagram's, which a document may cover.
+bool textEntryFocused() {
     const QWidget* focus = QApplication::focusWidget();
-    return options != nullptr && focus != nullptr && focus->objectName() == "Text1" && options->isAncestorOf(focus);
+    if (focus == nullptr || TextEditHasFocus()) return false;
+    if (const auto* box = qobject_cast<const QComboBox*>(focus)) return box->isEditable();
+    return qobject_cast<const QLineEdit*>(focus) != nullptr || qobject_cast<const QTextEdit*>(focus) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(focus) != nullptr || qobject_cast<const QAbstractSpinBox*>(focus) != nullptr;
 }
 
 void clearHoverForObject(int32_t object) {
@@ -304,7 +314,7 @@ void TrackDiagramMouse() {
 
 void PollDiagramKeys() {
     shell::DiagramInputWindow* window = inputWindow();
-    if (window == nullptr || window->ZoomWindowBusy() || drawingOptionsTextFocused()) return;
+    if (window == nullptr || window->ZoomWindowBusy() || textEntryFocused()) return;
     if (!mainWindowTakesKeys(*window)) return;
     if (shell::ControlKeyDown() && shell::TabKeyDown()) {
         if (!EditLocked(kDrawingLayer)) SelectNextDrawingObject(shell::ShiftKeyDown() ? 1 : 0, 0, 0);

@@ -5,6 +5,7 @@
 #include "app/documents/control_page_view.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
+#include "app/documents/heading_styles.h"
 #include "app/documents/page_renderer.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
@@ -137,6 +138,34 @@ TEST_F(DocumentBarsTest, TheFontBoxNamesTheFamilyTheTextAsksFor) {
     }
     caretTo(3);
     EXPECT_EQ(charAt(3).fontFamilies().toStringList(), QStringList{"Times New Roman"}) << "showing it changes nothing";
+}
+
+// The size box shows the size the text at the caret is drawn at: a size of
+// its own, the document's, or a heading's, which its level sets from the
+// document's; typing in a new heading goes on at the heading's size.
+TEST_F(DocumentBarsTest, TheSizeBoxShowsTheSizeTheTextIsDrawnAt) {
+    format(0, 5, [](QTextCharFormat& f) { f.setFontPointSize(14); });
+    control().setFocus();
+    QTest::keyClick(&control(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&control(), Qt::Key_Return);
+    ApplyHeadingLevel(control().textCursor(), 1);
+    QTest::keyClicks(&control(), "Title");
+    const QFont font = control().document()->defaultFont();
+    const struct {
+        const char* where;
+        int position;
+        double size;
+    } cases[] = {{"own size", 3, 14}, {"the document's", 8, font.pointSizeF()}, {"heading", 21, HeadingPointSize(1, font)}};
+    ASSERT_NE(HeadingPointSize(1, font), font.pointSizeF());
+    for (const auto& c : cases) {
+        caretTo(c.position);
+        EXPECT_EQ(m_controls->TXButtonBar1->sizeBox()->currentText(), QString::number(c.size)) << c.where;
+    }
+    caretTo(control().document()->characterCount() - 1);
+    QTest::keyClicks(&control(), " more");
+    settle();
+    EXPECT_EQ(m_controls->TXButtonBar1->sizeBox()->currentText(), QString::number(HeadingPointSize(1, font)))
+        << "typed on in the heading";
 }
 
 TEST_F(DocumentBarsTest, ButtonsApplyToTheSelectionOnly) {

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -141,13 +142,13 @@ TEST_F(DamagedDocx, PicturesPastTheirBudgetOfPixelsAreLeftOut) {
     EXPECT_EQ(text(), "text" + QString(2, QChar::ObjectReplacementCharacter));
 }
 
-// Numbering that is damaged, endless or out of range and table widths beyond
-// any page leave the lists and widths out or cut; the text loads whole.
+// Numbering that is damaged, endless or out of range, indents and table
+// widths beyond any page leave the lists and widths out or cut; the text loads whole.
 TEST_F(DamagedDocx, DamagedListsAndWidthsLeaveTheTextWhole) {
     const QByteArray relationships =
         R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering" Target="numbering.xml"/></Relationships>)";
     const QByteArray body =
-        R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="99999999999"/><w:numId w:val="1"/></w:numPr></w:pPr><w:r><w:t>a</w:t></w:r></w:p>)"
+        R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="99999999999"/><w:numId w:val="1"/></w:numPr><w:ind w:start="1e300"/></w:pPr><w:r><w:t>a</w:t></w:r></w:p>)"
         R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="-1"/><w:numId w:val="2"/></w:numPr><w:numPr/></w:pPr><w:r><w:t>b</w:t></w:r></w:p>)"
         R"(<w:tbl><w:tblPr><w:tblW w:w="1e308" w:type="pct"/></w:tblPr><w:tblGrid><w:gridCol w:w="-5"/><w:gridCol w:w="nan"/></w:tblGrid>)"
         R"(<w:tr><w:tc><w:p/></w:tc><w:tc><w:p/></w:tc></w:tr></w:tbl>)"
@@ -156,7 +157,8 @@ TEST_F(DamagedDocx, DamagedListsAndWidthsLeaveTheTextWhole) {
     const QByteArray numberings[] = {
         "<w:numbering xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:abstractNum",
         R"(<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
-        R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="12"/><w:lvl/><w:lvl w:ilvl="0"><w:numFmt w:val="chicago"/></w:lvl></w:abstractNum>)"
+        R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="12"/><w:lvl/><w:lvl w:ilvl="0"><w:numFmt w:val="chicago"/><w:pPr><w:ind w:left="-99999999999"/><w:pPr/></w:pPr></w:lvl>)"
+        R"(<w:lvl w:ilvl="1"><w:lvlText/><w:pPr><w:ind/></w:pPr></w:lvl></w:abstractNum>)"
         R"(<w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num><w:num w:numId="2"><w:abstractNumId w:val="2"/></w:num></w:numbering>)",
     };
     for (const QByteArray& numbering : numberings) {
@@ -175,6 +177,14 @@ QByteArray intactPackage(DocumentTextControl& control, const QString& path) {
     bold.setFontWeight(QFont::Bold);
     cursor.insertText("bold", bold);
     cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertList(QTextListFormat::ListDisc);
+    cursor.insertText("item");
+    QTextListFormat inner;
+    inner.setStyle(QTextListFormat::ListDecimal);
+    inner.setIndent(2);
+    cursor.insertList(inner);
+    cursor.insertText("inner item");
     return testing_support::SavedBytes(control, documents::kWordXmlFormat, path);
 }
 

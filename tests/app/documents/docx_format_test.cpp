@@ -20,6 +20,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextFrame>
@@ -611,6 +612,97 @@ TEST_F(DocxFile, RunsWithoutASizeOrFontOfTheirOwnTakeTheDocumentsDefaults) {
         EXPECT_EQ(format.fontPointSize(), run.size);
         EXPECT_EQ(format.fontFamilies().toStringList(), QStringList{run.family});
     }
+}
+
+// Lists as python-docx's template gives them: its list styles name
+// numberings of one level each, the second list style's indented a step
+// further; and a numbering of several levels, named by level, whose second
+// level's bullet is a dot. python-docx writes a level's bullet as the
+// Symbol font's.
+const char* const kListStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>
+<w:style w:type="paragraph" w:styleId="ListBullet"><w:name w:val="List Bullet"/><w:basedOn w:val="Normal"/><w:pPr><w:numPr><w:numId w:val="1"/></w:numPr><w:contextualSpacing/></w:pPr></w:style>
+<w:style w:type="paragraph" w:styleId="ListBullet2"><w:name w:val="List Bullet 2"/><w:basedOn w:val="Normal"/><w:pPr><w:numPr><w:numId w:val="2"/></w:numPr><w:contextualSpacing/></w:pPr></w:style>
+<w:style w:type="paragraph" w:styleId="ListNumber"><w:name w:val="List Number"/><w:basedOn w:val="Normal"/><w:pPr><w:numPr><w:numId w:val="5"/></w:numPr><w:contextualSpacing/></w:pPr></w:style>
+<w:style w:type="paragraph" w:styleId="ListNumber2"><w:name w:val="List Number 2"/><w:basedOn w:val="Normal"/><w:pPr><w:numPr><w:numId w:val="6"/></w:numPr><w:contextualSpacing/></w:pPr></w:style>
+</w:styles>)";
+
+const char* const kListNumbering = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:numbering xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:abstractNum w:abstractNumId="3"><w:multiLevelType w:val="singleLevel"/><w:lvl w:ilvl="0"><w:start w:val="1"/><w:numFmt w:val="decimal"/><w:pStyle w:val="ListNumber2"/><w:lvlText w:val="%1."/><w:lvlJc w:val="left"/><w:pPr><w:tabs><w:tab w:val="num" w:pos="720"/></w:tabs><w:ind w:left="720" w:hanging="360"/></w:pPr></w:lvl></w:abstractNum>
+<w:abstractNum w:abstractNumId="6"><w:multiLevelType w:val="singleLevel"/><w:lvl w:ilvl="0"><w:start w:val="1"/><w:numFmt w:val="bullet"/><w:pStyle w:val="ListBullet2"/><w:lvlText w:val=")" "\xEF\x82\xB7" R"("/><w:lvlJc w:val="left"/><w:pPr><w:tabs><w:tab w:val="num" w:pos="720"/></w:tabs><w:ind w:left="720" w:hanging="360"/></w:pPr><w:rPr><w:rFonts w:ascii="Symbol" w:hAnsi="Symbol" w:hint="default"/></w:rPr></w:lvl></w:abstractNum>
+<w:abstractNum w:abstractNumId="7"><w:multiLevelType w:val="singleLevel"/><w:lvl w:ilvl="0"><w:start w:val="1"/><w:numFmt w:val="decimal"/><w:pStyle w:val="ListNumber"/><w:lvlText w:val="%1."/><w:lvlJc w:val="left"/><w:pPr><w:tabs><w:tab w:val="num" w:pos="360"/></w:tabs><w:ind w:left="360" w:hanging="360"/></w:pPr></w:lvl></w:abstractNum>
+<w:abstractNum w:abstractNumId="8"><w:multiLevelType w:val="singleLevel"/><w:lvl w:ilvl="0"><w:start w:val="1"/><w:numFmt w:val="bullet"/><w:pStyle w:val="ListBullet"/><w:lvlText w:val=")" "\xEF\x82\xB7" R"("/><w:lvlJc w:val="left"/><w:pPr><w:tabs><w:tab w:val="num" w:pos="360"/></w:tabs><w:ind w:left="360" w:hanging="360"/></w:pPr><w:rPr><w:rFonts w:ascii="Symbol" w:hAnsi="Symbol" w:hint="default"/></w:rPr></w:lvl></w:abstractNum>
+<w:abstractNum w:abstractNumId="9"><w:multiLevelType w:val="hybridMultilevel"/><w:lvl w:ilvl="0"><w:numFmt w:val="bullet"/><w:lvlText w:val="o"/><w:pPr><w:ind w:left="360" w:hanging="360"/></w:pPr></w:lvl><w:lvl w:ilvl="1"><w:numFmt w:val="bullet"/><w:lvlText w:val=")" "\xE2\x80\xA2" R"("/><w:pPr><w:ind w:left="1440" w:hanging="360"/></w:pPr></w:lvl></w:abstractNum>
+<w:num w:numId="1"><w:abstractNumId w:val="8"/></w:num><w:num w:numId="2"><w:abstractNumId w:val="6"/></w:num>
+<w:num w:numId="5"><w:abstractNumId w:val="7"/></w:num><w:num w:numId="6"><w:abstractNumId w:val="3"/></w:num>
+<w:num w:numId="9"><w:abstractNumId w:val="9"/></w:num>
+</w:numbering>)";
+
+QByteArray listStylesPackage() {
+    const auto styled = [](const char* style, const char* text) {
+        return QByteArray("<w:p><w:pPr><w:pStyle w:val=\"") + style + "\"/></w:pPr><w:r><w:t>" + text + "</w:t></w:r></w:p>";
+    };
+    const auto numbered = [](const char* level, const char* text) {
+        return QByteArray("<w:p><w:pPr><w:numPr><w:ilvl w:val=\"") + level +
+               "\"/><w:numId w:val=\"9\"/></w:numPr></w:pPr><w:r><w:t>" + text + "</w:t></w:r></w:p>";
+    };
+    const QByteArray main =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+        styled("ListBullet", "a") + styled("ListBullet2", "a1") + styled("ListBullet", "b") +
+        styled("ListNumber", "one") + styled("ListNumber2", "one a") + styled("ListNumber2", "one b") +
+        styled("ListNumber", "two") + numbered("0", "ring") + numbered("1", "dot") + "<w:sectPr/></w:body></w:document>";
+    const QByteArray relationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering" Target="numbering.xml"/></Relationships>)";
+    QByteArray package;
+    EXPECT_TRUE(documents::WriteZipPackage({{"word/document.xml", main},
+                                            {"word/_rels/document.xml.rels", relationships},
+                                            {"word/styles.xml", kListStyles},
+                                            {"word/numbering.xml", kListNumbering}},
+                                           package));
+    return package;
+}
+
+// A list nests by the level it names and by its items' indent, which is
+// all that sets "List Bullet 2" under "List Bullet"; a bullet is the one
+// its level shows, whatever the level. Written again and read back, the lists stay so.
+TEST_F(DocxFile, ListsNestByTheirLevelsAndIndentsWithTheirOwnBullets) {
+    QFile file(path("lists.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(listStylesPackage());
+    file.close();
+    loadBack(path("lists.docx"));
+    const struct {
+        const char* item;
+        int depth;  // the list's indent
+        QTextListFormat::Style style;
+        const char* number;  // "" for a bullet
+    } items[] = {
+        {"a", 1, QTextListFormat::ListDisc, ""},      {"a1", 2, QTextListFormat::ListDisc, ""},
+        {"b", 1, QTextListFormat::ListDisc, ""},      {"one", 1, QTextListFormat::ListDecimal, "1."},
+        {"one a", 2, QTextListFormat::ListDecimal, "1."}, {"one b", 2, QTextListFormat::ListDecimal, "2."},
+        {"two", 1, QTextListFormat::ListDecimal, "2."}, {"ring", 1, QTextListFormat::ListCircle, ""},
+        {"dot", 3, QTextListFormat::ListDisc, ""},
+    };
+    const auto expectNested = [&items](const QTextDocument& text) {
+        for (const auto& row : items) {
+            SCOPED_TRACE(row.item);
+            const QTextBlock block = text.find(QRegularExpression("^" + QString(row.item) + "$")).block();
+            const QTextList* list = block.textList();
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->format().indent(), row.depth);
+            EXPECT_EQ(list->format().style(), row.style);
+            if (*row.number != '\0') {
+                EXPECT_EQ(list->itemText(block), QString(row.number));
+            }
+        }
+    };
+    expectNested(*read.document());
+    ASSERT_EQ(read.Save(path("again.docx"), 0, kDocx).number, 0);
+    ASSERT_EQ(control->Load(path("again.docx"), 0, kDocx).number, 0);
+    SCOPED_TRACE("written again");
+    expectNested(*control->document());
 }
 
 TEST_F(DocxFile, OutsideReadersReadTheTextsMarksTableLinkTargetsAndPicture) {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,14 @@ QByteArray intactFile(const QString& path) {
     picture.fill(Qt::green);
     cursor.insertImage(picture, "picture");
     cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertList(QTextListFormat::ListDisc);
+    cursor.insertText("item");
+    QTextListFormat inner;
+    inner.setStyle(QTextListFormat::ListDecimal);
+    inner.setIndent(2);
+    cursor.insertList(inner);
+    cursor.insertText("inner item");
     return testing_support::SavedBytes(control, kRtf, path);
 }
 
@@ -69,6 +78,11 @@ std::vector<DamagedFile> damagedFiles(const QByteArray& intact) {
         {"only the header", "{\\rtf1"},
         {"more cells than a row may have", "{\\rtf1 \\intbl" + QByteArray("x\\cell").repeated(5000) + "\\row}"},
         {"cells without a table", "{\\rtf1 \\cell\\cell\\row\\row\\nestcell a}"},
+        {"lists of broken levels and indents",
+         "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'ff" + QByteArray("\\u8226 ").repeated(5000) +
+             ";}\\li-2147483648}{\\listlevel{\\leveltext}\\li99999999999}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
+             "\\pard\\ls1\\li2147483647 x\\par\\pard\\ls1\\ilvl1\\li-5 y\\par}"},
+        {"a row left of every edge", "{\\rtf1 \\trowd\\trleft-2147483648\\cellx2147483647\\cellx-9\\intbl a\\cell b\\cell\\row}"},
     };
     corpus.insert(corpus.end(), files.begin(), files.end());
     return corpus;

@@ -400,6 +400,56 @@ TEST_F(RtfFile, AWordProcessorsListsLoadAsLists) {
     }
 }
 
+// Lists as LibreOffice writes python-docx's list styles: a list for each
+// style, whose first level is indented as far as its items (\li), the
+// second style's a step further; and a list of several levels whose second
+// level's bullet is a dot. A list nests by its level and by its items' indent.
+TEST_F(RtfFile, ListsNestByTheirLevelsAndIndentsWithTheirOwnBullets) {
+    const auto level = [](const char* number, const char* text, const char* indent) {
+        return QByteArray("{\\listlevel\\levelnfc") + number + "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext " +
+               text + ";}{\\levelnumbers;}\\fi-360\\li" + indent + "}";
+    };
+    const QByteArray symbolBullet = "\\'01\\u61623 ?";
+    const auto item = [](const char* list, const char* levelNumber, const char* indent, const char* text) {
+        return QByteArray("\\pard\\plain \\ql{\\listtext\\pard\\plain  \\u61623\\'3f\\tab}\\ilvl") + levelNumber +
+               "\\ls" + list + " \\li" + indent + "\\ri0\\lin" + indent + "\\rin0\\fi-360{\\loch " + text + "}\\par\n";
+    };
+    const QTextDocument& text = loaded(
+        "{\\rtf1\\ansi\\deff0{\\*\\listtable{\\list\\listtemplateid1\n" + level("23", symbolBullet, "360") +
+        level("0", "\\'02\\'01.", "1080") + "\\listid1}\n{\\list\\listtemplateid2\n" + level("23", symbolBullet, "720") +
+        "\\listid2}\n{\\list\\listtemplateid4\n" + level("0", "\\'02\\'00.", "360") + "\\listid4}\n"
+        "{\\list\\listtemplateid5\n" + level("0", "\\'02\\'00.", "720") + "\\listid5}\n{\\list\\listtemplateid6\n" +
+        level("23", "\\'01o", "360") + level("23", "\\'01\\u8226 ?", "1440") + "\\listid6}}\n"
+        "{\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}{\\listoverride\\listid2\\listoverridecount0\\ls2}"
+        "{\\listoverride\\listid4\\listoverridecount0\\ls4}{\\listoverride\\listid5\\listoverridecount0\\ls5}"
+        "{\\listoverride\\listid6\\listoverridecount0\\ls6}}\n" +
+        item("1", "0", "360", "a") + item("2", "0", "720", "a1") + item("1", "0", "360", "b") +
+        item("4", "0", "360", "one") + item("5", "0", "720", "one a") + item("5", "0", "720", "one b") +
+        item("4", "0", "360", "two") + item("6", "0", "360", "ring") + item("6", "1", "1440", "dot") + "}");
+    ASSERT_EQ(status.number, 0);
+    EXPECT_EQ(text.toPlainText(), "a\na1\nb\none\none a\none b\ntwo\nring\ndot");
+    const struct {
+        const char* item;
+        int depth;  // the list's indent
+        QTextListFormat::Style style;
+    } items[] = {
+        {"a", 1, QTextListFormat::ListDisc},       {"a1", 2, QTextListFormat::ListDisc},
+        {"b", 1, QTextListFormat::ListDisc},       {"one", 1, QTextListFormat::ListDecimal},
+        {"one a", 2, QTextListFormat::ListDecimal}, {"one b", 2, QTextListFormat::ListDecimal},
+        {"two", 1, QTextListFormat::ListDecimal},  {"ring", 1, QTextListFormat::ListCircle},
+        {"dot", 3, QTextListFormat::ListDisc},
+    };
+    for (const auto& row : items) {
+        SCOPED_TRACE(row.item);
+        const QTextBlock block = text.find(QRegularExpression("^" + QString(row.item) + "$")).block();
+        ASSERT_NE(block.textList(), nullptr);
+        EXPECT_EQ(block.textList()->format().indent(), row.depth);
+        EXPECT_EQ(block.textList()->format().style(), row.style);
+    }
+    const QTextBlock two = text.find("two").block();
+    EXPECT_EQ(two.textList()->itemText(two), "2.") << "the outer list's numbers run on past the inner list";
+}
+
 // Headings as word processors write them: a paragraph names a style of the
 // style sheet that is a heading by Word's name for it or by its outline
 // level, or has an outline level of its own; other styles and paragraphs are body text.
@@ -423,18 +473,23 @@ TEST_F(RtfFile, AWordProcessorsHeadingsLoadAsHeadings) {
 
 // A word processor's table: its cells touch with one line between them
 // where the row definition gives them lines, and have the row's padding,
-// in twips, else half the gap between cells; the table is as wide as its row.
+// in twips, else half the gap between cells; the table is as wide as its
+// row, whose cell edges count from its left (\\trleft, as LibreOffice writes one).
 TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
     const QByteArray lined = "\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10";
+    const std::vector<int32_t> widths{1440, 2160, 4320};
     const struct {
         const char* name;
         QByteArray row;
         bool lines;
         double paddingTwips;
+        std::vector<int32_t> columns;
     } cases[] = {
-        {"lines, padding in twips", "\\trgaph108\\trpaddl90\\trpaddfl3" + lined, true, 90},
-        {"padding of another unit: the gap's", "\\trgaph108\\trpaddl90\\trpaddfl0" + lined, true, 108},
-        {"sides without lines", "\\trgaph60\\clbrdrt\\brdrnone\\clbrdrl\\brdrw10\\brdrnil", false, 60},
+        {"lines, padding in twips", "\\trgaph108\\trpaddl90\\trpaddfl3" + lined, true, 90, widths},
+        {"padding of another unit: the gap's", "\\trgaph108\\trpaddl90\\trpaddfl0" + lined, true, 108, widths},
+        {"sides without lines", "\\trgaph60\\clbrdrt\\brdrnone\\clbrdrl\\brdrw10\\brdrnil", false, 60, widths},
+        {"the row left of the margin, where its edges count from",
+         "\\trgaph108\\trleft-108\\trpaddl108\\trpaddfl3" + lined, true, 108, {1548, 2160, 4320}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -449,8 +504,7 @@ TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
         EXPECT_EQ(format.cellSpacing(), 0);
         EXPECT_TRUE(format.borderCollapse());
         EXPECT_NEAR(format.cellPadding() * 15, row.paddingTwips, 1);
-        EXPECT_EQ(documents::TableColumnTwips(format, 3, testing_support::kHandedOnTextTwips),
-                  (std::vector<int32_t>{1440, 2160, 4320}));
+        EXPECT_EQ(documents::TableColumnTwips(format, 3, testing_support::kHandedOnTextTwips), row.columns);
     }
 }
 

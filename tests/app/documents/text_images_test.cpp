@@ -1,15 +1,19 @@
+#include "app/documents/control_page_view.h"
 #include "app/documents/document_errors.h"
+#include "app/documents/document_pages.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <optional>
 
 // Its own namespace: the file is compiled in one unit with others.
 namespace text_images_test {
@@ -225,6 +229,46 @@ TEST_F(TextImagesTest, TextTypedBesideAPictureTakesTheFormatOfTheTextAroundIt) {
         EXPECT_FALSE(format.isImageFormat());
         EXPECT_EQ(format.fontPointSize(), 11);
         EXPECT_EQ(format.foreground().color().name().toStdString(), row.typed.name().toStdString());
+    }
+}
+
+// The first pixel of the viewport, row by row, that shows the colour; none where none does.
+std::optional<QPoint> firstPixelOf(QWidget* viewport, QColor colour) {
+    const QImage shown = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == colour.rgb()) return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// A click on a floating picture selects it, in the text width's view and
+// in page layout; a click on the right half of the character before it,
+// which Qt's hit gives the picture's position too, puts the caret there.
+TEST_F(TextImagesTest, AClickOnAFloatingPictureSelectsIt) {
+    documents::UsePageRenderer(*control);
+    type("relay coil starts the motor when the button is pressed");
+    control->SetSelection(5, 0);
+    ASSERT_EQ(control->InsertImageFile(pictureFile("coil.png", {40, 30}), ImageSpec{}).number, 0);
+    for (const int32_t view : {0, kPageLayoutView}) {
+        SCOPED_TRACE(view);
+        control->SetViewMode(view);
+        control->SetSelection(0, 0);
+        const std::optional<QPoint> corner = firstPixelOf(control->viewport(), Qt::blue);
+        ASSERT_TRUE(corner);
+        QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, *corner + QPoint(20, 15));
+        EXPECT_EQ(control->SelectionStart(), 5);
+        EXPECT_EQ(control->SelectionLength(), 1) << "the picture is selected";
+        EXPECT_TRUE(control->ImageAtCaret());
+
+        control->SetSelection(5, 0);
+        const QRect caret = view == 0 ? control->cursorRect()
+                                      : control->caretOnPages()->caret.translated(-control->horizontalScrollBar()->value(),
+                                                                                   -control->verticalScrollBar()->value());
+        QTest::mouseClick(control->viewport(), Qt::LeftButton, {}, caret.center() - QPoint(2, 0));
+        EXPECT_EQ(control->SelectionStart(), 5);
+        EXPECT_EQ(control->SelectionLength(), 0) << "the text before the picture was clicked";
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/base/file_browser.h"
 #include "app/base/input_filter.h"
 #include "app/base/pending_calls.h"
+#include "app/documents/document_text_control.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "platform/kernel/clock.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPlainTextEdit>
@@ -407,6 +409,39 @@ TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
     SETGLBDISPLAYGRIDLAYERLOCK(0);
     SETGLBDISPLAYDRAWINGLAYERLOCK(0);
     EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "");
+}
+
+// Keys typed into a text entry are its own: a document over the diagram or a
+// box keeps the focus, and the diagram's selection stays as it was.
+TEST_F(InputPollTest, KeysTypedIntoATextEntryLeaveTheDiagramAlone) {
+    using namespace platform::user;
+    auto* box = new QLineEdit(m_window.get());
+    auto* document = new documents::DocumentTextControl(m_window.get());
+    for (QWidget* entry : {static_cast<QWidget*>(box), static_cast<QWidget*>(document)}) entry->show();
+    testing_support::addDrawingObject(3, 100, 100, 140, 140);
+    testing_support::addDrawingObject(3, 200, 100, 240, 140);
+    SETDRAWINGOBJECTSTATUS(0, 1, 1);
+    const testing_support::DiagramTables before = testing_support::exportedDiagramTables();
+    const struct {
+        const char* name;
+        std::vector<int32_t> keys;
+    } routes[] = {{"Shift+Left", {VK_SHIFT, VK_LEFT}}, {"Ctrl+Right", {VK_CONTROL, VK_RIGHT}}, {"Delete", {VK_DELETE}},
+                  {"Ctrl+Tab", {VK_CONTROL, VK_TAB}}, {"Esc", {VK_ESCAPE}}};
+    for (QWidget* entry : {static_cast<QWidget*>(document), static_cast<QWidget*>(box)}) {
+        entry->setFocus();
+        ASSERT_TRUE(entry->hasFocus());
+        for (const auto& route : routes) {
+            SCOPED_TRACE(std::string(entry->metaObject()->className()) + ": " + route.name);
+            Program().CurrentHighlightArea.set = 1;
+            for (const int32_t key : route.keys) setKeyDown(key, true);
+            Program().seams.ProcessEvents = [] { platform::user::resetInputState(); };
+            editing::PollDiagramKeys();
+            platform::user::resetInputState();
+            EXPECT_TRUE(entry->hasFocus());
+            EXPECT_EQ(Program().CurrentHighlightArea.set, 1) << "the block neither deleted nor cleared";
+            EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "");
+        }
+    }
 }
 
 TEST_F(InputPollTest, TheHoverStatusShowsInItsPanelsUntilTheTipsAreCleared) {

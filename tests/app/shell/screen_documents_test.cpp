@@ -1,17 +1,30 @@
 // Writing in the program's document on a real X server, with the pointer and
 // the keys the server sends: a click off the characters of the page view puts
-// the caret at the nearest position of its line, where typing then goes.
+// the caret at the nearest position of its line, where typing then goes; a
+// floating picture changed through the image dialog shows where the view shows it anew.
 
+#include "app/base/command_ids.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
+#include "app/forms/documents/frmDocumentImage.h"
+#include "app/shell/command_dispatch.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/x_server_program.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTabBar>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -33,7 +46,69 @@ protected:
         const QPoint scroll(control.horizontalScrollBar()->value(), control.verticalScrollBar()->value());
         return {carets.front().caret.translated(-scroll), carets.front().page.translated(-scroll)};
     }
+
+    // The document's viewport as the X server shows it.
+    QImage shownDocument() const {
+        QWidget* view = document().viewport();
+        const QPoint origin = view->mapTo(&window(), QPoint(0, 0));
+        return window()
+            .screen()
+            ->grabWindow(window().winId(), origin.x(), origin.y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The steps that open a menu of the menu bar and choose its item, by their captions, with the pointer.
+    void addMenuChoice(Steps& steps, const QString& menu, const QString& item) {
+        const auto caption = [](const QAction* action) { return action->text().remove(u'&'); };
+        QMenuBar* bar = window().MenuBar;
+        QAction* title = nullptr;
+        for (QAction* action : bar->actions()) {
+            if (action->isVisible() && caption(action) == menu) title = action;
+        }
+        ASSERT_NE(title, nullptr) << menu.toStdString();
+        QMenu* popup = title->menu();
+        steps.push_back(moveTo(bar, bar->actionGeometry(title).center()));
+        steps.push_back(button(true));
+        steps.push_back(button(false));
+        steps.push_back(whenReached("the menu is open", [popup] { return popup->isVisible(); }, [] {}));
+        steps.push_back([this, popup, item, caption] {
+            for (QAction* action : popup->actions()) {
+                if (caption(action) == item) m_input.moveTo(global(popup, popup->actionGeometry(action).center()));
+            }
+        });
+        steps.push_back(button(true));
+        steps.push_back(button(false));
+    }
+
+    // The image dialog once it is the active window.
+    static documents::frmDocumentImage* activeImageDialog() {
+        auto* dialog = qobject_cast<documents::frmDocumentImage*>(QApplication::activeModalWidget());
+        return dialog != nullptr && dialog->isActiveWindow() ? dialog : nullptr;
+    }
 };
+
+// A caret that does not blink while the test lasts, so that two pictures of the text show it alike.
+class SteadyCaret {
+public:
+    SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(0); }
+    ~SteadyCaret() { QGuiApplication::styleHints()->setCursorFlashTime(m_flashTime); }
+    SteadyCaret(const SteadyCaret&) = delete;
+    SteadyCaret& operator=(const SteadyCaret&) = delete;
+
+private:
+    const int m_flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+};
+
+// The first pixel of the picture, row by row, that has the colour.
+std::optional<QPoint> firstPixelOf(const QImage& picture, QRgb colour) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == colour) return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
 
 TEST_F(ScreenDocumentsTest, TypingAfterAClickOffTheCharactersGoesToTheNearestPositionOfTheLine) {
     QTabBar& tabs = *window().TabToolbar;
@@ -55,6 +130,55 @@ TEST_F(ScreenDocumentsTest, TypingAfterAClickOffTheCharactersGoesToTheNearestPos
     click(pages, belowTheText);
     typeChord({"y"});
     EXPECT_EQ(document().toPlainText(), "A longer title line\nshortxy") << "typed at the end of the document";
+}
+
+// A floating picture chosen with a click and changed through the image
+// dialog shows, in the text width's view, just where a switch to page
+// layout and back shows it anew: at the margin, the text beside it.
+TEST_F(ScreenDocumentsTest, OkInTheImageDialogLeavesTheNormalViewsPictureWhereTheViewShowsItAnew) {
+    const QRgb pictureColour = qRgb(200, 40, 160);
+    testing_support::TemporaryFolder folder;
+    const QString path = QString::fromStdString(folder.file("photo.png"));
+    QImage photo(80, 50, QImage::Format_RGB32);
+    photo.fill(pictureColour);
+    ASSERT_TRUE(photo.save(path));
+    const SteadyCaret steady;
+
+    QTabBar& tabs = *window().TabToolbar;
+    click(&tabs, tabs.tabRect(1).center());
+    shell::Execute(CommandItem{commands::kNormalView, "", {}});
+    document().setPlainText("Title\nLinks: a paragraph long enough to run on beside the picture and past it, "
+                            "down to the web manual at its end.");
+    document().SetSelection(6, 0);
+    ASSERT_EQ(document().InsertImageFile(path, documents::ImageSpec{}).number, 0);
+    settle();
+    const std::optional<QPoint> corner = firstPixelOf(shownDocument(), pictureColour);
+    ASSERT_TRUE(corner) << "the picture is shown";
+
+    Steps steps;
+    steps.push_back(moveTo(document().viewport(), *corner + QPoint(40, 25)));
+    steps.push_back(button(true));
+    steps.push_back(button(false));
+    addMenuChoice(steps, "Format", "Images...");
+    steps.push_back(whenReached("the image dialog is active", [] { return activeImageDialog() != nullptr; }, [] {}));
+    steps.push_back([this] {
+        QPushButton* ok = activeImageDialog()->cmdOk;
+        m_input.moveTo(global(ok, ok->rect().center()));
+    });
+    steps.push_back(button(true));
+    steps.push_back(button(false));
+    steps.push_back(whenReached("the image dialog is closed", [] { return QApplication::activeModalWidget() == nullptr; }, [] {}));
+    play(std::move(steps));
+    ASSERT_EQ(document().SelectionLength(), 1) << "the picture chosen";
+    const QImage afterOk = shownDocument();
+
+    shell::Execute(CommandItem{commands::kPageLayoutView, "", {}});
+    settle();
+    shell::Execute(CommandItem{commands::kNormalView, "", {}});
+    settle();
+    const QImage afterSwitch = shownDocument();
+    EXPECT_EQ(firstPixelOf(afterOk, pictureColour), corner) << "the picture stays at the margin";
+    EXPECT_TRUE(afterOk == afterSwitch) << "the text width's view shows the picture as a switch of views does";
 }
 
 } // namespace

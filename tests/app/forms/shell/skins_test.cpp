@@ -12,12 +12,15 @@
 #include "outside/convert/tr10convert.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFrame>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -209,6 +212,26 @@ TEST_F(SkinsTest, DressedSpinBoxesKeepTheirArrows) {
     ASSERT_EQ(dressed->property("skin").toString(), "Control");
     const QRect buttons(dressed->width() - 14, 3, 10, dressed->height() - 6);
     EXPECT_EQ(edgesAcross(dressed->grab(buttons).toImage()), edgesAcross(leftAlone->grab(buttons).toImage()));
+}
+
+// A disabled field of a dressed window looks disabled: the shipped sheet's
+// text colour, which an enabled one shows, is not what it shows.
+TEST_F(SkinsTest, DisabledDressedFieldsLookDisabled) {
+    auto* spin = new QSpinBox(m_window->centralWidget());
+    auto* number = new QDoubleSpinBox(m_window->centralWidget());
+    auto* line = new QLineEdit("0.07 in", m_window->centralWidget());
+    auto* check = new QCheckBox("Keep proportions", m_window->centralWidget());
+    spin->setValue(100);
+    number->setValue(0.07);
+    ASSERT_EQ(shell::LoadSkinFile(SHIPPED_SKIN_FILE), 0);
+    const QColor text("#173623");
+    for (QWidget* field : std::initializer_list<QWidget*>{spin, number, line, check}) {
+        SCOPED_TRACE(field->metaObject()->className());
+        field->resize(140, 24);
+        ASSERT_TRUE(showsColour(field, text)) << "enabled, in the sheet's text colour";
+        field->setEnabled(false);
+        EXPECT_FALSE(showsColour(field, text));
+    }
 }
 
 TEST_F(SkinsTest, HueLevelGivesTheAngleRoundedHalfToEven) {
