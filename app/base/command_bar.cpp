@@ -4,12 +4,19 @@
 #include "app/base/command_bar.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -26,6 +33,37 @@ CommandBar::CommandBar(QMenuBar* menuBar, QTabBar* tabBar, QWidget* window)
     if (m_tabBar != nullptr) {
         connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) { emit tabChanged(index); });
     }
+    m_menuBar->installEventFilter(this);
+}
+
+// Every shortcut event the bar itself receives is one of its items' Alt+letter keys.
+bool CommandBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_menuBar || event->type() != QEvent::Shortcut) return QObject::eventFilter(watched, event);
+    openByLetter(static_cast<QShortcutEvent*>(event)->key());
+    return true;
+}
+
+void CommandBar::openByLetter(const QKeySequence& key) {
+    std::vector<QAction*> items;
+    for (QAction* item : m_menuBar->actions()) {
+        if (item->isVisible() && item->isEnabled() && QKeySequence::mnemonic(item->text()) == key) {
+            items.push_back(item);
+        }
+    }
+    if (items.empty()) return;
+    auto next = std::find(items.begin(), items.end(), m_lastLetterItem.data());
+    next = next == items.end() || std::next(next) == items.end() ? items.begin() : std::next(next);
+    m_lastLetterItem = *next;
+    QMenu* menu = (*next)->menu();
+    if (menu == nullptr) {
+        (*next)->trigger();
+        return;
+    }
+    m_menuBar->setActiveAction(*next);
+    // As a key opens a menu, its first item highlighted: the Down key does it
+    // without opening the item's submenu, as the menu's own highlight would.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
 }
 
 QAction* CommandBar::add(Kind kind, int32_t parent, int32_t id, const QString& caption, bool groupStart,

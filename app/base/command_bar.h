@@ -7,12 +7,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <map>
 #include <vector>
 
 class QAction;
+class QEvent;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QShortcut;
@@ -85,6 +88,10 @@ public:
     // Removes every item, tab and binding.
     void clear();
 
+protected:
+    // The menu bar's Alt+letter keys, whose turns Qt gives to hidden items too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // An item was chosen, or a shortcut's id passed the gate below.
     void commandFired(const CommandItem& item);
@@ -99,6 +106,10 @@ private:
     // A shortcut runs the updaters of the menus that hold its item, then
     // fires only when the item and all its menus are enabled, visible or not.
     void fireShortcut(char letter);
+    // Opens (or runs) the shown, enabled item of the bar whose caption's
+    // letter the Alt key names: the one after the item the key took last, so
+    // that items sharing a letter take turns, and a hidden one takes none.
+    void openByLetter(const QKeySequence& key);
 
     QMenuBar* m_menuBar;
     QTabBar* m_tabBar;
@@ -108,4 +119,5 @@ private:
     std::map<const QAction*, int32_t> m_parents;
     std::map<char, int32_t> m_bindings;
     std::map<char, QShortcut*> m_shortcuts;
+    QPointer<QAction> m_lastLetterItem;
 };

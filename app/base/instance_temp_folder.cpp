@@ -7,11 +7,14 @@
 #include "app/base/local_path.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "platform/kernel/files.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +29,7 @@ namespace {
 constexpr const char* kLockFileName = "instance.lock";
 constexpr const char* kFolderPattern = "instance-XXXXXX";
 constexpr const char* kAutosaveName = "autosave.tmp";
+constexpr const char* kSavingNoteName = "saving.txt";
 
 // The lock file's descriptor, locked; -1 when another holds the lock or the
 // file cannot be opened.
@@ -92,6 +96,33 @@ bool RemoveInstanceTempFolder() {
     const bool removed = removeFolderTree(folder) == 0;
     ReleaseInstanceTempFolder();
     return removed;
+}
+
+SavingNote::SavingNote(const QString& targetPath) {
+    const QString folder = Program().instanceLock.folder();
+    if (folder.isEmpty()) return;
+    QFile note(CombinePath(folder, kSavingNoteName));
+    // Without the note the save goes on; only a crash's clean-up would miss it.
+    if (!note.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    note.write(QByteArray::fromStdString(localPath(targetPath)));
+    m_notePath = note.fileName();
+}
+
+SavingNote::~SavingNote() {
+    if (!m_notePath.isEmpty()) QFile::remove(m_notePath);
+}
+
+void RemoveCutSavesLeftovers(const QString& sharedFolder, const QString& ownFolder) {
+    for (const QString& name : folderEntriesMatching(sharedFolder, "instance-*", true)) {
+        const QString folder = CombinePath(sharedFolder, name);
+        if (QDir(folder) == QDir(ownFolder) || !ownerIsGone(folder)) continue;
+        QFile note(CombinePath(folder, kSavingNoteName));
+        if (!note.open(QIODevice::ReadOnly)) continue;
+        const QByteArray target = note.readAll();
+        note.close();
+        if (!target.isEmpty()) platform::kernel::removeStaleReplacements(target.toStdString());
+        note.remove();
+    }
 }
 
 QString FindOrphanedAutosaveCopy(const QString& sharedFolder, const QString& ownFolder) {

@@ -42,6 +42,25 @@ void ReleaseInstanceTempFolder();
 // it could not be (nothing is held, or the removal failed).
 bool RemoveInstanceTempFolder();
 
+// Notes in this instance's folder, for as long as it lives, the file a save
+// is replacing: should the instance die before the save ends, the next start
+// finds the file whose cut save left a temporary file beside it.
+class SavingNote {
+public:
+    explicit SavingNote(const QString& targetPath);
+    ~SavingNote();
+    SavingNote(const SavingNote&) = delete;
+    SavingNote& operator=(const SavingNote&) = delete;
+
+private:
+    QString m_notePath;
+};
+
+// Removes what the saves noted by instances that are gone left beside their
+// files: the temporary files no live writer holds (see
+// platform::kernel::removeStaleReplacements).
+void RemoveCutSavesLeftovers(const QString& sharedFolder, const QString& ownFolder);
+
 // The autosave copy left by an instance that is gone, the newest one when
 // there are several; "" when none. Folders of gone instances that hold no
 // copy are removed on the way; folders of live instances are left alone.

@@ -41,6 +41,7 @@ class frmSplashScreen;
 class frmSymbolLibrary;
 class PictureBox;
 class QLabel;
+class QWidget;
 
 namespace documents {
 class DocumentPaneWindow;
@@ -194,6 +195,9 @@ struct ProgramWindows {
     SymbolLibraryTool* SymbolLibrary = nullptr;
     // The main window as the power switch reaches it, registered by the window's power-switch job.
     simulation::PowerSwitchWindow* PowerSwitch = nullptr;
+    // The window whose command runs now, null between commands: the
+    // messages a command asks belong to its window, whichever is active.
+    QWidget* CommandWindow = nullptr;
     // The main window's jobs as the lower layers reach them, each registered
     // by the job while the window lives; null while unregistered.
     CommandStateWindow* MainCommandStates = nullptr;

@@ -7,6 +7,7 @@
 #include "app/base/diagram_state.h"
 #include "app/base/file_browser.h"
 #include "app/base/file_helpers.h"
+#include "app/base/instance_temp_folder.h"
 #include "app/base/local_path.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
@@ -138,6 +139,7 @@ int32_t WriteDiagramFile(const QString& path, const DocumentTempFiles& documents
     for (size_t n = 0; n < bytes.size(); ++n) bytes[n] = shell::localPath(documents[n]);
     std::string error(kSaveErrorTextBlanks, ' ');
     int32_t status = 0;
+    const shell::SavingNote note(path);
     SAVEDIAGRAM(shell::localPath(path).c_str(), bytes[0].c_str(), bytes[1].c_str(), bytes[2].c_str(),
                 bytes[3].c_str(), 0, &status, error.data());
     // The save leaves the drawing objects at their 100 % places; the panes need theirs.

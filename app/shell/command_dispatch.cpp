@@ -6,6 +6,7 @@
 #include "app/forms/shell/frmMain.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -39,7 +40,24 @@ int32_t ParameterValueOr(const CommandItem& item, int32_t fallback) {
     return named ? value : fallback;
 }
 
+namespace {
+
+// Makes the main window the one whose command runs, for the scope's length.
+class MainWindowCommand {
+public:
+    MainWindowCommand() : m_outer(std::exchange(Program().windows.CommandWindow, Program().windows.MainWindow)) {}
+    ~MainWindowCommand() { Program().windows.CommandWindow = m_outer; }
+    MainWindowCommand(const MainWindowCommand&) = delete;
+    MainWindowCommand& operator=(const MainWindowCommand&) = delete;
+
+private:
+    QWidget* m_outer;
+};
+
+} // namespace
+
 void RunCommand(const CommandRow& row, const CommandItem& item) {
+    const MainWindowCommand ownedByMainWindow;
     const auto& seam = Program().seams.RunMainCommand;
     if (row.id != 0 && seam) {
         seam(row.run, item);

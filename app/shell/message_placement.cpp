@@ -74,6 +74,8 @@ private:
 
 QWidget* MessageOwner() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    QWidget* commands = Program().windows.CommandWindow;
+    if (commands != nullptr && commands->isVisible()) return commands;
     if (QWidget* active = QApplication::activeWindow()) return active;
     QWidget* main = Program().windows.MainWindow;
     return main != nullptr && main->isVisible() ? main : nullptr;

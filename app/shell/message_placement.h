@@ -7,8 +7,9 @@ class QWidget;
 namespace shell {
 
 // The window a message raised now belongs to: the modal window that holds
-// the input, else the active window, else the shown main window; none
-// before there is any.
+// the input, else the shown window whose command runs (a tool window may be
+// the active one while a main-window command runs), else the active window,
+// else the shown main window; none before there is any.
 QWidget* MessageOwner();
 
 // Places the box, not shown yet, so that its centre is the owner's centre

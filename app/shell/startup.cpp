@@ -357,6 +357,7 @@ void setUpSubsystems() {
 
 void offerCrashRecovery() {
     const QString shared = CombinePath(folders().ApplicationDataFolder, "Temp");
+    RemoveCutSavesLeftovers(shared, folders().TempFolder);
     const QString orphan = FindOrphanedAutosaveCopy(shared, folders().TempFolder);
     if (orphan.isEmpty() || !AdoptAutosaveCopy(orphan, folders().TempFolder, "autosave.tmp")) return;
     Program().flags.AutoSaveCopyAvailable = true;

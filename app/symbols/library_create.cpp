@@ -5,6 +5,7 @@
 
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/base/settings.h"
 #include "app/base/single_byte_box.h"
 #include "app/base/symbol_library_files.h"
 #include "platform/text/cp1252.h"
@@ -84,6 +85,9 @@ void CreateOrRenameLibrary(int32_t setupType, const QString& folder, const QStri
     if (shell::SymbolLibraryBrowser* browser = shell::Program().windows.LibraryBrowser) {
         browser->ChooseLibraryByDescription(description.trimmed());
     }
+    // The settings name the current library by its description: the new one
+    // is written at once, so that a start after a crash still finds it.
+    if (setupType == kRenameCurrentLibrary) shell::SaveSetting("Symbol Library", "Library Name");
 }
 
 } // namespace symbols

@@ -7,8 +7,12 @@
 #include "platform/kernel/errors.h"
 #include "platform/text/blanks.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fcntl.h>
 #include <strings.h>
@@ -93,6 +97,57 @@ int32_t lockDescriptor(int descriptor, FileLock lock) {
         return errno == EWOULDBLOCK ? kPermissionDenied : errorFromErrno(errno);
     }
     return kNoError;
+}
+
+// A replacement's temporary file: the target's name hidden and tagged, then
+// the six letters and digits mkstemp puts in place of its X's.
+constexpr std::string_view kTemporaryTag = ".trellisande-";
+constexpr std::string_view kTemporaryLetters = "XXXXXX";
+
+std::string temporaryPrefix(const std::string& targetName) { return "." + targetName + std::string(kTemporaryTag); }
+
+bool isTemporaryName(const std::string& name, const std::string& prefix) {
+    return name.size() == prefix.size() + kTemporaryLetters.size() && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](unsigned char letter) { return std::isalnum(letter) != 0; });
+}
+
+// Creates a new temporary file beside the target and locks it; its
+// descriptor, or -1 with errno set. A cleaner that came upon the file in the
+// moment between its creation and its lock may have removed it: then
+// another is made.
+int createLockedTemporary(const std::string& targetPath, std::string& tempPath) {
+    namespace fs = std::filesystem;
+    constexpr int kAttempts = 100;
+    const fs::path target(targetPath);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        tempPath = (target.parent_path() / temporaryPrefix(target.filename().string())).string() +
+                   std::string(kTemporaryLetters);
+        const int descriptor = ::mkostemp(tempPath.data(), O_CLOEXEC);
+        if (descriptor < 0) return -1;
+        // A file system without locks leaves the file unlocked, and its cleaners can lock none either.
+        while (::flock(descriptor, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat info {};
+        if (::fstat(descriptor, &info) == 0 && info.st_nlink > 0) return descriptor;
+        ::close(descriptor);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Removes the file when it is a plain file whose lock no one holds, and the
+// name still names the file locked.
+void removeIfStale(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+        ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        ::unlink(path.c_str());
+    }
+    ::close(descriptor);
 }
 
 } // namespace
@@ -272,12 +327,18 @@ ReplacingFile::~ReplacingFile() {
         closeFile(m_file.release());
         ::unlink(m_tempPath.c_str());
     }
+    releaseLock();
+}
+
+void ReplacingFile::releaseLock() {
+    if (m_lockDescriptor >= 0) ::close(m_lockDescriptor);
+    m_lockDescriptor = -1;
 }
 
 int32_t ReplacingFile::open() {
-    m_tempPath = m_targetPath + ".XXXXXX";
-    const int descriptor = ::mkstemp(m_tempPath.data());
-    if (descriptor < 0) {
+    removeStaleReplacements(m_targetPath);
+    m_lockDescriptor = createLockedTemporary(m_targetPath, m_tempPath);
+    if (m_lockDescriptor < 0) {
         const int error = errno;
         return error == ENOENT ? kPathNotFound : errorFromErrno(error);
     }
@@ -285,16 +346,22 @@ int32_t ReplacingFile::open() {
     // the file it replaces, or gets the usual ones.
     struct stat existing {};
     if (::stat(m_targetPath.c_str(), &existing) == 0) {
-        ::fchmod(descriptor, existing.st_mode & 07777);
+        ::fchmod(m_lockDescriptor, existing.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        ::fchmod(descriptor, 0666 & ~mask);
+        ::fchmod(m_lockDescriptor, 0666 & ~mask);
     }
-    ::close(descriptor);
-    return m_file.open(m_tempPath, FileMode::ReadWrite);
+    const int32_t error = m_file.open(m_tempPath, FileMode::ReadWrite);
+    if (error != kNoError) {
+        ::unlink(m_tempPath.c_str());
+        releaseLock();
+    }
+    return error;
 }
 
+// The lock is held until the temporary file is renamed or removed: a lock
+// given up before would let another process take the file for a stale one.
 int32_t ReplacingFile::commit() {
     if (m_file.handle() == 0) return kBadFileNameOrNumber;
     int32_t error = flushFile(m_file.handle());
@@ -305,7 +372,19 @@ int32_t ReplacingFile::commit() {
     }
     if (error == kNoError) syncFolderOf(m_targetPath);
     if (error != kNoError) ::unlink(m_tempPath.c_str());
+    releaseLock();
     return error;
+}
+
+void removeStaleReplacements(const std::string& targetPath) {
+    namespace fs = std::filesystem;
+    const fs::path target(targetPath);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = temporaryPrefix(target.filename().string());
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
+        if (isTemporaryName(it->path().filename().string(), prefix)) removeIfStale(it->path().string());
+    }
 }
 
 int32_t replaceFileContents(std::string targetPath, const void* bytes, int64_t count) {

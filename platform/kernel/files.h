@@ -93,6 +93,10 @@ private:
 // Writes a file so that the target is never left half-written: everything goes
 // to a temporary file in the target's folder, and commit() flushes it and
 // renames it over the target. Without a commit the temporary file is removed.
+// The temporary file is named ".<target's name>.trellisande-XXXXXX" and its
+// writer holds an advisory lock on it from its creation until it is renamed
+// or removed, so that one whose writer died (a process killed mid-save) is
+// told from one that a live writer, in any process, still writes.
 class ReplacingFile {
 public:
     explicit ReplacingFile(std::string targetPath);
@@ -100,17 +104,27 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Creates the temporary file; 0 or an error number.
+    // Removes what earlier replacements of the target left behind, then
+    // creates the temporary file; 0 or an error number.
     int32_t open();
     FileHandle handle() const { return m_file.handle(); }
     // Flushes, closes and renames over the target; 0 or an error number.
     int32_t commit();
 
 private:
+    void releaseLock();
+
     std::string m_targetPath;
     std::string m_tempPath;
     ScopedFile m_file;
+    // The descriptor holding the temporary file's lock, -1 when none.
+    int m_lockDescriptor = -1;
 };
+
+// Removes the temporary files of replacements of the target whose writers are
+// gone: those named as a ReplacingFile names them whose lock is free. Others'
+// files, and those a live writer holds, stay.
+void removeStaleReplacements(const std::string& targetPath);
 
 // Replaces the file with the bytes through a ReplacingFile; 0 or an error number.
 int32_t replaceFileContents(std::string targetPath, const void* bytes, int64_t count);

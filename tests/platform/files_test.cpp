@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -267,6 +269,44 @@ TEST_F(FilesTest, ReplacingFileKeepsTheReplacedFilesRights) {
     ASSERT_EQ(file.commit(), kNoError);
     EXPECT_EQ(fs::status(path("data.bin")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A save cut short (its process gone without a word) leaves its temporary
+// file; the next replacement of that file removes it, and only what no live
+// writer holds: a second writer's file, another file's and the user's stay.
+TEST_F(FilesTest, ReplacingFileRemovesWhatACutReplacementOfItsTargetLeft) {
+    writeBytes("data.bin", "old");
+    const pid_t cut = ::fork();
+    ASSERT_GE(cut, 0);
+    if (cut == 0) {
+        ReplacingFile file(path("data.bin"));
+        if (file.open() == kNoError) writeFile(file.handle(), "half", 4);
+        ::_exit(0);  // no destructor runs, as in a killed process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(cut, &status, 0), cut);
+    std::set<std::string> left = entries();
+    left.erase("data.bin");
+    ASSERT_EQ(left.size(), 1u);
+    const std::string stale = *left.begin();
+    EXPECT_TRUE(stale.starts_with(".data.bin.trellisande-")) << stale;
+    const std::set<std::string> others = {"data.bin.backup", ".data.bin.trellisande-", ".data.bin.trellisande-AB12",
+                                          ".other.bin.trellisande-Ab12Cd", "data.bin.Ab12Cd"};
+    for (const std::string& name : others) writeBytes(name, "keep");
+
+    ReplacingFile live(path("data.bin"));
+    ASSERT_EQ(live.open(), kNoError);
+    ASSERT_EQ(writeFile(live.handle(), "first", 5), kNoError);
+    ReplacingFile second(path("data.bin"));
+    ASSERT_EQ(second.open(), kNoError);
+    ASSERT_EQ(writeFile(second.handle(), "second", 6), kNoError);
+    ASSERT_EQ(second.commit(), kNoError) << "a second writer's save";
+    EXPECT_EQ(entries().count(stale), 0u) << "the cut save's file";
+    ASSERT_EQ(live.commit(), kNoError) << "the first writer's file was left alone";
+    EXPECT_EQ(readBytes("data.bin"), "first");
+    std::set<std::string> expected = others;
+    expected.insert("data.bin");
+    EXPECT_EQ(entries(), expected);
 }
 
 TEST_F(FilesTest, ReplacingFileInAMissingFolderFails) {

@@ -171,7 +171,7 @@ void CommandStates::UpdateCommandStates(int32_t mode, int32_t resetLayers) {
     bar.enable(kComponentsMenu, open && !GridLocked());
     updateMainControls(open, design);
     updateViewTabs();
-    updateSecondPaneToolbar();
+    LayOutSecondPaneToolbar();
     updateDocumentButtonBar();
     m_window.documentCommandStates().UpdateLabelToolbarCommands();
 }
@@ -246,28 +246,41 @@ void CommandStates::updateViewTabs() {
 }
 
 // A hidden workbook or notes button gives the pane back to the diagram, and
-// the buttons that stay close up with the divider and caption behind them.
-void CommandStates::updateSecondPaneToolbar() {
+// the buttons that stay close up with the divider and caption behind them;
+// a control the toolbar cannot hold whole (a narrow pane) is hidden rather
+// than shown cut.
+void CommandStates::LayOutSecondPaneToolbar() {
     using shell::PixelsToTwips;
     using shell::TwipsToPixels;
     const std::array<QToolButton*, 5>& buttons = m_window.ribToolbarSecondWindow;
+    std::array<bool, 5> offered = {true, true, true, true, true};
     for (const int32_t button : {3, 4}) {
-        const bool shown = DocumentPermission(button - 1) != kHiddenDocument;
-        if (!shown && buttons[button]->isVisibleTo(m_window.pnlToolBarSecondWindow) && buttons[button]->isChecked()) {
+        offered[button] = DocumentPermission(button - 1) != kHiddenDocument;
+        if (!offered[button] && buttons[button]->isChecked()) {
+            buttons[button]->setChecked(false);
             buttons[0]->setChecked(true);
             m_window.ribToolbarSecondWindow_Click(0);
         }
-        buttons[button]->setVisible(shown);
     }
     int32_t x = PixelsToTwips(buttons[2]->geometry().right() + 1);
     for (const int32_t button : {3, 4}) {
-        if (!buttons[button]->isVisibleTo(m_window.pnlToolBarSecondWindow)) continue;
+        if (!offered[button]) continue;
         buttons[button]->move(TwipsToPixels(x + 15), buttons[button]->y());
         x = PixelsToTwips(buttons[button]->geometry().right() + 1);
     }
     m_window.lineSecondWindow[0]->move(TwipsToPixels(x + 180), m_window.lineSecondWindow[0]->y());
     m_window.lineSecondWindow[1]->move(TwipsToPixels(x + 195), m_window.lineSecondWindow[1]->y());
-    m_window.lblToolbarSecondWindow->move(TwipsToPixels(x + 195 + 240), m_window.lblToolbarSecondWindow->y());
+    QLabel* caption = m_window.lblToolbarSecondWindow;
+    caption->move(TwipsToPixels(x + 195 + 240), caption->y());
+    const int32_t room = m_window.pnlToolBarSecondWindow->width();
+    const auto showWhole = [room](QWidget* control, int32_t width, bool offer) {
+        control->setVisible(offer && control->x() + width <= room);
+    };
+    for (size_t button = 0; button < buttons.size(); ++button) {
+        showWhole(buttons[button], buttons[button]->width(), offered[button]);
+    }
+    for (QFrame* line : m_window.lineSecondWindow) showWhole(line, line->width(), true);
+    showWhole(caption, caption->fontMetrics().horizontalAdvance(caption->text()), true);
 }
 
 // While a document is shown, its button bar and the buttons and swatches

@@ -31,13 +31,15 @@ public:
     void UpdateSplitCommands() override;
     // Releases the eight drawing-tool buttons and enables them and the Draw menu alike.
     void EnableDrawingToolButtons(bool enabled) override;
+    // Places the second pane's toolbar buttons the permissions offer, its
+    // divider and caption, and shows those the toolbar holds whole.
+    void LayOutSecondPaneToolbar();
 
 private:
     void updateMenuSet();
     void updateLayerButtons(bool locked, bool design, int32_t resetLayers);
     void updateMainControls(bool open, bool design);
     void updateViewTabs();
-    void updateSecondPaneToolbar();
     void updateDocumentButtonBar();
     void refillWireStyles();
 

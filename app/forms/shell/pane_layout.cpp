@@ -7,6 +7,7 @@
 #include "app/base/program_state.h"
 #include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
+#include "app/forms/shell/command_states.h"
 #include "app/forms/shell/divider_drag.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/shell/twips_geometry.h"
@@ -71,6 +72,7 @@ void frmMain::PlacePanes(int32_t mode) {
     }
     if (mode != 1 && mode != 2) return;
     Place(pnlToolBarSecondWindow, Left(c1), Top(c1) - t2, Width(c1) + px(kBarPixels), t2);
+    m_commandStates->LayOutSecondPaneToolbar();
     pnlToolBarSecondWindow->show();
     pnlToolBarSecondWindow->update();
     Documents->picActiveHelp->setGeometry(SecondPaneRect());

@@ -119,6 +119,8 @@ void SplitPanes::ShowSecondPaneCaption() {
     const int32_t view = views().SecondPaneView;
     if (view < 0 || view >= static_cast<int32_t>(kSecondPaneCaptions.size())) return;
     m_window.lblToolbarSecondWindow->setText(kSecondPaneCaptions[view]);
+    // A longer caption may no longer fit the toolbar whole.
+    m_window.commandStates().LayOutSecondPaneToolbar();
 }
 
 void SplitPanes::ShowMainView(int32_t view) {

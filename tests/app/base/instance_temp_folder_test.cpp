@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -72,6 +74,30 @@ TEST_F(InstanceTempFolderTest, OffersOnlyCopiesOfGoneInstancesAndRemovesTheirEmp
     std::ifstream((own + "/autosave.tmp").toStdString()) >> content;
     EXPECT_EQ(content, "diagram");
     EXPECT_TRUE(FindOrphanedAutosaveCopy(shared(), own).isEmpty());
+    ::close(liveLock);
+}
+
+// A start removes the temporary file a gone instance's cut save left beside
+// the file its note names; a live instance's save is left to finish.
+TEST_F(InstanceTempFolderTest, AStartRemovesWhatTheCutSavesOfGoneInstancesLeft) {
+    QString error;
+    const QString own = CreateInstanceTempFolder(shared(), error);
+    testing_support::TemporaryFolder diagrams;
+    const auto savedBy = [&](const std::string& instance, const std::string& diagram) {
+        const std::string folder = leftFolder(instance, true, false);
+        std::ofstream(folder + "/saving.txt") << diagrams.file(diagram);
+        std::ofstream(diagrams.file("." + diagram + ".trellisande-Ab12Cd")) << "half";
+        return folder;
+    };
+    const std::string crashed = savedBy("instance-crashed", "big.lad");
+    const std::string live = savedBy("instance-live", "other.lad");
+    const int liveLock = ::open((live + "/instance.lock").c_str(), O_RDWR);
+    ASSERT_EQ(::flock(liveLock, LOCK_EX | LOCK_NB), 0);
+
+    RemoveCutSavesLeftovers(shared(), own);
+    EXPECT_EQ(diagrams.entries(), std::set<std::string>{".other.lad.trellisande-Ab12Cd"});
+    EXPECT_FALSE(fs::exists(crashed + "/saving.txt"));
+    EXPECT_TRUE(fs::exists(live + "/saving.txt"));
     ::close(liveLock);
 }
 

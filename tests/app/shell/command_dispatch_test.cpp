@@ -1,6 +1,7 @@
 #include "app/shell/command_dispatch.h"
 
 #include "app/base/command_bar.h"
+#include "app/base/command_ids.h"
 #include "app/base/command_table.h"
 #include "app/base/menus.h"
 #include "app/base/pane_buffers.h"
@@ -17,6 +18,7 @@
 #include "app/forms/shell/main_menus.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/simulation/frmPanelButtonAssignment.h"
+#include "app/shell/message_presenter.h"
 #include "platform/user/input_state.h"
 #include "platform/user/message_box.h"
 #include "tests/engine/model/block_fixture.h"
@@ -27,16 +29,22 @@
 #include "tests/support/program_window.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/wait_until.h"
 #include "tr10.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextList>
@@ -46,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -373,6 +382,30 @@ TEST_F(CommandDispatchTest, BothExitItemsCloseTheMainWindow) {
         EXPECT_FALSE(std::filesystem::exists(left)) << id << ": the temporary files are deleted";
         EXPECT_FALSE(m_window->isVisible()) << id;
     }
+}
+
+// A question a main-window command asks opens over the main window, though
+// another window (the library window, used a moment before) is the active one.
+TEST_F(CommandDispatchTest, AMainCommandsQuestionOpensOverTheMainWindow) {
+    installProgramMessageBoxPresenter();
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    m_window->setGeometry(QRect(room.topLeft() + QPoint(20, 20), QSize(640, 480)));
+    QWidget library(nullptr, Qt::FramelessWindowHint);
+    library.setGeometry(QRect(room.bottomRight() - QPoint(340, 260), QSize(320, 240)));
+    library.show();
+    library.activateWindow();
+    ASSERT_TRUE(testing_support::waitUntil([&library] { return QApplication::activeWindow() == &library; }));
+    QRect shown;
+    testing_support::ModalScript script;
+    script.then<QDialog>([&shown](QDialog& box) {
+        shown = box.frameGeometry();
+        box.findChild<QPushButton*>("Command1(1)")->click();
+    });
+    script.runGuarded([this] { bar().find(commands::kNewProjectDefault)->trigger(); });
+    const QPoint off = shown.center() - m_window->frameGeometry().center();
+    EXPECT_LE(std::abs(off.x()), 2) << shown.x() << "," << shown.y();
+    EXPECT_LE(std::abs(off.y()), 2) << shown.x() << "," << shown.y();
+    EXPECT_EQ(Program().windows.CommandWindow, nullptr) << "only while the command runs";
 }
 
 TEST_F(CommandDispatchTest, TheLoginTellsOfSuccessOnlyAndKeepsTheAnswer) {

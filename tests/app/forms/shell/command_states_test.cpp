@@ -6,6 +6,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/command_states.h"
 #include "app/base/pending_calls.h"
+#include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/documents/document_controls.h"
@@ -325,6 +326,48 @@ TEST_F(CommandStatesTest, TheSecondPaneButtonsCloseUpBehindTheHiddenOnes) {
         EXPECT_EQ(twips(m_window->lineSecondWindow[0]), row.firstLine) << trace;
         EXPECT_EQ(twips(m_window->lineSecondWindow[1]), row.firstLine + 15) << trace;
         EXPECT_EQ(twips(m_window->lblToolbarSecondWindow), row.firstLine + 15 + 240) << trace;
+    }
+}
+
+// The second pane's toolbar shows no control cut at its right end: one it
+// cannot hold whole is hidden, in the narrowest pane the divider leaves too,
+// whether the permissions change before the panes are placed or after.
+TEST_F(CommandStatesTest, TheSecondPaneToolbarShowsOnlyWholeControls) {
+    const struct {
+        const char* name;
+        int32_t dividerLeft;  // twips; more than the window holds puts it at its right-most place
+        int32_t notes;
+        bool captionShown;
+    } rows[] = {
+        {"right-most divider", 1'000'000, 0, false},
+        {"right-most divider, notes hidden", 1'000'000, 2, false},
+        {"divider in the middle, notes hidden", 6000, 2, true},
+    };
+    layOutOnScreen(1024, 768);
+    QWidget* panel = m_window->pnlToolBarSecondWindow;
+    const auto wholeWidth = [](const QWidget* control) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        return label != nullptr ? label->fontMetrics().horizontalAdvance(label->text()) : control->width();
+    };
+    const auto expectWhole = [&](const std::string& trace, bool captionShown) {
+        for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisibleTo(panel)) continue;
+            EXPECT_LE(control->x() + wholeWidth(control), panel->width())
+                << trace << ": " << control->objectName().toStdString() << " is cut";
+        }
+        EXPECT_EQ(m_window->lblToolbarSecondWindow->isVisibleTo(panel), captionShown) << trace;
+        EXPECT_TRUE(m_window->ribToolbarSecondWindow[2]->isVisibleTo(panel)) << trace;
+    };
+    for (const auto& row : rows) {
+        setPermission(5, row.notes);
+        Program().Settings.dividerLeft = row.dividerLeft;
+        Program().views.SecondPaneView = kActiveHelpPane;
+        m_window->SetSplitMode(1);
+        ResizeDiagramWindows(false, false, true);
+        expectWhole(std::string(row.name) + ", placed", row.captionShown);
+        states().UpdateCommandStates(-1, 0);
+        expectWhole(std::string(row.name) + ", permissions shown", row.captionShown);
+        m_window->SetSplitMode(0);
     }
 }
 

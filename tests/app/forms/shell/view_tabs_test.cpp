@@ -1,5 +1,6 @@
 #include "app/forms/shell/view_tabs.h"
 
+#include "app/base/command_ids.h"
 #include "app/base/command_states.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
@@ -9,10 +10,13 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/projects/new_diagram.h"
 #include "tests/support/program_window.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 #include "tr10.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
@@ -24,6 +28,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +164,35 @@ TEST_F(ViewTabMenusTest, EachTabShowsItsOwnMenusWhereverTheDiagramWasMade) {
             ASSERT_EQ(Program().views.MainView, view) << row.name;
             EXPECT_EQ(shownMenus(), expected[static_cast<size_t>(view)]) << row.name << ", view " << view;
         }
+    }
+}
+
+// Alt and a letter open the shown menus whose captions carry the letter, in
+// turn; a hidden menu of the other view's set takes no turn.
+TEST_F(ViewTabMenusTest, AltAndALetterOpenTheShownMenusOfThatLetterInTurn) {
+    const auto openedByAltF = [this] {
+        QTest::keyClick(m_window.get(), Qt::Key_F, Qt::AltModifier);
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (open == nullptr) return 0;
+        const int32_t id = open->menuAction()->data().toInt();
+        QTest::keyClick(open, Qt::Key_Escape);
+        return id;
+    };
+    const struct {
+        int32_t view;
+        std::vector<int32_t> opened;
+    } rows[] = {
+        {4, {commands::kDocumentFileMenu, commands::kDocumentFormatMenu, commands::kDocumentFileMenu}},
+        {0, {commands::kDiagramFileMenu, commands::kDiagramFileMenu, commands::kDiagramFileMenu}},
+    };
+    for (const auto& row : rows) {
+        clickTab(row.view);
+        // The offscreen platform leaves a menu that was shown the active window.
+        m_window->activateWindow();
+        ASSERT_TRUE(testing_support::waitUntil([this] { return QApplication::activeWindow() == m_window.get(); }));
+        std::vector<int32_t> opened;
+        for (size_t n = 0; n < row.opened.size(); ++n) opened.push_back(openedByAltF());
+        EXPECT_EQ(opened, row.opened) << "view " << row.view;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/forms/symbols/frmCreateLibrary.h"
 
+#include "app/base/ini_values.h"
 #include "app/base/single_byte_box.h"
 #include "app/base/symbol_library_format.h"
 #include "app/symbols/library_display.h"
@@ -62,6 +63,12 @@ protected:
         return files;
     }
     QString caption() const { return m_window->windowTitle(); }
+    // The library the next start loads, as the settings name it now.
+    static QString savedLibraryName() {
+        int32_t type = shell::kIniTextType;
+        return shell::IniText(shell::ReadINIValue(shell::Program().ApplicationFolders.MainIniFile, "Symbol Library",
+                                                  "Library Name", QString(), type));
+    }
     static void type(QLineEdit* box, const QString& text) {
         box->setFocus();
         QTest::keyClicks(box, text);
@@ -213,7 +220,9 @@ TEST_F(CreateLibraryDialog, ADescriptionTakesOnlyWhatTheLibrarysFileCanHold) {
     EXPECT_EQ(folderBytes(), before);
 }
 
-TEST_F(CreateLibraryDialog, RenameWritesOnlyTheDescription) {
+// A rename writes the new description into the library's file alone, and
+// into the settings at once: a start after a crash finds the library by it.
+TEST_F(CreateLibraryDialog, RenameWritesOnlyTheDescriptionAndTheSettingsNameIt) {
     const QByteArray before = testing_support::fileBytes(m_place.path("MOTORS.SLB"));
     whileOpen(1, "MOTORS", "Motor Starters", [this](frmCreateLibrary& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Rename Current Library");
@@ -225,6 +234,7 @@ TEST_F(CreateLibraryDialog, RenameWritesOnlyTheDescription) {
         dialog.cmdOk->click();
         EXPECT_FALSE(dialog.isVisible()) << "its own description in other capitals is no other library's";
     });
+    EXPECT_EQ(savedLibraryName(), "MOTOR STARTERS");
     whileOpen(1, "MOTORS", "MOTOR STARTERS", [](frmCreateLibrary& dialog) {
         dialog.txtDescription->setText("Pilot Lights");
         dialog.cmdOk->click();
@@ -240,6 +250,7 @@ TEST_F(CreateLibraryDialog, RenameWritesOnlyTheDescription) {
     EXPECT_EQ(after.mid(133, 50), QByteArray("Starters").leftJustified(50, ' ')) << "trimmed and padded";
     EXPECT_EQ(after.mid(183), before.mid(183));
     EXPECT_EQ(m_window->lstLibraries->currentText(), "Starters");
+    EXPECT_EQ(savedLibraryName(), "Starters");
 }
 
 TEST_F(CreateLibraryDialog, CancelTheCloseBoxAndEscapeChangeNothing) {
