@@ -4,11 +4,11 @@
 #pragma once
 
 #include "app/base/paste_guard.h"
-#include "app/documents/document_html.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/document_text.h"
+#include "app/documents/own_document.h"
 #include "platform/handles/handle_registry.h"
 
 #include <QTextCursor>
@@ -131,7 +131,7 @@ public:
     void setDocumentKind(int32_t kind) { m_documentKind = kind; }
 
     // Files by format number (DocumentFileFormat). The control's own format
-    // is 3 (an HTML page with all parts): a file of it holds one whole
+    // is 3 (every part stored whole, own_document.h): a file of it holds one whole
     // document from the byte offset on. The other formats hold a text: loading the
     // whole document replaces the main text (headers and footers dropped),
     // loading into the selection puts the file's text in its place as one
