@@ -90,7 +90,9 @@ bool IsTextFrame(const QTextFrame& frame);
 // flow: floating left or right is the nearest it has to a place on the page,
 // so x and y are kept but not used, and Qt keeps no distance round a floating
 // picture. The scales are of the picture's own size (its resolution, else 96
-// dots per inch).
+// dots per inch). Whether the image dialog keeps its proportions is the
+// picture's own once the dialog's Ok gave it, else the control's
+// (KeepImageProportions); an inserted picture has none of its own yet.
 struct ImageSpec {
     int32_t position = -1;
     int32_t alignment = 1;
@@ -103,6 +105,7 @@ struct ImageSpec {
     int32_t topDistance = 100;
     int32_t rightDistance = 100;
     int32_t bottomDistance = 100;
+    bool keepProportions = false;
     friend bool operator==(const ImageSpec&, const ImageSpec&) = default;
 };
 
@@ -316,7 +319,7 @@ public:
     void SetImageSaveMode(int32_t mode) { m_imageSaveMode = mode; }
     int32_t ImageSizeMode() const { return m_imageSizeMode; }
     void SetImageSizeMode(int32_t mode) { m_imageSizeMode = mode; }
-    // The image dialog keeps a picture's proportions while this is set.
+    // The image dialog keeps the proportions of a picture with none of its own while this is set.
     bool KeepImageProportions() const { return m_keepImageProportions; }
     void SetKeepImageProportions(bool kept) { m_keepImageProportions = kept; }
     // The attributes dialog of the selected picture.

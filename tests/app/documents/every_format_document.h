@@ -100,6 +100,7 @@ inline void addPictures(documents::DocumentTextControl& control, const QString& 
     floating.topDistance = 288;
     floating.rightDistance = 432;
     floating.bottomDistance = 576;
+    floating.keepProportions = true;
     control.SetImageAtCaret(floating);
     control.SetSelection(control.textCursor().selectionEnd(), 0);
     documents::ImageSpec inLine;
