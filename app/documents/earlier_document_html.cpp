@@ -8,15 +8,14 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
-#include <climits>
 #include <map>
+#include <vector>
 
 namespace documents {
 namespace earlier_document_html {
 namespace {
 
 constexpr auto kFileElement = "trellisande-document";
-constexpr int32_t kMostTwips = 1440 * 200;
 
 QString checkOf(const QString& text) {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
@@ -44,26 +43,18 @@ std::optional<int32_t> numberIn(const Attributes& attributes, const char* name, 
     return value;
 }
 
-std::optional<DocumentSection> sectionIn(const QString& tag) {
-    const Attributes a = attributesIn(tag);
-    const auto start = numberIn(a, "start", 0, INT32_MAX);
-    const auto width = numberIn(a, "width", 1, kMostTwips), height = numberIn(a, "height", 1, kMostTwips);
-    const auto orientation = numberIn(a, "orientation", 0, 1);
-    const auto left = numberIn(a, "left", 0, kMostTwips), right = numberIn(a, "right", 0, kMostTwips);
-    const auto top = numberIn(a, "top", 0, kMostTwips), bottom = numberIn(a, "bottom", 0, kMostTwips);
-    if (!start || !width || !height || !orientation || !left || !right || !top || !bottom) return std::nullopt;
-    return DocumentSection{*start, {*width, *height, *orientation, *left, *right, *top, *bottom}};
+DocumentFileNumber numbersOf(const Attributes& attributes) {
+    return [&attributes](const char* name, int32_t low, int32_t high) { return numberIn(attributes, name, low, high); };
 }
 
 bool readSections(const QString& element, DocumentFileContent& content) {
     static const QRegularExpression tag(QStringLiteral("<section [^>]*>"));
+    std::vector<std::optional<DocumentSection>> sections;
     for (auto it = tag.globalMatch(element); it.hasNext();) {
-        const std::optional<DocumentSection> section = sectionIn(it.next().captured());
-        if (!section) return false;
-        if (!content.sections.empty() && section->start <= content.sections.back().start) return false;
-        content.sections.push_back(*section);
+        const Attributes attributes = attributesIn(it.next().captured());
+        sections.push_back(DocumentSectionOf(numbersOf(attributes)));
     }
-    return !content.sections.empty() && content.sections.front().start == 0;
+    return SetDocumentSections(sections, content);
 }
 
 bool readParts(const QString& element, DocumentFileContent& content) {
@@ -80,17 +71,9 @@ bool readParts(const QString& element, DocumentFileContent& content) {
 }
 
 bool readElement(const QString& element, DocumentFileContent& content) {
-    const Attributes a = attributesIn(element.left(element.indexOf(u'>')));
-    const auto set = numberIn(a, "set", 0, kAllHeaderFooterParts);
-    const auto header = numberIn(a, "header", 0, kMostTwips), footer = numberIn(a, "footer", 0, kMostTwips);
-    const auto view = numberIn(a, "view", 0, 3), zoom = numberIn(a, "zoom", 1, 10000);
-    if (!set || !header || !footer || !view || !zoom) return false;
-    content.headerFooterSet = *set;
-    content.headerDistance = *header;
-    content.footerDistance = *footer;
-    content.viewMode = *view;
-    content.zoom = *zoom;
-    return readSections(element, content) && readParts(element, content);
+    const Attributes attributes = attributesIn(element.left(element.indexOf(u'>')));
+    return ReadDocumentSettings(numbersOf(attributes), content) && readSections(element, content) &&
+           readParts(element, content);
 }
 
 // The content of the file's text; an earlier writer's page is the main text.

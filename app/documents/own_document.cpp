@@ -19,7 +19,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
-#include <climits>
+#include <cstdint>
 
 namespace documents {
 namespace own_document {
@@ -71,29 +71,19 @@ QJsonObject fileJson(const DocumentParts& parts) {
 
 // --- reading -----------------------------------------------------------------
 
-std::optional<int> numberIn(const QJsonObject& object, const char* name, int low, int high) {
-    return JsonInteger(object[QLatin1String(name)], low, high);
+DocumentFileNumber numbersOf(const QJsonObject& object) {
+    return [&object](const char* name, int32_t low, int32_t high) {
+        return JsonInteger(object[QLatin1String(name)], low, high);
+    };
 }
 
-std::optional<DocumentSection> sectionOf(const QJsonObject& s) {
-    const auto start = numberIn(s, "start", 0, INT32_MAX);
-    const auto width = numberIn(s, "width", 1, kMostTwips), height = numberIn(s, "height", 1, kMostTwips);
-    const auto orientation = numberIn(s, "orientation", 0, 1);
-    const auto left = numberIn(s, "left", 0, kMostTwips), right = numberIn(s, "right", 0, kMostTwips);
-    const auto top = numberIn(s, "top", 0, kMostTwips), bottom = numberIn(s, "bottom", 0, kMostTwips);
-    if (!start || !width || !height || !orientation || !left || !right || !top || !bottom) return std::nullopt;
-    return DocumentSection{*start, {*width, *height, *orientation, *left, *right, *top, *bottom}};
-}
-
-// Sorted by their starts, the first at 0.
 bool readSections(const QJsonValue& json, DocumentFileContent& content) {
+    std::vector<std::optional<DocumentSection>> sections;
     for (const QJsonValue& sectionJson : json.toArray()) {
-        const std::optional<DocumentSection> section = sectionOf(sectionJson.toObject());
-        if (!section) return false;
-        if (!content.sections.empty() && section->start <= content.sections.back().start) return false;
-        content.sections.push_back(*section);
+        const QJsonObject section = sectionJson.toObject();
+        sections.push_back(DocumentSectionOf(numbersOf(section)));
     }
-    return !content.sections.empty() && content.sections.front().start == 0;
+    return SetDocumentSections(sections, content);
 }
 
 bool isPartOf(int32_t code, int32_t set) {
@@ -117,15 +107,7 @@ bool readTexts(const QJsonObject& texts, DocumentFileContent& content) {
 
 std::optional<DocumentFileContent> contentOfJson(const QJsonObject& json) {
     DocumentFileContent content;
-    const auto set = numberIn(json, "set", 0, kAllHeaderFooterParts);
-    const auto header = numberIn(json, "header", 0, kMostTwips), footer = numberIn(json, "footer", 0, kMostTwips);
-    const auto view = numberIn(json, "view", 0, 3), zoom = numberIn(json, "zoom", 1, 10000);
-    if (!set || !header || !footer || !view || !zoom) return std::nullopt;
-    content.headerFooterSet = *set;
-    content.headerDistance = *header;
-    content.footerDistance = *footer;
-    content.viewMode = *view;
-    content.zoom = *zoom;
+    if (!ReadDocumentSettings(numbersOf(json), content)) return std::nullopt;
     if (!readSections(json[QLatin1String("sections")], content)) return std::nullopt;
     if (!readTexts(json[QLatin1String("texts")].toObject(), content)) return std::nullopt;
     return content;
@@ -164,6 +146,39 @@ int32_t closeAfter(kernel::FileHandle handle, int32_t number) {
 } // namespace own_document
 
 using namespace own_document;
+
+bool ReadDocumentSettings(const DocumentFileNumber& number, DocumentFileContent& content) {
+    const auto set = number("set", 0, kAllHeaderFooterParts);
+    const auto header = number("header", 0, kMostTwips), footer = number("footer", 0, kMostTwips);
+    const auto view = number("view", 0, 3), zoom = number("zoom", 1, 10000);
+    if (!set || !header || !footer || !view || !zoom) return false;
+    content.headerFooterSet = *set;
+    content.headerDistance = *header;
+    content.footerDistance = *footer;
+    content.viewMode = *view;
+    content.zoom = *zoom;
+    return true;
+}
+
+std::optional<DocumentSection> DocumentSectionOf(const DocumentFileNumber& number) {
+    const auto start = number("start", 0, INT32_MAX);
+    const auto width = number("width", 1, kMostTwips), height = number("height", 1, kMostTwips);
+    const auto orientation = number("orientation", 0, 1);
+    const auto left = number("left", 0, kMostTwips), right = number("right", 0, kMostTwips);
+    const auto top = number("top", 0, kMostTwips), bottom = number("bottom", 0, kMostTwips);
+    if (!start || !width || !height || !orientation || !left || !right || !top || !bottom) return std::nullopt;
+    return DocumentSection{*start, {*width, *height, *orientation, *left, *right, *top, *bottom}};
+}
+
+bool SetDocumentSections(const std::vector<std::optional<DocumentSection>>& sections, DocumentFileContent& content) {
+    content.sections.clear();
+    for (const std::optional<DocumentSection>& section : sections) {
+        if (!section) return false;
+        if (!content.sections.empty() && section->start <= content.sections.back().start) return false;
+        content.sections.push_back(*section);
+    }
+    return !content.sections.empty() && content.sections.front().start == 0;
+}
 
 DocumentFileStatus DocumentStatusOf(int32_t number) {
     if (number == 0) return {};

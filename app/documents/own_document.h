@@ -10,7 +10,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -58,6 +60,17 @@ DocumentFileStatus WriteDocumentFileBytes(const QString& path, const QByteArray&
 inline constexpr int64_t kMostOwnFormatBytes = 256LL * 1024 * 1024;
 // Qt makes a table's cells one by one: the tables of a file may have this many in all.
 inline constexpr int64_t kMostTableCells = 1000000;
+
+// What the readers of both forms check of a file's numbers, each read by
+// its name: none when it is missing, not a whole number or outside low to high.
+using DocumentFileNumber = std::function<std::optional<int32_t>(const char* name, int32_t low, int32_t high)>;
+// The header and footer set ("set") and distances ("header", "footer"),
+// "view" and "zoom"; false, when one is missing or out of its limits.
+bool ReadDocumentSettings(const DocumentFileNumber& number, DocumentFileContent& content);
+// A section's "start" and page: "width", "height", "orientation", "left", "right", "top", "bottom".
+std::optional<DocumentSection> DocumentSectionOf(const DocumentFileNumber& number);
+// The sections, which must all be there, sorted by their starts, the first at 0; false for others.
+bool SetDocumentSections(const std::vector<std::optional<DocumentSection>>& sections, DocumentFileContent& content);
 
 // The bytes of the file the parts make, for writers that put them behind a header of their own.
 QByteArray OwnDocumentBytes(const DocumentParts& parts);
