@@ -3,8 +3,8 @@
 // document, into bytes. The control loads and saves through this table.
 #pragma once
 
-#include "app/documents/document_html.h"
 #include "app/documents/document_parts.h"
+#include "app/documents/own_document.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-// One part of a document as an HTML page: fields written into their links'
-// targets (or links to what other programs follow) and pictures as data
-// URLs, and read back without Qt's link look and without fetching anything
-// from outside.
+// One part of a document as an HTML page: links to what other programs
+// follow and pictures as data URLs; and the own format's earlier pages read
+// back, their fields from their links' targets, without Qt's link look and
+// without fetching anything from outside.
 
 #include "app/documents/document_page_html.h"
 
@@ -38,24 +38,12 @@ constexpr auto kDataUrl = "data:";
 constexpr int kOwnColour = 1;
 constexpr int kOwnUnderline = 2;
 
-int ownLook(const QTextCharFormat& format) {
-    const bool underline = format.hasProperty(QTextFormat::TextUnderlineStyle) ||
-                           format.hasProperty(QTextFormat::FontUnderline);
-    return (format.hasProperty(QTextFormat::ForegroundBrush) ? kOwnColour : 0) | (underline ? kOwnUnderline : 0);
-}
-
-// "trfield:" type "/" edit attribute "/" own look "/" the data, percent-encoded as UTF-8.
-QString encodedTarget(const FieldAttributes& attributes, int look) {
-    return QString::fromLatin1(kFieldScheme) + QString::number(attributes.type) + u'/' +
-           QString::number(attributes.editAttribute) + u'/' + QString::number(look) + u'/' +
-           QString::fromLatin1(QUrl::toPercentEncoding(attributes.data));
-}
-
 struct FieldTarget {
     FieldAttributes attributes;
     int look = 0;
 };
 
+// "trfield:" type "/" edit attribute "/" own look "/" the data, percent-encoded as UTF-8.
 std::optional<FieldTarget> decodedTarget(const QString& target) {
     if (!target.startsWith(QLatin1String(kFieldScheme))) return std::nullopt;
     const QStringList pieces = target.mid(qsizetype(std::char_traits<char>::length(kFieldScheme))).split(u'/');
@@ -70,22 +58,10 @@ struct Restyled {
     QTextCharFormat format;
 };
 
-// The format of the character at the position.
-QTextCharFormat formatAt(QTextDocument& document, int32_t position) {
-    QTextCursor cursor(&document);
-    cursor.setPosition(position + 1);
-    return cursor.charFormat();
-}
-
-QString targetOf(QTextDocument& copy, const MarkedField& field, PageLinks links) {
-    if (links == PageLinks::Followable) return LinkTargetOfField(field.attributes);
-    return encodedTarget(field.attributes, ownLook(formatAt(copy, field.start)));
-}
-
-void writeFieldTargets(QTextDocument& copy, PageLinks links) {
+void writeFieldTargets(QTextDocument& copy) {
     QTextCursor cursor(&copy);
     for (const MarkedField& field : MarkedFields(copy)) {
-        const QString href = targetOf(copy, field, links);
+        const QString href = LinkTargetOfField(field.attributes);
         if (href.isEmpty()) {
             DeleteMarkedField(copy, field.id);
             continue;
@@ -224,11 +200,11 @@ std::optional<FieldAttributes> FieldOfLink(const QTextCharFormat& link) {
     return FieldAttributes{LinkDataOfTarget(link.anchorHref()), kLinkFieldType, 0};
 }
 
-QString DocumentPageHtml(const QTextDocument& document, PageLinks links) {
+QString DocumentPageHtml(const QTextDocument& document) {
     const std::unique_ptr<QTextDocument> copy = copyOfText(document);
     settleTables(*copy->rootFrame());
     keepParagraphsAfterFrames(*copy);
-    writeFieldTargets(*copy, links);
+    writeFieldTargets(*copy);
     embedPictures(*copy, document);
     return copy->toHtml();
 }

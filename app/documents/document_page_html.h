@@ -1,5 +1,6 @@
-// One part of a document (a QTextDocument) as an HTML page, as format 3
-// holds each of them: marked fields and pictures go with the text.
+// One part of a document (a QTextDocument) as an HTML page for other
+// programs, and the pages of the own format's earlier form read back: marked
+// fields and pictures go with the text.
 #pragma once
 
 #include "app/documents/marked_fields.h"
@@ -15,14 +16,10 @@ class QVariant;
 
 namespace documents {
 
-// How a page's links name their targets: the own format carries each
-// field whole in its link; pages for other programs link to what those
-// follow (LinkTargetOfField), and a field without such a target goes as its
-// text, in its look.
-enum class PageLinks { Fields, Followable };
-
-// The page of the document; the document itself is not changed.
-QString DocumentPageHtml(const QTextDocument& document, PageLinks links = PageLinks::Fields);
+// The page of the document; the document itself is not changed. Its links
+// lead where other programs follow them (LinkTargetOfField); a field without
+// such a target goes as its text, in its look.
+QString DocumentPageHtml(const QTextDocument& document);
 // Replaces the document's contents by the page's: its links become marked
 // fields and its pictures come from the page alone; undo starts afresh.
 void SetDocumentPageHtml(QTextDocument& document, const QString& page);
@@ -44,8 +41,8 @@ void TakeOffLinkLook(QTextDocument& document);
 void SettlePagePictures(QTextDocument& document, const std::function<QImage(const QString& name)>& outside);
 
 // The field a link of a page or file stands for: "trfield:" targets carry
-// the field's attributes (format 3 writes every field so); a link of any
-// other target reads as a hyperlink to its data (see LinkDataOfTarget).
+// the field's attributes (the own format's earlier form wrote every field
+// so); a link of any other target reads as a hyperlink to its data (see LinkDataOfTarget).
 std::optional<FieldAttributes> FieldOfLink(const QTextCharFormat& link);
 
 } // namespace documents

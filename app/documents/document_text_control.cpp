@@ -118,9 +118,9 @@ DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m
 DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format, FileScope scope) {
     if (format == kOwnFormat) {
         if (offset < 0 || scope != FileScope::Whole) return refusedFileFormat();
-        const DocumentFileRead read = ReadDocumentHtmlFile(path, offset);
+        const DocumentFileRead read = ReadOwnDocumentFile(path, offset);
         if (read.status.number != 0) return reportedLoadError(path, read.status);
-        ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyDocumentHtml(read.content, parts); });
+        ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyOwnDocument(read.content, parts); });
         return read.status;
     }
     if (offset < 0) return refusedFileFormat();
@@ -148,7 +148,7 @@ DocumentFileStatus DocumentTextControl::Save(const QString& path, int32_t offset
     if (offset != 0) return refusedFileFormat();
     if (format == kOwnFormat) {
         if (scope != FileScope::Whole) return refusedFileFormat();
-        return WriteDocumentHtml(*m_parts, path);
+        return WriteOwnDocument(*m_parts, path);
     }
     if (scope == FileScope::Whole) return WriteFormatFile(path, format, {*m_parts, m_parts->mainText(), ownPages()});
     const std::unique_ptr<QTextDocument> selection = selectionAsText();

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "app/base/paste_guard.h"
-#include "app/documents/document_html.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/document_text.h"
+#include "app/documents/own_document.h"
 #include "platform/handles/handle_registry.h"
 
 #include <QTextCursor>
@@ -90,7 +90,9 @@ bool IsTextFrame(const QTextFrame& frame);
 // flow: floating left or right is the nearest it has to a place on the page,
 // so x and y are kept but not used, and Qt keeps no distance round a floating
 // picture. The scales are of the picture's own size (its resolution, else 96
-// dots per inch).
+// dots per inch). Whether the image dialog keeps its proportions is the
+// picture's own once the dialog's Ok gave it, else the control's
+// (KeepImageProportions); an inserted picture has none of its own yet.
 struct ImageSpec {
     int32_t position = -1;
     int32_t alignment = 1;
@@ -103,6 +105,7 @@ struct ImageSpec {
     int32_t topDistance = 100;
     int32_t rightDistance = 100;
     int32_t bottomDistance = 100;
+    bool keepProportions = false;
     friend bool operator==(const ImageSpec&, const ImageSpec&) = default;
 };
 
@@ -131,7 +134,7 @@ public:
     void setDocumentKind(int32_t kind) { m_documentKind = kind; }
 
     // Files by format number (DocumentFileFormat). The control's own format
-    // is 3 (an HTML page with all parts): a file of it holds one whole
+    // is 3 (every part stored whole, own_document.h): a file of it holds one whole
     // document from the byte offset on. The other formats hold a text: loading the
     // whole document replaces the main text (headers and footers dropped),
     // loading into the selection puts the file's text in its place as one
@@ -316,7 +319,7 @@ public:
     void SetImageSaveMode(int32_t mode) { m_imageSaveMode = mode; }
     int32_t ImageSizeMode() const { return m_imageSizeMode; }
     void SetImageSizeMode(int32_t mode) { m_imageSizeMode = mode; }
-    // The image dialog keeps a picture's proportions while this is set.
+    // The image dialog keeps the proportions of a picture with none of its own while this is set.
     bool KeepImageProportions() const { return m_keepImageProportions; }
     void SetKeepImageProportions(bool kept) { m_keepImageProportions = kept; }
     // The attributes dialog of the selected picture.

@@ -77,7 +77,7 @@ using namespace html_format;
 DocumentFileStatus WriteHtmlPage(const FormatSource& source, QByteArray& bytes) {
     const std::unique_ptr<QTextDocument> text = copyOfText(source.text);
     unzoomDefaultFont(*text, source.parts.zoom);
-    bytes = DocumentPageHtml(*text, PageLinks::Followable).toUtf8();
+    bytes = DocumentPageHtml(*text).toUtf8();
     return {};
 }
 

@@ -16,8 +16,8 @@ class QTextDocument;
 namespace documents {
 
 // Where a field keeps its attributes in the format of each of its characters.
-// Qt's HTML drops these properties: files carry them in the anchor's target,
-// and ids are given again when a document is read.
+// Qt's HTML drops these properties: pages carry them in the anchor's target,
+// and ids are given again when a page is read.
 inline constexpr int kFieldIdProperty = QTextFormat::UserProperty + 830;
 inline constexpr int kFieldDataProperty = kFieldIdProperty + 1;
 inline constexpr int kFieldTypeProperty = kFieldIdProperty + 2;

@@ -30,6 +30,7 @@ constexpr int kAlignmentProperty = QTextFormat::UserProperty + 21;
 constexpr int kWrapModeProperty = QTextFormat::UserProperty + 22;
 constexpr int kXProperty = QTextFormat::UserProperty + 23;
 constexpr int kYProperty = QTextFormat::UserProperty + 24;
+constexpr int kKeepProportionsProperty = QTextFormat::UserProperty + 29;
 constexpr std::array<int32_t ImageSpec::*, 4> kDistances = {&ImageSpec::leftDistance, &ImageSpec::topDistance,
                                                             &ImageSpec::rightDistance, &ImageSpec::bottomDistance};
 constexpr double kScreenDotsPerMetre = 96 / 0.0254;
@@ -141,8 +142,9 @@ void readPlacement(ImageSpec& spec, const QTextImageFormat& format, QTextFrameFo
     }
 }
 
-ImageSpec specOf(const QTextDocument& document, int position, const QTextImageFormat& format) {
+ImageSpec specOf(const QTextDocument& document, int position, const QTextImageFormat& format, bool keepProportions) {
     ImageSpec spec;
+    spec.keepProportions = keptOr(format, kKeepProportionsProperty, keepProportions) != 0;
     spec.position = position;
     readPlacement(spec, format, PlacementOfPicture(document, format));
     spec.x = keptOr(format, kXProperty, 0);
@@ -221,7 +223,7 @@ DocumentFileStatus DocumentTextControl::InsertImageFile(const QString& path, con
 std::optional<ImageSpec> DocumentTextControl::ImageAtCaret() const {
     const std::optional<int> position = selectedPicture(textCursor());
     if (!position) return std::nullopt;
-    return specOf(*document(), *position, PictureFormatAt(*document(), *position));
+    return specOf(*document(), *position, PictureFormatAt(*document(), *position), m_keepImageProportions);
 }
 
 void DocumentTextControl::SetImageAtCaret(const ImageSpec& spec) {
@@ -234,6 +236,7 @@ void DocumentTextControl::SetImageAtCaret(const ImageSpec& spec) {
     format.setWidth(size.width());
     format.setHeight(size.height());
     keepSpec(format, spec);
+    format.setProperty(kKeepProportionsProperty, int(spec.keepProportions));
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     changePicture(cursor, format, spec);

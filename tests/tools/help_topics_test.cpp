@@ -6,8 +6,8 @@
 #include "tools/help_topics/topic_files.h"
 #include "tools/help_topics/topic_sources.h"
 
-#include "app/documents/document_html.h"
 #include "app/documents/document_parts.h"
+#include "app/documents/own_document.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QGuiApplication>
@@ -69,7 +69,7 @@ TEST(HelpTopicFiles, HoldTwoLeadingBytesAndTheTopicAsADocumentOfFormat3) {
     writeText(folder.file("topic.html"), bytes.mid(2).toStdString());
     QObject owner;
     documents::DocumentParts parts(&owner);
-    ASSERT_EQ(documents::ReadDocumentHtml(parts, QString::fromStdString(folder.file("topic.html"))).number, 0);
+    ASSERT_EQ(documents::ReadOwnDocument(parts, QString::fromStdString(folder.file("topic.html"))).number, 0);
     EXPECT_EQ(parts.mainText().toPlainText(), "Fuse\nProtects a circuit.");
     EXPECT_EQ(parts.viewMode, 3);
     const QTextBlock title = parts.mainText().begin();

@@ -3,8 +3,8 @@
 
 #include "tools/help_topics/topic_files.h"
 
-#include "app/documents/document_html.h"
 #include "app/documents/document_parts.h"
+#include "app/documents/own_document.h"
 #include "platform/kernel/files.h"
 
 #include <QFont>
@@ -74,7 +74,7 @@ QByteArray TopicFileBytes(const std::string& markdown) {
     parts.mainText().setMarkdown(QString::fromStdString(markdown));
     topic_files::fitHeadings(parts.mainText());
     parts.viewMode = topic_files::kFloatingTextView;
-    return QByteArray(kTopicFileLead) + documents::DocumentHtmlBytes(parts);
+    return QByteArray(kTopicFileLead) + documents::OwnDocumentBytes(parts);
 }
 
 std::string WriteTopicFolder(const std::string& folder, const TopicSources& topics) {

@@ -59,8 +59,8 @@ void frmDocumentImage::buildRows() {
 void frmDocumentImage::preset() {
     cboSavingMode->setCurrentIndex(std::clamp(m_control.ImageSaveMode(), 0, cboSavingMode->count() - 1));
     cboSizeMode->setCurrentIndex(std::clamp(m_control.ImageSizeMode(), 0, cboSizeMode->count() - 1));
-    chkKeepProportions->setChecked(m_control.KeepImageProportions());
     const ImageSpec picture = m_picture.value_or(ImageSpec{});
+    chkKeepProportions->setChecked(m_picture ? picture.keepProportions : m_control.KeepImageProportions());
     txtScaleX->setValue(picture.scaleX);
     txtScaleY->setValue(picture.scaleY);
     cboAlignment->setCurrentIndex(std::clamp(picture.alignment, 1, 3) - 1);
@@ -98,6 +98,7 @@ bool frmDocumentImage::Apply() {
     picture.topDistance = txtDistance[1]->twips();
     picture.rightDistance = txtDistance[2]->twips();
     picture.bottomDistance = txtDistance[3]->twips();
+    picture.keepProportions = chkKeepProportions->isChecked();
     m_control.SetImageAtCaret(picture);
     return true;
 }

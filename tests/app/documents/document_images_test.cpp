@@ -220,6 +220,8 @@ TEST_F(DocumentImagesTest, APictureFollowsTheModesTheDialogKeptBeforeTheStart) {
     EXPECT_EQ(QSizeF(inserted.width(), inserted.height()), QSizeF(40, 30));
 }
 
+// The dialog's Keep proportions becomes the picture's own: the dialog shows
+// it for the picture again whatever the control keeps for others.
 TEST_F(DocumentImagesTest, TheImageDialogScalesTheSelectedPictureInProportion) {
     insertThroughTheToolbar(picture("coil.png"));
     document().SetSelection(5, 1);
@@ -237,6 +239,17 @@ TEST_F(DocumentImagesTest, TheImageDialogScalesTheSelectedPictureInProportion) {
     EXPECT_EQ(spec->scaleX, 50);
     EXPECT_EQ(spec->scaleY, 50);
     EXPECT_EQ(floatAt(5), QTextFrameFormat::FloatRight);
+    EXPECT_TRUE(spec->keepProportions);
+
+    document().SetKeepImageProportions(false);
+    testing_support::WhileShown<frmDocumentImage>([] { documents::DocumentImageProperties(0); },
+                                                  [](frmDocumentImage& dialog) {
+                                                      EXPECT_TRUE(dialog.chkKeepProportions->isChecked());
+                                                      dialog.chkKeepProportions->setChecked(false);
+                                                      dialog.cmdOk->click();
+                                                  });
+    EXPECT_TRUE(document().KeepImageProportions());
+    EXPECT_FALSE(document().ImageAtCaret()->keepProportions);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "app/forms/simulation/simulation_windows.h"
 #include "app/projects/new_diagram.h"
 #include "app/shell/command_dispatch.h"
+#include "tests/app/documents/every_format_document.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
@@ -23,6 +24,7 @@
 #include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/text_formats_dump.h"
 #include "tr10.h"
 
 #include <QDir>
@@ -38,6 +40,8 @@
 #include <cstring>
 #include <stdexcept>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -214,6 +218,47 @@ TEST_F(DiagramFilesTest, ASavedDiagramOpensAgainAsItWasSaved) {
     EXPECT_EQ(Program().Settings.recentDiagrams[0], file("copy.lad"));
     EXPECT_EQ(Program().Settings.recentDiagrams[1], first);
     EXPECT_EQ(leftInTemp(), QStringList()) << "no temporary document is left";
+}
+
+// Each document pane's document: one holding every format the windows set,
+// and a Word and an RTF file imported. A save and an open bring each back
+// whole, format by format, with its headers, footers, sections and view.
+TEST_F(DiagramFilesTest, EveryFormatOfTheDocumentsComesBackAfterASaveAndAnOpen) {
+    const QString picture = file("photo.png");
+    testing_support::writeFile(picture, testing_support::pngPicture(30, 20, Qt::darkGreen));
+    testing_support::writeFile(file("word.docx"), testing_support::wordFileOfOwnSizes());
+    testing_support::writeFile(file("libre.rtf"), testing_support::rtfFileOfOwnSizes());
+    const auto load = [](const QString& path, int32_t format) {
+        return [path, format](documents::DocumentTextControl& control) {
+            ASSERT_EQ(control.Load(path, 0, format).number, 0);
+        };
+    };
+    const struct {
+        int32_t kind;
+        const char* what;
+        std::function<void(documents::DocumentTextControl&)> fill;
+    } panes[] = {
+        {0, "set through the windows",
+         [&picture](documents::DocumentTextControl& control) {
+             testing_support::fillThroughTheWindows(control, picture);
+         }},
+        {2, "a Word file", load(file("word.docx"), documents::kWordXmlFormat)},
+        {3, "an RTF file", load(file("libre.rtf"), documents::kRichTextFormat)},
+    };
+    std::vector<testing_support::TextDump> before;
+    for (const auto& pane : panes) {
+        pane.fill(document(pane.kind));
+        before.push_back(testing_support::documentDump(document(pane.kind).parts()));
+    }
+    saveAs(file("documents.lad"));
+    projects::NewDiagram(false, false);
+    for (const auto& pane : panes) document(pane.kind).setPlainText("other diagram");
+    projects::OpenDiagram(file("documents.lad"));
+
+    for (size_t n = 0; n < std::size(panes); ++n) {
+        const testing_support::TextDump after = testing_support::documentDump(document(panes[n].kind).parts());
+        EXPECT_EQ(testing_support::textDifference(before[n], after), "") << panes[n].what;
+    }
 }
 
 TEST_F(DiagramFilesTest, AFileTheEngineRefusesLeavesEverythingAsItWasButForItsMessage) {

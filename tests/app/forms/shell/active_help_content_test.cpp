@@ -3,8 +3,8 @@
 // loads, and the help folder holds no file that the index does not name.
 
 #include "app/documents/active_help.h"
-#include "app/documents/document_html.h"
 #include "app/documents/document_parts.h"
+#include "app/documents/own_document.h"
 #include "app/editing/context_menus.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmNewProject.h"
@@ -77,7 +77,7 @@ std::string loadedTopic(const QString& name, QString& text) {
     if (documents::WriteDocumentFileBytes(body, file.bytes.mid(2)).number != 0) return "cannot be copied";
     QObject owner;
     documents::DocumentParts parts(&owner);
-    const documents::DocumentFileStatus read = documents::ReadDocumentHtml(parts, body);
+    const documents::DocumentFileStatus read = documents::ReadOwnDocument(parts, body);
     if (read.number != 0) return "does not load: " + read.description.toStdString();
     text = parts.mainText().toPlainText();
     return {};

@@ -1,15 +1,20 @@
 // A replay of damaged format-3 files, made here from an intact one: cut short
-// and with a byte changed all along, and pages of other writers with broken,
+// and with a byte changed all along, bodies with a valid check value that
+// hold what the reader must refuse, and pages of other writers with broken,
 // deep or outside-naming markup. None may crash the reader; a file it refuses
 // leaves the document as it was.
 
 #include "app/documents/document_errors.h"
-#include "app/documents/document_html.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/own_document.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QImage>
 #include <QObject>
 #include <QTextCursor>
@@ -20,7 +25,7 @@
 #include <vector>
 
 // Its own namespace: the file is compiled in one unit with others.
-namespace document_html_corpus_test {
+namespace own_document_corpus_test {
 namespace {
 
 using documents::DocumentParts;
@@ -28,6 +33,7 @@ using documents::DocumentParts;
 struct Damaged {
     std::string what;
     QByteArray bytes;
+    bool refused = false;  // must be; others may be read
 };
 
 QByteArray intactFile(const QString& path) {
@@ -42,10 +48,38 @@ QByteArray intactFile(const QString& path) {
     cursor.insertTable(2, 2);
     parts.setHeaderFooterSet(5);
     parts.part(documents::kHeaderPart)->setPlainText("header");
-    EXPECT_EQ(documents::WriteDocumentHtml(parts, path).number, 0);
+    EXPECT_EQ(documents::WriteOwnDocument(parts, path).number, 0);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
+}
+
+// A body behind the lead with its right check value.
+QByteArray sealed(const QByteArray& body) {
+    return "Trellisande document 1 " + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex().left(16) +
+           "\n" + body;
+}
+
+std::vector<Damaged> sealedBodies(const QByteArray& intact) {
+    const QJsonObject file = QJsonDocument::fromJson(intact.mid(intact.indexOf('\n') + 1)).object();
+    const auto changed = [&file](const char* key, const QJsonValue& value) {
+        QJsonObject copy = file;
+        copy[key] = value;
+        return sealed(QJsonDocument(copy).toJson());
+    };
+    QJsonObject emptyMain = file["texts"].toObject();
+    QJsonObject mainText = emptyMain["16"].toObject();
+    mainText["content"] = QJsonArray();
+    emptyMain["16"] = mainText;
+    return {
+        {"sealed, but no JSON", sealed("{\"set\": 0"), true},
+        {"sealed, but a list", sealed("[]"), true},
+        {"sealed, without the main text", changed("texts", QJsonObject{}), true},
+        {"sealed, with parts outside the set", changed("set", 0), true},
+        {"sealed, with no sections", changed("sections", QJsonArray{}), true},
+        {"sealed, with a text the builder cannot make", changed("texts", emptyMain), true},
+        {"another version", QByteArray(intact).replace("document 1 ", "document 2 "), true},
+    };
 }
 
 std::vector<Damaged> damagedFiles(const QByteArray& intact) {
@@ -71,6 +105,8 @@ std::vector<Damaged> damagedFiles(const QByteArray& intact) {
         {"only the element", "<trellisande-document check=\"0000000000000000\" set=\"99\">\n</trellisande-document>\n"},
     };
     corpus.insert(corpus.end(), pages.begin(), pages.end());
+    const std::vector<Damaged> bodies = sealedBodies(intact);
+    corpus.insert(corpus.end(), bodies.begin(), bodies.end());
     return corpus;
 }
 
@@ -89,7 +125,8 @@ TEST(DamagedDocumentFiles, NeverCrashTheReaderAndARefusedOneChangesNothing) {
         QObject owner;
         DocumentParts parts(&owner);
         parts.mainText().setPlainText("kept");
-        const documents::DocumentFileStatus status = documents::ReadDocumentHtml(parts, path);
+        const documents::DocumentFileStatus status = documents::ReadOwnDocument(parts, path);
+        EXPECT_TRUE(status.number != 0 || !damaged.refused) << damaged.what;
         if (status.number == 0) continue;
         ++refused;
         EXPECT_EQ(status.number, documents::kDocumentDamagedFile) << damaged.what;
@@ -100,4 +137,4 @@ TEST(DamagedDocumentFiles, NeverCrashTheReaderAndARefusedOneChangesNothing) {
 }
 
 } // namespace
-} // namespace document_html_corpus_test
+} // namespace own_document_corpus_test

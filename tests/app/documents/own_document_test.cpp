@@ -1,4 +1,4 @@
-#include "app/documents/document_html.h"
+#include "app/documents/own_document.h"
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
@@ -6,6 +6,7 @@
 #include "app/documents/marked_fields.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/text_formats_dump.h"
 #include "tests/support/widget_application.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ namespace {
 
 using documents::DocumentTextControl;
 
-TEST(DocumentHtml, ADocumentSavedInItsOwnFormatLoadsBackAsItWas) {
+TEST(OwnDocument, ADocumentSavedInItsOwnFormatLoadsBackAsItWas) {
     testing_support::ensureWidgetApplication();
     testing_support::TemporaryFolder folder;
     const QString path = QString::fromStdString(folder.file("main.tmp"));
@@ -45,7 +46,7 @@ TEST(DocumentHtml, ADocumentSavedInItsOwnFormatLoadsBackAsItWas) {
     EXPECT_NE(qobject_cast<QTextTable*>(read.document()->rootFrame()->childFrames()[0]), nullptr);
 }
 
-TEST(DocumentHtml, AFileThatCannotBeUsedChangesNothingAndSaysWhy) {
+TEST(OwnDocument, AFileThatCannotBeUsedChangesNothingAndSaysWhy) {
     testing_support::ensureWidgetApplication();
     testing_support::TemporaryFolder folder;
     const QString path = QString::fromStdString(folder.file("notes.tmp"));
@@ -69,7 +70,7 @@ TEST(DocumentHtml, AFileThatCannotBeUsedChangesNothingAndSaysWhy) {
 } // namespace
 
 // Its own namespace: the file is compiled in one unit with others.
-namespace document_html_parts_test {
+namespace own_document_parts_test {
 namespace {
 
 using documents::DocumentParts;
@@ -152,10 +153,8 @@ protected:
     DocumentTextControl read;
 };
 
-TEST_F(DocumentFile, EverythingTheControlHoldsReadsBackEqual) {
-    ASSERT_EQ(written.Save(path, 0, 3).number, 0);
-    ASSERT_EQ(read.Load(path, 0, 3).number, 0);
-
+// What fillDocument put in, as a file of either form gives it back.
+void expectFilledDocument(DocumentTextControl& read, const DocumentTextControl& written) {
     const DocumentParts& parts = read.parts();
     EXPECT_EQ(read.toPlainText(), written.toPlainText());
     read.SetSelection(0, 3);
@@ -180,6 +179,15 @@ TEST_F(DocumentFile, EverythingTheControlHoldsReadsBackEqual) {
     const QImage picture = firstPicture(parts.mainText());
     EXPECT_EQ(picture.size(), QSize(6, 4));
     EXPECT_EQ(picture.pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST_F(DocumentFile, EverythingTheControlHoldsReadsBackEqual) {
+    ASSERT_EQ(written.Save(path, 0, 3).number, 0);
+    ASSERT_EQ(read.Load(path, 0, 3).number, 0);
+    expectFilledDocument(read, written);
+    EXPECT_EQ(testing_support::textDifference(testing_support::documentDump(written.parts()),
+                                              testing_support::documentDump(read.parts())),
+              "");
 
     const QString again = QString::fromStdString(folder.file("again.tmp"));
     ASSERT_EQ(read.Save(again, 0, 3).number, 0);
@@ -274,6 +282,13 @@ TEST_F(DocumentFile, APageOfTheEarlierWriterIsTheMainTextWithItsLinksAsFields) {
     EXPECT_EQ(read.parts().headerFooterSet(), 0);
 }
 
+// A diagram saved before the texts were stored whole holds its documents as
+// pages with the parts in an element of their own; such a file was written here.
+TEST_F(DocumentFile, AFileOfTheEarlierFormReadsAsItWasWritten) {
+    ASSERT_EQ(read.Load(TRELLISANDE_EARLIER_OWN_DOCUMENT, 0, 3).number, 0);
+    expectFilledDocument(read, written);
+}
+
 TEST_F(DocumentFile, DamagedBytesAreAnErrorAndChangeNothing) {
     ASSERT_EQ(written.Save(path, 0, 3).number, 0);
     const QByteArray intact = testing_support::fileBytes(path);
@@ -285,7 +300,7 @@ TEST_F(DocumentFile, DamagedBytesAreAnErrorAndChangeNothing) {
         {"cut in half", intact.left(intact.size() / 2)},
         {"a byte changed", QByteArray(intact).replace(intact.size() * 3 / 4, 1, "#")},
         {"no valid UTF-8", QByteArray(intact).replace(intact.size() / 3, 1, "\xFF")},
-        {"a bad zoom", QByteArray(intact).replace("zoom=\"75\"", "zoom=\"-5\"")},
+        {"a number changed", QByteArray(intact).replace("\"zoom\":75", "\"zoom\":76")},
         {"tables nested 40 deep, which Qt could not lay out in time",
          "<html><body>" + QByteArray("<table><tr><td>").repeated(40) + "x" +
              QByteArray("</td></tr></table>").repeated(40) + "</body></html>"},
@@ -345,4 +360,4 @@ TEST_F(DocumentFile, NothingNamedOutsideIsFetched) {
 }
 
 } // namespace
-} // namespace document_html_parts_test
+} // namespace own_document_parts_test
