@@ -71,22 +71,31 @@ QTextCharFormat bodyMarks(const BodyFont& body, const QFont& own) {
     return marks;
 }
 
-// Runs that set no font or size of their own get the body's.
+// The body's font and size where the format sets none of its own.
+QTextCharFormat unsetBodyMarks(const QTextCharFormat& format, const QTextCharFormat& body) {
+    QTextCharFormat marks;
+    for (const int property : {int(QTextFormat::FontFamilies), int(QTextFormat::FontPointSize)}) {
+        if (body.hasProperty(property) && !format.hasProperty(property)) {
+            marks.setProperty(property, body.property(property));
+        }
+    }
+    return marks;
+}
+
+// Runs that set no font or size of their own get the body's, and so do the
+// paragraph marks, which a list's number or bullet shows in.
 void giveBodyFont(QTextDocument& text, const QTextCharFormat& body) {
     if (body.properties().isEmpty()) return;
     std::vector<std::pair<QTextFragment, QTextCharFormat>> unset;
+    QTextCursor cursor(&text);
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            QTextCharFormat marks;
-            for (const int property : {int(QTextFormat::FontFamilies), int(QTextFormat::FontPointSize)}) {
-                if (body.hasProperty(property) && !it.fragment().charFormat().hasProperty(property)) {
-                    marks.setProperty(property, body.property(property));
-                }
-            }
+            const QTextCharFormat marks = unsetBodyMarks(it.fragment().charFormat(), body);
             if (!marks.properties().isEmpty()) unset.emplace_back(it.fragment(), marks);
         }
+        cursor.setPosition(block.position());
+        cursor.mergeBlockCharFormat(unsetBodyMarks(block.charFormat(), body));
     }
-    QTextCursor cursor(&text);
     for (const auto& [fragment, marks] : unset) {
         cursor.setPosition(fragment.position());
         cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);

@@ -1,9 +1,10 @@
 // The parts of a document: the main text always, each header and footer part
-// while it is in the set.
+// while it is in the set; each lays its lines out without the pictures removed from it.
 
 #include "app/documents/document_parts.h"
 
 #include <QTextDocument>
+#include <QTextFrame>
 #include <algorithm>
 
 namespace documents {
@@ -15,6 +16,26 @@ int indexOfPart(int32_t code) {
         if (kHeaderFooterParts[i] == code) return static_cast<int>(i);
     }
     return -1;
+}
+
+// A picture removed from a text keeps the frame it floated in for an undo,
+// and Qt's layout keeps that frame among the floats it lays lines out
+// beside, leaving their room empty until the text is made anew. The frame's
+// layout goes with it, so the lines flow back at once; an undo that puts
+// the picture back lays it out anew.
+void layOutWithoutRemovedFloats(QTextDocument& text) {
+    QObject::connect(&text, &QTextDocument::contentsChange, &text, [&text](int, int removed, int) {
+        if (removed == 0) return;
+        for (QTextFrame* frame : text.findChildren<QTextFrame*>(Qt::FindDirectChildrenOnly)) {
+            if (frame->parentFrame() == nullptr && frame != text.rootFrame()) frame->setLayoutData(nullptr);
+        }
+    });
+}
+
+QTextDocument* newText(QObject* owner) {
+    auto* text = new QTextDocument(owner);
+    layOutWithoutRemovedFloats(*text);
+    return text;
 }
 
 // The first page's part of the edge, and the other pages'.
@@ -56,7 +77,7 @@ void SettleFirstPageParts(EdgePartTexts& parts, bool firstPageOwn) {
     }
 }
 
-DocumentParts::DocumentParts(QObject* owner) : m_owner(owner), m_mainText(new QTextDocument(owner)) {}
+DocumentParts::DocumentParts(QObject* owner) : m_owner(owner), m_mainText(newText(owner)) {}
 
 QTextDocument* DocumentParts::part(int32_t code) const {
     if (code == kMainTextPartCode) return m_mainText;
@@ -69,7 +90,7 @@ void DocumentParts::setHeaderFooterSet(int32_t set) {
     for (size_t i = 0; i < kHeaderFooterParts.size(); ++i) {
         QTextDocument*& document = m_headerFooter[i];
         const bool wanted = (m_set & kHeaderFooterParts[i]) != 0;
-        if (wanted && document == nullptr) document = new QTextDocument(m_owner);
+        if (wanted && document == nullptr) document = newText(m_owner);
         if (!wanted && document != nullptr) {
             delete document;
             document = nullptr;

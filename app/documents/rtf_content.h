@@ -48,8 +48,12 @@ struct RtfRun {
 // A paragraph of the body, or of a table's cell: tables are numbered in
 // the order of the file, their rows and cells from 0. A list item names its
 // list (\ls, from 1; 0 for none) and level, and its text indent in twips (\li) where it gives one.
+// Its mark's characters are the marks in force at its end (\par, \cell), in
+// which a word processor shows its list's number or bullet; none for a
+// paragraph the file does not end.
 struct RtfParagraph {
     Qt::Alignment alignment = Qt::AlignLeft;
+    std::optional<RtfCharacters> mark;
     int32_t list = 0;
     int32_t listLevel = 0;
     std::optional<int32_t> leftIndent;

@@ -638,6 +638,8 @@ void RtfParser::endCell() {
 
 void RtfParser::keepParagraphState(RtfParagraph& paragraph) {
     paragraph.alignment = group().alignment;
+    paragraph.mark = group().characters;
+    paragraph.mark->link.clear();
     paragraph.list = group().list;
     paragraph.listLevel = group().listLevel;
     paragraph.leftIndent = group().leftIndent;

@@ -172,12 +172,15 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
     return std::move(m_text);
 }
 
-// The runs of a paragraph into the cursor's block, which gets its alignment, heading level and list.
+// The runs of a paragraph into the cursor's block, which gets its
+// alignment, heading level and list, and its mark's characters, which Qt
+// draws the list's number or bullet in.
 void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) {
     QTextBlockFormat block = cursor.blockFormat();
     block.setAlignment(paragraph.alignment);
     block.setHeadingLevel(headingLevelOf(m_content, paragraph));
     cursor.setBlockFormat(block);
+    if (paragraph.mark) cursor.setBlockCharFormat(formatOf(*paragraph.mark));
     addToList(cursor, paragraph);
     for (const RtfRun& run : paragraph.runs) {
         if (run.picture.isNull()) {

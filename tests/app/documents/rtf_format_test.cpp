@@ -450,6 +450,41 @@ TEST_F(RtfFile, ListsNestByTheirLevelsAndIndentsWithTheirOwnBullets) {
     EXPECT_EQ(two.textList()->itemText(two), "2.") << "the outer list's numbers run on past the inner list";
 }
 
+// A list item's number or bullet shows in its paragraph mark's characters,
+// the marks in force at its \\par, as Word writes them in a group with the
+// mark and LibreOffice before it: at the item's own size, or at the body's,
+// which the file gives and the control's own font does not have.
+TEST_F(RtfFile, AListItemsMarkerShowsAtTheSizeOfItsText) {
+    const QTextDocument& text = loaded(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}{\\f1 Liberation Sans;}}"
+        "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid1}"
+        "{\\list\\listtemplateid2{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid2}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+        "{\\listoverride\\listid2\\listoverridecount0\\ls2}}\n"
+        "\\pard\\fs28 Body text at the body's size\\par\n"
+        "{\\listtext\\pard\\plain \\fs28 \\u8226 ?\\tab}\\pard\\ls1 A bullet at the body's size\\par\n"
+        "{\\listtext\\pard\\plain \\fs40 1.\\tab}\\pard\\plain\\ls2 {\\fs40 A large number}{\\fs40\\par}\n"
+        "{\\listtext\\pard\\plain \\f1\\fs20 2.\\tab}\\pard\\ls2\\f1\\fs20 A small number in another font\\par}");
+    ASSERT_EQ(status.number, 0);
+    const struct {
+        const char* item;
+        double points;
+        const char* family;
+    } items[] = {{"A bullet", 14, "Liberation Serif"},
+                 {"A large number", 20, "Liberation Serif"},
+                 {"A small number", 10, "Liberation Sans"}};
+    for (const auto& row : items) {
+        SCOPED_TRACE(row.item);
+        const QTextBlock block = text.findBlock(positionOf(text, row.item));
+        ASSERT_NE(block.textList(), nullptr);
+        const QFont itemText = formatOf(text, row.item).font().resolve(text.defaultFont());
+        const QFont marker = block.charFormat().font().resolve(text.defaultFont());
+        EXPECT_EQ(itemText.pointSizeF(), row.points);
+        EXPECT_EQ(marker.pointSizeF(), row.points) << "the marker as large as the item's text";
+        EXPECT_EQ(marker.families().value(0), QString(row.family));
+    }
+}
+
 // Headings as word processors write them: a paragraph names a style of the
 // style sheet that is a heading by Word's name for it or by its outline
 // level, or has an outline level of its own; other styles and paragraphs are body text.

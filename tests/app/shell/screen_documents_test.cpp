@@ -1,12 +1,14 @@
 // Writing in the program's document on a real X server, with the pointer and
 // the keys the server sends: a click off the characters of the page view puts
 // the caret at the nearest position of its line, where typing then goes; a
-// floating picture changed through the image dialog shows where the view shows it anew.
+// floating picture changed through the image dialog shows where the view
+// shows it anew, and one deleted leaves its text as the text shows without it.
 
 #include "app/base/command_ids.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/picture_placement.h"
 #include "app/forms/documents/frmDocumentImage.h"
 #include "app/shell/command_dispatch.h"
 #include "tests/support/qstring_printer.h"
@@ -24,6 +26,9 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QTextFrameFormat>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -81,11 +86,33 @@ protected:
         steps.push_back(button(false));
     }
 
+    // The text with a picture of one colour floating at the start of its
+    // second paragraph, the lines beside it, and the caret at the start.
+    void showTextWithPicture() {
+        const QString path = QString::fromStdString(m_folder.file("photo.png"));
+        QImage photo(80, 50, QImage::Format_RGB32);
+        photo.fill(kPictureColour);
+        ASSERT_TRUE(photo.save(path));
+        document().setPlainText(kTextBesideThePicture);
+        document().SetSelection(6, 0);
+        ASSERT_EQ(document().InsertImageFile(path, documents::ImageSpec{}).number, 0);
+        document().SetSelection(0, 0);
+        settle();
+    }
+
+    static constexpr QRgb kPictureColour = qRgb(200, 40, 160);
+    static inline const QString kTextBesideThePicture =
+        "Title\nLinks: a paragraph long enough to run on beside the picture and past it, "
+        "down to the web manual at its end.";
+
     // The image dialog once it is the active window.
     static documents::frmDocumentImage* activeImageDialog() {
         auto* dialog = qobject_cast<documents::frmDocumentImage*>(QApplication::activeModalWidget());
         return dialog != nullptr && dialog->isActiveWindow() ? dialog : nullptr;
     }
+
+private:
+    testing_support::TemporaryFolder m_folder;
 };
 
 // A caret that does not blink while the test lasts, so that two pictures of the text show it alike.
@@ -136,23 +163,12 @@ TEST_F(ScreenDocumentsTest, TypingAfterAClickOffTheCharactersGoesToTheNearestPos
 // dialog shows, in the text width's view, just where a switch to page
 // layout and back shows it anew: at the margin, the text beside it.
 TEST_F(ScreenDocumentsTest, OkInTheImageDialogLeavesTheNormalViewsPictureWhereTheViewShowsItAnew) {
-    const QRgb pictureColour = qRgb(200, 40, 160);
-    testing_support::TemporaryFolder folder;
-    const QString path = QString::fromStdString(folder.file("photo.png"));
-    QImage photo(80, 50, QImage::Format_RGB32);
-    photo.fill(pictureColour);
-    ASSERT_TRUE(photo.save(path));
     const SteadyCaret steady;
-
     QTabBar& tabs = *window().TabToolbar;
     click(&tabs, tabs.tabRect(1).center());
     shell::Execute(CommandItem{commands::kNormalView, "", {}});
-    document().setPlainText("Title\nLinks: a paragraph long enough to run on beside the picture and past it, "
-                            "down to the web manual at its end.");
-    document().SetSelection(6, 0);
-    ASSERT_EQ(document().InsertImageFile(path, documents::ImageSpec{}).number, 0);
-    settle();
-    const std::optional<QPoint> corner = firstPixelOf(shownDocument(), pictureColour);
+    showTextWithPicture();
+    const std::optional<QPoint> corner = firstPixelOf(shownDocument(), kPictureColour);
     ASSERT_TRUE(corner) << "the picture is shown";
 
     Steps steps;
@@ -177,8 +193,45 @@ TEST_F(ScreenDocumentsTest, OkInTheImageDialogLeavesTheNormalViewsPictureWhereTh
     shell::Execute(CommandItem{commands::kNormalView, "", {}});
     settle();
     const QImage afterSwitch = shownDocument();
-    EXPECT_EQ(firstPixelOf(afterOk, pictureColour), corner) << "the picture stays at the margin";
+    EXPECT_EQ(firstPixelOf(afterOk, kPictureColour), corner) << "the picture stays at the margin";
     EXPECT_TRUE(afterOk == afterSwitch) << "the text width's view shows the picture as a switch of views does";
+}
+
+// A floating picture chosen with a click and deleted with the Delete key
+// leaves its text shown as that text shows without it, in the text width's
+// view and in page layout; Ctrl+Z brings it back, floating where it was.
+TEST_F(ScreenDocumentsTest, ADeletedFloatingPicturesTextShowsAsWithoutItAndUndoBringsItBack) {
+    const SteadyCaret steady;
+    QTabBar& tabs = *window().TabToolbar;
+    click(&tabs, tabs.tabRect(1).center());
+    const auto shownWithCaretAtStart = [this] {
+        document().SetSelection(0, 0);
+        settle();
+        return shownDocument();
+    };
+    for (const int32_t view : {commands::kNormalView, commands::kPageLayoutView}) {
+        SCOPED_TRACE(view);
+        shell::Execute(CommandItem{view, "", {}});
+        showTextWithPicture();
+        const QImage withPicture = shownDocument();
+        const std::optional<QPoint> corner = firstPixelOf(withPicture, kPictureColour);
+        ASSERT_TRUE(corner) << "the picture is shown";
+
+        Steps steps{moveTo(document().viewport(), *corner + QPoint(40, 25)), button(true), button(false)};
+        addChord(steps, {"Delete"});
+        play(std::move(steps));
+        ASSERT_EQ(document().toPlainText(), kTextBesideThePicture) << "the picture deleted";
+        const QImage deleted = shownWithCaretAtStart();
+
+        typeChord({"Control_L", "z"});
+        const QTextDocument& text = *document().document();
+        ASSERT_EQ(documents::PlacementOfPicture(text, documents::PictureFormatAt(text, 6)), QTextFrameFormat::FloatLeft)
+            << "the picture back, floating";
+        EXPECT_TRUE(shownWithCaretAtStart() == withPicture) << "the picture where it was, the text beside it";
+
+        document().setPlainText(kTextBesideThePicture);
+        EXPECT_TRUE(shownWithCaretAtStart() == deleted) << "the text after the delete shows as without the picture";
+    }
 }
 
 } // namespace
