@@ -83,13 +83,17 @@ bool ReadDataFileTitle(const QString& path, int32_t kind, QString& title) {
     ScopedFile file;
     const QString inUse = "The file " + path.toUpper() + " is currently in use by another user or is locked.";
     if (OpenFileAskingRetry(file, path, FileMode::Read, FileLock::Shared, inUse) != kNoError) return false;
-    if (fileLength(file.handle()) < kShortestTitledFile) return false;
+    return ReadHeldDataFileTitle(file.handle(), path, kind, title);
+}
+
+bool ReadHeldDataFileTitle(FileHandle file, const QString& path, int32_t kind, QString& title) {
+    if (fileLength(file) < kShortestTitledFile || seekFile(file, 0) != kNoError) return false;
     FileKindHeader header{};
-    int32_t error = readFile(file.handle(), &header, sizeof header);
+    int32_t error = readFile(file, &header, sizeof header);
     const int32_t headerKind = isMultiCellKind(kind) ? kMultiCellDataFileKind : kind;
     if (error == kNoError && (!isProductHeader(header) || header.kind != headerKind)) return false;
     std::optional<std::string> stored;
-    if (error == kNoError) stored = readTitle(file.handle(), kind, error);
+    if (error == kNoError) stored = readTitle(file, kind, error);
     if (error != kNoError) {
         showReadFailure(path, error);
         return false;

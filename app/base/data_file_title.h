@@ -2,6 +2,8 @@
 // and the title that follows its header.
 #pragma once
 
+#include "platform/kernel/files.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -25,5 +27,9 @@ inline constexpr int32_t kLastMultiCellTitleKind = 16;
 // whose fixed part names that kind (1 to 4); the title is then its symbol's
 // 48-character name, trimmed.
 bool ReadDataFileTitle(const QString& path, int32_t kind, QString& title);
+
+// The same checks and title on a file the caller holds open, read from its
+// start; a failed read shows its message.
+bool ReadHeldDataFileTitle(platform::kernel::FileHandle file, const QString& path, int32_t kind, QString& title);
 
 } // namespace shell

@@ -386,31 +386,38 @@ void DeleteLibrarySymbols(const QString& libraryPath, const std::vector<int32_t>
     followDeletedSymbols(list);
 }
 
-void CreateLibraryFile(const QString& folder, const QString& fileName, const QString& extension,
+bool CreateLibraryFile(const QString& folder, const QString& fileName, const QString& extension,
                        const QString& libraryName, bool addDefaultSymbols) {
     const QString path = CombinePath(folder, fileName.trimmed()) + extension;
     const bool withDefaults = addDefaultSymbols && fileName.trimmed().toUpper() != kTrashLibraryFileName;
-    retryWhileAsked([&] { return buildLibrary(path, libraryName, withDefaults); },
-                    [](int32_t error) { return QString::fromLatin1(runtimeErrorText(error)); });
+    return retryWhileAsked([&] { return buildLibrary(path, libraryName, withDefaults); },
+                           [](int32_t error) { return QString::fromLatin1(runtimeErrorText(error)); });
 }
 
-void SetLibraryDescription(const QString& folder, const QString& fileName, const QString& libraryName) {
+bool SetLibraryDescription(const QString& folder, const QString& fileName, const QString& libraryName) {
     const QString path = CombinePath(folder, fileName.trimmed()) + kLibraryExtension;
-    QString title;
-    if (!ReadDataFileTitle(path, kSymbolLibraryFile, title)) {
+    if (!fileExists(pathAsOnDisk(localPath(path)))) {
         refuse(InvalidLibraryMessage(path));
-        return;
+        return false;
     }
     const std::string name = storedLibraryName(libraryName);
+    // The file is checked under the lock that its write takes, so that a
+    // library in use is only ever reported as in use.
+    bool isLibrary = true;
     const auto writeName = [&] {
         ScopedFile library;
         int32_t error = OpenLockedFile(library, path, FileMode::ReadWrite, FileLock::Exclusive);
-        if (error == kNoError && !WriteBytesAt(library.handle(), kFileKindHeaderSize, name.data(), kLibraryNameLength)) {
+        if (error != kNoError) return error;
+        QString title;
+        isLibrary = ReadHeldDataFileTitle(library.handle(), path, kSymbolLibraryFile, title);
+        if (isLibrary && !WriteBytesAt(library.handle(), kFileKindHeaderSize, name.data(), kLibraryNameLength)) {
             error = kDeviceIoError;
         }
         return error;
     };
-    retryWhileAsked(writeName, [](int32_t) { return LibraryInUseMessage(); });
+    if (!retryWhileAsked(writeName, [](int32_t) { return LibraryInUseMessage(); })) return false;
+    if (!isLibrary) refuse(InvalidLibraryMessage(path));
+    return isLibrary;
 }
 
 QString FindLibraryFileByDescription(const QString& libraryName, const QString& folder) {

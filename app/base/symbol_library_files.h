@@ -65,7 +65,8 @@ public:
                                                float progressSpan) = 0;
     // Lists the library folder's libraries by description again, without the
     // duplicate warning, and loads the one with the description as choosing it
-    // in the list does; nothing is loaded when none has it.
+    // in the list does; when none has it, nothing is loaded and the list
+    // still names the shown library.
     virtual void ChooseLibraryByDescription(const QString& description) = 0;
     // Lists the library folder's libraries again (a library was added beside
     // the shown one), the shown one still chosen in the list.
@@ -105,13 +106,15 @@ void DeleteLibrarySymbols(const QString& libraryPath, const std::vector<int32_t>
 // name trimmed and padded to 50 characters), with the default symbols when
 // asked and the file is not the trash, and renames it over any old file once
 // complete. A failure shows its description and offers Retry and Cancel.
-void CreateLibraryFile(const QString& folder, const QString& fileName, const QString& extension,
+// True once the library is there; false when the user cancelled.
+bool CreateLibraryFile(const QString& folder, const QString& fileName, const QString& extension,
                        const QString& libraryName, bool addDefaultSymbols);
 
 // Writes the library name, trimmed and padded to 50 characters, into
 // folder/fileName.SLB; a file that is not a symbol library is refused with
-// the invalid-file message.
-void SetLibraryDescription(const QString& folder, const QString& fileName, const QString& libraryName);
+// the invalid-file message, and a library in use offers Retry and Cancel.
+// True once the name is written; false when it is not.
+bool SetLibraryDescription(const QString& folder, const QString& fileName, const QString& libraryName);
 
 // The name of the first "*.slb" file of the folder (any case, in name order)
 // that is a symbol library whose name, trimmed on the right, is the given

@@ -86,7 +86,8 @@ bool mainWindowTakesKeys(shell::DiagramInputWindow& window) {
 
 // A text entry other than the diagram's in-place text boxes has the focus (a
 // document, the drawing options' text, a box of the main window's bars): the
-// keys typed there are its own, never the diagram's, which a document may cover.
+// keys typed there are its own, never the diagram's, which a document may
+// cover; but Esc, which none of them uses, still ends a drawing tool.
 bool textEntryFocused() {
     const QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || TextEditHasFocus()) return false;
@@ -232,6 +233,12 @@ void pollPane(Tick& tick) {
     Program().designInput.Poll.LastY = tick.point.y();
 }
 
+void endDrawingTool() {
+    CancelDrawingTool(1);
+    ShowDrawingToolOptions(0, -1, -1);
+    SetDrawingToolButtons(0);
+}
+
 // Keys step 3: Esc does the first thing that applies.
 void handleEscape() {
     shell::HideSymbolMenuIcon();
@@ -244,10 +251,15 @@ void handleEscape() {
         SetCrosshairCursor();
         shell::WaitKeyRelease([] { return GETESCKEY() == 1; });
     } else if (toolActive()) {
-        CancelDrawingTool(1);
-        ShowDrawingToolOptions(0, -1, -1);
-        SetDrawingToolButtons(0);
+        endDrawingTool();
     }
+    inputWindow()->RefreshMagnifier();
+}
+
+// Keys step 3 from a text entry: Esc ends a drawing tool and does nothing else.
+void endDrawingToolOnEscape() {
+    if (!toolActive() || GETESCKEY() != 1) return;
+    endDrawingTool();
     inputWindow()->RefreshMagnifier();
 }
 
@@ -314,8 +326,11 @@ void TrackDiagramMouse() {
 
 void PollDiagramKeys() {
     shell::DiagramInputWindow* window = inputWindow();
-    if (window == nullptr || window->ZoomWindowBusy() || textEntryFocused()) return;
-    if (!mainWindowTakesKeys(*window)) return;
+    if (window == nullptr || window->ZoomWindowBusy() || !mainWindowTakesKeys(*window)) return;
+    if (textEntryFocused()) {
+        endDrawingToolOnEscape();
+        return;
+    }
     if (shell::ControlKeyDown() && shell::TabKeyDown()) {
         if (!EditLocked(kDrawingLayer)) SelectNextDrawingObject(shell::ShiftKeyDown() ? 1 : 0, 0, 0);
         shell::WaitKeyRelease(shell::TabKeyDown);

@@ -77,17 +77,18 @@ std::optional<LibraryNameRefusal> CheckLibraryNames(int32_t setupType, const QSt
 
 void CreateOrRenameLibrary(int32_t setupType, const QString& folder, const QString& fileName,
                            const QString& description) {
-    if (setupType == kRenameCurrentLibrary) {
-        shell::SetLibraryDescription(folder, fileName, description);
-    } else {
-        shell::CreateLibraryFile(folder, fileName, shell::kLibraryExtension, description, true);
-    }
+    const bool renaming = setupType == kRenameCurrentLibrary;
+    const bool written = renaming
+                             ? shell::SetLibraryDescription(folder, fileName, description)
+                             : shell::CreateLibraryFile(folder, fileName, shell::kLibraryExtension, description, true);
+    // The store has said what failed; the browser and the settings stay as they were.
+    if (!written) return;
     if (shell::SymbolLibraryBrowser* browser = shell::Program().windows.LibraryBrowser) {
         browser->ChooseLibraryByDescription(description.trimmed());
     }
     // The settings name the current library by its description: the new one
     // is written at once, so that a start after a crash still finds it.
-    if (setupType == kRenameCurrentLibrary) shell::SaveSetting("Symbol Library", "Library Name");
+    if (renaming) shell::SaveSetting("Symbol Library", "Library Name");
 }
 
 } // namespace symbols

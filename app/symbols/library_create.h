@@ -37,7 +37,8 @@ std::optional<LibraryNameRefusal> CheckLibraryNames(int32_t setupType, const QSt
 // Creates folder/fileName.SLB with the default symbols, or writes the
 // description into the current library for a rename, then has the browser
 // list the folder again and show the library of that description; a rename
-// also writes the current library's name to the settings at once.
+// also writes the current library's name to the settings at once. A library
+// the store could not write changes neither the browser nor the settings.
 void CreateOrRenameLibrary(int32_t setupType, const QString& folder, const QString& fileName,
                            const QString& description);
 

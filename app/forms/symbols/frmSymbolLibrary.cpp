@@ -5,6 +5,7 @@
 
 #include "app/base/color_schemes.h"
 #include "app/base/command_bar.h"
+#include "app/base/event_handler.h"
 #include "app/base/fonts.h"
 #include "app/base/global_tables.h"
 #include "app/base/picture_box.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -139,10 +141,16 @@ void frmSymbolLibrary::buildControls() {
         area->setMouseTracking(true);
         area->installEventFilter(this);
     }
-    // The window sees Escape before its controls do.
+    // While symbols are marked the window sees Escape before its controls
+    // do, and only it; otherwise Escape goes on as a plain key press, which
+    // the diagram's key poll hears (it ends a drawing tool from here too).
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (LibraryCopyMode) ResetCopySelections();
+    connect(escape, &QShortcut::activated, this, [this] { ResetCopySelections(); });
+    HandleEvents(this, this, [this](QEvent* event) {
+        const bool plainEscape = event->type() == QEvent::ShortcutOverride && !LibraryCopyMode &&
+                                 static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (plainEscape) event->accept();
+        return plainEscape;
     });
     layOutControls();
 }

@@ -177,7 +177,7 @@ private:
     void cellsMouseMove();
     void fillCellAndHide();
     void setLibraryControlsEnabled(bool enabled);
-    int32_t listLibrariesChoosing(const QString& description);
+    int32_t chooseListedLibrary(const QString& description);
     void zoomComboClicked(const QString& text);
     int32_t cellUnderCursor() const;
 

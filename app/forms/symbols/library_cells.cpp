@@ -208,20 +208,25 @@ void frmSymbolLibrary::ClearLibrary() {
     SetFormCaption();
 }
 
-// Lists the folder's libraries again with the one of the description chosen; its item, -1 for none.
-int32_t frmSymbolLibrary::listLibrariesChoosing(const QString& description) {
-    symbols::ListLibraryDescriptions(lstLibraries, false);
+// Chooses the listed library of the description; its item, -1 for none.
+int32_t frmSymbolLibrary::chooseListedLibrary(const QString& description) {
     const int32_t item = lstLibraries->findText(description, Qt::MatchFixedString);
     lstLibraries->setCurrentIndex(item);
     return item;
 }
 
+// No library of the description leaves the list naming the one shown.
 void frmSymbolLibrary::ChooseLibraryByDescription(const QString& description) {
-    const int32_t item = listLibrariesChoosing(description);
+    symbols::ListLibraryDescriptions(lstLibraries, false);
+    const int32_t item = chooseListedLibrary(description);
     if (item >= 0) LoadLibraryProcedure(lstLibraries->itemText(item), 0, false);
+    else chooseListedLibrary(librarySlot().extra.trimmed());
 }
 
-void frmSymbolLibrary::RelistLibraries() { listLibrariesChoosing(librarySlot().extra.trimmed()); }
+void frmSymbolLibrary::RelistLibraries() {
+    symbols::ListLibraryDescriptions(lstLibraries, false);
+    chooseListedLibrary(librarySlot().extra.trimmed());
+}
 
 void frmSymbolLibrary::SetFormCaption() {
     setWindowTitle(symbols::LibraryCaption(librarySlot().name, librarySlot().extra, LibraryPercentFull));

@@ -3,6 +3,8 @@
 #include "app/base/file_kind_headers.h"
 #include "app/base/symbol_library_edit.h"
 #include "app/base/symbol_library_index.h"
+#include "app/base/symbol_library_messages.h"
+#include "platform/user/message_box.h"
 #include "tests/app/base/library_workplace.h"
 #include "tests/support/library_builder.h"
 
@@ -12,10 +14,12 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -206,17 +210,31 @@ TEST_F(LibraryFilesTest, ANewLibraryIsEmptyOrHoldsTheDefaultSymbols) {
     EXPECT_TRUE(m_place.messages().empty());
 }
 
-TEST_F(LibraryFilesTest, RenameWritesTheNameOnlyIntoALibrary) {
+// A library another program holds, reading or writing it, is reported as in
+// use and nothing else once the user cancels.
+TEST_F(LibraryFilesTest, RenameWritesTheNameOnlyIntoALibraryItCanHold) {
+    const QString folder = QString::fromStdString(m_place.file(""));
     testing_support::writeLibrary(m_place.file("Named.slb"), {{"A"}});
-    SetLibraryDescription(QString::fromStdString(m_place.file("")), "Named", " New Name ");
-    EXPECT_EQ(testing_support::readBytes(m_place.file("Named.slb")).substr(133, 50), "New Name" + std::string(42, ' '));
+    EXPECT_TRUE(SetLibraryDescription(folder, "Named", " New Name "));
+    const std::string named = testing_support::readBytes(m_place.file("Named.slb"));
+    EXPECT_EQ(named.substr(133, 50), "New Name" + std::string(42, ' '));
+
+    for (const FileLock lock : {FileLock::Shared, FileLock::Exclusive}) {
+        library_tests::OtherOpen other(m_place.file("Named.slb"), lock);
+        m_place.answerNext(platform::user::IDCANCEL);
+        EXPECT_FALSE(SetLibraryDescription(folder, "Named", "Other Name"));
+        other.close();
+    }
+    EXPECT_EQ(testing_support::readBytes(m_place.file("Named.slb")), named);
+    const std::string inUse = LibraryInUseMessage().toStdString();
+    EXPECT_EQ(m_place.messages(), (std::vector<std::string>{inUse, inUse}));
 
     const std::string notes(400, 'n');
     testing_support::writeBytes(m_place.file("Notes.SLB"), notes);
-    SetLibraryDescription(QString::fromStdString(m_place.file("")), "Notes", "Name");
+    EXPECT_FALSE(SetLibraryDescription(folder, "Notes", "Name"));
     EXPECT_EQ(testing_support::readBytes(m_place.file("Notes.SLB")), notes);
-    ASSERT_EQ(m_place.messages().size(), 1u);
-    EXPECT_EQ(m_place.messages()[0],
+    ASSERT_EQ(m_place.messages().size(), 3u);
+    EXPECT_EQ(m_place.messages()[2],
               "The file '" + m_place.file("Notes.SLB") + "' is either not a valid library file or the file is corrupted.");
 }
 

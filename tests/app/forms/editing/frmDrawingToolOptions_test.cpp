@@ -9,10 +9,13 @@
 #include "app/base/standard_colors.h"
 #include "app/editing/drawing_options.h"
 #include "app/editing/drawing_tools.h"
+#include "app/editing/input_poll.h"
 #include "app/editing/text_edits.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/drawing_option_pictures.h"
 #include "app/forms/editing/selected_drawing_objects.h"
+#include "app/forms/shell/band_controls.h"
+#include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/shell/command_dispatch.h"
 #include "platform/text/cp1252.h"
 #include "tests/support/design_input_fixture.h"
@@ -32,6 +35,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -426,6 +431,58 @@ TEST_F(DrawingToolOptionsTest, TextTypedWhileNoTextBoxIsHighlightedStartsTheNext
     EXPECT_EQ(Program().designInput.DrawingTool.Text, "Pump 3");
     const int32_t next = drawTextBox({420, 360}, {560, 440});
     EXPECT_EQ(drawing_options::LayerText(objectValue(next, tr10::kValueText)), "Pump 3");
+}
+
+// Esc ends the drawing tool whichever window has the keyboard: the options
+// window, its text box too, which has no use for Esc (what was typed there
+// stays the tool's text), and the library window, unless that window is
+// marking symbols for copying, where Esc ends the marking alone.
+TEST_F(DrawingToolOptionsTest, EscEndsTheToolFromTheWindowThatHasTheKeyboard) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> keyboard;
+        bool marking;
+        bool toolEnds;
+    };
+    m_library->LoadLibraryProcedure("Default Library", 0, true);
+    m_library->show();
+    const std::vector<Case> cases = {
+        {"an options check box", [] { return static_cast<QWidget*>(window().chkLockToGrid[0]); }, false, true},
+        {"the options text box", [] { return static_cast<QWidget*>(window().Text1); }, false, true},
+        {"the library list", [this] { return static_cast<QWidget*>(m_library->lstLibraries); }, false, true},
+        {"the library list, marking", [this] { return static_cast<QWidget*>(m_library->lstLibraries); }, true, false},
+    };
+    for (const Case& c : cases) {
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get())) << c.name;
+        QTest::mouseClick(m_window->ribDrawingTool[8], Qt::LeftButton);
+        ASSERT_EQ(Program().designInput.DrawingToolKind, kTextBox) << c.name;
+        ASSERT_TRUE(window().isVisible()) << c.name;
+        QWidget* keyboard = c.keyboard();
+        keyboard->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(keyboard->window())) << c.name;
+        keyboard->setFocus();
+        ASSERT_TRUE(testing_support::waitUntil([keyboard] { return keyboard->hasFocus(); })) << c.name;
+        if (keyboard == window().Text1) QTest::keyClicks(keyboard, "Pump");
+        if (c.marking) {
+            m_library->SetLibraryCopyMode(true);
+            m_library->MarkLibrarySymbol(2);
+        }
+        QTest::keyPress(keyboard, Qt::Key_Escape);
+        editing::PollDiagramKeys();
+        QTest::keyRelease(keyboard, Qt::Key_Escape);
+        EXPECT_EQ(Program().designInput.DrawingToolKind == 0, c.toolEnds) << c.name;
+        EXPECT_EQ(m_window->ribDrawingTool[8]->Value(), !c.toolEnds) << c.name;
+        EXPECT_EQ(window().isVisible(), !c.toolEnds) << c.name;
+        EXPECT_FALSE(m_library->LibraryCopyMode) << c.name;
+        // Where Esc ended only the marking, the keyboard stays where it was.
+        if (!c.toolEnds) {
+            EXPECT_TRUE(keyboard->hasFocus()) << c.name;
+        }
+        // A tool left on ends as its released button ends it.
+        if (Program().designInput.DrawingToolKind != 0) QTest::mouseClick(m_window->ribDrawingTool[8], Qt::LeftButton);
+    }
+    EXPECT_EQ(Program().designInput.DrawingTool.Text, "Pump");
 }
 
 // A window the user makes lower than its page scrolls: the scroll bar and

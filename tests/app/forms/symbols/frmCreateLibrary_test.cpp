@@ -1,13 +1,18 @@
 #include "app/forms/symbols/frmCreateLibrary.h"
 
 #include "app/base/ini_values.h"
+#include "app/base/settings.h"
 #include "app/base/single_byte_box.h"
 #include "app/base/symbol_library_format.h"
+#include "app/base/symbol_library_messages.h"
 #include "app/symbols/library_display.h"
 #include "app/symbols/symbols_window_port.h"
+#include "platform/kernel/files.h"
+#include "platform/user/message_box.h"
 #include "tests/app/forms/symbols/library_window_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/other_open.h"
 #include "tests/support/qstring_printer.h"
 
 #include <QClipboard>
@@ -251,6 +256,35 @@ TEST_F(CreateLibraryDialog, RenameWritesOnlyTheDescriptionAndTheSettingsNameIt) 
     EXPECT_EQ(after.mid(183), before.mid(183));
     EXPECT_EQ(m_window->lstLibraries->currentText(), "Starters");
     EXPECT_EQ(savedLibraryName(), "Starters");
+}
+
+// A rename whose write another program's open refuses, and which the user
+// then cancels, leaves the browser on the library under its old name and the
+// settings naming it so; the in-use message is the only one.
+TEST_F(CreateLibraryDialog, ARenameTheLibrarysUseRefusesChangesNothing) {
+    m_window->RelistLibraries();
+    ASSERT_EQ(m_window->lstLibraries->currentText(), "Motor Starters") << "named as a start names it";
+    shell::SaveSetting("Symbol Library", "Library Name");
+    const auto before = folderBytes();
+    const QString shown = caption();
+    const int32_t symbolCount = m_window->LoadedLibrarySymbolCount();
+    testing_support::OtherOpen other(m_place.file("MOTORS.SLB"), platform::kernel::FileLock::Shared);
+    m_place.answerNext(platform::user::IDCANCEL);
+    whileOpen(1, "MOTORS", "Motor Starters", [](frmCreateLibrary& dialog) {
+        dialog.txtDescription->setText("Starters");
+        dialog.cmdOk->click();
+        if (dialog.isVisible()) dialog.cmdCancel->click();
+    });
+    other.close();
+    EXPECT_EQ(messages(), std::vector<std::string>{shell::LibraryInUseMessage().toStdString()});
+    EXPECT_EQ(folderBytes(), before);
+    EXPECT_EQ(caption(), shown);
+    EXPECT_EQ(m_window->LoadedLibrarySymbolCount(), symbolCount);
+    EXPECT_EQ(m_window->lstLibraries->currentText(), "Motor Starters");
+    EXPECT_EQ(savedLibraryName(), "Motor Starters");
+    m_window->ChooseLibraryByDescription("Starters");
+    EXPECT_EQ(m_window->lstLibraries->currentText(), "Motor Starters") << "no library has it: the shown one stays named";
+    EXPECT_EQ(caption(), shown);
 }
 
 TEST_F(CreateLibraryDialog, CancelTheCloseBoxAndEscapeChangeNothing) {
