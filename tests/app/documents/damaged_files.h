@@ -9,6 +9,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextListFormat>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +38,21 @@ inline std::vector<DamagedFile> CutAndChangedCopies(const QByteArray& intact, ch
         copies.push_back({"byte changed at " + std::to_string(at), changed});
     }
     return copies;
+}
+
+// Adds a 2 x 2 table with a filled cell and, after it, a bulleted item with a
+// numbered list nested under it: the parts a damaged file's reader must
+// take apart most carefully.
+inline void InsertTableAndNestedList(QTextCursor& cursor) {
+    cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertList(QTextListFormat::ListDisc);
+    cursor.insertText("item");
+    QTextListFormat inner;
+    inner.setStyle(QTextListFormat::ListDecimal);
+    inner.setIndent(2);
+    cursor.insertList(inner);
+    cursor.insertText("inner item");
 }
 
 // What the control saves in the format at the path.

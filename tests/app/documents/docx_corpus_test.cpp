@@ -16,8 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QTextCursor>
-#include <QTextList>
-#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -176,15 +174,7 @@ QByteArray intactPackage(DocumentTextControl& control, const QString& path) {
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     cursor.insertText("bold", bold);
-    cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertList(QTextListFormat::ListDisc);
-    cursor.insertText("item");
-    QTextListFormat inner;
-    inner.setStyle(QTextListFormat::ListDecimal);
-    inner.setIndent(2);
-    cursor.insertList(inner);
-    cursor.insertText("inner item");
+    testing_support::InsertTableAndNestedList(cursor);
     return testing_support::SavedBytes(control, documents::kWordXmlFormat, path);
 }
 

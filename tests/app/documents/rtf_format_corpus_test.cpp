@@ -14,8 +14,6 @@
 #include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextList>
-#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,15 +42,7 @@ QByteArray intactFile(const QString& path) {
     QImage picture(2, 2, QImage::Format_RGB32);
     picture.fill(Qt::green);
     cursor.insertImage(picture, "picture");
-    cursor.insertTable(2, 2)->cellAt(1, 1).firstCursorPosition().insertText("cell");
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertList(QTextListFormat::ListDisc);
-    cursor.insertText("item");
-    QTextListFormat inner;
-    inner.setStyle(QTextListFormat::ListDecimal);
-    inner.setIndent(2);
-    cursor.insertList(inner);
-    cursor.insertText("inner item");
+    testing_support::InsertTableAndNestedList(cursor);
     return testing_support::SavedBytes(control, kRtf, path);
 }
 
