@@ -84,12 +84,21 @@ bool mainWindowTakesKeys(shell::DiagramInputWindow& window) {
     return modal == nullptr || modal == main;
 }
 
+// The widget the keys go to: the focus widget, or the main window's own while
+// no window of the program is active, as when no window manager activated the
+// main window again after a modal window closed, and the server still sends
+// it the keys typed over it.
+const QWidget* keyboardWidget(shell::DiagramInputWindow& window) {
+    if (const QWidget* focus = QApplication::focusWidget()) return focus;
+    return window.MainWindowWidget()->focusWidget();
+}
+
 // A text entry other than the diagram's in-place text boxes has the focus (a
 // document, the drawing options' text, a box of the main window's bars): the
 // keys typed there are its own, never the diagram's, which a document may
 // cover; but Esc, which none of them uses, still ends a drawing tool.
-bool textEntryFocused() {
-    const QWidget* focus = QApplication::focusWidget();
+bool textEntryFocused(shell::DiagramInputWindow& window) {
+    const QWidget* focus = keyboardWidget(window);
     if (focus == nullptr || TextEditHasFocus()) return false;
     if (const auto* box = qobject_cast<const QComboBox*>(focus)) return box->isEditable();
     return qobject_cast<const QLineEdit*>(focus) != nullptr || qobject_cast<const QTextEdit*>(focus) != nullptr ||
@@ -327,7 +336,7 @@ void TrackDiagramMouse() {
 void PollDiagramKeys() {
     shell::DiagramInputWindow* window = inputWindow();
     if (window == nullptr || window->ZoomWindowBusy() || !mainWindowTakesKeys(*window)) return;
-    if (textEntryFocused()) {
+    if (textEntryFocused(*window)) {
         endDrawingToolOnEscape();
         return;
     }

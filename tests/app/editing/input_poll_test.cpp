@@ -18,6 +18,7 @@
 #include "tests/support/exported_tables.h"
 #include "tests/support/deadline.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -412,7 +413,9 @@ TEST_F(InputPollTest, ALockedDiagramIsEditedByNoRouteOfThePoll) {
 }
 
 // Keys typed into a text entry are its own: a document over the diagram or a
-// box keeps the focus, and the diagram's selection stays as it was.
+// box keeps the focus, and the diagram's selection stays as it was; so too
+// while no window is active, where the keys typed over the main window go to
+// its focus widget (no window manager activates it again after a modal window).
 TEST_F(InputPollTest, KeysTypedIntoATextEntryLeaveTheDiagramAlone) {
     using namespace platform::user;
     auto* box = new QLineEdit(m_window.get());
@@ -427,21 +430,27 @@ TEST_F(InputPollTest, KeysTypedIntoATextEntryLeaveTheDiagramAlone) {
         std::vector<int32_t> keys;
     } routes[] = {{"Shift+Left", {VK_SHIFT, VK_LEFT}}, {"Ctrl+Right", {VK_CONTROL, VK_RIGHT}}, {"Delete", {VK_DELETE}},
                   {"Ctrl+Tab", {VK_CONTROL, VK_TAB}}, {"Esc", {VK_ESCAPE}}};
-    for (QWidget* entry : {static_cast<QWidget*>(document), static_cast<QWidget*>(box)}) {
-        entry->setFocus();
-        ASSERT_TRUE(entry->hasFocus());
-        for (const auto& route : routes) {
-            SCOPED_TRACE(std::string(entry->metaObject()->className()) + ": " + route.name);
-            Program().CurrentHighlightArea.set = 1;
-            for (const int32_t key : route.keys) setKeyDown(key, true);
-            Program().seams.ProcessEvents = [] { platform::user::resetInputState(); };
-            editing::PollDiagramKeys();
-            platform::user::resetInputState();
-            EXPECT_TRUE(entry->hasFocus());
-            EXPECT_EQ(Program().CurrentHighlightArea.set, 1) << "the block neither deleted nor cleared";
-            EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "");
+    for (const bool mainWindowActive : {true, false}) {
+        for (QWidget* entry : {static_cast<QWidget*>(document), static_cast<QWidget*>(box)}) {
+            QApplication::setActiveWindow(m_window.get());
+            entry->setFocus();
+            ASSERT_TRUE(entry->hasFocus());
+            if (!mainWindowActive) QApplication::setActiveWindow(nullptr);
+            for (const auto& route : routes) {
+                SCOPED_TRACE(std::string(entry->metaObject()->className()) + ": " + route.name +
+                             (mainWindowActive ? "" : ", no window active"));
+                Program().CurrentHighlightArea.set = 1;
+                for (const int32_t key : route.keys) setKeyDown(key, true);
+                Program().seams.ProcessEvents = [] { platform::user::resetInputState(); };
+                editing::PollDiagramKeys();
+                platform::user::resetInputState();
+                EXPECT_EQ(m_window->focusWidget(), entry) << "the entry keeps the focus";
+                EXPECT_EQ(Program().CurrentHighlightArea.set, 1) << "the block neither deleted nor cleared";
+                EXPECT_EQ(testing_support::tableDifference(before, testing_support::exportedDiagramTables()), "");
+            }
         }
     }
+    QApplication::setActiveWindow(m_window.get());
 }
 
 TEST_F(InputPollTest, TheHoverStatusShowsInItsPanelsUntilTheTipsAreCleared) {

@@ -2,7 +2,9 @@
 // the keys the server sends: a click off the characters of the page view puts
 // the caret at the nearest position of its line, where typing then goes; a
 // floating picture changed through the image dialog shows where the view
-// shows it anew, and one deleted leaves its text as the text shows without it.
+// shows it anew, and one deleted leaves its text as the text shows without it;
+// keys typed after the image dialog and the header-and-footer button go into
+// the header.
 
 #include "app/base/command_ids.h"
 #include "app/documents/document_controls.h"
@@ -10,7 +12,9 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/picture_placement.h"
 #include "app/forms/documents/frmDocumentImage.h"
+#include "app/forms/shell/frmLoad.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/program_file_browser.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/x_server_program.h"
@@ -26,8 +30,10 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTabBar>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextFrameFormat>
+#include <QToolButton>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -89,10 +95,8 @@ protected:
     // The text with a picture of one colour floating at the start of its
     // second paragraph, the lines beside it, and the caret at the start.
     void showTextWithPicture() {
-        const QString path = QString::fromStdString(m_folder.file("photo.png"));
-        QImage photo(80, 50, QImage::Format_RGB32);
-        photo.fill(kPictureColour);
-        ASSERT_TRUE(photo.save(path));
+        const QString path = savedPicture("photo.png");
+        ASSERT_FALSE(path.isEmpty());
         document().setPlainText(kTextBesideThePicture);
         document().SetSelection(6, 0);
         ASSERT_EQ(document().InsertImageFile(path, documents::ImageSpec{}).number, 0);
@@ -100,15 +104,39 @@ protected:
         settle();
     }
 
+    // A picture of one colour saved in the test's folder; its path, or "" when it could not be saved.
+    QString savedPicture(const char* name) {
+        const QString path = QString::fromStdString(m_folder.file(name));
+        QImage photo(80, 50, QImage::Format_RGB32);
+        photo.fill(kPictureColour);
+        return photo.save(path) ? path : QString();
+    }
+
     static constexpr QRgb kPictureColour = qRgb(200, 40, 160);
     static inline const QString kTextBesideThePicture =
         "Title\nLinks: a paragraph long enough to run on beside the picture and past it, "
         "down to the web manual at its end.";
 
-    // The image dialog once it is the active window.
-    static documents::frmDocumentImage* activeImageDialog() {
-        auto* dialog = qobject_cast<documents::frmDocumentImage*>(QApplication::activeModalWidget());
-        return dialog != nullptr && dialog->isActiveWindow() ? dialog : nullptr;
+    // The modal window of the kind once it is the active window.
+    template <class Window>
+    static Window* activeModal() {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        return window != nullptr && window->isActiveWindow() ? window : nullptr;
+    }
+    static documents::frmDocumentImage* activeImageDialog() { return activeModal<documents::frmDocumentImage>(); }
+
+    // The steps that press a button of the image dialog with the pointer once
+    // the dialog is active, and wait until it has closed.
+    void addImageDialogPress(Steps& steps, QPushButton* documents::DocumentDialog::*pressed) {
+        steps.push_back(whenReached("the image dialog is active", [] { return activeImageDialog() != nullptr; }, [] {}));
+        steps.push_back([this, pressed] {
+            QPushButton* target = activeImageDialog()->*pressed;
+            m_input.moveTo(global(target, target->rect().center()));
+        });
+        steps.push_back(button(true));
+        steps.push_back(button(false));
+        steps.push_back(whenReached("the image dialog is closed",
+                                    [] { return QApplication::activeModalWidget() == nullptr; }, [] {}));
     }
 
 private:
@@ -176,14 +204,7 @@ TEST_F(ScreenDocumentsTest, OkInTheImageDialogLeavesTheNormalViewsPictureWhereTh
     steps.push_back(button(true));
     steps.push_back(button(false));
     addMenuChoice(steps, "Format", "Images...");
-    steps.push_back(whenReached("the image dialog is active", [] { return activeImageDialog() != nullptr; }, [] {}));
-    steps.push_back([this] {
-        QPushButton* ok = activeImageDialog()->cmdOk;
-        m_input.moveTo(global(ok, ok->rect().center()));
-    });
-    steps.push_back(button(true));
-    steps.push_back(button(false));
-    steps.push_back(whenReached("the image dialog is closed", [] { return QApplication::activeModalWidget() == nullptr; }, [] {}));
+    addImageDialogPress(steps, &documents::DocumentDialog::cmdOk);
     play(std::move(steps));
     ASSERT_EQ(document().SelectionLength(), 1) << "the picture chosen";
     const QImage afterOk = shownDocument();
@@ -232,6 +253,46 @@ TEST_F(ScreenDocumentsTest, ADeletedFloatingPicturesTextShowsAsWithoutItAndUndoB
         document().setPlainText(kTextBesideThePicture);
         EXPECT_TRUE(shownWithCaretAtStart() == deleted) << "the text after the delete shows as without the picture";
     }
+}
+
+// A picture inserted through the file browser, chosen with Shift+Left and
+// the image dialog cancelled: the keys typed after the header-and-footer
+// button go into the header at its caret, where Undo can take them back, and
+// the main text keeps the picture. No window manager gives the main window
+// back its activation after the browser, yet the keys still reach it.
+TEST_F(ScreenDocumentsTest, KeysTypedAfterTheImageDialogIsCancelledGoIntoTheHeaderTheButtonOpens) {
+    shell::InstallProgramFileBrowser();
+    const QString path = savedPicture("photo.bmp");
+    ASSERT_FALSE(path.isEmpty());
+    QTabBar& tabs = *window().TabToolbar;
+    click(&tabs, tabs.tabRect(1).center());
+    ASSERT_TRUE(document().showsRenderedPages()) << "the document shows its pages";
+    document().setPlainText("Title\n");
+    document().SetSelection(6, 0);
+
+    Steps steps;
+    addMenuChoice(steps, "Insert", "Image...");
+    steps.push_back(whenReached("the file browser is active", [] { return activeModal<frmLoad>() != nullptr; },
+                                [path] { QTest::keyClicks(activeModal<frmLoad>()->txtFileName, path); }));
+    addChord(steps, {"Return"});
+    steps.push_back(whenReached("the file browser is closed",
+                                [] { return QApplication::activeModalWidget() == nullptr; }, [] {}));
+    addChord(steps, {"Shift_L", "Left"});
+    addMenuChoice(steps, "Format", "Images...");
+    addImageDialogPress(steps, &documents::DocumentDialog::cmdCancel);
+    QToolButton* headers = window().ribDocumentToolbar[19];
+    steps.push_back(moveTo(headers, headers->rect().center()));
+    steps.push_back(button(true));
+    steps.push_back(button(false));
+    addChord(steps, {"a"});
+    addChord(steps, {"b"});
+    play(std::move(steps));
+
+    ASSERT_TRUE(headers->isChecked()) << "the button is down";
+    EXPECT_EQ(document().parts().part(documents::kHeaderPart)->toPlainText(), "ab") << "typed into the header";
+    EXPECT_EQ(document().parts().mainText().toPlainText(), QString("Title\n") + QChar::ObjectReplacementCharacter)
+        << "the main text keeps its picture";
+    EXPECT_TRUE(window().ribDocumentToolbar[6]->isEnabled()) << "Undo can take the typing back";
 }
 
 } // namespace
