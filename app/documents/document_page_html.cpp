@@ -80,11 +80,7 @@ bool isInsideName(const QString& name) {
 }
 
 QString dataUrlOf(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(kDataUrl) + "image/png;base64," + QString::fromLatin1(png.toBase64());
+    return QString::fromLatin1(kDataUrl) + "image/png;base64," + QString::fromLatin1(PngOf(image).toBase64());
 }
 
 struct Picture {
@@ -187,6 +183,14 @@ void keepParagraphsAfterFrames(QTextDocument& copy) {
 } // namespace document_page_html
 
 using namespace document_page_html;
+
+QByteArray PngOf(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return {};
+    return png;
+}
 
 QImage ImageOfResource(const QVariant& resource) {
     if (resource.canConvert<QImage>()) return resource.value<QImage>();

@@ -5,6 +5,7 @@
 
 #include "app/documents/marked_fields.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -31,6 +32,8 @@ void SetDocumentPageHtml(QTextDocument& document, const QString& page);
 void DropParagraphsAddedAfterFrames(QTextDocument& document);
 // A picture resource of a document as an image, whichever form it was given in.
 QImage ImageOfResource(const QVariant& resource);
+// The picture as PNG bytes; none for one that cannot be written.
+QByteArray PngOf(const QImage& image);
 // Qt gives every link it reads its own colour and underline: this takes them
 // off again where a field's target says the field had none of its own.
 void TakeOffLinkLook(QTextDocument& document);

@@ -311,10 +311,6 @@ void DocumentPages::paintPage(int page, QPainter& painter) const {
     painter.restore();
 }
 
-int DocumentPages::positionAt(int page, QPointF twips, Qt::HitTestAccuracy accuracy) const {
-    return partPositionAt(kMainTextPartCode, page, twips, accuracy);
-}
-
 // A header or footer part's layout belongs to the page whole.
 std::optional<DocumentPages::PointInPart> DocumentPages::pointInPart(int32_t part, int page, QPointF twips) const {
     if (part != kMainTextPartCode) {
@@ -499,16 +495,14 @@ std::optional<std::pair<int, QPointF>> pagePointAt(const DocumentPages& pages, i
 
 } // namespace document_page_view
 
-int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth,
+int documentPositionInPageView(const DocumentPages& pages, int zoom, int32_t part, QPoint contentPoint, int viewWidth,
                                Qt::HitTestAccuracy accuracy) {
-    const DocumentPages pages(parts);
-    const auto at = document_page_view::pagePointAt(pages, parts.zoom, contentPoint, viewWidth, accuracy);
+    const auto at = document_page_view::pagePointAt(pages, zoom, contentPoint, viewWidth, accuracy);
     return at ? pages.partPositionAt(part, at->first, at->second, accuracy) : -1;
 }
 
-int documentPictureInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth) {
-    const DocumentPages pages(parts);
-    const auto at = document_page_view::pagePointAt(pages, parts.zoom, contentPoint, viewWidth, Qt::ExactHit);
+int documentPictureInPageView(const DocumentPages& pages, int zoom, int32_t part, QPoint contentPoint, int viewWidth) {
+    const auto at = document_page_view::pagePointAt(pages, zoom, contentPoint, viewWidth, Qt::ExactHit);
     return at ? pages.partPictureAt(part, at->first, at->second) : -1;
 }
 

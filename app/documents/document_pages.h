@@ -43,12 +43,6 @@ public:
     int pageCount() const override;
     QSize pageSize(int page) const override;
     void paintPage(int page, QPainter& painter) const override;
-    // The main text's character position at a point of page n (twips from its
-    // top left corner); -1 off the main text. Qt::FuzzyHit gives the nearest
-    // position instead, as a click places the caret: on the nearest line of
-    // the page, its end for a point past it, the end of the page's last line
-    // for a point below it, the cell under a point in a table; -1 only for no such page.
-    int positionAt(int page, QPointF twips, Qt::HitTestAccuracy accuracy = Qt::ExactHit) const;
     // The page (from 1) on which a main text position lies.
     int pageOf(int position) const;
     // Where a part's characters lie: the page (from 1) and a rectangle on it
@@ -65,8 +59,12 @@ public:
     // on several pages, and its places repeat on each page that shows it.
     // from == to gives the caret's line there, no wider than a point.
     std::vector<PagePlace> partPlacesOf(int32_t part, int from, int to) const;
-    // A part's character position at a point of page n; -1 off that part's text
-    // (for Qt::FuzzyHit, its nearest position as above) or on a page that does not show it.
+    // A part's character position at a point of page n (twips from its top
+    // left corner); -1 off that part's text or on a page that does not show
+    // it. Qt::FuzzyHit gives the nearest position instead, as a click places
+    // the caret: on the nearest line of the page, its end for a point past it,
+    // the end of the page's last line for a point below it, the cell under a
+    // point in a table; -1 only for a page that does not show the part.
     int partPositionAt(int32_t part, int page, QPointF twips, Qt::HitTestAccuracy accuracy = Qt::ExactHit) const;
     // The position of a part's floating picture drawn at a point of page n; -1 for none.
     int partPictureAt(int32_t part, int page, QPointF twips) const;
@@ -122,12 +120,13 @@ private:
 void paintDocumentPageView(const DocumentParts& parts, QPainter& painter, const QRect& view, QPoint scroll);
 QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth);
 // A part's character position under a point of the page view's content
-// (scroll added); -1 off that part's text. Qt::FuzzyHit gives the part's
-// nearest position on the nearest page instead (DocumentPages::positionAt).
-int documentPositionInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth,
+// (scroll added), the pages at the zoom; -1 off that part's text. Qt::FuzzyHit
+// gives the part's nearest position on the nearest page instead
+// (DocumentPages::partPositionAt).
+int documentPositionInPageView(const DocumentPages& pages, int zoom, int32_t part, QPoint contentPoint, int viewWidth,
                                Qt::HitTestAccuracy accuracy = Qt::ExactHit);
 // The position of a part's floating picture under a point of the page view's content; -1 for none.
-int documentPictureInPageView(const DocumentParts& parts, int32_t part, QPoint contentPoint, int viewWidth);
+int documentPictureInPageView(const DocumentPages& pages, int zoom, int32_t part, QPoint contentPoint, int viewWidth);
 // A part's caret at a position on each page that shows it (the main text's on
 // its one page), and that page, in pixels of the page view's content (before
 // scrolling); the pages at the zoom, laid out once by the caller for all it asks.

@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <utility>
 
 namespace documents {
@@ -154,17 +156,21 @@ int32_t DocumentTextControl::ReplaceAll(const QString& text, const QString& repl
 // else is the editor's. A left click (or double click) on a floating
 // picture selects it, and the button held over it keeps it selected.
 void DocumentTextControl::mousePressEvent(QMouseEvent* event) {
+    const bool left = event->button() == Qt::LeftButton;
+    const std::unique_ptr<DocumentPages> pages = left ? renderedPages() : nullptr;
     const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
-    m_pressedOnPicture = event->button() == Qt::LeftButton && !extend && selectPictureAt(event->position().toPoint());
+    m_pressedOnPicture = left && !extend && selectPictureAt(event->position().toPoint(), pages.get());
     if (m_pressedOnPicture) return;
     const QTextCursor::MoveMode mode = extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-    if (event->button() != Qt::LeftButton || !placeCaretOnPages(*event, mode)) QTextEdit::mousePressEvent(event);
+    if (!left || !placeCaretOnPages(*event, pages.get(), mode)) QTextEdit::mousePressEvent(event);
 }
 
 void DocumentTextControl::mouseMoveEvent(QMouseEvent* event) {
     const bool dragging = (event->buttons() & Qt::LeftButton) != 0;
     if (dragging && m_pressedOnPicture) return;
-    if (!dragging || !placeCaretOnPages(*event, QTextCursor::KeepAnchor)) QTextEdit::mouseMoveEvent(event);
+    if (!dragging || !placeCaretOnPages(*event, renderedPages().get(), QTextCursor::KeepAnchor)) {
+        QTextEdit::mouseMoveEvent(event);
+    }
 }
 
 void DocumentTextControl::mouseReleaseEvent(QMouseEvent* event) {
@@ -172,42 +178,47 @@ void DocumentTextControl::mouseReleaseEvent(QMouseEvent* event) {
     QTextEdit::mouseReleaseEvent(event);
 }
 
-bool DocumentTextControl::selectPictureAt(const QPoint& viewportPoint) {
+void DocumentTextControl::keepingTheView(const std::function<void()>& change) {
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    const QPoint inContent = viewportPoint + scroll;
-    const int picture = showsRenderedPages()
-                            ? documentPictureInPageView(*m_parts, m_activePart, inContent, viewport()->width())
-                            : FloatingPictureAt(*document(), inContent);
-    if (picture < 0) return false;
-    SetSelection(picture, 1);
+    change();
     horizontalScrollBar()->setValue(scroll.x());
     verticalScrollBar()->setValue(scroll.y());
+}
+
+bool DocumentTextControl::selectPictureAt(const QPoint& viewportPoint, const DocumentPages* pages) {
+    const QPoint inContent = contentPointOf(viewportPoint);
+    const int picture = pages != nullptr
+                            ? documentPictureInPageView(*pages, m_parts->zoom, m_activePart, inContent, viewport()->width())
+                            : FloatingPictureAt(*document(), inContent);
+    if (picture < 0) return false;
+    keepingTheView([this, picture] { SetSelection(picture, 1); });
     return true;
 }
 
 void DocumentTextControl::mouseDoubleClickEvent(QMouseEvent* event) {
     const bool word = event->button() == Qt::LeftButton;
-    m_pressedOnPicture = word && selectPictureAt(event->position().toPoint());
+    const std::unique_ptr<DocumentPages> pages = word ? renderedPages() : nullptr;
+    m_pressedOnPicture = word && selectPictureAt(event->position().toPoint(), pages.get());
     if (m_pressedOnPicture) return;
-    if (!word || !placeCaretOnPages(*event, QTextCursor::MoveAnchor, QTextCursor::WordUnderCursor)) {
+    if (!word || !placeCaretOnPages(*event, pages.get(), QTextCursor::MoveAnchor, QTextCursor::WordUnderCursor)) {
         QTextEdit::mouseDoubleClickEvent(event);
     }
 }
 
 // A click anywhere takes the nearest position, as in the editor's own view.
 // The editor would scroll the caret into view by its own layout: the view stays where the user clicked.
-bool DocumentTextControl::placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,
+bool DocumentTextControl::placeCaretOnPages(const QMouseEvent& event, const DocumentPages* pages,
+                                            QTextCursor::MoveMode mode,
                                             std::optional<QTextCursor::SelectionType> unit) {
-    if (!showsRenderedPages()) return false;
-    const int32_t position = CharacterAtPoint(event.position().toPoint(), Qt::FuzzyHit);
+    if (pages == nullptr) return false;
+    const int32_t position = characterAt(event.position().toPoint(), pages, Qt::FuzzyHit);
     if (position < 0) return true;
-    const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    QTextCursor cursor = textCursor();
-    cursor.setPosition(position, mode);
-    if (unit) cursor.select(*unit);
-    setTextCursor(cursor);
-    horizontalScrollBar()->setValue(scroll.x());
-    verticalScrollBar()->setValue(scroll.y());
+    keepingTheView([&] {
+        QTextCursor cursor = textCursor();
+        cursor.setPosition(position, mode);
+        if (unit) cursor.select(*unit);
+        setTextCursor(cursor);
+    });
     return true;
 }
 

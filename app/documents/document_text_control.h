@@ -27,6 +27,7 @@ class QTextFrame;
 namespace documents {
 
 struct BodyFont;
+class DocumentPages;
 struct FormatRead;
 struct FieldAttributes;
 class DocumentsWindowPort;
@@ -399,13 +400,22 @@ private:
     // Scrolls just enough to show a rectangle of the content.
     void scrollToShow(const QRect& content);
     void takeOverCaretScrolling();
+    // The rendered pages laid out for one mouse event; none while the
+    // control shows its own layout.
+    std::unique_ptr<DocumentPages> renderedPages() const;
+    QPoint contentPointOf(const QPoint& viewportPoint) const;
+    // CharacterAtPoint on the pages given, or on the control's own layout without them.
+    int32_t characterAt(const QPoint& viewportPoint, const DocumentPages* pages, Qt::HitTestAccuracy accuracy) const;
+    // Changes the caret or the selection, the view staying where it is.
+    void keepingTheView(const std::function<void()>& change);
     // Places the caret (extends the selection, selects the unit there) at a
-    // mouse point on the pages; false when not showing them.
-    bool placeCaretOnPages(const QMouseEvent& event, QTextCursor::MoveMode mode,
+    // mouse point on the pages; false without them.
+    bool placeCaretOnPages(const QMouseEvent& event, const DocumentPages* pages, QTextCursor::MoveMode mode,
                            std::optional<QTextCursor::SelectionType> unit = std::nullopt);
-    // Selects the floating picture under a point of the viewport, the view
-    // staying where it is; false where there is none.
-    bool selectPictureAt(const QPoint& viewportPoint);
+    // Selects the floating picture under a point of the viewport, on the
+    // pages given or the control's own layout, the view staying where it is;
+    // false where there is none.
+    bool selectPictureAt(const QPoint& viewportPoint, const DocumentPages* pages);
     size_t sectionIndexAt(int position) const;
     void onContentsChange(int position, int removed, int added);
     DocumentFileStatus reportedLoadError(const QString& path, const DocumentFileStatus& status);

@@ -241,10 +241,23 @@ void DocumentTextControl::paintFrameMarkers() {
     }
 }
 
+std::unique_ptr<DocumentPages> DocumentTextControl::renderedPages() const {
+    return showsRenderedPages() ? std::make_unique<DocumentPages>(*m_parts) : nullptr;
+}
+
+QPoint DocumentTextControl::contentPointOf(const QPoint& viewportPoint) const {
+    return viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
 int32_t DocumentTextControl::CharacterAtPoint(const QPoint& viewportPoint, Qt::HitTestAccuracy accuracy) const {
-    const QPoint inContent = viewportPoint + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    if (showsRenderedPages()) {
-        return documentPositionInPageView(*m_parts, m_activePart, inContent, viewport()->width(), accuracy);
+    return characterAt(viewportPoint, renderedPages().get(), accuracy);
+}
+
+int32_t DocumentTextControl::characterAt(const QPoint& viewportPoint, const DocumentPages* pages,
+                                         Qt::HitTestAccuracy accuracy) const {
+    const QPoint inContent = contentPointOf(viewportPoint);
+    if (pages != nullptr) {
+        return documentPositionInPageView(*pages, m_parts->zoom, m_activePart, inContent, viewport()->width(), accuracy);
     }
     return document()->documentLayout()->hitTest(inContent, accuracy);
 }

@@ -264,7 +264,7 @@ private:
         QPointer<QTextList>& list = m_lists[reference];
         if (list.isNull()) {
             list = m_cursor.createList(*format);
-            m_nesting.add(*list, reference.level, indent ? indent : m_references.numbering.indentOf(reference));
+            m_nesting.add(*list, indent ? indent : m_references.numbering.indentOf(reference));
         } else {
             list->add(m_cursor.block());
         }

@@ -8,6 +8,7 @@
 
 #include "app/documents/docx_body.h"
 
+#include "app/documents/document_page_html.h"
 #include "app/documents/docx_formatting.h"
 #include "app/documents/docx_numbering.h"
 #include "app/documents/docx_pictures.h"
@@ -18,7 +19,6 @@
 #include "app/documents/picture_placement.h"
 #include "app/documents/table_widths.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPixmap>
 #include <QTextBlock>
@@ -52,14 +52,6 @@ QImage pictureOf(const QVariant& resource) {
     if (resource.canConvert<QImage>()) return resource.value<QImage>();
     if (resource.canConvert<QPixmap>()) return resource.value<QPixmap>().toImage();
     return QImage::fromData(resource.toByteArray());
-}
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
 }
 
 // The size the picture is shown at: the format's, else the picture's own
@@ -165,7 +157,7 @@ private:
         if (image.isNull()) return;
         const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image),
                                      PlacementOfPicture(m_text, format), PictureDistances(format)};
-        m_body.pictures.push_back(pngOf(image));
+        m_body.pictures.push_back(PngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
         m_xml.writeEndElement();

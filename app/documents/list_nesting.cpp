@@ -29,8 +29,8 @@ int depthOf(int32_t indent, const std::vector<int32_t>& starts) {
 
 } // namespace list_nesting
 
-void ListNesting::add(QTextList& list, int level, std::optional<int32_t> indentTwips) {
-    m_entries.push_back({&list, level, indentTwips});
+void ListNesting::add(QTextList& list, std::optional<int32_t> indentTwips) {
+    m_entries.push_back({&list, indentTwips});
 }
 
 void ListNesting::nest() const {
@@ -44,7 +44,7 @@ void ListNesting::nest() const {
         if (!entry.list) continue;
         const int byIndent = entry.indent ? depthOf(*entry.indent, starts) : 0;
         QTextListFormat format = entry.list->format();
-        format.setIndent(std::clamp(std::max(entry.level, byIndent), 0, kMostListLevels - 1) + 1);
+        format.setIndent(std::clamp(std::max(ListLevelOf(format), byIndent), 0, kMostListLevels - 1) + 1);
         entry.list->setFormat(format);
     }
 }

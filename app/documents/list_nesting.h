@@ -16,9 +16,9 @@ namespace documents {
 // each is given the depth it shows at.
 class ListNesting {
 public:
-    // A list made for a level (from 0) of one of the file's lists, with the
-    // text indent in twips that the file gives its items, if any.
-    void add(QTextList& list, int level, std::optional<int32_t> indentTwips);
+    // A list made for a level of one of the file's lists (its format's
+    // indent), with the text indent in twips that the file gives its items, if any.
+    void add(QTextList& list, std::optional<int32_t> indentTwips);
     // Sets each list's indent: the indents of all the lists, taken in steps
     // from the least, give their depths; a list nests at least as deep as its level.
     void nest() const;
@@ -26,7 +26,6 @@ public:
 private:
     struct Entry {
         QPointer<QTextList> list;
-        int level;
         std::optional<int32_t> indent;
     };
     std::vector<Entry> m_entries;

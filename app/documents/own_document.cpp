@@ -98,8 +98,9 @@ bool readTexts(const QJsonObject& texts, DocumentFileContent& content) {
     for (auto it = texts.begin(); it != texts.end(); ++it) {
         bool ok = false;
         const int32_t code = it.key().toInt(&ok);
+        if (!ok || !isPartOf(code, content.headerFooterSet)) return false;
         std::optional<StoredText> text = StoredTextOfJson(it.value().toObject(), cellsLeft);
-        if (!ok || !isPartOf(code, content.headerFooterSet) || !text) return false;
+        if (!text) return false;
         content.texts[code] = std::move(*text);
     }
     return content.texts.count(kMainTextPartCode) == 1;

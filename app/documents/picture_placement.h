@@ -3,9 +3,7 @@
 // how far it keeps from the text round it; and which one a point shows.
 #pragma once
 
-#include <QAbstractTextDocumentLayout>
 #include <QPointF>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QTextFrame>
@@ -50,24 +48,12 @@ inline QTextFrameFormat::Position PlacementOfPicture(const QTextDocument& text, 
 
 // The format of the character at the position as the text holds it (a
 // cursor's format leaves out the float); not valid where it is no picture.
-inline QTextImageFormat PictureFormatAt(const QTextDocument& text, int position) {
-    const QTextBlock block = text.findBlock(position);
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-        if (it.fragment().contains(position)) return it.fragment().charFormat().toImageFormat();
-    }
-    return {};
-}
+QTextImageFormat PictureFormatAt(const QTextDocument& text, int position);
 
 // The floating picture drawn over a point of the text's layout: its
 // position, -1 for none. Qt's hit on a float is its character's position,
 // which a hit on the right half of the character before it gives too: the
 // picture's own frame tells them apart.
-inline int FloatingPictureAt(const QTextDocument& text, QPointF point) {
-    const int position = text.documentLayout()->hitTest(point, Qt::ExactHit);
-    if (position < 0) return -1;
-    auto* frame = qobject_cast<QTextFrame*>(text.objectForFormat(PictureFormatAt(text, position)));
-    if (frame == nullptr || frame->frameFormat().position() == QTextFrameFormat::InFlow) return -1;
-    return text.documentLayout()->frameBoundingRect(frame).contains(point) ? position : -1;
-}
+int FloatingPictureAt(const QTextDocument& text, QPointF point);
 
 } // namespace documents

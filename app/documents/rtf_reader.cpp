@@ -280,7 +280,7 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
     QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];
     if (list.isNull()) {
         list = cursor.createList(*format);
-        m_nesting.add(*list, paragraph.listLevel, paragraph.leftIndent ? paragraph.leftIndent : level->indent);
+        m_nesting.add(*list, paragraph.leftIndent ? paragraph.leftIndent : level->indent);
     } else {
         list->add(cursor.block());
     }

@@ -6,6 +6,7 @@
 
 #include "app/base/twips.h"
 #include "app/documents/document_errors.h"
+#include "app/documents/document_page_html.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/list_kinds.h"
@@ -14,7 +15,6 @@
 #include "app/documents/table_widths.h"
 #include "platform/text/cp1252.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
@@ -427,10 +427,8 @@ QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
 
 // A PNG picture at the size the text shows it, which RTF gives in twips.
 QByteArray pictureGroup(const QImage& image, QSizeF size) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return {};
+    const QByteArray png = PngOf(image);
+    if (png.isEmpty()) return {};
     QByteArray group = "{\\pict\\pngblip\\picw" + decimal(image.width()) + "\\pich" + decimal(image.height()) +
                        "\\picwgoal" + twips(size.width()) + "\\pichgoal" + twips(size.height()) + '\n';
     const QByteArray hex = png.toHex();

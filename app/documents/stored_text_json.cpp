@@ -4,9 +4,9 @@
 
 #include "app/documents/stored_text.h"
 
+#include "app/documents/document_page_html.h"
 #include "app/documents/text_format_json.h"
 
-#include <QBuffer>
 #include <QJsonArray>
 #include <QTextFormat>
 #include <algorithm>
@@ -65,14 +65,6 @@ QJsonArray contentJson(const std::vector<StoredItem>& items) {
         }
     }
     return json;
-}
-
-QString pngOf(const QImage& image) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(png.toBase64());
 }
 
 // --- reading ---------------------------------------------------------------
@@ -278,7 +270,7 @@ QJsonObject StoredTextJson(const StoredText& stored) {
     QJsonArray lists;
     for (const int list : stored.lists) lists.append(list);
     QJsonObject pictures;
-    for (const auto& [name, image] : stored.pictures) pictures[name] = pngOf(image);
+    for (const auto& [name, image] : stored.pictures) pictures[name] = QString::fromLatin1(PngOf(image).toBase64());
     return {{QStringLiteral("formats"), formats},
             {QStringLiteral("lists"), lists},
             {QStringLiteral("pictures"), pictures},

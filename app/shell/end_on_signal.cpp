@@ -34,7 +34,6 @@ QWidget* windowWithOwnLoop() {
 
 bool inNestedLoop() { return QThread::currentThread()->loopLevel() > kMainLoopLevel; }
 
-
 // The end asked for by a signal. The program is unloaded only once the main
 // event loop has returned, with nothing of the program running beneath it:
 // ending inside a handler (a message's own pass over the events once its box

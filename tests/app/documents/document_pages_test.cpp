@@ -217,7 +217,8 @@ TEST_F(DocumentPagesTest, APointOfThePageViewFindsItsCharacterInEverySection) {
     landscape.page = {11906, 16838, 1, 1440, 1440, 1440, 1440};
     m_parts->sections.push_back(landscape);
     m_parts->zoom = 75;
-    const std::vector<QRect> places = documents::pageViewPlaces(DocumentPages(*m_parts), 75, 1000);
+    const DocumentPages pages(*m_parts);
+    const std::vector<QRect> places = documents::pageViewPlaces(pages, 75, 1000);
     ASSERT_EQ(places.size(), 3u);
     const QPoint firstCharacter(73, 77);  // just inside the margins of 72 pixels
     struct Row {
@@ -232,7 +233,9 @@ TEST_F(DocumentPagesTest, APointOfThePageViewFindsItsCharacterInEverySection) {
         {"between the pages", QPoint(places[1].left() + 80, places[1].top() - 2), -1},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(documents::documentPositionInPageView(*m_parts, documents::kMainTextPartCode, row.point, 1000), row.position) << row.name;
+        EXPECT_EQ(documents::documentPositionInPageView(pages, 75, documents::kMainTextPartCode, row.point, 1000),
+                  row.position)
+            << row.name;
     }
 }
 
