@@ -3,6 +3,10 @@
 
 #include "app/documents/document_parts.h"
 
+#include "app/documents/picture_placement.h"
+
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <algorithm>
@@ -18,17 +22,42 @@ int indexOfPart(int32_t code) {
     return -1;
 }
 
+// Whether the characters from..from+length hold a floating picture.
+bool holdsFloat(const QTextDocument& text, int from, int length) {
+    const int to = from + length;
+    for (QTextBlock block = text.findBlock(from); block.isValid() && block.position() < to; block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() >= to || fragment.position() + fragment.length() <= from) continue;
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat() &&
+                PlacementOfPicture(text, format.toImageFormat()) != QTextFrameFormat::InFlow) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // A picture removed from a text keeps the frame it floated in for an undo,
 // and Qt's layout keeps that frame among the floats it lays lines out
-// beside, leaving their room empty until the text is made anew. The frame's
-// layout goes with it, so the lines flow back at once; an undo that puts
-// the picture back lays it out anew.
+// beside, leaving their room empty until the text is made anew: the frame's
+// layout goes with it. A float taken out or put back (an undo) changes the
+// room of the lines beside it, in the paragraphs after its own too, which
+// Qt does not lay out again by itself: they are laid out anew with it.
 void layOutWithoutRemovedFloats(QTextDocument& text) {
-    QObject::connect(&text, &QTextDocument::contentsChange, &text, [&text](int, int removed, int) {
-        if (removed == 0) return;
-        for (QTextFrame* frame : text.findChildren<QTextFrame*>(Qt::FindDirectChildrenOnly)) {
-            if (frame->parentFrame() == nullptr && frame != text.rootFrame()) frame->setLayoutData(nullptr);
+    QObject::connect(&text, &QTextDocument::contentsChange, &text, [&text](int position, int removed, int added) {
+        bool floatsChanged = added > 0 && holdsFloat(text, position, added);
+        if (removed > 0) {
+            for (QTextFrame* frame : text.findChildren<QTextFrame*>(Qt::FindDirectChildrenOnly)) {
+                if (frame->parentFrame() != nullptr || frame == text.rootFrame() || frame->layoutData() == nullptr) {
+                    continue;
+                }
+                frame->setLayoutData(nullptr);
+                floatsChanged = true;
+            }
         }
+        if (floatsChanged) text.markContentsDirty(position, text.characterCount() - position);
     });
 }
 

@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,10 +96,10 @@ protected:
 
     // The text with a picture of one colour floating at the start of its
     // second paragraph, the lines beside it, and the caret at the start.
-    void showTextWithPicture() {
+    void showTextWithPicture(const QString& text = kTextBesideThePicture) {
         const QString path = savedPicture("photo.png");
         ASSERT_FALSE(path.isEmpty());
-        document().setPlainText(kTextBesideThePicture);
+        document().setPlainText(text);
         document().SetSelection(6, 0);
         ASSERT_EQ(document().InsertImageFile(path, documents::ImageSpec{}).number, 0);
         document().SetSelection(0, 0);
@@ -116,6 +118,8 @@ protected:
     static inline const QString kTextBesideThePicture =
         "Title\nLinks: a paragraph long enough to run on beside the picture and past it, "
         "down to the web manual at its end.";
+    // Paragraphs shorter than the picture, so that the lines beside it belong to several.
+    static inline const QString kShortLinesBesideThePicture = "Title\nPump 1\nPump 2\nPump 3\nPump 4\nEnd";
 
     // The modal window of the kind once it is the active window.
     template <class Window>
@@ -220,7 +224,8 @@ TEST_F(ScreenDocumentsTest, OkInTheImageDialogLeavesTheNormalViewsPictureWhereTh
 
 // A floating picture chosen with a click and deleted with the Delete key
 // leaves its text shown as that text shows without it, in the text width's
-// view and in page layout; Ctrl+Z brings it back, floating where it was.
+// view and in page layout, the lines of its own paragraph and of those after
+// it beside it alike; Ctrl+Z brings it back, floating where it was.
 TEST_F(ScreenDocumentsTest, ADeletedFloatingPicturesTextShowsAsWithoutItAndUndoBringsItBack) {
     const SteadyCaret steady;
     QTabBar& tabs = *window().TabToolbar;
@@ -230,10 +235,14 @@ TEST_F(ScreenDocumentsTest, ADeletedFloatingPicturesTextShowsAsWithoutItAndUndoB
         settle();
         return shownDocument();
     };
-    for (const int32_t view : {commands::kNormalView, commands::kPageLayoutView}) {
+    for (const auto& [view, plain] : {std::pair{commands::kNormalView, kTextBesideThePicture},
+                                     std::pair{commands::kPageLayoutView, kTextBesideThePicture},
+                                     std::pair{commands::kNormalView, kShortLinesBesideThePicture},
+                                     std::pair{commands::kPageLayoutView, kShortLinesBesideThePicture}}) {
         SCOPED_TRACE(view);
+        SCOPED_TRACE(plain.toStdString());
         shell::Execute(CommandItem{view, "", {}});
-        showTextWithPicture();
+        showTextWithPicture(plain);
         const QImage withPicture = shownDocument();
         const std::optional<QPoint> corner = firstPixelOf(withPicture, kPictureColour);
         ASSERT_TRUE(corner) << "the picture is shown";
@@ -241,7 +250,7 @@ TEST_F(ScreenDocumentsTest, ADeletedFloatingPicturesTextShowsAsWithoutItAndUndoB
         Steps steps{moveTo(document().viewport(), *corner + QPoint(40, 25)), button(true), button(false)};
         addChord(steps, {"Delete"});
         play(std::move(steps));
-        ASSERT_EQ(document().toPlainText(), kTextBesideThePicture) << "the picture deleted";
+        ASSERT_EQ(document().toPlainText(), plain) << "the picture deleted";
         const QImage deleted = shownWithCaretAtStart();
 
         typeChord({"Control_L", "z"});
@@ -250,7 +259,7 @@ TEST_F(ScreenDocumentsTest, ADeletedFloatingPicturesTextShowsAsWithoutItAndUndoB
             << "the picture back, floating";
         EXPECT_TRUE(shownWithCaretAtStart() == withPicture) << "the picture where it was, the text beside it";
 
-        document().setPlainText(kTextBesideThePicture);
+        document().setPlainText(plain);
         EXPECT_TRUE(shownWithCaretAtStart() == deleted) << "the text after the delete shows as without the picture";
     }
 }
