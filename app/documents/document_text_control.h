@@ -146,6 +146,10 @@ public:
     static constexpr int32_t kOwnFormat = kOwnDocumentFormat;
     enum class FileScope { Whole, Selection };
     DocumentFileStatus Load(const QString& path, int32_t offset, int32_t format, FileScope scope = FileScope::Whole);
+    // Load of the whole document from a file the caller names to the user
+    // itself (a diagram's document handed over in a temporary file): a
+    // damaged file raises no error event, the caller's message says which it is.
+    DocumentFileStatus LoadNamedByCaller(const QString& path, int32_t format);
     DocumentFileStatus Save(const QString& path, int32_t offset, int32_t format,
                             FileScope scope = FileScope::Whole) const;
 
@@ -448,6 +452,7 @@ private:
     PagePainter m_pagePainter;
     bool m_fittingScrollBars = false;
     bool m_pressedOnPicture = false;  // the left button went down on a floating picture
+    bool m_loadErrorsToCaller = false;  // while set, a damaged file raises no error event
 };
 
 } // namespace documents
