@@ -90,10 +90,11 @@ bool IsTextFrame(const QTextFrame& frame);
 // line), any other floats it beside the text. Qt places pictures in the text
 // flow: floating left or right is the nearest it has to a place on the page,
 // so x and y are kept but not used; the layout keeps a floating picture's
-// distances on the sides that face the text (picture_distances.h). The scales are of the picture's own size (its resolution, else 96
-// dots per inch). Whether the image dialog keeps its proportions is the
-// picture's own once the dialog's Ok gave it, else the control's
-// (KeepImageProportions); an inserted picture has none of its own yet.
+// distances on the sides that face the text (picture_distances.h). The
+// scales are of the picture's own size (its resolution, else 96 dots per
+// inch). Whether the image dialog keeps its proportions is the picture's own
+// once the dialog's Ok gave it, else the control's (KeepImageProportions,
+// the one the dialog last kept); an inserted picture has none of its own yet.
 struct ImageSpec {
     int32_t position = -1;
     int32_t alignment = 1;
