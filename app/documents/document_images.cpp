@@ -21,6 +21,7 @@ constexpr char kImageTypeKey[] = "Insert Image Type";
 constexpr char kImageSection[] = "Document Image Properties";
 constexpr char kSavingModeKey[] = "Saving Mode";
 constexpr char kSizeModeKey[] = "Size Mode";
+constexpr char kKeepProportionsKey[] = "Keep Proportions";
 constexpr char kImageFilter[] = "Bitmap [*.bmp]|*.bmp|Tagged Image Format [*.tif]|*.tif"
                                 "|Windows Metafile [*.wmf]|*.wmf|Portable Network Grapics [*.png]|*.png"
                                 "|JPEG File Interchange Format [*.jpg]|*.jpg"
@@ -32,17 +33,19 @@ void writeImageSetting(const char* key, int32_t value) {
     shell::WriteINIValue(shell::Program().ApplicationFolders.MainIniFile, kImageSection, key, QString::number(value));
 }
 
-// A mode from 0 to `most`; a stored value outside them is taken to the nearer end.
+// A mode (or a yes, 1, or no, 0) from 0 to `most`; a stored value outside them is taken to the nearer end.
 int32_t readMode(const char* key, int32_t fallback, int32_t most) {
     int32_t type = shell::kIniNumberType;
     return static_cast<int32_t>(
         shell::IniNumber(shell::ReadINIValue(shell::Program().ApplicationFolders.MainIniFile, kImageSection, key, fallback, type, 0, most)));
 }
 
-// The modes the image dialog last kept, which every picture inserted follows.
+// The modes the image dialog last kept, which every picture inserted follows,
+// and its Keep proportions, which a new picture shows until it has its own.
 void applyStoredModes(DocumentTextControl& control) {
     control.SetImageSaveMode(readMode(kSavingModeKey, kImageLossless, kImageCompressed));
     control.SetImageSizeMode(readMode(kSizeModeKey, kImageScaled, kImageScaled));
+    control.SetKeepImageProportions(readMode(kKeepProportionsKey, 1, 1) != 0);
 }
 
 } // namespace document_images
@@ -72,7 +75,8 @@ void InsertImageIntoDocument(int32_t documentKind) {
     WritePathsText(kImageTypeKey, chosen->defaultExt);
 }
 
-// After the dialog the control keeps pictures' proportions from then on.
+// The dialog's settings as the control now holds them are kept for the next
+// use, Keep proportions with them: a new picture shows the one last chosen.
 void DocumentImageProperties(int32_t documentKind) {
     DocumentTextControl* control = DocumentControlOf(documentKind);
     if (control == nullptr) return;
@@ -80,7 +84,7 @@ void DocumentImageProperties(int32_t documentKind) {
     control->ShowImageDialog();
     writeImageSetting(kSavingModeKey, control->ImageSaveMode());
     writeImageSetting(kSizeModeKey, control->ImageSizeMode());
-    control->SetKeepImageProportions(true);
+    writeImageSetting(kKeepProportionsKey, control->KeepImageProportions() ? 1 : 0);
 }
 
 } // namespace documents

@@ -4,6 +4,7 @@
 #include "app/documents/document_pages.h"
 
 #include "app/documents/page_renderer.h"
+#include "app/documents/picture_distances.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/text_copy.h"
 
@@ -236,6 +237,8 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         unzoomDefaultFont(*text, parts.zoom);
         const SectionPage page = document_paging::usablePage(parts.sections[index].page);
         applyPageLayout(*text, page);
+        // Once the copy is made: a layout made earlier keeps an empty list item's mark from the page.
+        KeepFloatingPictureRooms(*text);
         m_sections.push_back({text, start, page, firstPage, std::max(text->pageCount(), 1)});
         firstPage += m_sections.back().pageCount;
     }
@@ -244,6 +247,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
             m_copies.push_back(copyOfText(*part));
             m_edgeParts[index] = m_copies.back().get();
             unzoomDefaultFont(*m_edgeParts[index], parts.zoom);
+            KeepFloatingPictureRooms(*m_edgeParts[index]);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "app/documents/document_parts.h"
 
+#include "app/documents/picture_distances.h"
 #include "app/documents/picture_placement.h"
 
 #include <QTextBlock>
@@ -64,6 +65,7 @@ void layOutWithoutRemovedFloats(QTextDocument& text) {
 QTextDocument* newText(QObject* owner) {
     auto* text = new QTextDocument(owner);
     layOutWithoutRemovedFloats(*text);
+    KeepFloatingPictureRooms(*text);
     return text;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/kernel/errors.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -134,10 +135,15 @@ DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset
     return read.status;
 }
 
+DocumentFileStatus DocumentTextControl::LoadNamedByCaller(const QString& path, int32_t format) {
+    const QScopedValueRollback<bool> toCaller(m_loadErrorsToCaller, true);
+    return Load(path, 0, format);
+}
+
 // A file whose content is damaged is the control's own error: it raises its
 // error event, naming the file as the other file messages do.
 DocumentFileStatus DocumentTextControl::reportedLoadError(const QString& path, const DocumentFileStatus& status) {
-    if (ReportedThroughErrorEvent(status.number)) {
+    if (!m_loadErrorsToCaller && ReportedThroughErrorEvent(status.number)) {
         emit errorRaised(status.number, path + QStringLiteral(": ") + DocumentErrorText(status.number));
     }
     return status;

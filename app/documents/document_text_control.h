@@ -89,11 +89,12 @@ bool IsTextFrame(const QTextFrame& frame);
 // wrap mode 1 keeps text above and below only (the picture stands in its
 // line), any other floats it beside the text. Qt places pictures in the text
 // flow: floating left or right is the nearest it has to a place on the page,
-// so x and y are kept but not used, and Qt keeps no distance round a floating
-// picture. The scales are of the picture's own size (its resolution, else 96
-// dots per inch). Whether the image dialog keeps its proportions is the
-// picture's own once the dialog's Ok gave it, else the control's
-// (KeepImageProportions); an inserted picture has none of its own yet.
+// so x and y are kept but not used; the layout keeps a floating picture's
+// distances on the sides that face the text (picture_distances.h). The
+// scales are of the picture's own size (its resolution, else 96 dots per
+// inch). Whether the image dialog keeps its proportions is the picture's own
+// once the dialog's Ok gave it, else the control's (KeepImageProportions,
+// the one the dialog last kept); an inserted picture has none of its own yet.
 struct ImageSpec {
     int32_t position = -1;
     int32_t alignment = 1;
@@ -146,6 +147,10 @@ public:
     static constexpr int32_t kOwnFormat = kOwnDocumentFormat;
     enum class FileScope { Whole, Selection };
     DocumentFileStatus Load(const QString& path, int32_t offset, int32_t format, FileScope scope = FileScope::Whole);
+    // Load of the whole document from a file the caller names to the user
+    // itself (a diagram's document handed over in a temporary file): a
+    // damaged file raises no error event, the caller's message says which it is.
+    DocumentFileStatus LoadNamedByCaller(const QString& path, int32_t format);
     DocumentFileStatus Save(const QString& path, int32_t offset, int32_t format,
                             FileScope scope = FileScope::Whole) const;
 
@@ -448,6 +453,7 @@ private:
     PagePainter m_pagePainter;
     bool m_fittingScrollBars = false;
     bool m_pressedOnPicture = false;  // the left button went down on a floating picture
+    bool m_loadErrorsToCaller = false;  // while set, a damaged file raises no error event
 };
 
 } // namespace documents

@@ -367,6 +367,7 @@ DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes
     const std::vector<WrittenPart> edges = edgeParts(source, references, lists);
     const docx::DocxBody body = docx::WriteDocxBody(source.text, source.parts, references, lists);
     const bool numbering = !lists.empty();
+    const QFont font = fontAtFullSize(source);
     std::vector<ZipEntry> entries{
         {QStringLiteral("[Content_Types].xml"), contentTypes(edges, numbering)},
         {QStringLiteral("_rels/.rels"),
@@ -374,7 +375,8 @@ DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes
         {QLatin1String(kDefaultMainPart), body.xml},
         {QStringLiteral("word/_rels/document.xml.rels"),
          relationshipsOf(mainPartRelationships(body, edges, numbering))},
-        {QStringLiteral("word/styles.xml"), docx::WriteDocxStyles(fontAtFullSize(source))},
+        {QStringLiteral("word/styles.xml"),
+         docx::WriteDocxStyles(font, ShownHeadingPointSizes(source.text, source.parts.zoom, font))},
     };
     if (numbering) entries.push_back({QStringLiteral("word/numbering.xml"), lists.numberingPart()});
     std::vector<QByteArray> pictures = body.pictures;

@@ -145,7 +145,7 @@ void writeStyleStart(QXmlStreamWriter& xml, const QString& id, const QString& na
 
 // Word's own names and ids; the level's outline level makes it a heading to
 // any reader, the size and weight its look.
-void writeHeadingStyle(QXmlStreamWriter& xml, int level, const QFont& font) {
+void writeHeadingStyle(QXmlStreamWriter& xml, int level, double pointSize) {
     writeStyleStart(xml, HeadingStyleId(level), QStringLiteral("heading %1").arg(level), false);
     WriteWordValue(xml, "basedOn", QStringLiteral("Normal"));
     WriteWordValue(xml, "next", QStringLiteral("Normal"));
@@ -156,7 +156,7 @@ void writeHeadingStyle(QXmlStreamWriter& xml, int level, const QFont& font) {
     xml.writeEndElement();
     StartWordElement(xml, "rPr");
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("b"));
-    WriteWordValue(xml, "sz", QString::number(std::lround(HeadingPointSize(level, font) * 2)));
+    WriteWordValue(xml, "sz", QString::number(std::lround(pointSize * 2)));
     xml.writeEndElement();
     xml.writeEndElement();
 }
@@ -212,7 +212,7 @@ ThemeFonts ReadThemeFonts(const QByteArray& bytes) {
 
 QString HeadingStyleId(int level) { return QStringLiteral("Heading%1").arg(level); }
 
-QByteArray WriteDocxStyles(const QFont& font) {
+QByteArray WriteDocxStyles(const QFont& font, const HeadingSizes& headingSizes) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -222,7 +222,9 @@ QByteArray WriteDocxStyles(const QFont& font) {
     docx_styles::writeStyleStart(xml, QStringLiteral("Normal"), QStringLiteral("Normal"), true);
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("qFormat"));
     xml.writeEndElement();
-    for (int level = 1; level <= kWrittenHeadingLevels; ++level) docx_styles::writeHeadingStyle(xml, level, font);
+    for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
+        docx_styles::writeHeadingStyle(xml, level, headingSizes[size_t(level - 1)]);
+    }
     xml.writeEndDocument();
     return bytes;
 }

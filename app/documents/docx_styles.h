@@ -6,6 +6,7 @@
 
 #include "app/documents/docx_formatting.h"
 #include "app/documents/docx_numbering.h"
+#include "app/documents/heading_styles.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -60,6 +61,6 @@ QString HeadingStyleId(int level);
 // The styles part: the default font (at 100 %) and paragraphs without
 // spacing, as the control shows them; the Normal paragraph style and one
 // heading style of each level, bold at the size the text shows that level.
-QByteArray WriteDocxStyles(const QFont& font);
+QByteArray WriteDocxStyles(const QFont& font, const HeadingSizes& headingSizes);
 
 } // namespace documents::docx

@@ -9,6 +9,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <optional>
 
 namespace documents {
 
@@ -52,6 +53,34 @@ double HeadingPointSize(int level, const QFont& font) {
     text.setDefaultFont(font);
     QTextCursor(&text).insertText(QStringLiteral("x"), HeadingCharFormat(level));
     return text.begin().begin().fragment().charFormat().font().pointSizeF();
+}
+
+namespace {
+
+// The size a heading's first characters are written at, none while it has no characters.
+std::optional<double> writtenSizeOfFirstCharacters(const QTextBlock& heading, int zoom, const QFont& fullSizeFont) {
+    for (auto it = heading.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().length() == 0) continue;
+        const QTextCharFormat written = WrittenCharFormat(it.fragment().charFormat(), zoom);
+        return written.hasProperty(QTextFormat::FontPointSize) ? written.fontPointSize() : fullSizeFont.pointSizeF();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+HeadingSizes ShownHeadingPointSizes(const QTextDocument& text, int zoom, const QFont& fullSizeFont) {
+    std::array<std::optional<double>, kWrittenHeadingLevels> shown;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level < 1 || level > kWrittenHeadingLevels || shown[size_t(level - 1)]) continue;
+        shown[size_t(level - 1)] = writtenSizeOfFirstCharacters(block, zoom, fullSizeFont);
+    }
+    HeadingSizes sizes{};
+    for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
+        sizes[size_t(level - 1)] = shown[size_t(level - 1)].value_or(HeadingPointSize(level, fullSizeFont));
+    }
+    return sizes;
 }
 
 int HeadingLevelOfStyleName(const QString& name) {

@@ -2,6 +2,8 @@
 
 #include "app/documents/picture_placement.h"
 
+#include "app/documents/picture_distances.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 
@@ -18,9 +20,11 @@ QTextImageFormat PictureFormatAt(const QTextDocument& text, int position) {
 int FloatingPictureAt(const QTextDocument& text, QPointF point) {
     const int position = text.documentLayout()->hitTest(point, Qt::ExactHit);
     if (position < 0) return -1;
-    auto* frame = qobject_cast<QTextFrame*>(text.objectForFormat(PictureFormatAt(text, position)));
+    const QTextImageFormat format = PictureFormatAt(text, position);
+    auto* frame = qobject_cast<QTextFrame*>(text.objectForFormat(format));
     if (frame == nullptr || frame->frameFormat().position() == QTextFrameFormat::InFlow) return -1;
-    return text.documentLayout()->frameBoundingRect(frame).contains(point) ? position : -1;
+    const QRectF picture = text.documentLayout()->frameBoundingRect(frame).marginsRemoved(FloatingPictureRoom(text, format));
+    return picture.contains(point) ? position : -1;
 }
 
 } // namespace documents

@@ -160,12 +160,13 @@ QByteArray cellLines(const QTextTableFormat& format) {
 }
 
 // Normal and a paragraph style of each heading level, numbered as the
-// level, with Word's names; the outline level makes it a heading to any reader.
-QByteArray styleSheet(const QFont& font) {
+// level, with Word's names, bold at the size the text shows the level; the
+// outline level makes it a heading to any reader.
+QByteArray styleSheet(const HeadingSizes& headingSizes) {
     QByteArray sheet = "{\\stylesheet{\\s0 Normal;}";
     for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
         sheet += "{\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1) + "\\b\\fs" +
-                 decimal(std::lround(HeadingPointSize(level, font) * 2)) + "\\sbasedon0\\snext0 heading " +
+                 decimal(std::lround(headingSizes[size_t(level - 1)] * 2)) + "\\sbasedon0\\snext0 heading " +
                  decimal(level) + ";}";
     }
     return sheet + "}\n";
@@ -329,8 +330,9 @@ QByteArray RtfWriter::header() const {
         header += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
-    return header + "}\n" + styleSheet(m_fullSizeFont) + listTables() + pageFormatting() + "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints) +
-           '\n';
+    const HeadingSizes headingSizes = ShownHeadingPointSizes(m_source.text, m_source.parts.zoom, m_fullSizeFont);
+    return header + "}\n" + styleSheet(headingSizes) + listTables() + pageFormatting() + "\\f0\\fs" +
+           QByteArray::number(m_defaultHalfPoints) + '\n';
 }
 
 // The first section's sheet as it lies with its margins, and the distances

@@ -136,19 +136,32 @@ void refreshEditingState() {
     shell::ShowSpacingTextLayout();
 }
 
-void reportDocumentError(int32_t kind, const QString& errorText) {
-    shell::AppMsgBox("The following error has occurred while trying to load the " + documents::DocumentName(kind) +
-                         ":" + CrLf2 + errorText.trimmed() + ".",
+// What the user knows the diagram by: its file's name, or what the autosave copy is.
+QString diagramNameOf(const QString& path) {
+    return isAutosaveCopy(path) ? QStringLiteral("the last auto save") : shell::FileNameOfPath(path);
+}
+
+// The document is named by its diagram, never by the temporary file it came in.
+void reportDocumentError(int32_t kind, const QString& diagramName, const documents::DocumentFileStatus& failure) {
+    const QString document = documents::DocumentName(kind) + " of " + diagramName;
+    const QString reason = failure.number == documents::kDocumentDamagedFile
+                               ? "The " + document + " is damaged or is not in the expected format"
+                               : failure.description.trimmed();
+    Program().documentPanes.LastDocumentError = failure.number;
+    shell::AppMsgBox("The following error has occurred while trying to load the " + document + ":" + CrLf2 + reason +
+                         ". The " + documents::DocumentName(kind) + " is left empty.",
                      platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
 }
 
-void loadDocument(documents::DocumentTextControl& control, const QString& path) {
-    control.clear();
+// A fresh document before the read, whatever the pane was doing (editing a
+// header or footer, a selection, a frame): a file that cannot be read leaves
+// it empty, and nothing of the diagram shown before stays in it.
+void loadDocument(documents::DocumentTextControl& control, const QString& path, const QString& diagramName) {
+    control.ResetDocument();
     if (path.isEmpty()) return;
-    const documents::DocumentFileStatus loaded = control.Load(path, 0, documents::DocumentTextControl::kOwnFormat);
-    if (loaded.number != 0 && !documents::ReportedThroughErrorEvent(loaded.number)) {
-        reportDocumentError(control.documentKind(), loaded.description);
-    }
+    const documents::DocumentFileStatus loaded =
+        control.LoadNamedByCaller(path, documents::DocumentTextControl::kOwnFormat);
+    if (loaded.number != 0) reportDocumentError(control.documentKind(), diagramName, loaded);
 }
 
 // The sheet on a white page of the template's size, rebuilt from the engine's labels.
@@ -167,7 +180,7 @@ void rebuildWireLabelSheet() {
     documents::BuildWireLabelDocument(labels, font, 1, 1, sheetShown);
 }
 
-void loadDocuments(const DocumentTempFiles& files) {
+void loadDocuments(const DocumentTempFiles& files, const QString& diagramName) {
     DiagramFileWindow* window = FileWindow();
     if (window == nullptr) return;
     for (int32_t kind = 0; kind < static_cast<int32_t>(files.size()); ++kind) {
@@ -176,7 +189,7 @@ void loadDocuments(const DocumentTempFiles& files) {
         if (kind == documents::kWireLabelSheet) {
             rebuildWireLabelSheet();
         } else {
-            loadDocument(*control, files[static_cast<size_t>(kind)]);
+            loadDocument(*control, files[static_cast<size_t>(kind)], diagramName);
         }
     }
 }
@@ -199,7 +212,7 @@ bool restoreDiagram(const QString& path, float version, const DocumentTempFiles&
         NewDiagram(false, false);
         return false;
     }
-    loadDocuments(files);
+    loadDocuments(files, diagramNameOf(path));
     return true;
 }
 

@@ -23,6 +23,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +31,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -38,6 +41,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <array>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <string>
@@ -506,6 +510,47 @@ TEST_P(ExportedCopy, KeepsListsTableWidthsAndLinesFloatsAndShowsNoParagraphMore)
     loadBack();
     testing_support::expectHandedOnDocumentReadBack(read, notes);
     expectWholeDocumentReadBack(read.parts().mainText(), *written.document());
+}
+
+// Headings whose characters have sizes of their own, as a Word or RTF file
+// brings them, in a control zoomed in: each level's heading style has the
+// size its headings show at 100 %, so that a word processor applying the
+// style again keeps their look; a level without headings keeps the program's size.
+TEST_P(ExportedCopy, GivesEachHeadingStyleTheSizeItsHeadingsShow) {
+    const struct {
+        const char* text;
+        int level;
+        double points;
+    } headings[] = {{"Motor Starter Manual", 1, 14}, {"Wiring", 2, 13}, {"Terminals", 3, 11}, {"Terminal X1", 3, 9}};
+    written.SetZoom(150);
+    QTextCursor cursor(written.document());
+    for (const auto& heading : headings) {
+        QTextBlockFormat paragraph;
+        paragraph.setHeadingLevel(heading.level);
+        QTextCharFormat characters;
+        characters.setFontWeight(QFont::Bold);
+        characters.setFontPointSize(heading.points);
+        cursor.insertBlock(paragraph, characters);
+        cursor.insertText(heading.text, characters);
+    }
+    ASSERT_EQ(written.Save(path(), 0, GetParam().number).number, 0);
+    QFont fullSize = written.document()->defaultFont();
+    fullSize.setPointSizeF(fullSize.pointSizeF() * 100 / 150);
+    const std::map<int, double> expected{{1, 14}, {2, 13}, {3, 11}, {4, documents::HeadingPointSize(4, fullSize)}};
+    if (GetParam().number == documents::kWordXmlFormat) {
+        const QJsonObject styles = readByPythonDocx(path())["headings"].toObject();
+        for (const auto& [level, points] : expected) {
+            EXPECT_NEAR(styles[QString("Heading %1").arg(level)].toObject()["size"].toDouble(), points, kHalfPoint / 2)
+                << level;
+        }
+    } else {
+        const QString rtf = QString::fromLatin1(testing_support::readBytes(path().toStdString()));
+        for (const auto& [level, points] : expected) {
+            const QString style =
+                QString("{\\s%1\\outlinelevel%2\\b\\fs%3\\").arg(level).arg(level - 1).arg(std::lround(points * 2));
+            EXPECT_TRUE(rtf.contains(style)) << style.toStdString();
+        }
+    }
 }
 
 // Tables that touch are one table to a word processor: the empty line between

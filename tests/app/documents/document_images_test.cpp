@@ -29,6 +29,7 @@
 #include <QTextImageFormat>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 // Its own namespace: the file is compiled in one unit with others.
 namespace document_images_test {
@@ -197,7 +198,7 @@ TEST_F(DocumentImagesTest, TheImageDialogTakesItsModesFromTheIniFileAndWritesThe
         EXPECT_EQ(ini("Document Image Properties", "Saving Mode"), "2") << row.name;
         EXPECT_EQ(ini("Document Image Properties", "Size Mode"), "1") << row.name;
     }
-    EXPECT_TRUE(document().KeepImageProportions()) << "set after the dialog";
+    EXPECT_EQ(ini("Document Image Properties", "Keep Proportions"), "1") << "kept as it was, no picture chosen";
 }
 
 // The modes kept by the dialog in an earlier session hold for the next
@@ -221,7 +222,7 @@ TEST_F(DocumentImagesTest, APictureFollowsTheModesTheDialogKeptBeforeTheStart) {
 }
 
 // The dialog's Keep proportions becomes the picture's own: the dialog shows
-// it for the picture again whatever the control keeps for others.
+// it for the picture again whatever is kept for new pictures.
 TEST_F(DocumentImagesTest, TheImageDialogScalesTheSelectedPictureInProportion) {
     insertThroughTheToolbar(picture("coil.png"));
     document().SetSelection(5, 1);
@@ -241,15 +242,52 @@ TEST_F(DocumentImagesTest, TheImageDialogScalesTheSelectedPictureInProportion) {
     EXPECT_EQ(floatAt(5), QTextFrameFormat::FloatRight);
     EXPECT_TRUE(spec->keepProportions);
 
-    document().SetKeepImageProportions(false);
+    shell::WriteINIValue(file("main.ini"), "Document Image Properties", "Keep Proportions", "0");
     testing_support::WhileShown<frmDocumentImage>([] { documents::DocumentImageProperties(0); },
                                                   [](frmDocumentImage& dialog) {
                                                       EXPECT_TRUE(dialog.chkKeepProportions->isChecked());
                                                       dialog.chkKeepProportions->setChecked(false);
                                                       dialog.cmdOk->click();
                                                   });
-    EXPECT_TRUE(document().KeepImageProportions());
     EXPECT_FALSE(document().ImageAtCaret()->keepProportions);
+}
+
+// A new picture's Keep proportions is the one the dialog last kept, stored
+// for the next start: the same for picture after picture until the user
+// changes it, and then the changed one.
+TEST_F(DocumentImagesTest, EachNewPictureShowsTheKeepProportionsLastChosen) {
+    // Inserts a picture at the start, opens the dialog on it and presses Ok,
+    // the box changed to `chosen` where given; what the box showed.
+    const auto insertAndConfirm = [this](std::optional<bool> chosen) {
+        document().SetSelection(0, 0);
+        insertThroughTheToolbar(picture("coil.png"));
+        document().SetSelection(0, 1);
+        bool shown = false;
+        testing_support::WhileShown<frmDocumentImage>([] { documents::DocumentImageProperties(0); },
+                                                      [&shown, chosen](frmDocumentImage& dialog) {
+                                                          shown = dialog.chkKeepProportions->isChecked();
+                                                          if (chosen) dialog.chkKeepProportions->setChecked(*chosen);
+                                                          dialog.cmdOk->click();
+                                                      });
+        return shown;
+    };
+    const struct {
+        const char* stored;
+        bool shown;
+    } rows[] = {{nullptr, true}, {"1", true}, {"0", false}, {"5", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored != nullptr ? row.stored : "none stored");
+        QFile::remove(file("main.ini"));
+        if (row.stored != nullptr) {
+            shell::WriteINIValue(file("main.ini"), "Document Image Properties", "Keep Proportions", row.stored);
+        }
+        document().SetKeepImageProportions(!row.shown);
+        for (int picture = 1; picture <= 3; ++picture) EXPECT_EQ(insertAndConfirm({}), row.shown) << picture;
+        insertAndConfirm(!row.shown);
+        EXPECT_EQ(ini("Document Image Properties", "Keep Proportions"), row.shown ? "0" : "1");
+        document().SetKeepImageProportions(row.shown);
+        EXPECT_EQ(insertAndConfirm({}), !row.shown) << "the changed one, after a start too";
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/base/fonts.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
+#include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_parts.h"
@@ -601,6 +602,75 @@ TEST_F(DiagramFilesTest, AFileWithoutAMainDocumentLeavesTheMainDocumentEmpty) {
     document(0).setPlainText("the last diagram's text");
     projects::OpenDiagram(file("bare.lad"));
     EXPECT_EQ(document(0).toPlainText(), "");
+}
+
+// A diagram whose stored Workbook has one byte changed, opened through File >
+// Open Project while the Workbook pane shows another diagram's workbook in
+// each of the pane's modes: the Workbook comes up empty, editing its main
+// text, and the message names the diagram and the document, never the
+// temporary file the document came in; the rest of the diagram opens.
+TEST_F(DiagramFilesTest, ADamagedDocumentOfAnOpenedDiagramLeavesItsPaneEmptyWhateverThePaneWasDoing) {
+    constexpr int32_t kWorkbook = shell::kWorkbookView - 1;
+    documents::DocumentTextControl& workbook = document(kWorkbook);
+    shell::ConnectMainCommands(*m_window);
+    const auto openProject = [this](const QString& path) {
+        projects::ClearDiagramModified();
+        m_browser.answer(path);
+        m_window->commandbarMainMenu->find(commands::kOpenProject)->trigger();
+    };
+    document(0).setPlainText("Motor main document");
+    workbook.setPlainText("Motor workbook: check the overload relay");
+    saveAs(file("Motor.lad"));
+    QByteArray motor = fileBytes(file("Motor.lad"));
+    const qsizetype stored = motor.indexOf("overload relay");
+    ASSERT_GE(stored, 0) << "the workbook's text is stored as it is";
+    motor[stored] = 'O';
+    writeBytes(file("Motor.lad"), motor.toStdString());
+    document(0).setPlainText("Plant main document");
+    workbook.setPlainText("the plant's workbook");
+    saveAs(file("Plant.lad"));
+
+    const struct {
+        const char* mode;
+        std::function<void()> enter;
+    } modes[] = {
+        {"the caret in the text", [&workbook] { workbook.SetSelection(3, 0); }},
+        {"a selection", [&workbook] { workbook.SetSelection(4, 7); }},
+        {"editing the header",
+         [this, &workbook] {
+             m_window->commandbarMainMenu->find(commands::kPageLayoutView)->trigger();
+             m_window->ribDocumentToolbar[19]->click();
+             QTest::keyClicks(&workbook, "plant header");
+         }},
+        {"editing a text frame",
+         [&workbook] {
+             ASSERT_TRUE(workbook.InsertTextFrameWith(documents::TextFrameSpec{.position = 0}));
+             QTest::keyClicks(&workbook, "plant frame");
+             ASSERT_NE(workbook.textCursor().currentFrame(), workbook.document()->rootFrame()) << "typed in the frame";
+         }},
+    };
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.mode);
+        openProject(file("Plant.lad"));
+        m_window->ShowMainView(shell::kWorkbookView);
+        ASSERT_EQ(workbook.toPlainText(), "the plant's workbook");
+        mode.enter();
+        const size_t shownBefore = m_messages.requests().size();
+
+        openProject(file("Motor.lad"));
+
+        EXPECT_EQ(title().text(), "Motor.lad");
+        EXPECT_EQ(document(0).toPlainText(), "Motor main document");
+        EXPECT_EQ(workbook.parts().mainText().toPlainText(), "") << "nothing of the plant's workbook";
+        EXPECT_TRUE(workbook.parts().mainText().rootFrame()->childFrames().isEmpty()) << "no frame";
+        EXPECT_EQ(workbook.HeaderFooterFlags(), 0);
+        EXPECT_EQ(workbook.ActivePart(), documents::kMainTextPart);
+        ASSERT_EQ(m_messages.requests().size(), shownBefore + 1);
+        EXPECT_EQ(m_messages.requests().back().text,
+                  "The following error has occurred while trying to load the Workbook Document of Motor.lad:\r\n\r\n"
+                  "The Workbook Document of Motor.lad is damaged or is not in the expected format. The Workbook "
+                  "Document is left empty.");
+    }
 }
 
 TEST_F(DiagramFilesTest, FontsThatAreNotInstalledTakeTheDefaultDiagramFontOneMessageEach) {

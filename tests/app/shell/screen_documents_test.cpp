@@ -4,7 +4,8 @@
 // floating picture changed through the image dialog shows where the view
 // shows it anew, and one deleted leaves its text as the text shows without it;
 // keys typed after the image dialog and the header-and-footer button go into
-// the header.
+// the header; a floating picture keeps its distances from the text in both
+// views and on the printed page.
 
 #include "app/base/command_ids.h"
 #include "app/documents/document_controls.h"
@@ -15,6 +16,9 @@
 #include "app/forms/shell/frmLoad.h"
 #include "app/shell/command_dispatch.h"
 #include "app/shell/program_file_browser.h"
+#include "platform/print/current_printer.h"
+#include "platform/print/printers.h"
+#include "tests/support/pdf_raster.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/x_server_program.h"
@@ -30,11 +34,15 @@
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTabBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextFrameFormat>
 #include <QToolButton>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -113,6 +121,9 @@ protected:
         photo.fill(kPictureColour);
         return photo.save(path) ? path : QString();
     }
+
+    // The folder of the test's files.
+    const testing_support::TemporaryFolder& folder() const { return m_folder; }
 
     static constexpr QRgb kPictureColour = qRgb(200, 40, 160);
     static inline const QString kTextBesideThePicture =
@@ -302,6 +313,119 @@ TEST_F(ScreenDocumentsTest, KeysTypedAfterTheImageDialogIsCancelledGoIntoTheHead
     EXPECT_EQ(document().parts().mainText().toPlainText(), QString("Title\n") + QChar::ObjectReplacementCharacter)
         << "the main text keeps its picture";
     EXPECT_TRUE(window().ribDocumentToolbar[6]->isEnabled()) << "Undo can take the typing back";
+}
+
+// The white a floating picture keeps from the text on each side, in pixels;
+// none where no text comes within reach (a page's edge lies farther off).
+struct WhiteRound {
+    std::optional<int> left, top, right, bottom;
+};
+
+// The picture's colour, allowed the small shifts of a PDF's compression.
+bool isPicturePixel(QRgb pixel) {
+    constexpr QRgb colour = qRgb(200, 40, 160);
+    return std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) +
+               std::abs(qBlue(pixel) - qBlue(colour)) < 60;
+}
+bool isTextPixel(QRgb pixel) { return qGray(pixel) < 160 && !isPicturePixel(pixel); }
+
+// The white from the picture's edge to the nearest text pixel, looking out
+// from each pixel of the edge along `step`.
+std::optional<int> whiteOutwards(const QImage& shown, const QRect& picture, QPoint edgeStart, QPoint along,
+                                 QPoint step) {
+    constexpr int kReach = 80;
+    const int edgeLength = along.x() != 0 ? picture.width() : picture.height();
+    std::optional<int> nearest;
+    for (int n = 0; n < edgeLength; ++n) {
+        const QPoint from = edgeStart + along * n;
+        for (int white = 0; white < kReach; ++white) {
+            const QPoint at = from + step * (white + 1);
+            if (!shown.rect().contains(at)) break;
+            if (isTextPixel(shown.pixel(at))) {
+                nearest = std::min(nearest.value_or(white), white);
+                break;
+            }
+        }
+    }
+    return nearest;
+}
+
+std::optional<WhiteRound> whiteRoundPicture(const QImage& shown) {
+    QRect picture;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (isPicturePixel(shown.pixel(x, y))) picture |= QRect(x, y, 1, 1);
+        }
+    }
+    if (picture.isNull()) return std::nullopt;
+    return WhiteRound{whiteOutwards(shown, picture, picture.topLeft(), {0, 1}, {-1, 0}),
+                      whiteOutwards(shown, picture, picture.topLeft(), {1, 0}, {0, -1}),
+                      whiteOutwards(shown, picture, picture.topRight(), {0, 1}, {1, 0}),
+                      whiteOutwards(shown, picture, picture.bottomLeft(), {1, 0}, {0, 1})};
+}
+
+// A floating picture keeps its distances from the text on the sides the text
+// reaches, in the text width's view, in page layout and on the page printed
+// by the PDF printer, floating at the left and at the right (the text then
+// set right, so that its lines end where the picture's room begins). Beside
+// it the white is the distance and the letter's own edge; above and below,
+// the text's lines keep their own white, below up to a line more.
+TEST_F(ScreenDocumentsTest, AFloatingPictureKeepsItsDistancesFromTheTextInBothViewsAndInPrint) {
+    const SteadyCaret steady;
+    QTabBar& tabs = *window().TabToolbar;
+    click(&tabs, tabs.tabRect(1).center());
+    const QString path = savedPicture("photo.png");
+    ASSERT_FALSE(path.isEmpty());
+    QString text = "Title\nLinks:";
+    for (int n = 0; n < 30; ++n) text += " the pump runs while its float switch is closed";
+    const documents::ImageSpec distances{.leftDistance = 360, .topDistance = 288, .rightDistance = 576,
+                                         .bottomDistance = 432};
+    const auto pixels = [](int32_t twips) { return int(std::lround(twips / 15.0)); };
+    const auto printedPage = [this] {
+        if (!platform::print::choosePrinter(platform::print::kPdfPrinterName)) return QImage();
+        qputenv("TRELLISANDE_PDF_FOLDER", QByteArray::fromStdString(folder().path()));
+        const bool printed = document().PrintPageRange(1, 1, 1, "Distances");
+        qunsetenv("TRELLISANDE_PDF_FOLDER");
+        return printed ? testing_support::rasterisePdf(platform::print::lastPdfFile().toStdString()) : QImage();
+    };
+    struct Shown {
+        const char* where;
+        int32_t view;
+        bool printed;
+    };
+    for (const int32_t alignment : {1, documents::kRightAlignment}) {
+        for (const Shown& shown : {Shown{"text width", commands::kNormalView, false},
+                                   Shown{"page layout", commands::kPageLayoutView, false},
+                                   Shown{"printed", commands::kPageLayoutView, true}}) {
+            SCOPED_TRACE(shown.where);
+            SCOPED_TRACE(alignment);
+            shell::Execute(CommandItem{shown.view, "", {}});
+            document().setPlainText(text);
+            QTextCursor all(document().document());
+            all.select(QTextCursor::Document);
+            QTextBlockFormat setting;
+            setting.setAlignment(alignment == 1 ? Qt::AlignLeft : Qt::AlignRight);
+            all.mergeBlockFormat(setting);
+            documents::ImageSpec spec = distances;
+            spec.position = 6;
+            spec.alignment = alignment;
+            ASSERT_EQ(document().InsertImageFile(path, spec).number, 0);
+            // The caret at the end, far from the picture.
+            document().SetSelection(document().document()->characterCount() - 1, 0);
+            settle();
+            const std::optional<WhiteRound> white = whiteRoundPicture(shown.printed ? printedPage() : shownDocument());
+            ASSERT_TRUE(white) << "the picture is shown";
+            const std::optional<int> beside = alignment == 1 ? white->right : white->left;
+            const int besideDistance = pixels(alignment == 1 ? spec.rightDistance : spec.leftDistance);
+            ASSERT_TRUE(beside && white->top && white->bottom) << "text beside, above and below the picture";
+            EXPECT_GE(*beside, besideDistance - 1) << "beside";
+            EXPECT_LE(*beside, besideDistance + 4) << "beside";
+            EXPECT_GE(*white->top, pixels(spec.topDistance)) << "above";
+            EXPECT_LE(*white->top, pixels(spec.topDistance) + 8) << "above";
+            EXPECT_GE(*white->bottom, pixels(spec.bottomDistance)) << "below";
+            EXPECT_LE(*white->bottom, pixels(spec.bottomDistance) + 24) << "below";
+        }
+    }
 }
 
 } // namespace
