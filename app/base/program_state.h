@@ -41,7 +41,6 @@ class frmSplashScreen;
 class frmSymbolLibrary;
 class PictureBox;
 class QLabel;
-class QWidget;
 
 namespace documents {
 class DocumentPaneWindow;
@@ -197,7 +196,7 @@ struct ProgramWindows {
     simulation::PowerSwitchWindow* PowerSwitch = nullptr;
     // The window whose command runs now, null between commands: the
     // messages a command asks belong to its window, whichever is active.
-    QWidget* CommandWindow = nullptr;
+    RegisteredWindow* CommandWindow = nullptr;
     // The main window's jobs as the lower layers reach them, each registered
     // by the job while the window lives; null while unregistered.
     CommandStateWindow* MainCommandStates = nullptr;
