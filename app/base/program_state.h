@@ -19,6 +19,7 @@
 #include "app/base/print_options.h"
 #include "app/base/project_template.h"
 #include "app/base/settings.h"
+#include "app/base/shown_library.h"
 #include "app/base/skins.h"
 #include "app/base/symbol_editor_clipboard.h"
 #include "app/base/symbol_handover.h"
@@ -354,6 +355,8 @@ struct ProgramState {
     HighlightArea CurrentHighlightArea{};
     // The lock that owns this instance's temporary folder.
     InstanceLock instanceLock;
+    // The library the library window shows, claimed while it shows it.
+    ShownLibraryClaim shownLibrary;
     PendingCallLog pendingCalls;
     // The current project template: every new diagram is built from it.
     ProjectTemplate CurrentProjectTemplate;
