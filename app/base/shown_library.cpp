@@ -11,6 +11,8 @@
 #include "app/base/program_state.h"
 #include "platform/kernel/files.h"
 
+#include <utility>
+
 namespace shell {
 namespace {
 
@@ -22,8 +24,12 @@ std::string onDisk(const QString& path) { return platform::kernel::pathAsOnDisk(
 
 ShownLibraryClaim& shown() { return Program().shownLibrary; }
 
+// Claimed afresh, the old claim let go only after: a library written anew
+// through a file renamed over it is another file, which the old claim misses.
 void claimShown() {
-    if (!shown().path.isEmpty()) shown().claim.take(onDisk(shown().path), ClaimKind::Shared);
+    platform::kernel::FileClaim fresh;
+    if (!shown().path.isEmpty()) fresh.take(onDisk(shown().path), ClaimKind::Shared);
+    shown().claim = std::move(fresh);
 }
 
 // The library's description read without a message; false when the file
@@ -39,7 +45,6 @@ bool readTitleQuietly(const QString& path, QString& title) {
 } // namespace
 
 void ClaimShownLibrary(const QString& path) {
-    if (path == shown().path && shown().claim.held()) return;
     shown().path = path;
     claimShown();
 }
