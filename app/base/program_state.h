@@ -19,6 +19,7 @@
 #include "app/base/print_options.h"
 #include "app/base/project_template.h"
 #include "app/base/settings.h"
+#include "app/base/shown_library.h"
 #include "app/base/skins.h"
 #include "app/base/symbol_editor_clipboard.h"
 #include "app/base/symbol_handover.h"
@@ -41,7 +42,6 @@ class frmSplashScreen;
 class frmSymbolLibrary;
 class PictureBox;
 class QLabel;
-class QWidget;
 
 namespace documents {
 class DocumentPaneWindow;
@@ -197,7 +197,7 @@ struct ProgramWindows {
     simulation::PowerSwitchWindow* PowerSwitch = nullptr;
     // The window whose command runs now, null between commands: the
     // messages a command asks belong to its window, whichever is active.
-    QWidget* CommandWindow = nullptr;
+    RegisteredWindow* CommandWindow = nullptr;
     // The main window's jobs as the lower layers reach them, each registered
     // by the job while the window lives; null while unregistered.
     CommandStateWindow* MainCommandStates = nullptr;
@@ -355,6 +355,8 @@ struct ProgramState {
     HighlightArea CurrentHighlightArea{};
     // The lock that owns this instance's temporary folder.
     InstanceLock instanceLock;
+    // The library the library window shows, claimed while it shows it.
+    ShownLibraryClaim shownLibrary;
     PendingCallLog pendingCalls;
     // The current project template: every new diagram is built from it.
     ProjectTemplate CurrentProjectTemplate;

@@ -13,6 +13,7 @@
 #include "app/base/locked_files.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/base/shown_library.h"
 #include "app/base/symbol_library_edit.h"
 #include "app/base/symbol_library_index.h"
 #include "app/base/symbol_library_messages.h"
@@ -401,6 +402,12 @@ bool SetLibraryDescription(const QString& folder, const QString& fileName, const
         return false;
     }
     const std::string name = storedLibraryName(libraryName);
+    // Another running copy showing the library would write its old name back.
+    const LibraryChangeClaim change(path);
+    if (change.shownElsewhere()) {
+        refuse(LibraryShownElsewhereMessage(CurrentLibraryName(), QStringLiteral("renamed")));
+        return false;
+    }
     // The file is checked under the lock that its write takes, so that a
     // library in use is only ever reported as in use.
     bool isLibrary = true;

@@ -112,7 +112,8 @@ bool CreateLibraryFile(const QString& folder, const QString& fileName, const QSt
 
 // Writes the library name, trimmed and padded to 50 characters, into
 // folder/fileName.SLB; a file that is not a symbol library is refused with
-// the invalid-file message, and a library in use offers Retry and Cancel.
+// the invalid-file message, one that another running copy of the program
+// shows with a message saying so, and a library in use offers Retry and Cancel.
 // True once the name is written; false when it is not.
 bool SetLibraryDescription(const QString& folder, const QString& fileName, const QString& libraryName);
 

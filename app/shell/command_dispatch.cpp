@@ -3,6 +3,7 @@
 #include "app/shell/command_dispatch.h"
 
 #include "app/base/program_state.h"
+#include "app/base/registered_window.h"
 #include "app/forms/shell/frmMain.h"
 
 #include <algorithm>
@@ -45,13 +46,14 @@ namespace {
 // Makes the main window the one whose command runs, for the scope's length.
 class MainWindowCommand {
 public:
-    MainWindowCommand() : m_outer(std::exchange(Program().windows.CommandWindow, Program().windows.MainWindow)) {}
+    MainWindowCommand()
+        : m_outer(std::exchange(Program().windows.CommandWindow, static_cast<RegisteredWindow*>(Program().windows.MainWindow))) {}
     ~MainWindowCommand() { Program().windows.CommandWindow = m_outer; }
     MainWindowCommand(const MainWindowCommand&) = delete;
     MainWindowCommand& operator=(const MainWindowCommand&) = delete;
 
 private:
-    QWidget* m_outer;
+    RegisteredWindow* m_outer;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/shell/message_placement.h"
 
 #include "app/base/program_state.h"
+#include "app/base/registered_window.h"
 #include "app/forms/shell/frmMain.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ private:
 
 QWidget* MessageOwner() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-    QWidget* commands = Program().windows.CommandWindow;
+    QWidget* commands = WidgetOf(Program().windows.CommandWindow);
     if (commands != nullptr && commands->isVisible()) return commands;
     if (QWidget* active = QApplication::activeWindow()) return active;
     QWidget* main = Program().windows.MainWindow;

@@ -13,6 +13,7 @@
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
+#include "app/base/shown_library.h"
 #include "app/base/symbol_library_files.h"
 #include "app/base/wait_pointer.h"
 #include "app/symbols/symbol_editor_entry.h"
@@ -116,10 +117,17 @@ void renameLibrary() {
 }
 
 // The file stays when it cannot be deleted: its symbols are then in the trash
-// as copies, and the library is still listed and shown.
+// as copies, and the library is still listed and shown. A library another
+// running copy shows is not touched.
 void deleteLibrary() {
     if (!ask("Delete the " + trimmedRight(librarySlot().extra) + " library?")) return;
     const shell::WaitPointer hourglass;
+    const shell::LibraryChangeClaim change(libraryPath());
+    if (change.shownElsewhere()) {
+        shell::AppMsgBox(shell::LibraryShownElsewhereMessage(librarySlot().extra, QStringLiteral("deleted")),
+                         platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
+        return;
+    }
     std::vector<int32_t> every{0};
     for (int32_t entry = 1; entry <= browser()->LoadedLibrarySymbolCount(); ++entry) every.push_back(entry);
     if (!EnsureTrashLibrary() || !copyIntoTrash(every)) return;

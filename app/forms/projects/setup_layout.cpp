@@ -108,7 +108,7 @@ void frmSetup::buildFilesFrames(QWidget* page) {
     ssLoadDiagram[0] = setupui::setupOption("ssLoadDiagram(0)", "Start With A New Diagram", project, {10, 20, 250, 18});
     ssLoadDiagram[1] = setupui::setupOption("ssLoadDiagram(1)", "Load Last Diagram Worked On", project, {10, 42, 250, 18});
     QGroupBox* extension = setupui::setupFrame(ssFrame1, 3, "Default Diagram File Name Extension", page, {284, 102, 272, 70});
-    txtFileNameExtension = MakeTextBox("txtFileNameExtension", 3, {10, 30, 50, 22}, extension);
+    txtFileNameExtension = MakeSingleByteTextBox("txtFileNameExtension", 3, {10, 30, 50, 22}, extension);
     setupui::setupLabel("(Three characters maximum)", extension, {68, 32, 190, 18});
     // Auto Save lies 60 twips (4 pixels) below the extension frame.
     QGroupBox* autoSave = setupui::setupFrame(ssFrame1, 4, "Auto Save", page, {284, 176, 272, 80});

@@ -8,6 +8,7 @@
 #include "app/base/label_window.h"
 #include "app/base/list_box_window.h"
 #include "app/base/pane_buffers.h"
+#include "app/base/registered_window.h"
 #include "app/base/twips.h"
 #include "app/forms/shell/band_controls.h"
 
@@ -60,11 +61,14 @@ class VistrelV10;
 class WheelRouter;
 class WireToolbar;
 
-class frmMain : public QMainWindow, public shell::DiagramPaneWindows {
+class frmMain : public QMainWindow, public shell::DiagramPaneWindows, public shell::RegisteredWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // The window a main-window command runs from, as the message placement reaches it.
+    QWidget& Widget() override { return *this; }
 
     // 0 and 1 the diagram panes, 2 the hidden scratch picture, 3 and 4 the
     // panes' containers.

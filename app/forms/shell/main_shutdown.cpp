@@ -12,6 +12,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
+#include "app/base/shown_library.h"
 #include "app/base/tool_windows.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_text_control.h"
@@ -86,6 +87,8 @@ void saveSettings(const frmMain& window) {
     settings.mainDocumentViewMode = texts[0]->ViewMode();
     settings.workbookViewMode = texts[2]->ViewMode();
     settings.notesViewMode = texts[3]->ViewMode();
+    // Another running copy may have renamed the current library since.
+    shell::LearnCurrentLibraryName();
     shell::SaveSettings();
 }
 

@@ -19,11 +19,13 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 namespace sound_effects_volume {
 
@@ -123,7 +125,7 @@ void frmSoundEffectsVolume::buildRow(size_t row) {
     lblDescription[row]->setIndent(4);
     sldVolume[row]->TakeFocusFromClicksOn(lblPercent[row]);
     sldVolume[row]->TakeFocusFromClicksOn(lblDescription[row]);
-    connect(sldVolume[row], &QSlider::valueChanged, this, [this, row](int value) { sliderMoved(row, value); });
+    connect(sldVolume[row], &QSlider::valueChanged, this, [this, row] { sliderMoved(row); });
 }
 
 void frmSoundEffectsVolume::Setup(int32_t setupType) {
@@ -187,9 +189,23 @@ void frmSoundEffectsVolume::UpdateVolumeControlSettings() {
     }
 }
 
-void frmSoundEffectsVolume::sliderMoved(size_t row, int value) {
-    simulation::SetChannelVolume(m_setupType, sound_effects_volume::channelOf(row), value);
+void frmSoundEffectsVolume::sliderMoved(size_t row) {
+    if (std::exchange(m_valuePending[row], true)) return;
+    QMetaObject::invokeMethod(this, [this, row] { takeSliderValue(row); }, Qt::QueuedConnection);
+}
+
+// The channel keeps, and the panel shows, the value the slider has now.
+void frmSoundEffectsVolume::takeSliderValue(size_t row) {
+    if (!std::exchange(m_valuePending[row], false)) return;
+    const int value = sldVolume[row]->value();
     lblPercent[row]->setText(sound_effects_volume::percentText(value));
+    simulation::SetChannelVolume(m_setupType, sound_effects_volume::channelOf(row), value);
+}
+
+// Taking a value lets events run, among them one that may release the window.
+void frmSoundEffectsVolume::takePendingSliderValues() {
+    const QPointer<frmSoundEffectsVolume> alive(this);
+    for (size_t row = 0; row < kRows && alive; ++row) takeSliderValue(row);
 }
 
 void frmSoundEffectsVolume::ApplySkin() {
@@ -257,6 +273,13 @@ void frmSoundEffectsVolume::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     setSizeLimits();
     if (m_setupType == simulation::kTemplateChannels) fillTemplateSize();
+}
+
+// A window hidden, to be released or at the end of its modal use, keeps
+// what its sliders were moved to.
+void frmSoundEffectsVolume::hideEvent(QHideEvent* event) {
+    takePendingSliderValues();
+    QDialog::hideEvent(event);
 }
 
 void frmSoundEffectsVolume::resizeEvent(QResizeEvent* event) {

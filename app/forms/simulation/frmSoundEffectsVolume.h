@@ -50,6 +50,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -63,9 +64,15 @@ private:
     void centreOnScreen();
     void layOut();
     void layOutScrollBar(int viewHeight);
-    void sliderMoved(size_t row, int value);
+    // A slider's new value is taken once its own input handling is over:
+    // taking it lets pending events run, which would otherwise hand the
+    // slider the rest of a click (its release) in the middle of its press.
+    void sliderMoved(size_t row);
+    void takeSliderValue(size_t row);
+    void takePendingSliderValues();
     void notePlacement();
     int bottomRoom() const;
 
     int32_t m_setupType = 1;
+    std::array<bool, kRows> m_valuePending{};
 };

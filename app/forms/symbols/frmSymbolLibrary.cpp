@@ -10,6 +10,7 @@
 #include "app/base/global_tables.h"
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
+#include "app/base/shown_library.h"
 #include "app/base/tool_windows.h"
 #include "app/base/twips.h"
 #include "app/symbols/library_commands.h"
@@ -82,6 +83,7 @@ frmSymbolLibrary::~frmSymbolLibrary() {
     if (windows.ToolTipHost == this) windows.ToolTipHost = nullptr;
     if (windows.SymbolLibrary == this) windows.SymbolLibrary = nullptr;
     if (windows.LibraryBrowser == this) windows.LibraryBrowser = nullptr;
+    shell::ReleaseShownLibrary();
 }
 
 void frmSymbolLibrary::buildControls() {

@@ -14,6 +14,7 @@
 #include "app/base/picture_box.h"
 #include "app/base/program_state.h"
 #include "app/base/scheme_file.h"
+#include "app/base/shown_library.h"
 #include "app/base/tool_windows.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/symbols/library_display.h"
@@ -157,6 +158,7 @@ int32_t frmSymbolLibrary::LoadLibraryInSymbolLibrary(platform::kernel::FileHandl
         ClearLibrary();
         return -1;
     }
+    shell::ClaimShownLibrary(libraryPath());
     LibraryDisplayList =
         symbols::BuildLibraryDisplayList(LibraryIndexEntries, LibrarySymbolCount, LibraryDisplayFilter);
     LibraryDisplayCount = static_cast<int32_t>(LibraryDisplayList.size()) - 1;
@@ -184,6 +186,7 @@ int32_t frmSymbolLibrary::LoadLibraryInSymbolLibrary(platform::kernel::FileHandl
 }
 
 void frmSymbolLibrary::ClearLibrary() {
+    shell::ReleaseShownLibrary();
     symbols::ListLibraryDescriptions(lstLibraries, false);
     librarySlot().extra.clear();
     librarySlot().name.clear();

@@ -65,6 +65,7 @@ const std::map<std::string, Names>& singleByteBoxes() {
         {"frmSymbolSaveAs", {"txtSymbolName"}},
         {"frmMain", {"Text1(0)", "Text1(1)"}},
         {"frmDrawingToolOptions", {"Text1"}},
+        {"frmSetup", {"txtFileNameExtension"}},
     };
     return boxes;
 }
@@ -73,8 +74,8 @@ const std::map<std::string, Names>& singleByteBoxes() {
 // takes whole, and texts that are only searched for.
 const std::map<std::string, Names>& otherTextBoxes() {
     static const std::map<std::string, Names> boxes{
-        // Settings of the program's own settings file.
-        {"frmSetup", {"txtFileNameExtension", "Text3"}},
+        // The export converter's path, which the system takes whole.
+        {"frmSetup", {"Text3"}},
         {"frmLoad", {"txtFileName"}},
         // A document's link: its text and its address.
         {"frmHyperLink", {"Text1_0", "Text1_1"}},

@@ -134,7 +134,11 @@ TEST_F(SoundEffectsVolumeTest, ASliderIsHeardAtOnceOnlyOnALoadedChannel) {
         editing::SaveUndoSnapshot(1);
         ASSERT_NE(Program().tables.UndoCaptions.currentKind, 0);
         VolumeSlider* slider = window->sldVolume[row(c.channel)];
-        const std::string calls = testing_support::soundCallsOf([slider] { QTest::keyClick(slider, Qt::Key_Left); });
+        // The window takes the slider's value once the slider's own key handling is over.
+        const std::string calls = testing_support::soundCallsOf([slider] {
+            QTest::keyClick(slider, Qt::Key_Left);
+            QCoreApplication::sendPostedEvents();
+        });
         EXPECT_EQ(calls.find("SETCHANNELVOLUME") != std::string::npos, !c.heard.empty()) << calls;
         if (!c.heard.empty()) {
             EXPECT_NE(calls.find(c.heard), std::string::npos) << calls;

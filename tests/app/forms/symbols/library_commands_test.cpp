@@ -3,6 +3,7 @@
 #include "app/base/progress_window.h"
 #include "app/base/symbol_library_index.h"
 #include "app/symbols/symbols_window_port.h"
+#include "platform/kernel/file_claims.h"
 #include "tests/app/forms/symbols/library_window_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/qstring_printer.h"
@@ -298,6 +299,33 @@ TEST_F(LibraryCommands, ALibraryAnotherProcessHoldsIsNotChanged) {
         other.close();
         EXPECT_EQ(folderBytes(), before);
     }
+}
+
+// The window claims the library it shows, so that another running copy of
+// the program neither renames nor deletes it, and lets it go once it shows
+// none; a library another copy shows is not deleted here either.
+TEST_F(LibraryCommands, ALibraryShownInAnotherCopyIsNotDeleted) {
+    const std::string library = m_place.file("lib.slb");
+    const auto claimedBy = [&library](platform::kernel::ClaimKind kind) {
+        platform::kernel::FileClaim otherCopy;
+        return otherCopy.take(library, kind);
+    };
+    using platform::kernel::ClaimKind;
+    using platform::kernel::ClaimResult;
+    EXPECT_EQ(claimedBy(ClaimKind::Exclusive), ClaimResult::ClaimedElsewhere) << "shown here";
+    platform::kernel::FileClaim otherCopy;
+    ASSERT_EQ(otherCopy.take(library, ClaimKind::Shared), ClaimResult::Claimed);
+    const auto before = folderBytes();
+    m_place.answerNext(IDYES);
+    fire(13);
+    EXPECT_EQ(lastMessage(), "The library 'Test Library' is open in another Trellisande window and cannot be "
+                             "deleted while it is open there.");
+    EXPECT_EQ(folderBytes(), before);
+    EXPECT_EQ(m_window->windowTitle().section(',', 0, 0), "Symbol Library - Test Library") << "still shown";
+    otherCopy.release();
+    EXPECT_EQ(claimedBy(ClaimKind::Exclusive), ClaimResult::ClaimedElsewhere) << "still claimed here";
+    m_window->ClearLibrary();
+    EXPECT_EQ(claimedBy(ClaimKind::Exclusive), ClaimResult::Claimed) << "shown nowhere";
 }
 
 TEST_F(LibraryCommands, ALockedTrashStopsTheDeleteUnlessRetried) {

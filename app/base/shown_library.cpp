@@ -1,0 +1,85 @@
+// The shown library's claim, a change's exclusive claim, and the current
+// library's description learnt again from its file at exit.
+
+#include "app/base/shown_library.h"
+
+#include "app/base/data_file_title.h"
+#include "app/base/file_kind_headers.h"
+#include "app/base/local_path.h"
+#include "app/base/locked_files.h"
+#include "app/base/paths.h"
+#include "app/base/program_state.h"
+#include "platform/kernel/files.h"
+
+#include <utility>
+
+namespace shell {
+namespace {
+
+using platform::kernel::ClaimKind;
+using platform::kernel::ClaimResult;
+
+// The path as the file system spells it, whatever the case of its name.
+std::string onDisk(const QString& path) { return platform::kernel::pathAsOnDisk(localPath(path)); }
+
+ShownLibraryClaim& shown() { return Program().shownLibrary; }
+
+// Claimed afresh, the old claim let go only after: a library written anew
+// through a file renamed over it is another file, which the old claim misses.
+void claimShown() {
+    platform::kernel::FileClaim fresh;
+    if (!shown().path.isEmpty()) fresh.take(onDisk(shown().path), ClaimKind::Shared);
+    shown().claim = std::move(fresh);
+}
+
+// The library's description read without a message; false when the file
+// cannot be opened now or is no library.
+bool readTitleQuietly(const QString& path, QString& title) {
+    platform::kernel::ScopedFile file;
+    if (OpenLockedFile(file, path, platform::kernel::FileMode::Read, platform::kernel::FileLock::Shared) != 0) {
+        return false;
+    }
+    return ReadHeldDataFileTitle(file.handle(), path, kSymbolLibraryFile, title);
+}
+
+} // namespace
+
+void ClaimShownLibrary(const QString& path) {
+    shown().path = path;
+    claimShown();
+}
+
+void ReleaseShownLibrary() {
+    shown().claim.release();
+    shown().path.clear();
+}
+
+LibraryChangeClaim::LibraryChangeClaim(const QString& path) {
+    shown().claim.release();
+    m_shownElsewhere = m_claim.take(onDisk(path), ClaimKind::Exclusive) == ClaimResult::ClaimedElsewhere;
+}
+
+LibraryChangeClaim::~LibraryChangeClaim() {
+    m_claim.release();
+    if (!shown().claim.held()) claimShown();
+}
+
+QString LibraryShownElsewhereMessage(const QString& description, const QString& change) {
+    return "The library '" + description.trimmed() + "' is open in another Trellisande window and cannot be " + change +
+           " while it is open there.";
+}
+
+void LearnCurrentLibraryName() {
+    RecentFile& library = Program().tables.RecentFileSlot[kSymbolLibraryFiles];
+    if (library.name.isEmpty()) return;
+    const QString path = CombinePath(library.folder, library.name);
+    if (!platform::kernel::fileExists(onDisk(path))) {
+        library.name.clear();
+        library.extra.clear();
+        return;
+    }
+    QString title;
+    if (readTitleQuietly(path, title)) library.extra = title;
+}
+
+} // namespace shell
