@@ -15,6 +15,7 @@
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_table_sizes.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/list_item_indents.h"
 #include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/table_widths.h"
@@ -212,8 +213,8 @@ private:
         readInline(depth);
     }
 
-    // w:pStyle comes first: the paragraph's own alignment, spacing and list
-    // go over its style's, its own indent over its list level's. The
+    // w:pStyle comes first: the paragraph's own alignment, spacing, indents
+    // and list go over its style's, its own indent over its list level's. The
     // paragraph mark's characters (w:rPr) are those its list's number or
     // bullet shows in.
     void readParagraphProperties() {
@@ -223,6 +224,7 @@ private:
             if (IsWordElement(m_xml, "pStyle")) list = applyParagraphStyle(WordAttribute(m_xml, "val"));
             if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
             if (IsWordElement(m_xml, "spacing")) mergeSpacing();
+            if (IsWordElement(m_xml, "ind")) mergeIndent();
             if (IsWordElement(m_xml, "numPr")) {
                 list = ReadListReference(m_xml);
             } else if (IsWordElement(m_xml, "ind")) {
@@ -261,6 +263,7 @@ private:
     void addToList(const ListReference& reference, std::optional<int32_t> indent) {
         const std::optional<QTextListFormat> format = m_references.numbering.listFormat(reference);
         if (!format) return;
+        DropListIndents(m_cursor);
         QPointer<QTextList>& list = m_lists[reference];
         if (list.isNull()) {
             list = m_cursor.createList(*format);
@@ -274,6 +277,12 @@ private:
         QTextBlockFormat spacing;
         ReadSpacing(m_xml, spacing);
         m_cursor.mergeBlockFormat(spacing);
+    }
+
+    void mergeIndent() {
+        QTextBlockFormat indent;
+        ReadIndent(m_xml, indent);
+        m_cursor.mergeBlockFormat(indent);
     }
 
     void setAlignment(Qt::Alignment alignment) {

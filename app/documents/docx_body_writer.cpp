@@ -1,5 +1,5 @@
 // Writing a text as WordprocessingML's main part or as a header or footer
-// part: each block a paragraph with its alignment and list, each fragment a
+// part: each block a paragraph with its alignment, spacing, indents and list, each fragment a
 // run with its marks, links as hyperlinks to the targets other programs
 // follow, pictures as PNG files in their line or floating, tables with their
 // column widths, lines and merged cells, and the main part's section: the
@@ -118,19 +118,19 @@ private:
     }
 
     // A heading refers to its level's paragraph style, a list item to its
-    // list's level, which indents it.
+    // list's level, which indents it; the paragraph's own spacing and indents follow.
     void writeParagraph(const QTextBlock& block) {
         StartWordElement(m_xml, "p");
-        const QString justification = JustificationOf(block.blockFormat().alignment());
-        const bool aligned = block.blockFormat().hasProperty(QTextFormat::BlockAlignment) && !justification.isEmpty();
-        const int heading = std::min(block.blockFormat().headingLevel(), kWrittenHeadingLevels);
-        if (aligned || block.textList() != nullptr || heading > 0) {
-            StartWordElement(m_xml, "pPr");
-            if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
-            if (block.textList() != nullptr) WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
-            if (aligned) WriteWordValue(m_xml, "jc", justification);
-            m_xml.writeEndElement();
-        }
+        const QTextBlockFormat format = block.blockFormat();
+        const QString justification = JustificationOf(format.alignment());
+        const bool aligned = format.hasProperty(QTextFormat::BlockAlignment) && !justification.isEmpty();
+        const int heading = std::min(format.headingLevel(), kWrittenHeadingLevels);
+        StartWordElement(m_xml, "pPr");
+        if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
+        if (block.textList() != nullptr) WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
+        WriteSpacingAndIndent(m_xml, format);
+        if (aligned) WriteWordValue(m_xml, "jc", justification);
+        m_xml.writeEndElement();
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());
         closeLink();
         m_xml.writeEndElement();

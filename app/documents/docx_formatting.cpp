@@ -1,6 +1,6 @@
-// Character marks and paragraph alignment between Qt's formats and
-// WordprocessingML, both ways in one place so that they stay each other's
-// mirror; and the paragraph spacing we read.
+// Character marks, paragraph alignment, spacing and indents between Qt's
+// formats and WordprocessingML, both ways in one place so that they stay each
+// other's mirror.
 
 #include "app/documents/docx_formatting.h"
 
@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace documents::docx {
 namespace docx_formatting {
@@ -72,6 +74,64 @@ std::optional<double> twipsAttribute(const QXmlStreamReader& xml, const char* na
     const double twips = WordAttribute(xml, name).toDouble(&number);
     if (!number) return std::nullopt;
     return std::clamp(twips, 0.0, kMostTwips);
+}
+
+// The first of the attributes the element gives (w:left, else w:start).
+std::optional<double> firstTwipsAttribute(const QXmlStreamReader& xml, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (const std::optional<double> twips = twipsAttribute(xml, name)) return twips;
+    }
+    return std::nullopt;
+}
+
+QString twipsText(double pixels) { return QString::number(std::lround(pixels * shell::TwipsPerPixel)); }
+
+struct LineRule {
+    QTextBlockFormat::LineHeightTypes type;
+    const char* value;
+};
+constexpr std::array<LineRule, 3> kLineRules{{{QTextBlockFormat::ProportionalHeight, "auto"},
+                                              {QTextBlockFormat::FixedHeight, "exact"},
+                                              {QTextBlockFormat::MinimumHeight, "atLeast"}}};
+
+// The line height's rule and w:line; none for a height WordprocessingML has no rule for.
+std::optional<std::pair<const char*, long>> lineOf(const QTextBlockFormat& format) {
+    if (!format.hasProperty(QTextFormat::LineHeight)) return std::nullopt;
+    for (const LineRule& rule : kLineRules) {
+        if (format.lineHeightType() != rule.type) continue;
+        const double line = rule.type == QTextBlockFormat::ProportionalHeight
+                                ? format.lineHeight() * kTwipsPerAutoLine / 100
+                                : format.lineHeight() * shell::TwipsPerPixel;
+        return std::pair(rule.value, std::lround(line));
+    }
+    return std::nullopt;
+}
+
+void writeSpacing(QXmlStreamWriter& xml, const QTextBlockFormat& format) {
+    const std::optional<std::pair<const char*, long>> line = lineOf(format);
+    const bool before = format.hasProperty(QTextFormat::BlockTopMargin);
+    const bool after = format.hasProperty(QTextFormat::BlockBottomMargin);
+    if (!before && !after && !line) return;
+    xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("spacing"));
+    if (before) WriteWordAttribute(xml, "before", twipsText(format.topMargin()));
+    if (after) WriteWordAttribute(xml, "after", twipsText(format.bottomMargin()));
+    if (!line) return;
+    WriteWordAttribute(xml, "line", QString::number(line->second));
+    WriteWordAttribute(xml, "lineRule", QLatin1String(line->first));
+}
+
+// A negative first-line indent is a hanging one.
+void writeIndent(QXmlStreamWriter& xml, const QTextBlockFormat& format) {
+    const bool left = format.hasProperty(QTextFormat::BlockLeftMargin);
+    const bool right = format.hasProperty(QTextFormat::BlockRightMargin);
+    const bool first = format.hasProperty(QTextFormat::TextIndent);
+    if (!left && !right && !first) return;
+    xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("ind"));
+    if (left) WriteWordAttribute(xml, "left", twipsText(format.leftMargin()));
+    if (right) WriteWordAttribute(xml, "right", twipsText(format.rightMargin()));
+    if (!first) return;
+    const bool hanging = format.textIndent() < 0;
+    WriteWordAttribute(xml, hanging ? "hanging" : "firstLine", twipsText(std::abs(format.textIndent())));
 }
 
 void readSize(const QXmlStreamReader& xml, QTextCharFormat& format) {
@@ -194,6 +254,27 @@ void ReadSpacing(const QXmlStreamReader& xml, QTextBlockFormat& format) {
         format.setLineHeight(std::min(*line * 100 / kTwipsPerAutoLine, kMostLinePercent),
                              QTextBlockFormat::ProportionalHeight);
     }
+}
+
+// w:firstLine and w:hanging exclude each other; a file that gives both has the hanging one.
+void ReadIndent(const QXmlStreamReader& xml, QTextBlockFormat& format) {
+    if (const std::optional<double> left = firstTwipsAttribute(xml, {"left", "start"})) {
+        format.setLeftMargin(*left / shell::TwipsPerPixel);
+    }
+    if (const std::optional<double> right = firstTwipsAttribute(xml, {"right", "end"})) {
+        format.setRightMargin(*right / shell::TwipsPerPixel);
+    }
+    if (const std::optional<double> first = twipsAttribute(xml, "firstLine")) {
+        format.setTextIndent(*first / shell::TwipsPerPixel);
+    }
+    if (const std::optional<double> hanging = twipsAttribute(xml, "hanging")) {
+        format.setTextIndent(-*hanging / shell::TwipsPerPixel);
+    }
+}
+
+void WriteSpacingAndIndent(QXmlStreamWriter& xml, const QTextBlockFormat& format) {
+    writeSpacing(xml, format);
+    writeIndent(xml, format);
 }
 
 QString JustificationOf(Qt::Alignment alignment) {

@@ -45,6 +45,20 @@ struct RtfRun {
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
 };
 
+// A paragraph's right and first-line indents and its spacing before and
+// after it in twips (\ri, \fi, \sb, \sa; none where the file gives none),
+// and its line spacing (\sl): 0 single, else in twips, at least that when
+// positive and exactly that when negative, or a share of 240 to the single
+// line with \slmult1.
+struct RtfSpacing {
+    std::optional<int32_t> right;
+    std::optional<int32_t> firstLine;
+    std::optional<int32_t> before;
+    std::optional<int32_t> after;
+    int32_t line = 0;
+    bool lineMultiple = false;
+};
+
 // A paragraph of the body, or of a table's cell: tables are numbered in
 // the order of the file, their rows and cells from 0. A list item names its
 // list (\ls, from 1; 0 for none) and level, and its text indent in twips (\li) where it gives one.
@@ -57,6 +71,7 @@ struct RtfParagraph {
     int32_t list = 0;
     int32_t listLevel = 0;
     std::optional<int32_t> leftIndent;
+    RtfSpacing spacing;
     int32_t style = 0;          // \s: a paragraph style of the style sheet
     int32_t outlineLevel = -1;  // \outlinelevel from 0; -1 for none of its own
     std::vector<RtfRun> runs;

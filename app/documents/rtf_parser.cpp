@@ -47,6 +47,7 @@ struct GroupState {
     int32_t list = 0;  // \ls
     int32_t listLevel = 0;
     std::optional<int32_t> leftIndent;  // \li
+    RtfSpacing spacing;
     int32_t style = 0;          // \s
     int32_t outlineLevel = -1;  // \outlinelevel
     bool startsPicture = false;
@@ -82,6 +83,19 @@ constexpr std::array<NumberWord, 5> kNumberWords{{{"f", &RtfCharacters::font, 0,
                                                   {"cf", &RtfCharacters::colour, 0, INT32_MAX},
                                                   {"highlight", &RtfCharacters::background, 0, INT32_MAX},
                                                   {"cb", &RtfCharacters::background, 0, INT32_MAX}}};
+
+// Indents and spacing in twips; a paragraph's first line may hang left of its text.
+struct SpacingWord {
+    std::string_view word;
+    std::optional<int32_t> RtfSpacing::*twips;
+    int32_t least;
+};
+constexpr int32_t kMostSpacingTwips = 22 * 1440;
+constexpr std::array<SpacingWord, 5> kSpacingWords{{{"ri", &RtfSpacing::right, 0},
+                                                    {"rin", &RtfSpacing::right, 0},
+                                                    {"fi", &RtfSpacing::firstLine, -kMostSpacingTwips},
+                                                    {"sb", &RtfSpacing::before, 0},
+                                                    {"sa", &RtfSpacing::after, 0}}};
 
 struct CharacterWord {
     std::string_view word;
@@ -458,6 +472,7 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().list = 0;
         group().listLevel = 0;
         group().leftIndent.reset();
+        group().spacing = {};
         group().style = 0;
         group().outlineLevel = -1;
     } else if (token.word == "s" && token.hasParameter) {
@@ -468,8 +483,14 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().list = std::max(token.parameter, 0);
     } else if (token.word == "ilvl" && token.hasParameter) {
         group().listLevel = std::clamp(token.parameter, 0, kMostListLevels - 1);
-    } else if (token.word == "li" && token.hasParameter) {
+    } else if ((token.word == "li" || token.word == "lin") && token.hasParameter) {
         group().leftIndent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (const SpacingWord* spacing = findRow(kSpacingWords, token.word); spacing && token.hasParameter) {
+        group().spacing.*(spacing->twips) = std::clamp(token.parameter, spacing->least, kMostSpacingTwips);
+    } else if (token.word == "sl" && token.hasParameter) {
+        group().spacing.line = std::clamp(token.parameter, -kMostSpacingTwips, kMostSpacingTwips);
+    } else if (token.word == "slmult") {
+        group().spacing.lineMultiple = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "deff" && token.hasParameter) {
         m_content.defaultFont = token.parameter;
     }
@@ -643,6 +664,7 @@ void RtfParser::keepParagraphState(RtfParagraph& paragraph) {
     paragraph.list = group().list;
     paragraph.listLevel = group().listLevel;
     paragraph.leftIndent = group().leftIndent;
+    paragraph.spacing = group().spacing;
     paragraph.style = group().style;
     paragraph.outlineLevel = group().outlineLevel;
 }

@@ -1,8 +1,8 @@
 // An RTF file's content made texts, the body and each header and footer:
 // marks become character formats, the most common size and the default font
 // are left to the body font the control gives the text, pictures become
-// resources in their line or floating, paragraphs of heading styles
-// headings, list items items of lists and the paragraphs of a table's cells
+// resources in their line or floating, paragraphs with their indents and
+// spacing, paragraphs of heading styles headings, list items items of lists and the paragraphs of a table's cells
 // a table with its widths.
 
 #include "app/documents/rtf_format.h"
@@ -11,6 +11,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/heading_styles.h"
+#include "app/documents/list_item_indents.h"
 #include "app/documents/list_kinds.h"
 #include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
@@ -27,6 +28,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <map>
 #include <optional>
@@ -87,6 +89,8 @@ constexpr std::array<NumberKind, 5> kNumberKinds{{{0, QTextListFormat::ListDecim
                                                   {3, QTextListFormat::ListUpperAlpha},
                                                   {4, QTextListFormat::ListLowerAlpha}}};
 constexpr int32_t kBulletKind = 23;
+// \sl with \slmult1 counts in 240ths of a single line.
+constexpr double kTwipsPerSingleLine = 240;
 constexpr int32_t kNoNumberKind = 255;
 
 // The level a list item names; none outside the file's lists.
@@ -127,6 +131,25 @@ int headingLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
 std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
     if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
     return content.colours[static_cast<std::size_t>(index)];
+}
+
+double pixelsOf(int32_t twips) { return double(twips) / shell::TwipsPerPixel; }
+
+// The paragraph's indents, spacing and line spacing as the file gives them.
+void applySpacing(const RtfParagraph& paragraph, QTextBlockFormat& block) {
+    const rtf::RtfSpacing& spacing = paragraph.spacing;
+    if (paragraph.leftIndent) block.setLeftMargin(pixelsOf(std::max(*paragraph.leftIndent, 0)));
+    if (spacing.right) block.setRightMargin(pixelsOf(*spacing.right));
+    if (spacing.firstLine) block.setTextIndent(pixelsOf(*spacing.firstLine));
+    if (spacing.before) block.setTopMargin(pixelsOf(*spacing.before));
+    if (spacing.after) block.setBottomMargin(pixelsOf(*spacing.after));
+    if (spacing.line == 0) return;
+    if (spacing.lineMultiple && spacing.line > 0) {
+        block.setLineHeight(100.0 * spacing.line / kTwipsPerSingleLine, QTextBlockFormat::ProportionalHeight);
+    } else {
+        block.setLineHeight(pixelsOf(std::abs(spacing.line)),
+                            spacing.line < 0 ? QTextBlockFormat::FixedHeight : QTextBlockFormat::MinimumHeight);
+    }
 }
 
 // Builds one text of the file: the body's or a header's or footer's paragraphs.
@@ -179,6 +202,7 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
     QTextBlockFormat block = cursor.blockFormat();
     block.setAlignment(paragraph.alignment);
     block.setHeadingLevel(headingLevelOf(m_content, paragraph));
+    applySpacing(paragraph, block);
     cursor.setBlockFormat(block);
     if (paragraph.mark) cursor.setBlockCharFormat(formatOf(*paragraph.mark));
     addToList(cursor, paragraph);
@@ -277,6 +301,7 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
     const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
     const std::optional<QTextListFormat> format = level ? listFormatOf(*level, paragraph.listLevel) : std::nullopt;
     if (!format) return;
+    DropListIndents(cursor);
     QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];
     if (list.isNull()) {
         list = cursor.createList(*format);

@@ -40,6 +40,8 @@ namespace {
 constexpr qsizetype kHexLine = 128;
 // The widest cell line RTF takes, in twips.
 constexpr int kWidestLine = 75;
+// \sl with \slmult1 counts in 240ths of a single line.
+constexpr double kTwipsPerSingleLine = 240;
 
 QByteArray escapedCharacter(QChar c) {
     if (c == u'\\' || c == u'{' || c == u'}') return QByteArray(1, '\\') + char(c.unicode());
@@ -169,6 +171,30 @@ QByteArray styleSheet(const QFont& font) {
                  decimal(level) + ";}";
     }
     return sheet + "}\n";
+}
+
+// The paragraph's spacing and line spacing, and its indents where its list's level gives none.
+QByteArray spacingWords(const QTextBlock& block) {
+    const QTextBlockFormat format = block.blockFormat();
+    QByteArray words;
+    const auto add = [&format, &words](QTextFormat::Property property, const char* word, double pixels) {
+        if (format.hasProperty(property)) words += word + twips(pixels);
+    };
+    if (block.textList() == nullptr) {
+        add(QTextFormat::BlockLeftMargin, "\\li", format.leftMargin());
+        add(QTextFormat::TextIndent, "\\fi", format.textIndent());
+    }
+    add(QTextFormat::BlockRightMargin, "\\ri", format.rightMargin());
+    add(QTextFormat::BlockTopMargin, "\\sb", format.topMargin());
+    add(QTextFormat::BlockBottomMargin, "\\sa", format.bottomMargin());
+    if (!format.hasProperty(QTextFormat::LineHeight)) return words;
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        return words + "\\sl" + decimal(std::lround(format.lineHeight() * kTwipsPerSingleLine / 100)) + "\\slmult1";
+    case QTextBlockFormat::FixedHeight: return words + "\\sl-" + twips(format.lineHeight()) + "\\slmult0";
+    case QTextBlockFormat::MinimumHeight: return words + "\\sl" + twips(format.lineHeight()) + "\\slmult0";
+    default: return words;
+    }
 }
 
 // A heading names its level's style.
@@ -372,7 +398,7 @@ QByteArray RtfWriter::listWords(const QTextBlock& block) {
 // Every paragraph ends with its mark, the last one too, as word processors write them.
 void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
     m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + headingWords(block) +
-              alignmentWord(block.blockFormat().alignment()) + listWords(block) + ' ';
+              alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + ' ';
     if (block.textList() != nullptr) m_body += "{\\listtext\\pard\\plain " + itemText(block) + "\\tab}";
     for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment());
     closeLink();
