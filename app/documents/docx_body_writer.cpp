@@ -17,6 +17,7 @@
 #include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/picture_placement.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 
 #include <QImage>
@@ -234,15 +235,26 @@ private:
         if (ShowsCellLines(table.format())) writeTableBorders(table.format().border());
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblLayout"));
         WriteWordAttribute(m_xml, "type", QStringLiteral("fixed"));
-        writeCellMargins(CellPaddingTwips(table.format()));
+        writeCellMargins("tblCellMar", TablePadding(table.format()));
         m_xml.writeEndElement();
     }
 
-    // Qt pads a cell alike on all sides.
-    void writeCellMargins(int32_t twips) {
-        StartWordElement(m_xml, "tblCellMar");
-        for (const char* side : {"top", "left", "bottom", "right"}) writeWidth(side, twips, false);
+    void writeCellMargins(const char* element, const CellPadding& padding) {
+        StartWordElement(m_xml, element);
+        writeWidth("top", padding.top, false);
+        writeWidth("left", padding.left, false);
+        writeWidth("bottom", padding.bottom, false);
+        writeWidth("right", padding.right, false);
         m_xml.writeEndElement();
+    }
+
+    // A cell's shading: the background it shows.
+    void writeShading(const QTextCharFormat& format) {
+        if (format.background().style() == Qt::NoBrush) return;
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("shd"));
+        WriteWordAttribute(m_xml, "val", QStringLiteral("clear"));
+        WriteWordAttribute(m_xml, "color", QStringLiteral("auto"));
+        WriteWordAttribute(m_xml, "fill", format.background().color().name().mid(1).toUpper());
     }
 
     void writeWidth(const char* element, int32_t width, bool share) {
@@ -266,14 +278,16 @@ private:
         for (int column = 0; column < table.columns();) {
             const QTextTableCell cell = table.cellAt(row, column);
             const int span = std::clamp(cell.columnSpan(), 1, table.columns() - column);
-            writeCell(cell, row, std::accumulate(columns.begin() + column, columns.begin() + column + span, 0));
+            writeCell(cell, row, std::accumulate(columns.begin() + column, columns.begin() + column + span, 0),
+                      table.format());
             column += span;
         }
         m_xml.writeEndElement();
     }
 
-    // A cell merged down from a row above is written in each of its rows, empty after the first.
-    void writeCell(const QTextTableCell& cell, int row, int32_t width) {
+    // A cell merged down from a row above is written in each of its rows,
+    // empty after the first. Its margins are written where they are not its table's.
+    void writeCell(const QTextTableCell& cell, int row, int32_t width, const QTextTableFormat& table) {
         StartWordElement(m_xml, "tc");
         const bool first = cell.row() == row;
         StartWordElement(m_xml, "tcPr");
@@ -281,6 +295,9 @@ private:
         if (cell.columnSpan() > 1) WriteWordValue(m_xml, "gridSpan", QString::number(cell.columnSpan()));
         if (cell.rowSpan() > 1 && first) WriteWordValue(m_xml, "vMerge", QStringLiteral("restart"));
         if (!first) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("vMerge"));
+        writeShading(cell.format());
+        const CellPadding padding = PaddingOfCell(cell, table);
+        if (padding != TablePadding(table)) writeCellMargins("tcMar", padding);
         m_xml.writeEndElement();
         if (first) {
             writeFlow(cell.begin());

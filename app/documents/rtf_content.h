@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/documents/picture_placement.h"
+#include "app/documents/table_padding.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace documents::rtf {
@@ -59,8 +61,17 @@ struct RtfSpacing {
     bool lineMultiple = false;
 };
 
-// A paragraph of the body, or of a table's cell: tables are numbered in
-// the order of the file, their rows and cells from 0. A list item names its
+// A table cell a paragraph stands in: the table's number (tables are
+// numbered in the order of the file), its row and cell from 0.
+struct RtfCellPlace {
+    int32_t table = -1;
+    int32_t row = 0;
+    int32_t cell = 0;
+    friend bool operator==(const RtfCellPlace&, const RtfCellPlace&) = default;
+};
+
+// A paragraph of the body, or of a table's cell: its cell, and the cells of
+// the tables that hold that cell's table, outermost first; none outside tables. A list item names its
 // list (\ls, from 1; 0 for none) and level, and its text indent in twips (\li) where it gives one.
 // Its mark's characters are the marks in force at its end (\par, \cell), in
 // which a word processor shows its list's number or bullet; none for a
@@ -75,9 +86,7 @@ struct RtfParagraph {
     int32_t style = 0;          // \s: a paragraph style of the style sheet
     int32_t outlineLevel = -1;  // \outlinelevel from 0; -1 for none of its own
     std::vector<RtfRun> runs;
-    int32_t table = -1;
-    int32_t row = 0;
-    int32_t cell = 0;
+    std::vector<RtfCellPlace> cells;
 };
 
 // A paragraph style of the file's style sheet: its name and outline level (-1 for none).
@@ -87,12 +96,14 @@ struct RtfStyle {
 };
 
 // A table's cell edges in twips from the row's left (\cellx), of its row
-// with the most cells; whether any row draws lines round its cells, and
-// the cells' padding in twips (-1 for none given).
+// with the most cells; whether any row draws lines round its cells; the
+// padding of its cells (none given: Qt's), and of each cell by its row and
+// cell where the file gives it one.
 struct RtfTable {
     std::vector<int32_t> edges;
     bool lines = false;
-    int32_t padding = -1;
+    std::optional<CellPadding> padding;
+    std::map<std::pair<int32_t, int32_t>, CellPadding> cellPadding;
 };
 
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:
@@ -106,6 +117,9 @@ struct RtfListLevel {
 
 // Word processors allow no more cells in a row; further ones go into the last.
 inline constexpr int32_t kMostRtfTableCells = 63;
+// Tables nested deeper than this are read as the cells of the deepest one
+// (Qt's layout takes a time that doubles with each level).
+inline constexpr int32_t kMostRtfTableNesting = 8;
 
 struct RtfContent {
     std::vector<RtfParagraph> paragraphs{1};

@@ -16,6 +16,7 @@
 #include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/rtf_parser.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 
 #include <QFont>
@@ -161,7 +162,8 @@ public:
 
 private:
     void fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph);
-    std::size_t insertTable(QTextCursor& cursor, std::size_t first);
+    std::size_t insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth);
+    bool isShown(const RtfParagraph& paragraph, std::size_t depth) const;
     void setColumnWidths(QTextTable& table, int32_t index) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
@@ -183,8 +185,8 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
     const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
     for (std::size_t index = 0; index < paragraphs.size();) {
         // A table goes after the block the cursor is in, as a table inserted at a block's end does.
-        if (paragraphs[index].table >= 0) {
-            index = insertTable(cursor, index);
+        if (!paragraphs[index].cells.empty()) {
+            index = insertTable(cursor, index, 0);
             freshBlock = true;
             continue;
         }
@@ -215,34 +217,62 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
     }
 }
 
-// The table of the paragraph at `first` with all its paragraphs, at the
-// cursor, its cells touching with one line between them where its rows
-// draw lines; the cursor is left in the block after it. Returns the index of
-// the first paragraph after the table.
-std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first) {
+// The table at the depth (0 the outermost) of the paragraph at `first`
+// with all its paragraphs, tables nested in its cells included, at the
+// cursor, its cells touching with one line between them where its rows draw
+// lines and padded as the file pads them; the cursor is left in the block
+// after it. Returns the index of the first paragraph after the table.
+std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth) {
     const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
+    const int32_t number = paragraphs[first].cells[depth].table;
     std::size_t end = first;
     int32_t rows = 0;
     int32_t columns = 0;
-    while (end < paragraphs.size() && paragraphs[end].table == paragraphs[first].table) {
-        rows = std::max(rows, paragraphs[end].row + 1);
-        columns = std::max(columns, paragraphs[end].cell + 1);
-        ++end;
+    for (; end < paragraphs.size() && paragraphs[end].cells.size() > depth &&
+           paragraphs[end].cells[depth].table == number;
+         ++end) {
+        rows = std::max(rows, paragraphs[end].cells[depth].row + 1);
+        if (isShown(paragraphs[end], depth)) columns = std::max(columns, paragraphs[end].cells[depth].cell + 1);
     }
-    const auto look = m_content.tables.find(paragraphs[first].table);
+    const auto look = m_content.tables.find(number);
     const rtf::RtfTable rowLook = look == m_content.tables.end() ? rtf::RtfTable() : look->second;
-    QTextTable* table = cursor.insertTable(rows, columns, WordProcessorTableFormat(rowLook.lines, rowLook.padding));
-    std::vector<char> filled(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), false);
-    for (std::size_t index = first; index < end; ++index) {
+    QTextTableFormat format = WordProcessorTableFormat(rowLook.lines, -1);
+    if (rowLook.padding) SetTablePadding(format, *rowLook.padding);
+    QTextTable* table = cursor.insertTable(rows, std::max(columns, 1), format);
+    // Whether a cell holds a paragraph yet, or has a fresh one after a table nested in it.
+    enum class Cell : char { Empty, Filled, AfterTable };
+    std::vector<Cell> cells(static_cast<std::size_t>(rows) * table->columns(), Cell::Empty);
+    for (std::size_t index = first; index < end;) {
         const RtfParagraph& paragraph = paragraphs[index];
-        QTextCursor cell = table->cellAt(paragraph.row, paragraph.cell).lastCursorPosition();
-        const std::size_t place = static_cast<std::size_t>(paragraph.row) * columns + paragraph.cell;
-        if (std::exchange(filled[place], char(1)) != 0) cell.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        fillBlock(cell, paragraph);
+        const rtf::RtfCellPlace& place = paragraph.cells[depth];
+        if (place.cell >= table->columns()) {
+            ++index;
+            continue;
+        }
+        QTextCursor inCell = table->cellAt(place.row, place.cell).lastCursorPosition();
+        Cell& state = cells[static_cast<std::size_t>(place.row) * table->columns() + place.cell];
+        if (paragraph.cells.size() > depth + 1) {
+            index = insertTable(inCell, index, depth + 1);
+            state = Cell::AfterTable;
+            continue;
+        }
+        if (std::exchange(state, Cell::Filled) == Cell::Filled) inCell.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        fillBlock(inCell, paragraph);
+        ++index;
     }
-    setColumnWidths(*table, paragraphs[first].table);
+    setColumnWidths(*table, number);
+    PadCells(*table, rowLook.cellPadding);
     cursor.setPosition(table->lastPosition() + 1);
     return end;
+}
+
+// A cell that the row does not define and that holds nothing is left out:
+// some word processors end a row holding a nested table with one cell more.
+bool TextBuilder::isShown(const RtfParagraph& paragraph, std::size_t depth) const {
+    const auto look = m_content.tables.find(paragraph.cells[depth].table);
+    const std::size_t defined = look == m_content.tables.end() ? 0 : look->second.edges.size();
+    return defined == 0 || std::size_t(paragraph.cells[depth].cell) < defined || !paragraph.runs.empty() ||
+           paragraph.cells.size() > depth + 1;
 }
 
 // The table as wide as its row, and each column its share of it from its

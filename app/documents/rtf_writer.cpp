@@ -12,6 +12,7 @@
 #include "app/documents/list_kinds.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/picture_placement.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "platform/text/cp1252.h"
 
@@ -204,13 +205,24 @@ QByteArray headingWords(const QTextBlock& block) {
     return "\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1);
 }
 
-// The row's cells' padding: as half the gap between them for older readers,
-// and on each side in twips.
+// The row's cells' padding: the left one as half the gap between them for
+// older readers, and on each side in twips.
 QByteArray rowPadding(const QTextTableFormat& format) {
-    const QByteArray twips = decimal(CellPaddingTwips(format));
-    return "\\trowd\\trgaph" + twips + "\\trpaddl" + twips + "\\trpaddt" + twips + "\\trpaddr" + twips + "\\trpaddb" +
-           twips + "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
+    const CellPadding padding = TablePadding(format);
+    return "\\trowd\\trgaph" + decimal(padding.left) + "\\trpaddl" + decimal(padding.left) + "\\trpaddt" +
+           decimal(padding.top) + "\\trpaddr" + decimal(padding.right) + "\\trpaddb" + decimal(padding.bottom) +
+           "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
 }
+
+// A cell's padding where it is not its table's. Word takes \clpadl for the
+// top and \clpadt for the left side, and other readers follow it.
+QByteArray cellPadding(const QTextTableCell& cell, const QTextTableFormat& table) {
+    const CellPadding padding = PaddingOfCell(cell, table);
+    if (padding == TablePadding(table)) return {};
+    return "\\clpadfl3\\clpadl" + decimal(padding.top) + "\\clpadft3\\clpadt" + decimal(padding.left) +
+           "\\clpadfb3\\clpadb" + decimal(padding.bottom) + "\\clpadfr3\\clpadr" + decimal(padding.right);
+}
+
 
 class RtfWriter {
 public:
@@ -232,6 +244,7 @@ private:
     QByteArray marksOf(const QTextCharFormat& format);
     int fontIndex(const QString& family);
     int colourIndex(const QColor& colour);
+    QByteArray cellShading(const QTextCharFormat& format);
     QByteArray header() const;
     QByteArray pageFormatting() const;
     void openLink(const QTextCharFormat& format);
@@ -315,7 +328,8 @@ void RtfWriter::table(const QTextTable& table) {
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.column() != column) continue;
             cells.push_back(cell);
-            m_body += lines + "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
+            m_body += lines + cellPadding(cell, table.format()) + cellShading(cell.format()) +
+                      "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
         }
         m_body += '\n';
         for (const QTextTableCell& cell : cells) this->cell(cell, row);
@@ -499,6 +513,12 @@ int RtfWriter::fontIndex(const QString& family) {
     if (found != m_fonts.end()) return int(found - m_fonts.begin());
     m_fonts.push_back(family);
     return int(m_fonts.size()) - 1;
+}
+
+// A cell's shading: the background it shows.
+QByteArray RtfWriter::cellShading(const QTextCharFormat& format) {
+    if (format.background().style() == Qt::NoBrush) return {};
+    return "\\clcbpat" + decimal(colourIndex(format.background().color()));
 }
 
 // Entry 0 of the table is the automatic colour: ours count from 1.

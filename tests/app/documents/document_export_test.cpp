@@ -14,6 +14,7 @@
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/picture_placement.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/support/deadline.h"
@@ -145,8 +146,9 @@ struct Heading {
     int level;
 };
 const std::vector<Heading> kHeadings{{"Motor Starter Manual", 1}, {"Wiring", 2}, {"Terminals", 3}};
-// The cell padding of the handed-on table and of the fixed one, in twips.
-const std::vector<int32_t> kPaddings{30, 60};
+// The cell padding of the handed-on table and of the fixed one, in twips:
+// top, left, bottom and right.
+const std::vector<documents::CellPadding> kPaddings{{30, 30, 30, 30}, {45, 60, 90, 120}};
 // The floating picture's distances from the text in twips, left, top, right
 // and bottom, as the picture dialog sets them: 0.05, 0.07, 0.1 and 0 inches.
 constexpr std::array<int32_t, 4> kFloatDistances{72, 101, 144, 0};
@@ -292,12 +294,13 @@ void expectHeadingsReadBack(const QTextDocument& text, const QTextDocument& writ
 }
 
 // A table laid out at the widths of its columns with one line between its
-// cells, which touch, and the padding it was written with.
-void expectSingleLined(const QTextTable& table, int32_t paddingTwips) {
+// cells, which touch, and the padding it was written with, in each of its cells.
+void expectSingleLined(const QTextTable& table, const documents::CellPadding& padding) {
     const QTextTableFormat format = table.format();
     EXPECT_EQ(format.cellSpacing(), 0);
     EXPECT_TRUE(format.borderCollapse());
-    EXPECT_NEAR(format.cellPadding() * shell::TwipsPerPixel, paddingTwips, shell::TwipsPerPixel / 2);
+    EXPECT_EQ(documents::TablePadding(format), padding);
+    EXPECT_EQ(documents::PaddingOfCell(table.cellAt(1, 1), format), padding);
 }
 
 // What the program reads back: the paragraphs it shows, the headings, the
@@ -401,8 +404,10 @@ void expectDocxSecondReading(const QString& path, const QString& localFile, cons
     EXPECT_EQ(tables[1].toObject()["width"].toString(), "7920") << "fixed columns make the table's width";
     for (qsizetype index = 0; index < tables.size(); ++index) {
         EXPECT_EQ(tables[index].toObject()["lines"].toInt(), 6);
-        const QString padding = QString::number(kPaddings[size_t(index)]);
-        EXPECT_EQ(tables[index].toObject()["padding"].toArray(), QJsonArray({padding, padding, padding, padding}));
+        const documents::CellPadding& padding = kPaddings[size_t(index)];
+        EXPECT_EQ(tables[index].toObject()["padding"].toArray(),
+                  QJsonArray({QString::number(padding.top), QString::number(padding.left),
+                              QString::number(padding.bottom), QString::number(padding.right)}));
     }
     EXPECT_EQ(read["floats"].toArray(), QJsonArray({"left"}));
     const auto units = [](size_t side) {

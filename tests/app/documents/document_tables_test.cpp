@@ -51,15 +51,15 @@ TEST_F(TextControlTest, TableAttributesReadBackAsTheyWereSet) {
     EXPECT_TRUE(shown.gridLines);
     EXPECT_EQ(shown.columnWidths, (std::vector<int32_t>{0, 0, 0})) << "columns share the width";
 
-    const TableAttributes set{false, 1.5, 150, 30, {1440, 0, 720}};
+    const TableAttributes set{false, 1.5, {150, 150, 150, 150}, 30, {1440, 0, 720}};
     control->SetTableAttributesAtCaret(set);
     TableAttributes read = *control->TableAttributesAtCaret();
     EXPECT_FALSE(read.gridLines);
-    EXPECT_EQ(read.cellPadding, 150);
+    EXPECT_EQ(read.cellPadding, set.cellPadding);
     EXPECT_EQ(read.cellSpacing, 30);
     EXPECT_EQ(read.columnWidths, set.columnWidths);
 
-    control->SetTableAttributesAtCaret({true, 1.5, 150, 30, {1440, 0, 720}});
+    control->SetTableAttributesAtCaret({true, 1.5, {150, 150, 150, 150}, 30, {1440, 0, 720}});
     read = *control->TableAttributesAtCaret();
     EXPECT_TRUE(read.gridLines);
     EXPECT_DOUBLE_EQ(read.borderWidth, 1.5);
