@@ -232,6 +232,8 @@ private:
             if (IsWordElement(m_xml, "ind")) mergeIndent();
             if (IsWordElement(m_xml, "numPr")) {
                 list = ReadListReference(m_xml);
+            } else if (IsWordElement(m_xml, "tabs")) {
+                mergeTabs();
             } else if (IsWordElement(m_xml, "ind")) {
                 indent = ReadTextIndent(m_xml);
             } else if (IsWordElement(m_xml, "rPr")) {
@@ -282,6 +284,12 @@ private:
         QTextBlockFormat spacing;
         ReadSpacing(m_xml, spacing);
         m_cursor.mergeBlockFormat(spacing);
+    }
+
+    void mergeTabs() {
+        QTextBlockFormat tabs;
+        ReadTabs(m_xml, tabs);
+        m_cursor.mergeBlockFormat(tabs);
     }
 
     void mergeIndent() {

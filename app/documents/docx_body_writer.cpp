@@ -119,7 +119,7 @@ private:
     }
 
     // A heading refers to its level's paragraph style, a list item to its
-    // list's level, which indents it; the paragraph's own spacing and indents follow.
+    // list's level, which indents it; the paragraph's own tab stops, spacing and indents follow.
     void writeParagraph(const QTextBlock& block) {
         StartWordElement(m_xml, "p");
         const QTextBlockFormat format = block.blockFormat();
@@ -129,7 +129,7 @@ private:
         StartWordElement(m_xml, "pPr");
         if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
         if (block.textList() != nullptr) WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
-        WriteSpacingAndIndent(m_xml, format);
+        WriteParagraphLayout(m_xml, format);
         if (aligned) WriteWordValue(m_xml, "jc", justification);
         m_xml.writeEndElement();
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());
@@ -248,14 +248,6 @@ private:
         m_xml.writeEndElement();
     }
 
-    // A cell's shading: the background it shows.
-    void writeShading(const QTextCharFormat& format) {
-        if (format.background().style() == Qt::NoBrush) return;
-        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("shd"));
-        WriteWordAttribute(m_xml, "val", QStringLiteral("clear"));
-        WriteWordAttribute(m_xml, "color", QStringLiteral("auto"));
-        WriteWordAttribute(m_xml, "fill", format.background().color().name().mid(1).toUpper());
-    }
 
     void writeWidth(const char* element, int32_t width, bool share) {
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String(element));
@@ -295,7 +287,8 @@ private:
         if (cell.columnSpan() > 1) WriteWordValue(m_xml, "gridSpan", QString::number(cell.columnSpan()));
         if (cell.rowSpan() > 1 && first) WriteWordValue(m_xml, "vMerge", QStringLiteral("restart"));
         if (!first) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("vMerge"));
-        writeShading(cell.format());
+        const QBrush shading = cell.format().background();
+        if (shading.style() != Qt::NoBrush) WriteShading(m_xml, shading.color());
         const CellPadding padding = PaddingOfCell(cell, table);
         if (padding != TablePadding(table)) writeCellMargins("tcMar", padding);
         m_xml.writeEndElement();

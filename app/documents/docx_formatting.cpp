@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QTextCharFormat>
 #include <QTextFormat>
+#include <QTextOption>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -86,6 +87,45 @@ std::optional<double> firstTwipsAttribute(const QXmlStreamReader& xml, std::init
 
 QString twipsText(double pixels) { return QString::number(std::lround(pixels * shell::TwipsPerPixel)); }
 
+struct TabKind {
+    QTextOption::TabType type;
+    const char* value;
+};
+// The first row of a kind is the value written.
+constexpr std::array<TabKind, 6> kTabKinds{{{QTextOption::LeftTab, "left"},
+                                            {QTextOption::RightTab, "right"},
+                                            {QTextOption::CenterTab, "center"},
+                                            {QTextOption::DelimiterTab, "decimal"},
+                                            {QTextOption::LeftTab, "start"},
+                                            {QTextOption::RightTab, "end"}}};
+// Word keeps up to 64 tab stops a paragraph.
+constexpr qsizetype kMostTabs = 64;
+
+std::optional<QTextOption::Tab> tabOf(const QXmlStreamReader& xml) {
+    const std::optional<double> position = twipsAttribute(xml, "pos");
+    const QString value = WordAttribute(xml, "val");
+    for (const TabKind& kind : kTabKinds) {
+        if (!position || value != QLatin1String(kind.value)) continue;
+        const QChar delimiter = kind.type == QTextOption::DelimiterTab ? QChar(u'.') : QChar();
+        return QTextOption::Tab(*position / shell::TwipsPerPixel, kind.type, delimiter);
+    }
+    return std::nullopt;
+}
+
+void writeTabs(QXmlStreamWriter& xml, const QTextBlockFormat& format) {
+    const QList<QTextOption::Tab> tabs = format.tabPositions();
+    if (tabs.isEmpty()) return;
+    StartWordElement(xml, "tabs");
+    for (const QTextOption::Tab& tab : tabs) {
+        const auto kind = std::find_if(kTabKinds.begin(), kTabKinds.end(),
+                                       [&tab](const TabKind& row) { return row.type == tab.type; });
+        xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tab"));
+        WriteWordAttribute(xml, "val", QLatin1String(kind == kTabKinds.end() ? "left" : kind->value));
+        WriteWordAttribute(xml, "pos", twipsText(tab.position));
+    }
+    xml.writeEndElement();
+}
+
 struct LineRule {
     QTextBlockFormat::LineHeightTypes type;
     const char* value;
@@ -145,6 +185,12 @@ void readColour(const QXmlStreamReader& xml, QTextCharFormat& format) {
     if (value.size() == 6 && QColor::isValidColorName(u'#' + value)) format.setForeground(QColor(u'#' + value));
 }
 
+// A run's shading (w:shd) fills behind it; "auto" is none.
+void readShading(const QXmlStreamReader& xml, QTextCharFormat& format) {
+    const QString fill = WordAttribute(xml, "fill");
+    if (fill.size() == 6 && QColor::isValidColorName(u'#' + fill)) format.setBackground(QColor(u'#' + fill));
+}
+
 void readVerticalAlignment(const QXmlStreamReader& xml, QTextCharFormat& format) {
     const QString value = WordAttribute(xml, "val");
     if (value == "superscript") format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
@@ -161,6 +207,7 @@ void readRunProperty(const QXmlStreamReader& xml, QTextCharFormat& format, const
     if (IsWordElement(xml, "sz")) readSize(xml, format);
     if (IsWordElement(xml, "color")) readColour(xml, format);
     if (IsWordElement(xml, "vertAlign")) readVerticalAlignment(xml, format);
+    if (IsWordElement(xml, "shd")) readShading(xml, format);
 }
 
 bool isBold(const QTextCharFormat& format) {
@@ -187,11 +234,16 @@ QString verticalAlignmentOf(const QTextCharFormat& format) {
     return {};
 }
 
+bool hasBackground(const QTextCharFormat& format) {
+    return format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush;
+}
+
 bool hasMarks(const QTextCharFormat& format) {
     return isBold(format) || format.fontItalic() || format.fontStrikeOut() || isUnderlined(format) ||
            !familyOf(format).isEmpty() || format.hasProperty(QTextFormat::FontPointSize) || hasColour(format) ||
-           !verticalAlignmentOf(format).isEmpty();
+           hasBackground(format) || !verticalAlignmentOf(format).isEmpty();
 }
+
 
 void writeFont(QXmlStreamWriter& xml, const QString& family) {
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("rFonts"));
@@ -233,6 +285,7 @@ void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format) {
         WriteWordValue(xml, "sz", QString::number(std::lround(format.fontPointSize() * 2)));
     }
     if (isUnderlined(format)) WriteWordValue(xml, "u", QStringLiteral("single"));
+    if (hasBackground(format)) WriteShading(xml, format.background().color());
     if (!verticalAlignmentOf(format).isEmpty()) WriteWordValue(xml, "vertAlign", verticalAlignmentOf(format));
     xml.writeEndElement();
 }
@@ -272,9 +325,28 @@ void ReadIndent(const QXmlStreamReader& xml, QTextBlockFormat& format) {
     }
 }
 
-void WriteSpacingAndIndent(QXmlStreamWriter& xml, const QTextBlockFormat& format) {
+// Bar and list tabs, and clearing a style's tab, are not kept.
+void ReadTabs(QXmlStreamReader& xml, QTextBlockFormat& format) {
+    QList<QTextOption::Tab> tabs;
+    while (xml.readNextStartElement()) {
+        const std::optional<QTextOption::Tab> tab = IsWordElement(xml, "tab") ? tabOf(xml) : std::nullopt;
+        if (tab && tabs.size() < kMostTabs) tabs.append(*tab);
+        xml.skipCurrentElement();
+    }
+    if (!tabs.isEmpty()) format.setTabPositions(tabs);
+}
+
+void WriteParagraphLayout(QXmlStreamWriter& xml, const QTextBlockFormat& format) {
+    writeTabs(xml, format);
     writeSpacing(xml, format);
     writeIndent(xml, format);
+}
+
+void WriteShading(QXmlStreamWriter& xml, const QColor& colour) {
+    xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("shd"));
+    WriteWordAttribute(xml, "val", QStringLiteral("clear"));
+    WriteWordAttribute(xml, "color", QStringLiteral("auto"));
+    WriteWordAttribute(xml, "fill", colour.name().mid(1).toUpper());
 }
 
 QString JustificationOf(Qt::Alignment alignment) {

@@ -43,6 +43,8 @@ void readParagraphProperties(QXmlStreamReader& xml, DocxStyle& style) {
         if (IsWordElement(xml, "outlineLvl")) style.headingLevel = headingOfOutlineLevel(WordAttribute(xml, "val"));
         if (IsWordElement(xml, "numPr")) {
             style.list = ReadListReference(xml);
+        } else if (IsWordElement(xml, "tabs")) {
+            ReadTabs(xml, style.spacing);
         } else {
             xml.skipCurrentElement();
         }

@@ -12,6 +12,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QTextFrameFormat>
+#include <QTextOption>
 #include <Qt>
 #include <array>
 #include <cstdint>
@@ -32,6 +33,7 @@ struct RtfCharacters {
     int32_t halfPoints = 24;
     int32_t colour = 0;  // 0: the automatic colour
     int32_t background = 0;
+    int32_t raised = 0;  // 1 raised (\super), -1 lowered (\sub), 0 neither
     QString link;  // a hyperlink field's target
     friend bool operator==(const RtfCharacters&, const RtfCharacters&) = default;
 };
@@ -47,12 +49,14 @@ struct RtfRun {
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
 };
 
-// A paragraph's right and first-line indents and its spacing before and
+// A paragraph's tab stops, its right and first-line indents and its spacing before and
 // after it in twips (\ri, \fi, \sb, \sa; none where the file gives none),
 // and its line spacing (\sl): 0 single, else in twips, at least that when
 // positive and exactly that when negative, or a share of 240 to the single
 // line with \slmult1.
 struct RtfSpacing {
+    // Tab stops in twips and Qt's kinds of them (\tx after \tqr, \tqc, \tqdec).
+    std::vector<std::pair<int32_t, QTextOption::TabType>> tabs;
     std::optional<int32_t> right;
     std::optional<int32_t> firstLine;
     std::optional<int32_t> before;

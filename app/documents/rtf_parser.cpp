@@ -12,6 +12,7 @@
 #include "platform/text/cp1252.h"
 
 #include <QStringList>
+#include <QTextOption>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -50,6 +51,7 @@ struct GroupState {
     int32_t listLevel = 0;
     std::optional<int32_t> leftIndent;  // \li
     RtfSpacing spacing;
+    QTextOption::TabType nextTab = QTextOption::LeftTab;  // the kind the next \tx sets
     int32_t style = 0;          // \s
     int32_t outlineLevel = -1;  // \outlinelevel
     bool startsPicture = false;
@@ -98,6 +100,15 @@ constexpr std::array<SpacingWord, 5> kSpacingWords{{{"ri", &RtfSpacing::right, 0
                                                     {"fi", &RtfSpacing::firstLine, -kMostSpacingTwips},
                                                     {"sb", &RtfSpacing::before, 0},
                                                     {"sa", &RtfSpacing::after, 0}}};
+
+// The kind of the tab stop that the next \tx sets; Word keeps up to 64 stops a paragraph.
+struct TabWord {
+    std::string_view word;
+    QTextOption::TabType type;
+};
+constexpr std::array<TabWord, 3> kTabWords{
+    {{"tqr", QTextOption::RightTab}, {"tqc", QTextOption::CenterTab}, {"tqdec", QTextOption::DelimiterTab}}};
+constexpr std::size_t kMostTabs = 64;
 
 struct CharacterWord {
     std::string_view word;
@@ -427,6 +438,8 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().inTable = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "ulnone") {
         characters.underline = false;
+    } else if (token.word == "super" || token.word == "sub" || token.word == "nosupersub") {
+        characters.raised = token.word == "super" ? 1 : token.word == "sub" ? -1 : 0;
     } else if (token.word == "plain") {
         const QString link = characters.link;
         characters = RtfCharacters();
@@ -453,6 +466,13 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().leftIndent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
     } else if (const SpacingWord* spacing = findRow(kSpacingWords, token.word); spacing && token.hasParameter) {
         group().spacing.*(spacing->twips) = std::clamp(token.parameter, spacing->least, kMostSpacingTwips);
+    } else if (const TabWord* tab = findRow(kTabWords, token.word)) {
+        group().nextTab = tab->type;
+    } else if ((token.word == "tx" || token.word == "tb") && token.hasParameter) {
+        if (token.word == "tx" && group().spacing.tabs.size() < kMostTabs) {
+            group().spacing.tabs.emplace_back(std::clamp(token.parameter, 0, kMostSpacingTwips), group().nextTab);
+        }
+        group().nextTab = QTextOption::LeftTab;
     } else if (token.word == "sl" && token.hasParameter) {
         group().spacing.line = std::clamp(token.parameter, -kMostSpacingTwips, kMostSpacingTwips);
     } else if (token.word == "slmult") {

@@ -136,7 +136,7 @@ std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
 
 double pixelsOf(int32_t twips) { return double(twips) / shell::TwipsPerPixel; }
 
-// The paragraph's indents, spacing and line spacing as the file gives them.
+// The paragraph's tab stops, indents, spacing and line spacing as the file gives them.
 void applySpacing(const RtfParagraph& paragraph, QTextBlockFormat& block) {
     const rtf::RtfSpacing& spacing = paragraph.spacing;
     if (paragraph.leftIndent) block.setLeftMargin(pixelsOf(std::max(*paragraph.leftIndent, 0)));
@@ -144,6 +144,13 @@ void applySpacing(const RtfParagraph& paragraph, QTextBlockFormat& block) {
     if (spacing.firstLine) block.setTextIndent(pixelsOf(*spacing.firstLine));
     if (spacing.before) block.setTopMargin(pixelsOf(*spacing.before));
     if (spacing.after) block.setBottomMargin(pixelsOf(*spacing.after));
+    if (!spacing.tabs.empty()) {
+        QList<QTextOption::Tab> tabs;
+        for (const auto& [twips, type] : spacing.tabs) {
+            tabs.append(QTextOption::Tab(pixelsOf(twips), type, type == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+        }
+        block.setTabPositions(tabs);
+    }
     if (spacing.line == 0) return;
     if (spacing.lineMultiple && spacing.line > 0) {
         block.setLineHeight(100.0 * spacing.line / kTwipsPerSingleLine, QTextBlockFormat::ProportionalHeight);
@@ -301,6 +308,10 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
     if (characters.italic) format.setFontItalic(true);
     if (characters.underline) format.setFontUnderline(true);
     if (characters.strike) format.setFontStrikeOut(true);
+    if (characters.raised != 0) {
+        format.setVerticalAlignment(characters.raised > 0 ? QTextCharFormat::AlignSuperScript
+                                                          : QTextCharFormat::AlignSubScript);
+    }
     const auto font = m_content.fonts.find(characters.font);
     if (characters.font != m_content.defaultFont && font != m_content.fonts.end() && !font->second.isEmpty()) {
         format.setFontFamilies({font->second});

@@ -25,6 +25,7 @@
 #include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextOption>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
@@ -174,7 +175,16 @@ QByteArray styleSheet(const QFont& font) {
     return sheet + "}\n";
 }
 
-// The paragraph's spacing and line spacing, and its indents where its list's level gives none.
+QByteArray tabKindWord(QTextOption::TabType type) {
+    switch (type) {
+    case QTextOption::RightTab: return "\\tqr";
+    case QTextOption::CenterTab: return "\\tqc";
+    case QTextOption::DelimiterTab: return "\\tqdec";
+    default: return {};
+    }
+}
+
+// The paragraph's tab stops, spacing and line spacing, and its indents where its list's level gives none.
 QByteArray spacingWords(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     QByteArray words;
@@ -188,6 +198,7 @@ QByteArray spacingWords(const QTextBlock& block) {
     add(QTextFormat::BlockRightMargin, "\\ri", format.rightMargin());
     add(QTextFormat::BlockTopMargin, "\\sb", format.topMargin());
     add(QTextFormat::BlockBottomMargin, "\\sa", format.bottomMargin());
+    for (const QTextOption::Tab& tab : format.tabPositions()) words += tabKindWord(tab.type) + "\\tx" + twips(tab.position);
     if (!format.hasProperty(QTextFormat::LineHeight)) return words;
     switch (format.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
@@ -451,6 +462,8 @@ QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
     if (format.fontItalic()) marks += "\\i";
     if (format.fontUnderline()) marks += "\\ul";
     if (format.fontStrikeOut()) marks += "\\strike";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) marks += "\\super";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) marks += "\\sub";
     const QString family = format.fontFamilies().toStringList().value(0);
     if (!family.isEmpty()) marks += "\\f" + QByteArray::number(fontIndex(family));
     if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0) {
