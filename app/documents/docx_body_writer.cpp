@@ -8,6 +8,7 @@
 
 #include "app/documents/docx_body.h"
 
+#include "app/base/twips.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/docx_formatting.h"
 #include "app/documents/docx_numbering.h"
@@ -156,12 +157,20 @@ private:
     void writePicture(const QTextImageFormat& format) {
         const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
         if (image.isNull()) return;
-        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image),
-                                     PlacementOfPicture(m_text, format), PictureDistances(format)};
+        const QSizeF size = shownSize(format, image);
+        const QTextFrameFormat::Position placement = PlacementOfPicture(m_text, format);
+        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), size, placement,
+                                     PictureDistances(format), columnOffset(placement, size.width())};
         m_body.pictures.push_back(PngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
         m_xml.writeEndElement();
+    }
+
+    // Where the pane shows a float: at the column's left edge, or at its right one.
+    double columnOffset(QTextFrameFormat::Position placement, double width) const {
+        if (placement != QTextFrameFormat::FloatRight) return 0;
+        return std::max(0.0, double(m_textWidth) / shell::TwipsPerPixel - width);
     }
 
     // A field that other programs cannot follow goes as its runs alone.

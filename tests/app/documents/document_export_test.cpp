@@ -409,7 +409,9 @@ void expectDocxSecondReading(const QString& path, const QString& localFile, cons
                   QJsonArray({QString::number(padding.top), QString::number(padding.left),
                               QString::number(padding.bottom), QString::number(padding.right)}));
     }
-    EXPECT_EQ(read["floats"].toArray(), QJsonArray({"left"}));
+    QJsonArray places;
+    places.append(QJsonArray({"column", "0"}));
+    EXPECT_EQ(read["floats"].toArray(), places) << "the float stands at the column's left edge, as the pane shows it";
     const auto units = [](size_t side) {
         return QString::number(kFloatDistances[side] * documents::kEnglishUnitsPerTwip);
     };

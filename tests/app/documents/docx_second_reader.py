@@ -2,7 +2,7 @@
 # and prints as JSON: the body's paragraphs with their style, list and level,
 # the heading styles' sizes and outline levels, each list's number format by
 # level, the tables' widths, lines and cell padding, the floating pictures'
-# alignment and distances, the inline ones, the header, footer and link targets.
+# places (what they stand relative to, and their alignment or offset) and distances, the inline ones, the header, footer and link targets.
 import json
 import sys
 
@@ -51,7 +51,8 @@ section = document.sections[0]
 print(json.dumps({
     'paragraphs': paragraphs, 'headings': headings, 'formats': formats, 'tables': tables,
     'last': body[-2].tag == qn('w:p'),
-    'floats': find(body, './/wp:anchor[wp:wrapSquare]/wp:positionH/wp:align/text()'),
+    'floats': [[value(h, './@relativeFrom'), value(h, './wp:align/text()') or value(h, './wp:posOffset/text()')]
+               for h in find(body, './/wp:anchor[wp:wrapSquare]/wp:positionH')],
     'floatDistances': [[a.get(side) for side in ('distT', 'distB', 'distL', 'distR')]
                        for a in find(body, './/wp:anchor[wp:wrapSquare]')],
     'inline': len(find(body, './/wp:inline')),
