@@ -17,7 +17,7 @@
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
-#include "tests/support/deadline.h"
+#include "tests/app/documents/python_docx_reading.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -26,9 +26,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -344,15 +342,6 @@ void expectWholeDocumentReadBack(const QTextDocument& text, const QTextDocument&
 
 // The package as python-docx reads it (Debian's own interpreter, which has it).
 
-QJsonObject readByPythonDocx(const QString& path) {
-    QProcess python;
-    python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON), {QStringLiteral(TRELLISANDE_DOCX_SECOND_READER), path});
-    python.waitForFinished(testing_support::kWaitDeadlineMs);
-    const QByteArray output = python.readAllStandardOutput();
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(output).object();
-}
-
 // The headings' paragraphs have Word's heading styles, which are headings
 // (outline levels) at the sizes the text shows, bold; other paragraphs are Normal.
 void expectDocxHeadings(const QJsonObject& read, const std::map<QString, QString>& styleOf,
@@ -371,7 +360,7 @@ void expectDocxHeadings(const QJsonObject& read, const std::map<QString, QString
 }
 
 void expectDocxSecondReading(const QString& path, const QString& localFile, const QTextDocument& written) {
-    const QJsonObject read = readByPythonDocx(path);
+    const QJsonObject read = testing_support::readByPythonDocx(path);
     QStringList texts;
     std::map<QString, std::pair<QString, QString>> listOf;  // text: list, level
     std::map<QString, QString> styleOf;

@@ -7,17 +7,21 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/table_padding.h"
 #include "tests/app/documents/every_format_document.h"
+#include "tests/app/documents/python_docx_reading.h"
 #include "tests/app/documents/shown_document.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <map>
 #include <ostream>
 #include <utility>
 #include <string>
@@ -241,6 +245,23 @@ TEST_P(EveryFormatThroughAnExport, ComesBackAsItWasShown) {
     DocumentTextControl read;
     ASSERT_EQ(read.Load(path("exported"), 0, GetParam()).number, 0);
     EXPECT_EQ(testing_support::textDifference(shown, testing_support::shownDocument(*read.document())), "");
+}
+
+// python-docx reads the spacing in points, the line spacing as a multiple and
+// the indents in points that the pane shows.
+TEST_F(WordProcessorExchange, AnotherReaderFindsTheSpacingAndIndentsOfTheWordExport) {
+    const QString picture = path("photo.png");
+    testing_support::writeFile(picture, testing_support::pngPicture(30, 20, Qt::darkGreen));
+    fillEveryFormat(*control, picture);
+    ASSERT_EQ(control->Save(path("exported.docx"), 0, documents::kWordXmlFormat).number, 0);
+    std::map<QString, QJsonArray> layoutOf;
+    for (const QJsonValue paragraph : testing_support::readByPythonDocx(path("exported.docx"))["paragraphs"].toArray()) {
+        layoutOf[paragraph["text"].toString()] = paragraph["layout"].toArray();
+    }
+    EXPECT_EQ(layoutOf["Double spaced with 24 points before and after"], QJsonArray({"24", "24", "2", "", "", ""}));
+    EXPECT_EQ(layoutOf["Indented an inch, its first line half an inch more"],
+              QJsonArray({"", "", "", "72", "", "36"}));
+    EXPECT_EQ(layoutOf["Exact lines and a hanging first line"], QJsonArray({"", "", "18pt", "36", "", "-18"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, EveryFormatThroughAnExport,
