@@ -1,6 +1,7 @@
 // Tables of the text control: where a new table may go, and the attributes
 // of the table at the caret as they are set and read back.
 
+#include "app/documents/table_padding.h"
 #include "tests/app/documents/text_control_fixture.h"
 
 #include <QTextCursor>
@@ -69,6 +70,24 @@ TEST_F(TextControlTest, TableAttributesReadBackAsTheyWereSet) {
     EXPECT_FALSE(control->TableAttributesAtCaret()->gridLines);
     control->SetTableGridLines(true);
     EXPECT_DOUBLE_EQ(control->TableAttributesAtCaret()->borderWidth, 1.5);
+}
+
+// The table's padding on each side reaches every cell: a
+// cell's own side stays when the table's changes, the others follow it, and
+// one undo takes the change back.
+TEST_F(TextControlTest, TablePaddingIsKeptOnEachSideForTheTableAndACellOfItsOwn) {
+    control->InsertTable(2, 2);
+    QTextTable* table = control->textCursor().currentTable();
+    control->SetTableAttributesAtCaret({true, 0.75, {60, 90, 120, 150}, 0, {0, 0}});
+    QTextTableCell own = table->cellAt(1, 1);
+    documents::SetPaddingOfCell(own, {300, 90, 120, 150}, table->format());
+    control->SetTableAttributesAtCaret({true, 0.75, {30, 45, 60, 75}, 0, {0, 0}});
+    EXPECT_EQ(control->TableAttributesAtCaret()->cellPadding, (documents::CellPadding{30, 45, 60, 75}));
+    EXPECT_EQ(documents::PaddingOfCell(table->cellAt(0, 1), table->format()), (documents::CellPadding{30, 45, 60, 75}));
+    EXPECT_EQ(documents::PaddingOfCell(table->cellAt(1, 1), table->format()), (documents::CellPadding{300, 45, 60, 75}));
+    control->undo();
+    EXPECT_EQ(control->TableAttributesAtCaret()->cellPadding, (documents::CellPadding{60, 90, 120, 150}));
+    EXPECT_EQ(documents::PaddingOfCell(table->cellAt(0, 1), table->format()), (documents::CellPadding{60, 90, 120, 150}));
 }
 
 } // namespace
