@@ -85,19 +85,30 @@ CellPadding PaddingOfCell(const QTextTableCell& cell, const QTextTableFormat& ta
     return sidesOfFormat(cell.format(), kCellSideProperties, table.cellPadding());
 }
 
+// A cell padded as its table's one padding has no sides of its own; any
+// other has all four, so that a cell without them is one Qt added since.
 void SetPaddingOfCell(QTextTableCell& cell, const CellPadding& padding, const QTextTableFormat& table) {
     QTextCharFormat format = cell.format();
     CellPadding sides = padding;
     const std::array<int32_t*, 4> values = sidesOf(sides);
-    const int32_t tableTwips = twipsOf(table.cellPadding());
+    const int32_t alike = twipsOf(table.cellPadding());
+    const bool own = padding != CellPadding{alike, alike, alike, alike};
     for (size_t side = 0; side < values.size(); ++side) {
-        if (*values[side] == tableTwips) {
-            format.clearProperty(kCellSideProperties[side]);
-        } else {
+        if (own) {
             format.setProperty(kCellSideProperties[side], pixelsOf(*values[side]));
+        } else {
+            format.clearProperty(kCellSideProperties[side]);
         }
     }
     cell.setFormat(format);
+}
+
+void PadNewCells(QTextTable& table) {
+    const QTextTableFormat format = table.format();
+    if (!format.hasProperty(kTablePaddingProperties[0])) return;
+    forEachCell(table, [&format](QTextTableCell& cell) {
+        if (!cell.format().hasProperty(kCellSideProperties[0])) SetPaddingOfCell(cell, TablePadding(format), format);
+    });
 }
 
 void PadCells(QTextTable& table, const std::map<std::pair<int, int>, CellPadding>& own) {

@@ -37,12 +37,16 @@ void SetTablePadding(QTextTableFormat& format, const CellPadding& padding);
 // The padding a cell is laid out with: its own sides (Qt's cell padding),
 // else its table's one padding.
 CellPadding PaddingOfCell(const QTextTableCell& cell, const QTextTableFormat& table);
-// Gives the cell the sides; a side equal to the table's one padding is left to it.
+// Gives the cell the sides; a cell padded alike on all sides as the table's one padding is left to it.
 void SetPaddingOfCell(QTextTableCell& cell, const CellPadding& padding, const QTextTableFormat& table);
 
 // Pads every cell of the table as its table, or with its own sides where
 // `own` gives them by the cell's row and column.
 void PadCells(QTextTable& table, const std::map<std::pair<int, int>, CellPadding>& own);
+
+// Pads the cells Qt added to a table padded differently on its sides (a row
+// or column inserted) as the table.
+void PadNewCells(QTextTable& table);
 
 // Gives the table the padding and each cell that took the table's side the new one; a side of a
 // cell's own stays.

@@ -72,9 +72,9 @@ TEST_F(TextControlTest, TableAttributesReadBackAsTheyWereSet) {
     EXPECT_DOUBLE_EQ(control->TableAttributesAtCaret()->borderWidth, 1.5);
 }
 
-// The table's padding on each side reaches every cell: a
-// cell's own side stays when the table's changes, the others follow it, and
-// one undo takes the change back.
+// The table's padding on each side reaches every cell, those of a row or
+// column inserted too: a cell's own side stays when the table's changes, the
+// others follow it, and one undo takes each change back.
 TEST_F(TextControlTest, TablePaddingIsKeptOnEachSideForTheTableAndACellOfItsOwn) {
     control->InsertTable(2, 2);
     QTextTable* table = control->textCursor().currentTable();
@@ -85,7 +85,14 @@ TEST_F(TextControlTest, TablePaddingIsKeptOnEachSideForTheTableAndACellOfItsOwn)
     EXPECT_EQ(control->TableAttributesAtCaret()->cellPadding, (documents::CellPadding{30, 45, 60, 75}));
     EXPECT_EQ(documents::PaddingOfCell(table->cellAt(0, 1), table->format()), (documents::CellPadding{30, 45, 60, 75}));
     EXPECT_EQ(documents::PaddingOfCell(table->cellAt(1, 1), table->format()), (documents::CellPadding{300, 45, 60, 75}));
-    control->undo();
+    control->setTextCursor(table->cellAt(1, 0).firstCursorPosition());
+    control->InsertTableRow(false);
+    control->InsertTableColumn(true);
+    EXPECT_EQ(documents::PaddingOfCell(table->cellAt(2, 2), table->format()), (documents::CellPadding{30, 45, 60, 75}))
+        << "a row added takes the table's padding";
+    EXPECT_EQ(documents::PaddingOfCell(table->cellAt(0, 0), table->format()), (documents::CellPadding{30, 45, 60, 75}))
+        << "a column added takes the table's padding";
+    for (int step = 0; step < 3; ++step) control->undo();
     EXPECT_EQ(control->TableAttributesAtCaret()->cellPadding, (documents::CellPadding{60, 90, 120, 150}));
     EXPECT_EQ(documents::PaddingOfCell(table->cellAt(0, 1), table->format()), (documents::CellPadding{60, 90, 120, 150}));
 }
