@@ -4,6 +4,7 @@
 #include "app/documents/document_text_control.h"
 
 #include "app/base/twips.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 
 #include <QTextCursor>
@@ -28,6 +29,11 @@ QTextLength columnLength(int32_t twips) {
 
 int32_t columnTwips(const QTextLength& length) {
     return length.type() == QTextLength::FixedLength ? tableTwips(length.rawValue()) : 0;
+}
+
+CellPadding nonNegative(CellPadding padding) {
+    for (int32_t* side : {&padding.top, &padding.left, &padding.bottom, &padding.right}) *side = std::max(*side, 0);
+    return padding;
 }
 
 } // namespace document_tables
@@ -65,7 +71,7 @@ std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() con
     attributes.gridLines = ShowsCellLines(format);
     const qreal width = format.border() > 0 ? format.border() : tables::kGridLinePixels;
     attributes.borderWidth = width / tables::kPixelsPerPoint;
-    attributes.cellPadding = tables::tableTwips(format.cellPadding());
+    attributes.cellPadding = TablePadding(format);
     attributes.cellSpacing = tables::tableTwips(format.cellSpacing());
     const QList<QTextLength> widths = format.columnWidthConstraints();
     for (int column = 0; column < table->columns(); ++column) {
@@ -74,13 +80,15 @@ std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() con
     return attributes;
 }
 
+// One undo step gives the table and its cells their attributes back.
 void DocumentTextControl::SetTableAttributesAtCaret(const TableAttributes& attributes) {
-    QTextTable* table = textCursor().currentTable();
+    QTextCursor cursor = textCursor();
+    QTextTable* table = cursor.currentTable();
     if (table == nullptr) return;
+    cursor.beginEditBlock();
     QTextTableFormat format = table->format();
     SetCellLines(format, attributes.gridLines && attributes.borderWidth > 0,
                          std::max(attributes.borderWidth, 0.0) * tables::kPixelsPerPoint);
-    format.setCellPadding(tables::tablePixels(std::max(attributes.cellPadding, 0)));
     format.setCellSpacing(tables::tablePixels(std::max(attributes.cellSpacing, 0)));
     QList<QTextLength> widths;
     for (int column = 0; column < table->columns(); ++column) {
@@ -89,6 +97,8 @@ void DocumentTextControl::SetTableAttributesAtCaret(const TableAttributes& attri
     }
     format.setColumnWidthConstraints(widths);
     table->setFormat(format);
+    ChangeTablePadding(*table, tables::nonNegative(attributes.cellPadding));
+    cursor.endEditBlock();
 }
 
 } // namespace documents

@@ -202,18 +202,27 @@ void DocumentTextControl::ShowStylesDialog() { showDialog(&DocumentsWindowPort::
 void DocumentTextControl::ShowTextFramesDialog() { showDialog(&DocumentsWindowPort::ShowTextFrameDialog); }
 void DocumentTextControl::ShowPageSetupDialog() { showDialog(&DocumentsWindowPort::ShowPageSetupDialog); }
 
+// The new cells are padded as their table, in the same undo step.
 void DocumentTextControl::InsertTableColumn(bool left) {
-    QTextTable* table = textCursor().currentTable();
+    QTextCursor cursor = textCursor();
+    QTextTable* table = cursor.currentTable();
     if (table == nullptr) return;
-    const QTextTableCell cell = table->cellAt(textCursor());
+    const QTextTableCell cell = table->cellAt(cursor);
+    cursor.beginEditBlock();
     table->insertColumns(left ? cell.column() : cell.column() + 1, 1);
+    PadNewCells(*table);
+    cursor.endEditBlock();
 }
 
 void DocumentTextControl::InsertTableRow(bool above) {
-    QTextTable* table = textCursor().currentTable();
+    QTextCursor cursor = textCursor();
+    QTextTable* table = cursor.currentTable();
     if (table == nullptr) return;
-    const QTextTableCell cell = table->cellAt(textCursor());
+    const QTextTableCell cell = table->cellAt(cursor);
+    cursor.beginEditBlock();
     table->insertRows(above ? cell.row() : cell.row() + 1, 1);
+    PadNewCells(*table);
+    cursor.endEditBlock();
 }
 
 void DocumentTextControl::DeleteTableColumns() {
@@ -241,7 +250,13 @@ bool DocumentTextControl::moveBetweenCells(const QKeyEvent& event) {
     const int columns = table->columns();
     const int index = cell.row() * columns + cell.column() + (forward ? cell.columnSpan() : -1);
     if (index < 0) return true;
-    if (index >= table->rows() * columns) table->appendRows(1);
+    if (index >= table->rows() * columns) {
+        QTextCursor edit = textCursor();
+        edit.beginEditBlock();
+        table->appendRows(1);
+        PadNewCells(*table);
+        edit.endEditBlock();
+    }
     const QTextTableCell next = table->cellAt(index / columns, index % columns);
     QTextCursor cursor = next.firstCursorPosition();
     cursor.setPosition(next.lastCursorPosition().position(), QTextCursor::KeepAnchor);

@@ -9,6 +9,7 @@
 #include "app/documents/document_parts.h"
 #include "app/documents/document_text.h"
 #include "app/documents/own_document.h"
+#include "app/documents/table_padding.h"
 #include "platform/handles/handle_registry.h"
 
 #include <QTextCursor>
@@ -64,13 +65,13 @@ struct TextFrameSpec {
 };
 
 // The table at the caret as its attributes dialog shows it: whether its cells
-// show lines, the line width in points, the padding inside a cell and the
-// spacing between cells in twips, and each column's width in twips (0: the
-// column shares what the fixed columns leave of the table's width).
+// show lines, the line width in points, the padding inside its cells on each
+// side and the spacing between cells in twips, and each column's width in
+// twips (0: the column shares what the fixed columns leave of the table's width).
 struct TableAttributes {
     bool gridLines = true;
     double borderWidth = 0.75;
-    int32_t cellPadding = 0;
+    CellPadding cellPadding;
     int32_t cellSpacing = 0;
     std::vector<int32_t> columnWidths;
     friend bool operator==(const TableAttributes&, const TableAttributes&) = default;

@@ -15,8 +15,10 @@
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_table_sizes.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/list_item_indents.h"
 #include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 
 #include <QTextCursor>
@@ -30,7 +32,9 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace documents::docx {
 namespace docx_body_reader {
@@ -46,6 +50,8 @@ constexpr int64_t kMostCells = 50000;
 constexpr double kMostTwips = 22 * 1440;
 // The widest cell padding we take, an inch in twips.
 constexpr double kMostPadding = 1440;
+// Word pads a cell 0.075 inches left and right, nothing above and below, where its table says nothing.
+constexpr CellPadding kWordCellPadding{0, 108, 0, 108};
 // Pictures of one text; the package caps the bytes and pixels of each.
 constexpr int kMostPictures = 1000;
 
@@ -212,8 +218,8 @@ private:
         readInline(depth);
     }
 
-    // w:pStyle comes first: the paragraph's own alignment, spacing and list
-    // go over its style's, its own indent over its list level's. The
+    // w:pStyle comes first: the paragraph's own alignment, spacing, indents
+    // and list go over its style's, its own indent over its list level's. The
     // paragraph mark's characters (w:rPr) are those its list's number or
     // bullet shows in.
     void readParagraphProperties() {
@@ -223,8 +229,11 @@ private:
             if (IsWordElement(m_xml, "pStyle")) list = applyParagraphStyle(WordAttribute(m_xml, "val"));
             if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
             if (IsWordElement(m_xml, "spacing")) mergeSpacing();
+            if (IsWordElement(m_xml, "ind")) mergeIndent();
             if (IsWordElement(m_xml, "numPr")) {
                 list = ReadListReference(m_xml);
+            } else if (IsWordElement(m_xml, "tabs")) {
+                mergeTabs();
             } else if (IsWordElement(m_xml, "ind")) {
                 indent = ReadTextIndent(m_xml);
             } else if (IsWordElement(m_xml, "rPr")) {
@@ -261,6 +270,7 @@ private:
     void addToList(const ListReference& reference, std::optional<int32_t> indent) {
         const std::optional<QTextListFormat> format = m_references.numbering.listFormat(reference);
         if (!format) return;
+        DropListIndents(m_cursor);
         QPointer<QTextList>& list = m_lists[reference];
         if (list.isNull()) {
             list = m_cursor.createList(*format);
@@ -274,6 +284,18 @@ private:
         QTextBlockFormat spacing;
         ReadSpacing(m_xml, spacing);
         m_cursor.mergeBlockFormat(spacing);
+    }
+
+    void mergeTabs() {
+        QTextBlockFormat tabs;
+        ReadTabs(m_xml, tabs);
+        m_cursor.mergeBlockFormat(tabs);
+    }
+
+    void mergeIndent() {
+        QTextBlockFormat indent;
+        ReadIndent(m_xml, indent);
+        m_cursor.mergeBlockFormat(indent);
     }
 
     void setAlignment(Qt::Alignment alignment) {
@@ -415,19 +437,21 @@ private:
         QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
         VerticalMerges merges;
         TableWidths widths;
+        TablePaddings paddings;
         int row = 0;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblPr")) {
-                readTableProperties(*table, widths);
+                readTableProperties(*table, widths, paddings.table);
             } else if (IsWordElement(m_xml, "tblGrid")) {
                 widths.columns = readGridColumns();
             } else if (IsWordElement(m_xml, "tr") && row < table->rows()) {
-                readRow(*table, row++, merges, depth);
+                readRow(*table, row++, merges, paddings, depth);
             } else {
                 m_xml.skipCurrentElement();
             }
         }
         setWidths(*table, widths);
+        PadCells(*table, paddings.cells);
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
@@ -440,10 +464,16 @@ private:
         std::vector<double> columns;
     };
 
+    // The padding of the table's cells (w:tblCellMar, Word's own where it
+    // gives none), and of those cells that give their own (w:tcMar).
+    struct TablePaddings {
+        CellPadding table = kWordCellPadding;
+        std::map<std::pair<int, int>, CellPadding> cells;
+    };
+
     // Whether the table's properties draw its grid: borders of their own,
     // else a table style (Word's own table styles have a grid); neither, none.
-    // Its cells' padding is their left margin's.
-    void readTableProperties(QTextTable& table, TableWidths& widths) {
+    void readTableProperties(QTextTable& table, TableWidths& widths, CellPadding& padding) {
         bool styled = false;
         std::optional<bool> bordered;
         QTextTableFormat format = table.format();
@@ -453,28 +483,37 @@ private:
             if (IsWordElement(m_xml, "tblBorders")) {
                 bordered = readBorders();
             } else if (IsWordElement(m_xml, "tblCellMar")) {
-                if (const std::optional<double> twips = readCellMargin()) format.setCellPadding(*twips / shell::TwipsPerPixel);
+                readCellMargins(padding);
             } else {
                 m_xml.skipCurrentElement();
             }
         }
         const bool lines = bordered.value_or(styled);
         SetCellLines(format, lines, lines ? 1 : 0);
+        SetTablePadding(format, padding);
         table.setFormat(format);
     }
 
-    // The left (or leading) margin of w:tblCellMar in twips; none for another unit.
-    std::optional<double> readCellMargin() {
-        std::optional<double> twips;
+    // The sides that w:tblCellMar or w:tcMar gives in twips; a side in another unit keeps what it had.
+    void readCellMargins(CellPadding& padding) {
         while (m_xml.readNextStartElement()) {
-            const bool left = IsWordElement(m_xml, "left") || IsWordElement(m_xml, "start");
             const QString type = WordAttribute(m_xml, "type");
             bool number = false;
             const double value = WordAttribute(m_xml, "w").toDouble(&number);
-            if (left && number && (type.isEmpty() || type == "dxa")) twips = std::clamp(value, 0.0, kMostPadding);
+            int32_t* side = cellSide(padding);
+            if (side != nullptr && number && (type.isEmpty() || type == "dxa")) {
+                *side = int32_t(std::lround(std::clamp(value, 0.0, kMostPadding)));
+            }
             m_xml.skipCurrentElement();
         }
-        return twips;
+    }
+
+    int32_t* cellSide(CellPadding& padding) const {
+        if (IsWordElement(m_xml, "top")) return &padding.top;
+        if (IsWordElement(m_xml, "left") || IsWordElement(m_xml, "start")) return &padding.left;
+        if (IsWordElement(m_xml, "bottom")) return &padding.bottom;
+        if (IsWordElement(m_xml, "right") || IsWordElement(m_xml, "end")) return &padding.right;
+        return nullptr;
     }
 
     // "pct" counts fiftieths of a percent, or a percentage with its sign; "dxa" twips; "auto" and 0 leave it to the columns.
@@ -533,11 +572,11 @@ private:
         return line;
     }
 
-    void readRow(QTextTable& table, int row, VerticalMerges& merges, int depth) {
+    void readRow(QTextTable& table, int row, VerticalMerges& merges, TablePaddings& paddings, int depth) {
         int column = 0;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tc")) {
-                column += readCell(table, row, column, merges, depth);
+                column += readCell(table, row, column, merges, paddings, depth);
             } else {
                 m_xml.skipCurrentElement();
             }
@@ -548,11 +587,13 @@ private:
         int span = 1;
         bool merged = false;     // w:vMerge present
         bool restarted = false;  // w:vMerge's value "restart": the first cell of a merge
+        std::optional<CellPadding> padding;  // its own
         // A cell merged into the one above shows that one's content: its own is left out.
         bool continues() const { return merged && !restarted; }
     };
 
-    CellProperties readCellProperties() {
+    // A cell's own margins (w:tcMar) go over its table's.
+    CellProperties readCellProperties(const CellPadding& tablePadding) {
         CellProperties properties;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "gridSpan")) {
@@ -562,7 +603,12 @@ private:
                 properties.merged = true;
                 properties.restarted = WordAttribute(m_xml, "val") == "restart";
             }
-            m_xml.skipCurrentElement();
+            if (IsWordElement(m_xml, "tcMar")) {
+                properties.padding = tablePadding;
+                readCellMargins(*properties.padding);
+            } else {
+                m_xml.skipCurrentElement();
+            }
         }
         return properties;
     }
@@ -570,12 +616,13 @@ private:
     // Reads a cell into the table's cell at the row and column and returns
     // the columns it spans. Its properties come first; its content goes into
     // the cell from its first element on.
-    int readCell(QTextTable& table, int row, int column, VerticalMerges& merges, int depth) {
+    int readCell(QTextTable& table, int row, int column, VerticalMerges& merges, TablePaddings& paddings, int depth) {
         CellProperties properties;
         bool placed = false;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tcPr")) {
-                properties = readCellProperties();
+                properties = readCellProperties(paddings.table);
+                if (properties.padding) paddings.cells[{row, column}] = *properties.padding;
                 continue;
             }
             if (!placed) placed = placeInCell(table, row, column, properties.span);

@@ -1,5 +1,5 @@
 // Writing a text as WordprocessingML's main part or as a header or footer
-// part: each block a paragraph with its alignment and list, each fragment a
+// part: each block a paragraph with its alignment, spacing, indents and list, each fragment a
 // run with its marks, links as hyperlinks to the targets other programs
 // follow, pictures as PNG files in their line or floating, tables with their
 // column widths, lines and merged cells, and the main part's section: the
@@ -8,6 +8,7 @@
 
 #include "app/documents/docx_body.h"
 
+#include "app/base/twips.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/docx_formatting.h"
 #include "app/documents/docx_numbering.h"
@@ -17,6 +18,7 @@
 #include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/picture_placement.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 
 #include <QImage>
@@ -118,19 +120,19 @@ private:
     }
 
     // A heading refers to its level's paragraph style, a list item to its
-    // list's level, which indents it.
+    // list's level, which indents it; the paragraph's own tab stops, spacing and indents follow.
     void writeParagraph(const QTextBlock& block) {
         StartWordElement(m_xml, "p");
-        const QString justification = JustificationOf(block.blockFormat().alignment());
-        const bool aligned = block.blockFormat().hasProperty(QTextFormat::BlockAlignment) && !justification.isEmpty();
-        const int heading = std::min(block.blockFormat().headingLevel(), kWrittenHeadingLevels);
-        if (aligned || block.textList() != nullptr || heading > 0) {
-            StartWordElement(m_xml, "pPr");
-            if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
-            if (block.textList() != nullptr) WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
-            if (aligned) WriteWordValue(m_xml, "jc", justification);
-            m_xml.writeEndElement();
-        }
+        const QTextBlockFormat format = block.blockFormat();
+        const QString justification = JustificationOf(format.alignment());
+        const bool aligned = format.hasProperty(QTextFormat::BlockAlignment) && !justification.isEmpty();
+        const int heading = std::min(format.headingLevel(), kWrittenHeadingLevels);
+        StartWordElement(m_xml, "pPr");
+        if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
+        if (block.textList() != nullptr) WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
+        WriteParagraphLayout(m_xml, format);
+        if (aligned) WriteWordValue(m_xml, "jc", justification);
+        m_xml.writeEndElement();
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());
         closeLink();
         m_xml.writeEndElement();
@@ -155,12 +157,20 @@ private:
     void writePicture(const QTextImageFormat& format) {
         const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
         if (image.isNull()) return;
-        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), shownSize(format, image),
-                                     PlacementOfPicture(m_text, format), PictureDistances(format)};
+        const QSizeF size = shownSize(format, image);
+        const QTextFrameFormat::Position placement = PlacementOfPicture(m_text, format);
+        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), size, placement,
+                                     PictureDistances(format), columnOffset(placement, size.width())};
         m_body.pictures.push_back(PngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
         m_xml.writeEndElement();
+    }
+
+    // Where the pane shows a float: at the column's left edge, or at its right one.
+    double columnOffset(QTextFrameFormat::Position placement, double width) const {
+        if (placement != QTextFrameFormat::FloatRight) return 0;
+        return std::max(0.0, double(m_textWidth) / shell::TwipsPerPixel - width);
     }
 
     // A field that other programs cannot follow goes as its runs alone.
@@ -234,16 +244,19 @@ private:
         if (ShowsCellLines(table.format())) writeTableBorders(table.format().border());
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblLayout"));
         WriteWordAttribute(m_xml, "type", QStringLiteral("fixed"));
-        writeCellMargins(CellPaddingTwips(table.format()));
+        writeCellMargins("tblCellMar", TablePadding(table.format()));
         m_xml.writeEndElement();
     }
 
-    // Qt pads a cell alike on all sides.
-    void writeCellMargins(int32_t twips) {
-        StartWordElement(m_xml, "tblCellMar");
-        for (const char* side : {"top", "left", "bottom", "right"}) writeWidth(side, twips, false);
+    void writeCellMargins(const char* element, const CellPadding& padding) {
+        StartWordElement(m_xml, element);
+        writeWidth("top", padding.top, false);
+        writeWidth("left", padding.left, false);
+        writeWidth("bottom", padding.bottom, false);
+        writeWidth("right", padding.right, false);
         m_xml.writeEndElement();
     }
+
 
     void writeWidth(const char* element, int32_t width, bool share) {
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String(element));
@@ -266,14 +279,16 @@ private:
         for (int column = 0; column < table.columns();) {
             const QTextTableCell cell = table.cellAt(row, column);
             const int span = std::clamp(cell.columnSpan(), 1, table.columns() - column);
-            writeCell(cell, row, std::accumulate(columns.begin() + column, columns.begin() + column + span, 0));
+            writeCell(cell, row, std::accumulate(columns.begin() + column, columns.begin() + column + span, 0),
+                      table.format());
             column += span;
         }
         m_xml.writeEndElement();
     }
 
-    // A cell merged down from a row above is written in each of its rows, empty after the first.
-    void writeCell(const QTextTableCell& cell, int row, int32_t width) {
+    // A cell merged down from a row above is written in each of its rows,
+    // empty after the first. Its margins are written where they are not its table's.
+    void writeCell(const QTextTableCell& cell, int row, int32_t width, const QTextTableFormat& table) {
         StartWordElement(m_xml, "tc");
         const bool first = cell.row() == row;
         StartWordElement(m_xml, "tcPr");
@@ -281,6 +296,10 @@ private:
         if (cell.columnSpan() > 1) WriteWordValue(m_xml, "gridSpan", QString::number(cell.columnSpan()));
         if (cell.rowSpan() > 1 && first) WriteWordValue(m_xml, "vMerge", QStringLiteral("restart"));
         if (!first) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("vMerge"));
+        const QBrush shading = cell.format().background();
+        if (shading.style() != Qt::NoBrush) WriteShading(m_xml, shading.color());
+        const CellPadding padding = PaddingOfCell(cell, table);
+        if (padding != TablePadding(table)) writeCellMargins("tcMar", padding);
         m_xml.writeEndElement();
         if (first) {
             writeFlow(cell.begin());

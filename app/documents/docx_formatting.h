@@ -1,11 +1,12 @@
-// A run's character marks and a paragraph's alignment and spacing as
-// WordprocessingML holds them (w:rPr, w:jc, w:spacing), read into Qt's
-// formats and written from them.
+// A run's character marks and a paragraph's alignment, tab stops, spacing and
+// indents as WordprocessingML holds them (w:rPr, w:jc, w:tabs, w:spacing,
+// w:ind), read into Qt's formats and written from them.
 #pragma once
 
 #include <QString>
 #include <Qt>
 
+class QColor;
 class QTextBlockFormat;
 class QTextCharFormat;
 class QXmlStreamReader;
@@ -35,6 +36,18 @@ void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format);
 // space before and after the paragraph and its line height, automatic lines
 // in 240ths of a line, exact and least ones in twips.
 void ReadSpacing(const QXmlStreamReader& xml, QTextBlockFormat& format);
+// Reads the w:ind element the reader stands on into the format: the left
+// (start) and right (end) indents and the first line's, hanging or further in.
+void ReadIndent(const QXmlStreamReader& xml, QTextBlockFormat& format);
+// Reads the w:tabs element the reader stands on, to its end, into the
+// format's tab stops: left, right, centred and decimal ones.
+void ReadTabs(QXmlStreamReader& xml, QTextBlockFormat& format);
+// Writes w:tabs, w:spacing and w:ind with what the format sets of its own,
+// in the schema's order; nothing for what it does not set.
+void WriteParagraphLayout(QXmlStreamWriter& xml, const QTextBlockFormat& format);
+
+// Writes w:shd filling with the colour (a run's or a cell's background).
+void WriteShading(QXmlStreamWriter& xml, const QColor& colour);
 
 // w:jc's value of a horizontal alignment ("" for one WordprocessingML does not
 // name), and the alignment of a value (left for an unknown one).

@@ -4,6 +4,8 @@
 
 #include "app/documents/docx_pictures.h"
 
+#include "app/base/twips.h"
+#include "app/documents/document_parts.h"
 #include "app/documents/docx_xml.h"
 #include "app/documents/picture_placement.h"
 
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace documents::docx {
@@ -31,6 +34,16 @@ constexpr std::array<const char*, 4> kDistanceAttributes{"distL", "distT", "dist
 double pixelsOf(QStringView units) { return std::clamp(units.toDouble() / kUnitsPerPixel, 0.0, kMostPixels); }
 
 QString unitsOf(double pixels) { return QString::number(std::llround(pixels * kUnitsPerPixel)); }
+
+// The column of the page a text gets in pixels.
+double columnPixels() { return TextTwipsOf(SectionPage{}) / double(shell::TwipsPerPixel); }
+
+// An offset from the column, the margin or the page in pixels from the column's left edge.
+double columnOffsetOf(const QString& units, const QString& from) {
+    const double pixels = std::clamp(units.toDouble() / kUnitsPerPixel, -kMostPixels, kMostPixels);
+    if (from != QLatin1String("page")) return pixels;
+    return pixels - SectionPage{}.leftMargin / double(shell::TwipsPerPixel);
+}
 
 bool isNamed(const QXmlStreamReader& xml, const char* space, const char* name) {
     return xml.namespaceUri() == QLatin1String(space) && xml.name() == QLatin1String(name);
@@ -123,9 +136,7 @@ void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int numbe
     writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
     startElement(xml, kDrawingNamespace, "positionH");
     xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("column"));
-    const bool right = picture.placement == QTextFrameFormat::FloatRight;
-    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("align"),
-                         right ? QStringLiteral("right") : QStringLiteral("left"));
+    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), unitsOf(picture.offset));
     xml.writeEndElement();
     startElement(xml, kDrawingNamespace, "positionV");
     xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
@@ -152,7 +163,8 @@ std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
     DrawingPicture picture;
     bool inHorizontalPosition = false;
     bool wrapped = false;
-    bool right = false;
+    std::optional<bool> right;
+    QString horizontalFrom;
     for (int open = 1; open > 0 && !xml.atEnd();) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
@@ -164,10 +176,17 @@ std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
         for (const char* wrap : {"wrapSquare", "wrapTight", "wrapThrough"}) {
             wrapped = wrapped || isNamed(xml, kDrawingNamespace, wrap);
         }
-        if (isNamed(xml, kDrawingNamespace, "positionH")) inHorizontalPosition = true;
+        if (isNamed(xml, kDrawingNamespace, "positionH")) {
+            inHorizontalPosition = true;
+            horizontalFrom = xml.attributes().value(QLatin1String("relativeFrom")).toString();
+        }
+        // Reading the text reads the end of the element too.
         if (inHorizontalPosition && isNamed(xml, kDrawingNamespace, "align")) {
-            // Reading the text reads the end of the element too.
             right = xml.readElementText() == QLatin1String("right");
+            --open;
+        }
+        if (inHorizontalPosition && isNamed(xml, kDrawingNamespace, "posOffset")) {
+            picture.offset = columnOffsetOf(xml.readElementText(), horizontalFrom);
             --open;
         }
         if (isNamed(xml, kDrawingNamespace, "anchor")) readDistances(xml, picture);
@@ -178,7 +197,8 @@ std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
             picture.relationshipId = embeddedPicture(xml);
         }
     }
-    if (wrapped) picture.placement = right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+    if (!right) right = picture.offset + picture.size.width() / 2 > columnPixels() / 2;
+    if (wrapped) picture.placement = *right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
     if (picture.relationshipId.isEmpty()) return std::nullopt;
     return picture;
 }

@@ -19,24 +19,28 @@ namespace documents::docx {
 
 // A picture a drawing shows: the relationship of its picture part, its
 // size in pixels at 96 dots per inch, whether it stands in its line or
-// floats at the left or right with the text wrapped round it, and a floating
-// one's distances from the text in twips (left, top, right, bottom).
+// floats at the left or right with the text wrapped round it, a floating
+// one's distances from the text in twips (left, top, right, bottom) and how
+// far its left edge stands from the column's in pixels.
 struct DrawingPicture {
     QString relationshipId;
     QSizeF size;
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
+    double offset = 0;
 };
 
 // Reads the w:drawing the reader stands on to its end; the picture it shows,
 // inline or anchored, or none (a chart, a shape, a picture linked from outside).
 // An anchored picture with the text wrapped round its sides floats right
-// when aligned right, else left; any other stands in its line.
+// when aligned right, or placed at an offset that puts its middle right of
+// the middle of the column (of the page the text gets: the file's own is not
+// read), else left; any other stands in its line.
 std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml);
 // Declares the drawing namespaces on the element about to be started (the root).
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml);
-// Writes a w:drawing showing the picture inline, or anchored at the left or
-// right of the column with the text wrapped round it; `number` tells the
+// Writes a w:drawing showing the picture inline, or anchored at its offset
+// from the column's left with the text wrapped round it; `number` tells the
 // document's drawings apart (from 1).
 void WriteDrawing(QXmlStreamWriter& xml, const DrawingPicture& picture, int number);
 

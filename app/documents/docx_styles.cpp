@@ -38,10 +38,13 @@ int headingOfOutlineLevel(const QString& value) {
 void readParagraphProperties(QXmlStreamReader& xml, DocxStyle& style) {
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "spacing")) ReadSpacing(xml, style.spacing);
+        if (IsWordElement(xml, "ind")) ReadIndent(xml, style.spacing);
         if (IsWordElement(xml, "jc")) style.alignment = AlignmentOfJustification(WordAttribute(xml, "val"));
         if (IsWordElement(xml, "outlineLvl")) style.headingLevel = headingOfOutlineLevel(WordAttribute(xml, "val"));
         if (IsWordElement(xml, "numPr")) {
             style.list = ReadListReference(xml);
+        } else if (IsWordElement(xml, "tabs")) {
+            ReadTabs(xml, style.spacing);
         } else {
             xml.skipCurrentElement();
         }
@@ -171,7 +174,10 @@ void writeDefaults(QXmlStreamWriter& xml, const QFont& font) {
     xml.writeEndElement();
     for (const char* element : {"pPrDefault", "pPr"}) StartWordElement(xml, element);
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("spacing"));
+    WriteWordAttribute(xml, "before", QStringLiteral("0"));
     WriteWordAttribute(xml, "after", QStringLiteral("0"));
+    WriteWordAttribute(xml, "line", QStringLiteral("240"));
+    WriteWordAttribute(xml, "lineRule", QStringLiteral("auto"));
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();

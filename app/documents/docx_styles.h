@@ -22,7 +22,7 @@ namespace documents::docx {
 struct DocxStyle {
     QTextCharFormat characters;
     std::optional<Qt::Alignment> alignment;
-    QTextBlockFormat spacing;  // the margins and line height it sets
+    QTextBlockFormat spacing;  // the spacing, indents and line height it sets
     std::optional<ListReference> list;  // the list its paragraphs belong to
     int headingLevel = 0;               // 0: its paragraphs are no headings
 };
@@ -58,8 +58,8 @@ ThemeFonts ReadThemeFonts(const QByteArray& xml);
 // The style id of a heading level's paragraph style.
 QString HeadingStyleId(int level);
 
-// The styles part: the default font (at 100 %) and paragraphs without
-// spacing, as the control shows them; the Normal paragraph style and one
+// The styles part: the default font (at 100 %) and paragraphs of single
+// lines without spacing, as the control shows them; the Normal paragraph style and one
 // heading style of each level, bold at the size the text shows that level.
 QByteArray WriteDocxStyles(const QFont& font, const HeadingSizes& headingSizes);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/documents/picture_placement.h"
+#include "app/documents/table_padding.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -11,11 +12,13 @@
 #include <QSizeF>
 #include <QString>
 #include <QTextFrameFormat>
+#include <QTextOption>
 #include <Qt>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace documents::rtf {
@@ -30,6 +33,7 @@ struct RtfCharacters {
     int32_t halfPoints = 24;
     int32_t colour = 0;  // 0: the automatic colour
     int32_t background = 0;
+    int32_t raised = 0;  // 1 raised (\super), -1 lowered (\sub), 0 neither
     QString link;  // a hyperlink field's target
     friend bool operator==(const RtfCharacters&, const RtfCharacters&) = default;
 };
@@ -45,8 +49,33 @@ struct RtfRun {
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
 };
 
-// A paragraph of the body, or of a table's cell: tables are numbered in
-// the order of the file, their rows and cells from 0. A list item names its
+// A paragraph's tab stops, its right and first-line indents and its spacing before and
+// after it in twips (\ri, \fi, \sb, \sa; none where the file gives none),
+// and its line spacing (\sl): 0 single, else in twips, at least that when
+// positive and exactly that when negative, or a share of 240 to the single
+// line with \slmult1.
+struct RtfSpacing {
+    // Tab stops in twips and Qt's kinds of them (\tx after \tqr, \tqc, \tqdec).
+    std::vector<std::pair<int32_t, QTextOption::TabType>> tabs;
+    std::optional<int32_t> right;
+    std::optional<int32_t> firstLine;
+    std::optional<int32_t> before;
+    std::optional<int32_t> after;
+    int32_t line = 0;
+    bool lineMultiple = false;
+};
+
+// A table cell a paragraph stands in: the table's number (tables are
+// numbered in the order of the file), its row and cell from 0.
+struct RtfCellPlace {
+    int32_t table = -1;
+    int32_t row = 0;
+    int32_t cell = 0;
+    friend bool operator==(const RtfCellPlace&, const RtfCellPlace&) = default;
+};
+
+// A paragraph of the body, or of a table's cell: its cell, and the cells of
+// the tables that hold that cell's table, outermost first; none outside tables. A list item names its
 // list (\ls, from 1; 0 for none) and level, and its text indent in twips (\li) where it gives one.
 // Its mark's characters are the marks in force at its end (\par, \cell), in
 // which a word processor shows its list's number or bullet; none for a
@@ -57,12 +86,11 @@ struct RtfParagraph {
     int32_t list = 0;
     int32_t listLevel = 0;
     std::optional<int32_t> leftIndent;
+    RtfSpacing spacing;
     int32_t style = 0;          // \s: a paragraph style of the style sheet
     int32_t outlineLevel = -1;  // \outlinelevel from 0; -1 for none of its own
     std::vector<RtfRun> runs;
-    int32_t table = -1;
-    int32_t row = 0;
-    int32_t cell = 0;
+    std::vector<RtfCellPlace> cells;
 };
 
 // A paragraph style of the file's style sheet: its name and outline level (-1 for none).
@@ -72,12 +100,14 @@ struct RtfStyle {
 };
 
 // A table's cell edges in twips from the row's left (\cellx), of its row
-// with the most cells; whether any row draws lines round its cells, and
-// the cells' padding in twips (-1 for none given).
+// with the most cells; whether any row draws lines round its cells; the
+// padding of its cells (none given: Qt's), and of each cell by its row and
+// cell where the file gives it one.
 struct RtfTable {
     std::vector<int32_t> edges;
     bool lines = false;
-    int32_t padding = -1;
+    std::optional<CellPadding> padding;
+    std::map<std::pair<int32_t, int32_t>, CellPadding> cellPadding;
 };
 
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:
@@ -91,6 +121,9 @@ struct RtfListLevel {
 
 // Word processors allow no more cells in a row; further ones go into the last.
 inline constexpr int32_t kMostRtfTableCells = 63;
+// Tables nested deeper than this are read as the cells of the deepest one
+// (Qt's layout takes a time that doubles with each level).
+inline constexpr int32_t kMostRtfTableNesting = 8;
 
 struct RtfContent {
     std::vector<RtfParagraph> paragraphs{1};

@@ -7,10 +7,12 @@
 #include "app/documents/list_kinds.h"
 #include "app/documents/rtf_format.h"
 #include "app/documents/rtf_pictures.h"
+#include "app/documents/rtf_tables.h"
 #include "app/documents/rtf_tokens.h"
 #include "platform/text/cp1252.h"
 
 #include <QStringList>
+#include <QTextOption>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -42,11 +44,14 @@ struct GroupState {
     RtfCharacters characters;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool inTable = false;
+    int32_t nesting = 1;  // \itap: the depth of the table a paragraph in a table stands in
     int32_t unicodeSkip = 1;
     int32_t field = -1;
     int32_t list = 0;  // \ls
     int32_t listLevel = 0;
     std::optional<int32_t> leftIndent;  // \li
+    RtfSpacing spacing;
+    QTextOption::TabType nextTab = QTextOption::LeftTab;  // the kind the next \tx sets
     int32_t style = 0;          // \s
     int32_t outlineLevel = -1;  // \outlinelevel
     bool startsPicture = false;
@@ -83,6 +88,28 @@ constexpr std::array<NumberWord, 5> kNumberWords{{{"f", &RtfCharacters::font, 0,
                                                   {"highlight", &RtfCharacters::background, 0, INT32_MAX},
                                                   {"cb", &RtfCharacters::background, 0, INT32_MAX}}};
 
+// Indents and spacing in twips; a paragraph's first line may hang left of its text.
+struct SpacingWord {
+    std::string_view word;
+    std::optional<int32_t> RtfSpacing::*twips;
+    int32_t least;
+};
+constexpr int32_t kMostSpacingTwips = 22 * 1440;
+constexpr std::array<SpacingWord, 5> kSpacingWords{{{"ri", &RtfSpacing::right, 0},
+                                                    {"rin", &RtfSpacing::right, 0},
+                                                    {"fi", &RtfSpacing::firstLine, -kMostSpacingTwips},
+                                                    {"sb", &RtfSpacing::before, 0},
+                                                    {"sa", &RtfSpacing::after, 0}}};
+
+// The kind of the tab stop that the next \tx sets; Word keeps up to 64 stops a paragraph.
+struct TabWord {
+    std::string_view word;
+    QTextOption::TabType type;
+};
+constexpr std::array<TabWord, 3> kTabWords{
+    {{"tqr", QTextOption::RightTab}, {"tqc", QTextOption::CenterTab}, {"tqdec", QTextOption::DelimiterTab}}};
+constexpr std::size_t kMostTabs = 64;
+
 struct CharacterWord {
     std::string_view word;
     char16_t character;
@@ -111,19 +138,20 @@ struct AlignmentWord {
 constexpr std::array<AlignmentWord, 4> kAlignmentWords{
     {{"ql", Qt::AlignLeft}, {"qr", Qt::AlignRight}, {"qc", Qt::AlignHCenter}, {"qj", Qt::AlignJustify}}};
 
-// Words that end a paragraph; a nested table's cells become paragraphs of the cell that holds it.
-constexpr std::array<std::string_view, 4> kParagraphWords{"par", "sect", "page", "nestcell"};
+// Words that end a paragraph.
+constexpr std::array<std::string_view, 3> kParagraphWords{"par", "sect", "page"};
 
 // The header and footer groups of every page and of the first page.
 constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf", "footer", "footerf"};
 
 // Destinations whose text is not part of the body; headers and footers of
-// left and right pages are not kept, and a list item's number as text
-// (\listtext) is the list's to show.
-constexpr std::array<std::string_view, 19> kSkippedDestinations{
+// left and right pages are not kept, a list item's number as text
+// (\listtext) is the list's to show, and what stands for nested tables in
+// readers without them (\nonesttables) is left for the tables themselves.
+constexpr std::array<std::string_view, 20> kSkippedDestinations{
     "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "object", "nonshppict", "listtext",
     "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
-    "filetbl"};
+    "filetbl", "nonesttables"};
 
 // Lists and paragraph styles a file may define; further ones are left out.
 constexpr std::size_t kMostLists = 1024;
@@ -133,18 +161,7 @@ constexpr std::size_t kMostStyles = 1024;
 // Outline levels count from 0; 9 is body text.
 constexpr int32_t kMostOutlineLevel = 8;
 
-// The words of a row definition that draw its lines or pad its cells.
-bool isRowLook(const QByteArray& word) {
-    return word.startsWith("clbrdr") || word.startsWith("trbrdr") || word.startsWith("brdr") || word == "trgaph" ||
-           word == "trpaddl" || word == "trpaddfl";
-}
-
-// Border words that give a line's width, colour or spacing rather than its kind.
-constexpr std::array<std::string_view, 4> kBorderDetails{"brdrw", "brdrcf", "brdrsp", "brdrtbl"};
-// The largest padding taken, an inch in twips.
-constexpr int32_t kMostPaddingTwips = 1440;
-
-// Word allows no wider row: cell edges further right are cut to it (22 inches).
+// Indents wider than Word's widest page are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
 
 template <typename Rows>
@@ -169,7 +186,7 @@ bool isOneOf(const Names& names, const QByteArray& word) {
 
 class RtfParser {
 public:
-    explicit RtfParser(const QByteArray& bytes) : m_tokens(bytes) {}
+    explicit RtfParser(const QByteArray& bytes) : m_tokens(bytes), m_tables(m_content.tables) {}
     std::optional<RtfContent> parse();
 
 private:
@@ -183,15 +200,14 @@ private:
     bool unicodeWord(const RtfToken& token);
     void listOverrideWord(const RtfToken& token);
     void styleWord(const RtfToken& token);
-    void rowLookWord(const RtfToken& token);
     void styleName(QChar c);
     void symbol(char character);
     void character(QChar character);
     void endParagraph();
-    void endCell();
+    void endCell(int32_t depth);
     void keepParagraphState(RtfParagraph& paragraph);
-    void endRow();
-    void placeInTable(RtfParagraph& paragraph);
+    // The depth of the table the paragraph being read stands in; 0 outside tables.
+    int32_t tableDepth() { return group().inTable ? std::max(group().nesting, 1) : 0; }
     void finishPicture();
     void startEdgePart(const QByteArray& destination);
     void finishEdgePart();
@@ -201,9 +217,7 @@ private:
     struct OuterText {
         QByteArray destination;  // the header's or footer's
         std::vector<RtfParagraph> paragraphs;
-        int32_t table = -1;
-        int32_t row = 0;
-        int32_t cell = 0;
+        RtfTables::Place tables;
     };
 
     RtfTokens m_tokens;
@@ -214,21 +228,7 @@ private:
     int32_t m_fontNumber = 0;
     QString m_fontName;
     std::optional<QColor> m_colour;
-    // The table being read (-1 none), how many were read, and the place in it.
-    int32_t m_table = -1;
-    int32_t m_tables = 0;
-    int32_t m_row = 0;
-    int32_t m_cell = 0;
-    // The cell edges of the row being read from its left (\trleft, which
-    // the edges count from the page's margin), whether it has lines, and its
-    // padding: the left one in twips, else half the gap between its cells.
-    int32_t m_rowLeft = 0;
-    std::vector<int32_t> m_rowEdges;
-    bool m_rowLines = false;
-    bool m_borderOpen = false;  // a cell's or the row's side named, its line not yet
-    int32_t m_rowGap = -1;
-    int32_t m_rowPadding = -1;
-    bool m_paddingInTwips = false;
+    RtfTables m_tables;
     std::optional<OuterText> m_outer;
     // The levels of the list being read, and of those read by their ids.
     std::vector<RtfListLevel> m_listLevels;
@@ -337,8 +337,9 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         state.destination = Destination::Picture;
         state.startsPicture = true;
         m_pictures.startPicture();
-    } else if (name == "shppict") {
-        // Holds the picture that the shape stands for: read as a body group.
+    } else if (name == "shppict" || name == "nesttableprops") {
+        // Holds the picture that the shape stands for, or a nested row's
+        // definition and end: read as a body group.
     } else if (name == "leveltext" && state.destination == Destination::ListTable) {
         state.destination = Destination::LevelText;
     } else if (name == "listtable" || name == "listoverridetable") {
@@ -422,32 +423,23 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().alignment = alignment->alignment;
     } else if (isOneOf(kParagraphWords, token.word)) {
         if (group().destination == Destination::Body) endParagraph();
-    } else if (token.word == "cell") {
-        if (group().destination == Destination::Body) endCell();
-    } else if (token.word == "row") {
-        endRow();
-    } else if (token.word == "trowd") {
-        m_rowEdges.clear();
-        m_rowLeft = 0;
-        m_rowLines = false;
-        m_rowGap = -1;
-        m_rowPadding = -1;
-        m_paddingInTwips = false;
-    } else if (isRowLook(token.word)) {
-        rowLookWord(token);
-    } else if (token.word == "trleft" && token.hasParameter) {
-        m_rowLeft = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
-    } else if (token.word == "cellx" && token.hasParameter) {
-        if (m_rowEdges.size() < std::size_t(kMostRtfTableCells)) {
-            const int64_t edge = int64_t(token.parameter) - m_rowLeft;
-            m_rowEdges.push_back(static_cast<int32_t>(std::clamp<int64_t>(edge, 0, kMostRowTwips)));
-        }
+    } else if (token.word == "cell" || token.word == "nestcell") {
+        // \cell ends a cell of the outermost table, \nestcell one of a table nested in it.
+        if (group().destination == Destination::Body) endCell(token.word == "cell" ? 1 : std::max(tableDepth(), 2));
+    } else if (token.word == "row" || token.word == "nestrow") {
+        m_tables.endRow(token.word == "row" ? 1 : std::max(tableDepth(), 2));
+    } else if (m_tables.rowWord(token, std::max(tableDepth(), 1))) {
+        return;
+    } else if (token.word == "itap" && token.hasParameter) {
+        group().nesting = std::clamp(token.parameter, 1, kMostRtfTableNesting);
     } else if (token.word == "titlepg") {
         m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "intbl") {
         group().inTable = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "ulnone") {
         characters.underline = false;
+    } else if (token.word == "super" || token.word == "sub" || token.word == "nosupersub") {
+        characters.raised = token.word == "super" ? 1 : token.word == "sub" ? -1 : 0;
     } else if (token.word == "plain") {
         const QString link = characters.link;
         characters = RtfCharacters();
@@ -455,9 +447,11 @@ void RtfParser::bodyWord(const RtfToken& token) {
     } else if (token.word == "pard") {
         group().alignment = Qt::AlignLeft;
         group().inTable = false;
+        group().nesting = 1;
         group().list = 0;
         group().listLevel = 0;
         group().leftIndent.reset();
+        group().spacing = {};
         group().style = 0;
         group().outlineLevel = -1;
     } else if (token.word == "s" && token.hasParameter) {
@@ -468,8 +462,21 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().list = std::max(token.parameter, 0);
     } else if (token.word == "ilvl" && token.hasParameter) {
         group().listLevel = std::clamp(token.parameter, 0, kMostListLevels - 1);
-    } else if (token.word == "li" && token.hasParameter) {
+    } else if ((token.word == "li" || token.word == "lin") && token.hasParameter) {
         group().leftIndent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (const SpacingWord* spacing = findRow(kSpacingWords, token.word); spacing && token.hasParameter) {
+        group().spacing.*(spacing->twips) = std::clamp(token.parameter, spacing->least, kMostSpacingTwips);
+    } else if (const TabWord* tab = findRow(kTabWords, token.word)) {
+        group().nextTab = tab->type;
+    } else if ((token.word == "tx" || token.word == "tb") && token.hasParameter) {
+        if (token.word == "tx" && group().spacing.tabs.size() < kMostTabs) {
+            group().spacing.tabs.emplace_back(std::clamp(token.parameter, 0, kMostSpacingTwips), group().nextTab);
+        }
+        group().nextTab = QTextOption::LeftTab;
+    } else if (token.word == "sl" && token.hasParameter) {
+        group().spacing.line = std::clamp(token.parameter, -kMostSpacingTwips, kMostSpacingTwips);
+    } else if (token.word == "slmult") {
+        group().spacing.lineMultiple = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "deff" && token.hasParameter) {
         m_content.defaultFont = token.parameter;
     }
@@ -515,26 +522,6 @@ void RtfParser::listOverrideWord(const RtfToken& token) {
     const auto list = m_listDefinitions.find(m_overriddenList);
     if (token.word == "ls" && list != m_listDefinitions.end() && m_content.lists.size() < kMostLists) {
         m_content.lists[token.parameter] = list->second;
-    }
-}
-
-// A side named (\clbrdrt, \trbrdrl, ...) has a line when a line kind other
-// than none follows it; the padding's unit 3 is twips.
-void RtfParser::rowLookWord(const RtfToken& token) {
-    const int32_t value = token.hasParameter ? std::clamp(token.parameter, 0, kMostPaddingTwips) : 0;
-    if (token.word.startsWith("clbrdr") || token.word.startsWith("trbrdr")) {
-        m_borderOpen = true;
-    } else if (token.word == "brdrnone" || token.word == "brdrnil") {
-        m_borderOpen = false;
-    } else if (token.word.startsWith("brdr") && !isOneOf(kBorderDetails, token.word)) {
-        m_rowLines = m_rowLines || m_borderOpen;
-        m_borderOpen = false;
-    } else if (token.word == "trgaph") {
-        m_rowGap = value;
-    } else if (token.word == "trpaddl") {
-        m_rowPadding = value;
-    } else if (token.word == "trpaddfl") {
-        m_paddingInTwips = value == 3;
     }
 }
 
@@ -616,23 +603,20 @@ void RtfParser::character(QChar c) {
     }
 }
 
-// A paragraph of a table's cell while \intbl holds; one outside ends the table.
+// A paragraph of a table's cell while \intbl holds, in the table of its
+// depth (\itap); one outside ends the tables.
 void RtfParser::endParagraph() {
     RtfParagraph& paragraph = m_content.paragraphs.back();
     keepParagraphState(paragraph);
-    if (group().inTable) {
-        placeInTable(paragraph);
-    } else {
-        m_table = -1;
-    }
+    m_tables.place(paragraph, tableDepth());
     m_content.paragraphs.emplace_back();
 }
 
-void RtfParser::endCell() {
+void RtfParser::endCell(int32_t depth) {
     RtfParagraph& paragraph = m_content.paragraphs.back();
     keepParagraphState(paragraph);
-    placeInTable(paragraph);
-    m_cell = std::min(m_cell + 1, kMostRtfTableCells - 1);
+    m_tables.place(paragraph, depth);
+    m_tables.endCell(depth);
     m_content.paragraphs.emplace_back();
 }
 
@@ -643,19 +627,9 @@ void RtfParser::keepParagraphState(RtfParagraph& paragraph) {
     paragraph.list = group().list;
     paragraph.listLevel = group().listLevel;
     paragraph.leftIndent = group().leftIndent;
+    paragraph.spacing = group().spacing;
     paragraph.style = group().style;
     paragraph.outlineLevel = group().outlineLevel;
-}
-
-void RtfParser::endRow() {
-    if (m_table < 0) return;
-    RtfTable& table = m_content.tables[m_table];
-    if (m_rowEdges.size() > table.edges.size()) table.edges = m_rowEdges;
-    table.lines = table.lines || m_rowLines;
-    const int32_t padding = m_paddingInTwips && m_rowPadding >= 0 ? m_rowPadding : m_rowGap;
-    if (padding >= 0) table.padding = padding;
-    ++m_row;
-    m_cell = 0;
 }
 
 // A header or footer group gathers paragraphs of its own, its tables
@@ -667,9 +641,8 @@ void RtfParser::startEdgePart(const QByteArray& destination) {
         state.destination = Destination::Skip;
         return;
     }
-    m_outer = OuterText{destination, std::exchange(m_content.paragraphs, std::vector<RtfParagraph>(1)), m_table,
-                        m_row, m_cell};
-    m_table = -1;
+    m_outer = OuterText{destination, std::exchange(m_content.paragraphs, std::vector<RtfParagraph>(1)),
+                        m_tables.leave()};
     state.startsEdgePart = true;
 }
 
@@ -677,21 +650,8 @@ void RtfParser::finishEdgePart() {
     dropClosingParagraph(m_content.paragraphs);
     m_content.edgeParts[m_outer->destination] =
         std::exchange(m_content.paragraphs, std::move(m_outer->paragraphs));
-    m_table = m_outer->table;
-    m_row = m_outer->row;
-    m_cell = m_outer->cell;
+    m_tables.resume(std::move(m_outer->tables));
     m_outer.reset();
-}
-
-void RtfParser::placeInTable(RtfParagraph& paragraph) {
-    if (m_table < 0) {
-        m_table = m_tables++;
-        m_row = 0;
-        m_cell = 0;
-    }
-    paragraph.table = m_table;
-    paragraph.row = m_row;
-    paragraph.cell = m_cell;
 }
 
 // The picture becomes a run of the paragraph it stands in; a picture

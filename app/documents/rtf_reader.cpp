@@ -1,8 +1,8 @@
 // An RTF file's content made texts, the body and each header and footer:
 // marks become character formats, the most common size and the default font
 // are left to the body font the control gives the text, pictures become
-// resources in their line or floating, paragraphs of heading styles
-// headings, list items items of lists and the paragraphs of a table's cells
+// resources in their line or floating, paragraphs with their indents and
+// spacing, paragraphs of heading styles headings, list items items of lists and the paragraphs of a table's cells
 // a table with its widths.
 
 #include "app/documents/rtf_format.h"
@@ -11,10 +11,12 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/heading_styles.h"
+#include "app/documents/list_item_indents.h"
 #include "app/documents/list_kinds.h"
 #include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/rtf_parser.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 
 #include <QFont>
@@ -27,6 +29,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <map>
 #include <optional>
@@ -87,6 +90,8 @@ constexpr std::array<NumberKind, 5> kNumberKinds{{{0, QTextListFormat::ListDecim
                                                   {3, QTextListFormat::ListUpperAlpha},
                                                   {4, QTextListFormat::ListLowerAlpha}}};
 constexpr int32_t kBulletKind = 23;
+// \sl with \slmult1 counts in 240ths of a single line.
+constexpr double kTwipsPerSingleLine = 240;
 constexpr int32_t kNoNumberKind = 255;
 
 // The level a list item names; none outside the file's lists.
@@ -129,6 +134,32 @@ std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
     return content.colours[static_cast<std::size_t>(index)];
 }
 
+double pixelsOf(int32_t twips) { return double(twips) / shell::TwipsPerPixel; }
+
+// The paragraph's tab stops, indents, spacing and line spacing as the file gives them.
+void applySpacing(const RtfParagraph& paragraph, QTextBlockFormat& block) {
+    const rtf::RtfSpacing& spacing = paragraph.spacing;
+    if (paragraph.leftIndent) block.setLeftMargin(pixelsOf(std::max(*paragraph.leftIndent, 0)));
+    if (spacing.right) block.setRightMargin(pixelsOf(*spacing.right));
+    if (spacing.firstLine) block.setTextIndent(pixelsOf(*spacing.firstLine));
+    if (spacing.before) block.setTopMargin(pixelsOf(*spacing.before));
+    if (spacing.after) block.setBottomMargin(pixelsOf(*spacing.after));
+    if (!spacing.tabs.empty()) {
+        QList<QTextOption::Tab> tabs;
+        for (const auto& [twips, type] : spacing.tabs) {
+            tabs.append(QTextOption::Tab(pixelsOf(twips), type, type == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+        }
+        block.setTabPositions(tabs);
+    }
+    if (spacing.line == 0) return;
+    if (spacing.lineMultiple && spacing.line > 0) {
+        block.setLineHeight(100.0 * spacing.line / kTwipsPerSingleLine, QTextBlockFormat::ProportionalHeight);
+    } else {
+        block.setLineHeight(pixelsOf(std::abs(spacing.line)),
+                            spacing.line < 0 ? QTextBlockFormat::FixedHeight : QTextBlockFormat::MinimumHeight);
+    }
+}
+
 // Builds one text of the file: the body's or a header's or footer's paragraphs.
 class TextBuilder {
 public:
@@ -138,7 +169,8 @@ public:
 
 private:
     void fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph);
-    std::size_t insertTable(QTextCursor& cursor, std::size_t first);
+    std::size_t insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth);
+    bool isShown(const RtfParagraph& paragraph, std::size_t depth) const;
     void setColumnWidths(QTextTable& table, int32_t index) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
@@ -160,8 +192,8 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
     const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
     for (std::size_t index = 0; index < paragraphs.size();) {
         // A table goes after the block the cursor is in, as a table inserted at a block's end does.
-        if (paragraphs[index].table >= 0) {
-            index = insertTable(cursor, index);
+        if (!paragraphs[index].cells.empty()) {
+            index = insertTable(cursor, index, 0);
             freshBlock = true;
             continue;
         }
@@ -179,6 +211,7 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
     QTextBlockFormat block = cursor.blockFormat();
     block.setAlignment(paragraph.alignment);
     block.setHeadingLevel(headingLevelOf(m_content, paragraph));
+    applySpacing(paragraph, block);
     cursor.setBlockFormat(block);
     if (paragraph.mark) cursor.setBlockCharFormat(formatOf(*paragraph.mark));
     addToList(cursor, paragraph);
@@ -191,34 +224,62 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
     }
 }
 
-// The table of the paragraph at `first` with all its paragraphs, at the
-// cursor, its cells touching with one line between them where its rows
-// draw lines; the cursor is left in the block after it. Returns the index of
-// the first paragraph after the table.
-std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first) {
+// The table at the depth (0 the outermost) of the paragraph at `first`
+// with all its paragraphs, tables nested in its cells included, at the
+// cursor, its cells touching with one line between them where its rows draw
+// lines and padded as the file pads them; the cursor is left in the block
+// after it. Returns the index of the first paragraph after the table.
+std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth) {
     const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
+    const int32_t number = paragraphs[first].cells[depth].table;
     std::size_t end = first;
     int32_t rows = 0;
     int32_t columns = 0;
-    while (end < paragraphs.size() && paragraphs[end].table == paragraphs[first].table) {
-        rows = std::max(rows, paragraphs[end].row + 1);
-        columns = std::max(columns, paragraphs[end].cell + 1);
-        ++end;
+    for (; end < paragraphs.size() && paragraphs[end].cells.size() > depth &&
+           paragraphs[end].cells[depth].table == number;
+         ++end) {
+        rows = std::max(rows, paragraphs[end].cells[depth].row + 1);
+        if (isShown(paragraphs[end], depth)) columns = std::max(columns, paragraphs[end].cells[depth].cell + 1);
     }
-    const auto look = m_content.tables.find(paragraphs[first].table);
+    const auto look = m_content.tables.find(number);
     const rtf::RtfTable rowLook = look == m_content.tables.end() ? rtf::RtfTable() : look->second;
-    QTextTable* table = cursor.insertTable(rows, columns, WordProcessorTableFormat(rowLook.lines, rowLook.padding));
-    std::vector<char> filled(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), false);
-    for (std::size_t index = first; index < end; ++index) {
+    QTextTableFormat format = WordProcessorTableFormat(rowLook.lines, -1);
+    if (rowLook.padding) SetTablePadding(format, *rowLook.padding);
+    QTextTable* table = cursor.insertTable(rows, std::max(columns, 1), format);
+    // Whether a cell holds a paragraph yet, or has a fresh one after a table nested in it.
+    enum class Cell : char { Empty, Filled, AfterTable };
+    std::vector<Cell> cells(static_cast<std::size_t>(rows) * table->columns(), Cell::Empty);
+    for (std::size_t index = first; index < end;) {
         const RtfParagraph& paragraph = paragraphs[index];
-        QTextCursor cell = table->cellAt(paragraph.row, paragraph.cell).lastCursorPosition();
-        const std::size_t place = static_cast<std::size_t>(paragraph.row) * columns + paragraph.cell;
-        if (std::exchange(filled[place], char(1)) != 0) cell.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        fillBlock(cell, paragraph);
+        const rtf::RtfCellPlace& place = paragraph.cells[depth];
+        if (place.cell >= table->columns()) {
+            ++index;
+            continue;
+        }
+        QTextCursor inCell = table->cellAt(place.row, place.cell).lastCursorPosition();
+        Cell& state = cells[static_cast<std::size_t>(place.row) * table->columns() + place.cell];
+        if (paragraph.cells.size() > depth + 1) {
+            index = insertTable(inCell, index, depth + 1);
+            state = Cell::AfterTable;
+            continue;
+        }
+        if (std::exchange(state, Cell::Filled) == Cell::Filled) inCell.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        fillBlock(inCell, paragraph);
+        ++index;
     }
-    setColumnWidths(*table, paragraphs[first].table);
+    setColumnWidths(*table, number);
+    PadCells(*table, rowLook.cellPadding);
     cursor.setPosition(table->lastPosition() + 1);
     return end;
+}
+
+// A cell that the row does not define and that holds nothing is left out:
+// some word processors end a row holding a nested table with one cell more.
+bool TextBuilder::isShown(const RtfParagraph& paragraph, std::size_t depth) const {
+    const auto look = m_content.tables.find(paragraph.cells[depth].table);
+    const std::size_t defined = look == m_content.tables.end() ? 0 : look->second.edges.size();
+    return defined == 0 || std::size_t(paragraph.cells[depth].cell) < defined || !paragraph.runs.empty() ||
+           paragraph.cells.size() > depth + 1;
 }
 
 // The table as wide as its row, and each column its share of it from its
@@ -247,6 +308,10 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
     if (characters.italic) format.setFontItalic(true);
     if (characters.underline) format.setFontUnderline(true);
     if (characters.strike) format.setFontStrikeOut(true);
+    if (characters.raised != 0) {
+        format.setVerticalAlignment(characters.raised > 0 ? QTextCharFormat::AlignSuperScript
+                                                          : QTextCharFormat::AlignSubScript);
+    }
     const auto font = m_content.fonts.find(characters.font);
     if (characters.font != m_content.defaultFont && font != m_content.fonts.end() && !font->second.isEmpty()) {
         format.setFontFamilies({font->second});
@@ -277,6 +342,7 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
     const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
     const std::optional<QTextListFormat> format = level ? listFormatOf(*level, paragraph.listLevel) : std::nullopt;
     if (!format) return;
+    DropListIndents(cursor);
     QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];
     if (list.isNull()) {
         list = cursor.createList(*format);

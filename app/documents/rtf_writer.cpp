@@ -12,6 +12,7 @@
 #include "app/documents/list_kinds.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/picture_placement.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "platform/text/cp1252.h"
 
@@ -24,6 +25,7 @@
 #include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextList>
+#include <QTextOption>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
@@ -40,6 +42,8 @@ namespace {
 constexpr qsizetype kHexLine = 128;
 // The widest cell line RTF takes, in twips.
 constexpr int kWidestLine = 75;
+// \sl with \slmult1 counts in 240ths of a single line.
+constexpr double kTwipsPerSingleLine = 240;
 
 QByteArray escapedCharacter(QChar c) {
     if (c == u'\\' || c == u'{' || c == u'}') return QByteArray(1, '\\') + char(c.unicode());
@@ -172,6 +176,40 @@ QByteArray styleSheet(const HeadingSizes& headingSizes) {
     return sheet + "}\n";
 }
 
+QByteArray tabKindWord(QTextOption::TabType type) {
+    switch (type) {
+    case QTextOption::RightTab: return "\\tqr";
+    case QTextOption::CenterTab: return "\\tqc";
+    case QTextOption::DelimiterTab: return "\\tqdec";
+    default: return {};
+    }
+}
+
+// The paragraph's tab stops, spacing and line spacing, and its indents where its list's level gives none.
+QByteArray spacingWords(const QTextBlock& block) {
+    const QTextBlockFormat format = block.blockFormat();
+    QByteArray words;
+    const auto add = [&format, &words](QTextFormat::Property property, const char* word, double pixels) {
+        if (format.hasProperty(property)) words += word + twips(pixels);
+    };
+    if (block.textList() == nullptr) {
+        add(QTextFormat::BlockLeftMargin, "\\li", format.leftMargin());
+        add(QTextFormat::TextIndent, "\\fi", format.textIndent());
+    }
+    add(QTextFormat::BlockRightMargin, "\\ri", format.rightMargin());
+    add(QTextFormat::BlockTopMargin, "\\sb", format.topMargin());
+    add(QTextFormat::BlockBottomMargin, "\\sa", format.bottomMargin());
+    for (const QTextOption::Tab& tab : format.tabPositions()) words += tabKindWord(tab.type) + "\\tx" + twips(tab.position);
+    if (!format.hasProperty(QTextFormat::LineHeight)) return words;
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        return words + "\\sl" + decimal(std::lround(format.lineHeight() * kTwipsPerSingleLine / 100)) + "\\slmult1";
+    case QTextBlockFormat::FixedHeight: return words + "\\sl-" + twips(format.lineHeight()) + "\\slmult0";
+    case QTextBlockFormat::MinimumHeight: return words + "\\sl" + twips(format.lineHeight()) + "\\slmult0";
+    default: return words;
+    }
+}
+
 // A heading names its level's style.
 QByteArray headingWords(const QTextBlock& block) {
     const int level = std::min(block.blockFormat().headingLevel(), kWrittenHeadingLevels);
@@ -179,13 +217,24 @@ QByteArray headingWords(const QTextBlock& block) {
     return "\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1);
 }
 
-// The row's cells' padding: as half the gap between them for older readers,
-// and on each side in twips.
+// The row's cells' padding: the left one as half the gap between them for
+// older readers, and on each side in twips.
 QByteArray rowPadding(const QTextTableFormat& format) {
-    const QByteArray twips = decimal(CellPaddingTwips(format));
-    return "\\trowd\\trgaph" + twips + "\\trpaddl" + twips + "\\trpaddt" + twips + "\\trpaddr" + twips + "\\trpaddb" +
-           twips + "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
+    const CellPadding padding = TablePadding(format);
+    return "\\trowd\\trgaph" + decimal(padding.left) + "\\trpaddl" + decimal(padding.left) + "\\trpaddt" +
+           decimal(padding.top) + "\\trpaddr" + decimal(padding.right) + "\\trpaddb" + decimal(padding.bottom) +
+           "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
 }
+
+// A cell's padding where it is not its table's. Word takes \clpadl for the
+// top and \clpadt for the left side, and other readers follow it.
+QByteArray cellPadding(const QTextTableCell& cell, const QTextTableFormat& table) {
+    const CellPadding padding = PaddingOfCell(cell, table);
+    if (padding == TablePadding(table)) return {};
+    return "\\clpadfl3\\clpadl" + decimal(padding.top) + "\\clpadft3\\clpadt" + decimal(padding.left) +
+           "\\clpadfb3\\clpadb" + decimal(padding.bottom) + "\\clpadfr3\\clpadr" + decimal(padding.right);
+}
+
 
 class RtfWriter {
 public:
@@ -207,6 +256,7 @@ private:
     QByteArray marksOf(const QTextCharFormat& format);
     int fontIndex(const QString& family);
     int colourIndex(const QColor& colour);
+    QByteArray cellShading(const QTextCharFormat& format);
     QByteArray header() const;
     QByteArray pageFormatting() const;
     void openLink(const QTextCharFormat& format);
@@ -290,7 +340,8 @@ void RtfWriter::table(const QTextTable& table) {
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.column() != column) continue;
             cells.push_back(cell);
-            m_body += lines + "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
+            m_body += lines + cellPadding(cell, table.format()) + cellShading(cell.format()) +
+                      "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
         }
         m_body += '\n';
         for (const QTextTableCell& cell : cells) this->cell(cell, row);
@@ -374,7 +425,7 @@ QByteArray RtfWriter::listWords(const QTextBlock& block) {
 // Every paragraph ends with its mark, the last one too, as word processors write them.
 void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
     m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + headingWords(block) +
-              alignmentWord(block.blockFormat().alignment()) + listWords(block) + ' ';
+              alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + ' ';
     if (block.textList() != nullptr) m_body += "{\\listtext\\pard\\plain " + itemText(block) + "\\tab}";
     for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment());
     closeLink();
@@ -413,6 +464,8 @@ QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
     if (format.fontItalic()) marks += "\\i";
     if (format.fontUnderline()) marks += "\\ul";
     if (format.fontStrikeOut()) marks += "\\strike";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) marks += "\\super";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) marks += "\\sub";
     const QString family = format.fontFamilies().toStringList().value(0);
     if (!family.isEmpty()) marks += "\\f" + QByteArray::number(fontIndex(family));
     if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0) {
@@ -475,6 +528,12 @@ int RtfWriter::fontIndex(const QString& family) {
     if (found != m_fonts.end()) return int(found - m_fonts.begin());
     m_fonts.push_back(family);
     return int(m_fonts.size()) - 1;
+}
+
+// A cell's shading: the background it shows.
+QByteArray RtfWriter::cellShading(const QTextCharFormat& format) {
+    if (format.background().style() == Qt::NoBrush) return {};
+    return "\\clcbpat" + decimal(colourIndex(format.background().color()));
 }
 
 // Entry 0 of the table is the automatic colour: ours count from 1.

@@ -7,6 +7,7 @@
 #include "app/forms/documents/ruler_measure.h"
 
 #include <QCheckBox>
+#include <QString>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 
@@ -32,7 +33,10 @@ void frmDocumentTable::buildRows() {
     txtBorder->setRange(0, table_dialog::kMostBorder);
     txtBorder->setSingleStep(0.75);
     txtBorder->setSuffix(" pt");
-    txtPadding = AddMeasure("txtPadding", "Cell padding:", table_dialog::kMostSpace);
+    const char* sides[] = {"Cell padding top:", "Cell padding left:", "Cell padding bottom:", "Cell padding right:"};
+    for (size_t side = 0; side < txtPadding.size(); ++side) {
+        txtPadding[side] = AddMeasure(QStringLiteral("txtPadding(%1)").arg(side), sides[side], table_dialog::kMostSpace);
+    }
     txtSpacing = AddMeasure("txtSpacing", "Cell spacing:", table_dialog::kMostSpace);
     cboColumn = AddRow("cboColumn", "Column:", new QComboBox);
     txtColumnWidth = AddMeasure("txtColumnWidth", "Width (0 automatic):", table_dialog::kMostColumn);
@@ -41,7 +45,10 @@ void frmDocumentTable::buildRows() {
 void frmDocumentTable::preset() {
     chkGridLines->setChecked(m_table.gridLines);
     txtBorder->setValue(m_table.borderWidth);
-    txtPadding->setTwips(m_table.cellPadding);
+    const CellPadding& padding = m_table.cellPadding;
+    for (size_t side = 0; side < txtPadding.size(); ++side) {
+        txtPadding[side]->setTwips(std::array{padding.top, padding.left, padding.bottom, padding.right}[side]);
+    }
     txtSpacing->setTwips(m_table.cellSpacing);
     for (size_t column = 0; column < m_table.columnWidths.size(); ++column) {
         cboColumn->addItem(QStringLiteral("Column %1").arg(column + 1));
@@ -62,7 +69,8 @@ bool frmDocumentTable::Apply() {
     showColumn(m_shownColumn);
     m_table.gridLines = chkGridLines->isChecked();
     m_table.borderWidth = txtBorder->value();
-    m_table.cellPadding = txtPadding->twips();
+    m_table.cellPadding = {txtPadding[0]->twips(), txtPadding[1]->twips(), txtPadding[2]->twips(),
+                           txtPadding[3]->twips()};
     m_table.cellSpacing = txtSpacing->twips();
     m_control.SetTableAttributesAtCaret(m_table);
     return true;

@@ -1,10 +1,12 @@
 // The text control's "Table" attributes dialog for the table at the caret:
-// whether its cells show lines and their width, the padding inside a cell,
+// whether its cells show lines and their width, the padding inside a cell on each side,
 // the spacing between cells, and each column's width (0 automatic).
 #pragma once
 
 #include "app/documents/document_text_control.h"
 #include "app/forms/documents/document_dialog.h"
+
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +23,8 @@ public:
     QCheckBox* chkGridLines = nullptr;
     // Points.
     QDoubleSpinBox* txtBorder = nullptr;
-    RulerMeasureBox* txtPadding = nullptr;
+    // The padding at the top, left, bottom and right.
+    std::array<RulerMeasureBox*, 4> txtPadding{};
     RulerMeasureBox* txtSpacing = nullptr;
     // "Column 1" ... and the width of the one chosen.
     QComboBox* cboColumn = nullptr;

@@ -14,9 +14,10 @@
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/picture_placement.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
-#include "tests/support/deadline.h"
+#include "tests/app/documents/python_docx_reading.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -26,9 +27,7 @@
 #include <QFont>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -149,8 +148,9 @@ struct Heading {
     int level;
 };
 const std::vector<Heading> kHeadings{{"Motor Starter Manual", 1}, {"Wiring", 2}, {"Terminals", 3}};
-// The cell padding of the handed-on table and of the fixed one, in twips.
-const std::vector<int32_t> kPaddings{30, 60};
+// The cell padding of the handed-on table and of the fixed one, in twips:
+// top, left, bottom and right.
+const std::vector<documents::CellPadding> kPaddings{{30, 30, 30, 30}, {45, 60, 90, 120}};
 // The floating picture's distances from the text in twips, left, top, right
 // and bottom, as the picture dialog sets them: 0.05, 0.07, 0.1 and 0 inches.
 constexpr std::array<int32_t, 4> kFloatDistances{72, 101, 144, 0};
@@ -296,12 +296,13 @@ void expectHeadingsReadBack(const QTextDocument& text, const QTextDocument& writ
 }
 
 // A table laid out at the widths of its columns with one line between its
-// cells, which touch, and the padding it was written with.
-void expectSingleLined(const QTextTable& table, int32_t paddingTwips) {
+// cells, which touch, and the padding it was written with, in each of its cells.
+void expectSingleLined(const QTextTable& table, const documents::CellPadding& padding) {
     const QTextTableFormat format = table.format();
     EXPECT_EQ(format.cellSpacing(), 0);
     EXPECT_TRUE(format.borderCollapse());
-    EXPECT_NEAR(format.cellPadding() * shell::TwipsPerPixel, paddingTwips, shell::TwipsPerPixel / 2);
+    EXPECT_EQ(documents::TablePadding(format), padding);
+    EXPECT_EQ(documents::PaddingOfCell(table.cellAt(1, 1), format), padding);
 }
 
 // What the program reads back: the paragraphs it shows, the headings, the
@@ -345,15 +346,6 @@ void expectWholeDocumentReadBack(const QTextDocument& text, const QTextDocument&
 
 // The package as python-docx reads it (Debian's own interpreter, which has it).
 
-QJsonObject readByPythonDocx(const QString& path) {
-    QProcess python;
-    python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON), {QStringLiteral(TRELLISANDE_DOCX_SECOND_READER), path});
-    python.waitForFinished(testing_support::kWaitDeadlineMs);
-    const QByteArray output = python.readAllStandardOutput();
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(output).object();
-}
-
 // The headings' paragraphs have Word's heading styles, which are headings
 // (outline levels) at the sizes the text shows, bold; other paragraphs are Normal.
 void expectDocxHeadings(const QJsonObject& read, const std::map<QString, QString>& styleOf,
@@ -372,7 +364,7 @@ void expectDocxHeadings(const QJsonObject& read, const std::map<QString, QString
 }
 
 void expectDocxSecondReading(const QString& path, const QString& localFile, const QTextDocument& written) {
-    const QJsonObject read = readByPythonDocx(path);
+    const QJsonObject read = testing_support::readByPythonDocx(path);
     QStringList texts;
     std::map<QString, std::pair<QString, QString>> listOf;  // text: list, level
     std::map<QString, QString> styleOf;
@@ -405,10 +397,14 @@ void expectDocxSecondReading(const QString& path, const QString& localFile, cons
     EXPECT_EQ(tables[1].toObject()["width"].toString(), "7920") << "fixed columns make the table's width";
     for (qsizetype index = 0; index < tables.size(); ++index) {
         EXPECT_EQ(tables[index].toObject()["lines"].toInt(), 6);
-        const QString padding = QString::number(kPaddings[size_t(index)]);
-        EXPECT_EQ(tables[index].toObject()["padding"].toArray(), QJsonArray({padding, padding, padding, padding}));
+        const documents::CellPadding& padding = kPaddings[size_t(index)];
+        EXPECT_EQ(tables[index].toObject()["padding"].toArray(),
+                  QJsonArray({QString::number(padding.top), QString::number(padding.left),
+                              QString::number(padding.bottom), QString::number(padding.right)}));
     }
-    EXPECT_EQ(read["floats"].toArray(), QJsonArray({"left"}));
+    QJsonArray places;
+    places.append(QJsonArray({"column", "0"}));
+    EXPECT_EQ(read["floats"].toArray(), places) << "the float stands at the column's left edge, as the pane shows it";
     const auto units = [](size_t side) {
         return QString::number(kFloatDistances[side] * documents::kEnglishUnitsPerTwip);
     };

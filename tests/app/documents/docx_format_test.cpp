@@ -426,6 +426,9 @@ TEST_F(DocxFile, AnAnchoredPictureFloatsWhenTheTextWrapsRoundIt) {
     const QByteArray left = R"(<wp:positionH relativeFrom="column"><wp:align>left</wp:align></wp:positionH>)";
     const QByteArray right = R"(<wp:positionH relativeFrom="margin"><wp:align>right</wp:align></wp:positionH>)";
     const QByteArray offset = R"(<wp:positionH relativeFrom="page"><wp:posOffset>914400</wp:posOffset></wp:positionH>)";
+    // Five inches into the column of six and a half.
+    const QByteArray offsetRight =
+        R"(<wp:positionH relativeFrom="column"><wp:posOffset>4572000</wp:posOffset></wp:positionH>)";
     const QByteArray below = R"(<wp:positionV relativeFrom="paragraph"><wp:align>bottom</wp:align></wp:positionV>)";
     const struct {
         const char* name;
@@ -435,6 +438,8 @@ TEST_F(DocxFile, AnAnchoredPictureFloatsWhenTheTextWrapsRoundIt) {
         {"square wrap at the left", left + below + "<wp:wrapSquare wrapText=\"bothSides\"/>", QTextFrameFormat::FloatLeft},
         {"tight wrap at the right", right + "<wp:wrapTight wrapText=\"bothSides\"/>", QTextFrameFormat::FloatRight},
         {"square wrap at an offset", offset + "<wp:wrapSquare wrapText=\"bothSides\"/>", QTextFrameFormat::FloatLeft},
+        {"square wrap at an offset in the column's right half",
+         offsetRight + "<wp:wrapSquare wrapText=\"bothSides\"/>", QTextFrameFormat::FloatRight},
         {"text above and below", right + "<wp:wrapTopAndBottom/>", QTextFrameFormat::InFlow},
         {"over the text", left + "<wp:wrapNone/>", QTextFrameFormat::InFlow},
     };

@@ -1,8 +1,8 @@
 # Reads a Word package with python-docx, as a second reader of our exports,
-# and prints as JSON: the body's paragraphs with their style, list and level,
+# and prints as JSON: the body's paragraphs with their style, list, level and layout,
 # the heading styles' sizes and outline levels, each list's number format by
 # level, the tables' widths, lines and cell padding, the floating pictures'
-# alignment and distances, the inline ones, the header, footer and link targets.
+# places (what they stand relative to, and their alignment or offset) and distances, the inline ones, the header, footer and link targets.
 import json
 import sys
 
@@ -26,11 +26,26 @@ def text(element):
     return ''.join(find(element, './/w:t/text()'))
 
 
+def points(length):
+    return '' if length is None else '%g' % length.pt
+
+
+# Spacing before and after, line spacing (a multiple, or points), left, right
+# and first-line indents in points, as python-docx gives them.
+def layout(paragraph):
+    f = paragraph.paragraph_format
+    line = f.line_spacing
+    line = '' if line is None else ('%g' % line if isinstance(line, float) else points(line) + 'pt')
+    return [points(f.space_before), points(f.space_after), line, points(f.left_indent), points(f.right_indent),
+            points(f.first_line_indent)]
+
+
 document = docx.Document(sys.argv[1])
 body = document.element.body
 paragraphs = [{'text': text(p), 'style': Paragraph(p, document.part).style.name,
                'list': value(p, './w:pPr/w:numPr/w:numId/@w:val'),
-               'level': value(p, './w:pPr/w:numPr/w:ilvl/@w:val')} for p in find(body, './w:p')]
+               'level': value(p, './w:pPr/w:numPr/w:ilvl/@w:val'),
+               'layout': layout(Paragraph(p, document.part))} for p in find(body, './w:p')]
 headings = {s.name: {'size': s.font.size.pt if s.font.size else 0, 'bold': bool(s.font.bold),
                      'outline': value(s.element, './w:pPr/w:outlineLvl/@w:val')}
             for s in document.styles if s.type == WD_STYLE_TYPE.PARAGRAPH and s.name.startswith('Heading')}
@@ -51,7 +66,8 @@ section = document.sections[0]
 print(json.dumps({
     'paragraphs': paragraphs, 'headings': headings, 'formats': formats, 'tables': tables,
     'last': body[-2].tag == qn('w:p'),
-    'floats': find(body, './/wp:anchor[wp:wrapSquare]/wp:positionH/wp:align/text()'),
+    'floats': [[value(h, './@relativeFrom'), value(h, './wp:align/text()') or value(h, './wp:posOffset/text()')]
+               for h in find(body, './/wp:anchor[wp:wrapSquare]/wp:positionH')],
     'floatDistances': [[a.get(side) for side in ('distT', 'distB', 'distL', 'distR')]
                        for a in find(body, './/wp:anchor[wp:wrapSquare]')],
     'inline': len(find(body, './/wp:inline')),

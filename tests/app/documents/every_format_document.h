@@ -142,7 +142,7 @@ inline void fillThroughTheWindows(documents::DocumentTextControl& control, const
     control.InsertSectionBreak();
     control.SetSectionPage(2, {15840, 12240, 1, 1080, 1080, 720, 720});
     control.InsertTable(2, 3);
-    control.SetTableAttributesAtCaret({true, 1.5, 90, 30, {1440, 0, 2880}});
+    control.SetTableAttributesAtCaret({true, 1.5, {60, 90, 120, 150}, 30, {1440, 0, 2880}});
     QTextTable* table = control.textCursor().currentTable();
     table->cellAt(0, 0).firstCursorPosition().insertText("K1");
     table->cellAt(1, 2).firstCursorPosition().insertText("Running");

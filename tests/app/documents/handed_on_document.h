@@ -57,7 +57,7 @@ inline void fillHandedOnDocument(documents::DocumentTextControl& control, const 
     cursor.insertBlock();
     control.setTextCursor(cursor);
     control.InsertTable(2, 3);
-    control.SetTableAttributesAtCaret({true, 0.75, 30, 0, {kHandedOnColumns[0], 0, kHandedOnColumns[2]}});
+    control.SetTableAttributesAtCaret({true, 0.75, {30, 30, 30, 30}, 0, {kHandedOnColumns[0], 0, kHandedOnColumns[2]}});
     const char* const cells[] = {"Coil", "K1", "Main contactor", "Lamp", "H1", "Running"};
     QTextTable* table = control.textCursor().currentTable();
     for (int cell = 0; cell < 6; ++cell) table->cellAt(cell / 3, cell % 3).firstCursorPosition().insertText(cells[cell]);

@@ -129,7 +129,9 @@ TEST_F(DocumentTablesWindowTest, TheAttributesDialogChangesTheTableAtTheCaret) {
             EXPECT_TRUE(dialog.chkGridLines->isChecked());
             EXPECT_EQ(dialog.cboColumn->count(), 2);
             dialog.chkGridLines->setChecked(false);
-            dialog.txtPadding->setTwips(150);
+            for (size_t side = 0; side < dialog.txtPadding.size(); ++side) {
+                dialog.txtPadding[side]->setTwips(int32_t(60 * (side + 1)));
+            }
             dialog.cboColumn->setCurrentIndex(1);
             dialog.txtColumnWidth->setTwips(1440);
             dialog.cboColumn->setCurrentIndex(0);
@@ -140,7 +142,7 @@ TEST_F(DocumentTablesWindowTest, TheAttributesDialogChangesTheTableAtTheCaret) {
     ASSERT_TRUE(changed);
     EXPECT_FALSE(changed->gridLines);
     EXPECT_EQ(table.format().borderStyle(), QTextFrameFormat::BorderStyle_None);
-    EXPECT_EQ(changed->cellPadding, 150);
+    EXPECT_EQ(changed->cellPadding, (documents::CellPadding{60, 120, 180, 240}));
     EXPECT_EQ(changed->columnWidths, (std::vector<int32_t>{720, 1440}));
 
     // A cancel changes nothing; outside a table the dialog says where the caret must be.

@@ -1,0 +1,282 @@
+// Word and RTF files both ways: the paragraph layout, cell padding and nested
+// tables of files word processors wrote come in as they show them, and every
+// paragraph, table and picture format the windows set comes back from an
+// export as it was shown.
+
+#include "app/documents/document_files.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/table_padding.h"
+#include "tests/app/documents/every_format_document.h"
+#include "tests/app/documents/python_docx_reading.h"
+#include "tests/app/documents/shown_document.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <map>
+#include <ostream>
+#include <utility>
+#include <string>
+#include <vector>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace word_processor_exchange_test {
+namespace {
+
+using documents::CellPadding;
+using documents::DocumentTextControl;
+
+QString fixture(const char* name) { return QStringLiteral(TRELLISANDE_DOCUMENT_FIXTURES "/") + name; }
+
+class WordProcessorExchange : public testing_support::TextControlTest {
+protected:
+    QString path(const QString& name) const { return QString::fromStdString(m_folder.path()) + "/" + name; }
+
+    testing_support::TemporaryFolder m_folder;
+};
+
+int32_t twips(double pixels) { return int32_t(std::lround(pixels * shell::TwipsPerPixel)); }
+
+QTextBlock blockOf(const QTextDocument& text, const QString& part) {
+    return text.findBlock(int(text.toPlainText().indexOf(part)));
+}
+
+// A paragraph as a word processor shows it, in twips, its line height as
+// Qt's kind and its value (per cent, or twips).
+struct ParagraphLayout {
+    const char* text;
+    int32_t left, right, firstLine, before, after;
+    int lineKind;
+    int32_t line;
+};
+
+// The fixture's paragraphs; python-docx's Normal style spaces each 10 points
+// after and at 115 % lines.
+const ParagraphLayout kFixtureParagraphs[] = {
+    {"Indented", 1440, 720, 720, 0, 200, QTextBlockFormat::ProportionalHeight, 115},
+    {"Hanging", 1080, 0, -360, 0, 200, QTextBlockFormat::ProportionalHeight, 115},
+    {"Spaced", 0, 0, 0, 480, 240, QTextBlockFormat::ProportionalHeight, 200},
+    {"Exact lines", 0, 0, 0, 0, 200, QTextBlockFormat::FixedHeight, 360},
+    {"Sub paragraph", 1920, 0, 0, 0, 200, QTextBlockFormat::ProportionalHeight, 115},
+};
+
+ParagraphLayout layoutOf(const QTextDocument& text, const char* part) {
+    const QTextBlockFormat format = blockOf(text, part).blockFormat();
+    const bool proportional = format.lineHeightType() == QTextBlockFormat::ProportionalHeight;
+    return {part,
+            twips(format.leftMargin()),
+            twips(format.rightMargin()),
+            twips(format.textIndent()),
+            twips(format.topMargin()),
+            twips(format.bottomMargin()),
+            format.lineHeightType(),
+            proportional ? int32_t(std::lround(format.lineHeight())) : twips(format.lineHeight())};
+}
+
+std::string describe(const ParagraphLayout& p) {
+    return std::string(p.text) + ": indents " + std::to_string(p.left) + " " + std::to_string(p.right) + " " +
+           std::to_string(p.firstLine) + ", spacing " + std::to_string(p.before) + " " + std::to_string(p.after) +
+           ", line " + std::to_string(p.lineKind) + ":" + std::to_string(p.line);
+}
+
+const QTextTable* firstTable(const QTextDocument& text) {
+    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+        if (const auto* table = qobject_cast<const QTextTable*>(frame)) return table;
+    }
+    return nullptr;
+}
+
+// The Word file and LibreOffice's RTF of it: each paragraph's indents,
+// spacing and line spacing, the table's padding on each side and the cell
+// padded on its own (top 0.3 in, left 0.05 in).
+TEST_F(WordProcessorExchange, AWordProcessorsParagraphLayoutAndCellPaddingComeIn) {
+    for (const auto& [file, format] : {std::pair{"paragraphs-and-padding.docx", documents::kWordXmlFormat},
+                                       std::pair{"paragraphs-and-padding.rtf", documents::kRichTextFormat}}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(control->Load(fixture(file), 0, format).number, 0);
+        const QTextDocument& text = *control->document();
+        for (const ParagraphLayout& expected : kFixtureParagraphs) {
+            EXPECT_EQ(describe(layoutOf(text, expected.text)), describe(expected));
+        }
+        const QTextTable* table = firstTable(text);
+        ASSERT_NE(table, nullptr);
+        const CellPadding tablePadding{144, 288, 144, 288};
+        EXPECT_EQ(documents::TablePadding(table->format()), tablePadding);
+        EXPECT_EQ(documents::PaddingOfCell(table->cellAt(0, 1), table->format()), tablePadding);
+        EXPECT_EQ(documents::PaddingOfCell(table->cellAt(1, 1), table->format()), (CellPadding{432, 72, 144, 288}));
+    }
+}
+
+// A table's text as rows of cells, a nested table in brackets where it stands.
+std::string outline(const QTextFrame& frame);
+
+std::string outlineOfTable(const QTextTable& table) {
+    std::string text = "[";
+    for (int row = 0; row < table.rows(); ++row) {
+        if (row > 0) text += " / ";
+        for (int column = 0; column < table.columns(); ++column) {
+            if (column > 0) text += " | ";
+            const QTextTableCell cell = table.cellAt(row, column);
+            std::string content;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (const auto* inner = qobject_cast<const QTextTable*>(it.currentFrame())) {
+                    content += (content.empty() ? "" : " ") + outlineOfTable(*inner);
+                } else if (!it.currentBlock().text().isEmpty()) {
+                    content += (content.empty() ? "" : " ") + it.currentBlock().text().toStdString();
+                }
+            }
+            text += content;
+        }
+    }
+    return text + "]";
+}
+
+std::string outline(const QTextFrame& frame) {
+    std::string text;
+    for (auto it = frame.begin(); !it.atEnd(); ++it) {
+        if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame())) {
+            text += outlineOfTable(*table) + " ";
+        } else if (!it.currentBlock().text().isEmpty()) {
+            text += it.currentBlock().text().toStdString() + " ";
+        }
+    }
+    return text;
+}
+
+// A nested table as Word writes it: its rows' definitions after their cells,
+// and text for readers without nested tables after each of its rows.
+const char* const kWordNestedTable =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Calibri;}}\n"
+    "\\pard\\plain Before\\par\n"
+    "\\trowd\\trgaph108\\cellx3000\\cellx6000\n"
+    "\\pard\\intbl Outer one\\cell\n"
+    "\\pard\\intbl Outer two\\par\n"
+    "\\pard\\intbl\\itap2 Inner one\\nestcell Inner two\\nestcell\n"
+    "{\\*\\nesttableprops\\trowd\\trgaph108\\cellx1000\\cellx2000\\nestrow}{\\nonesttables NESTED FALLBACK ONE\\par}\n"
+    "\\pard\\intbl\\itap2 Inner three\\nestcell Inner four\\nestcell\n"
+    "{\\*\\nesttableprops\\trowd\\trgaph108\\cellx1000\\cellx2000\\nestrow}{\\nonesttables NESTED FALLBACK TWO\\par}\n"
+    "\\pard\\intbl\\itap1\\cell\n"
+    "\\trowd\\trgaph108\\cellx3000\\cellx6000\\row\n"
+    "\\pard\\plain After\\par}";
+
+TEST_F(WordProcessorExchange, NestedRtfTablesComeInNestedWithoutTheirStandInText) {
+    QFile word(path("word.rtf"));
+    ASSERT_TRUE(word.open(QIODevice::WriteOnly));
+    word.write(kWordNestedTable);
+    word.close();
+    const struct {
+        const char* what;
+        QString file;
+        std::string outline;
+    } cases[] = {
+        {"as Word writes them", path("word.rtf"),
+         "Before [Outer one | Outer two [Inner one | Inner two / Inner three | Inner four]] After "},
+        {"as LibreOffice writes them, two deep", fixture("nested-tables.rtf"),
+         "Before [Outer one | Outer two / Outer three [Inner one | Inner two / Inner three | [Deep one | Deep two]] | "
+         "Outer four] After "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(control->Load(c.file, 0, documents::kRichTextFormat).number, 0);
+        EXPECT_EQ(outline(*control->document()->rootFrame()), c.outline);
+    }
+}
+
+// What the windows set on paragraphs, tables and pictures, lists left out:
+// alignment, indents, spacing and line spacing, headings, a table padded on
+// each side with a cell of its own padding, and a floating and an inline picture.
+void fillEveryFormat(DocumentTextControl& control, const QString& picture) {
+    QTextCursor cursor(control.document());
+    cursor.insertText("Pump station");
+    documents::ApplyHeadingLevel(cursor, 2);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    testing_support::addFormattedParagraph(cursor);
+    QTextBlockFormat spaced;
+    spaced.setTopMargin(32);
+    spaced.setBottomMargin(32);
+    spaced.setLineHeight(200, QTextBlockFormat::ProportionalHeight);
+    cursor.insertBlock(spaced, QTextCharFormat());
+    cursor.insertText("Double spaced with 24 points before and after");
+    QTextBlockFormat indented;
+    indented.setLeftMargin(96);
+    indented.setTextIndent(48);
+    indented.setAlignment(Qt::AlignRight);
+    cursor.insertBlock(indented, QTextCharFormat());
+    cursor.insertText("Indented an inch, its first line half an inch more");
+    QTextBlockFormat fixed;
+    fixed.setLineHeight(24, QTextBlockFormat::FixedHeight);
+    fixed.setTextIndent(-24);
+    fixed.setLeftMargin(48);
+    cursor.insertBlock(fixed, QTextCharFormat());
+    cursor.insertText("Exact lines and a hanging first line");
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    control.setTextCursor(cursor);
+    control.InsertTable(2, 3);
+    control.SetTableAttributesAtCaret({true, 0.75, {60, 90, 120, 150}, 0, {1440, 0, 2880}});
+    QTextTable* table = control.textCursor().currentTable();
+    table->cellAt(0, 0).firstCursorPosition().insertText("K1");
+    table->cellAt(1, 2).firstCursorPosition().insertText("Running");
+    QTextTableCell own = table->cellAt(1, 1);
+    documents::SetPaddingOfCell(own, {300, 30, 0, 45}, table->format());
+    cursor.setPosition(table->lastPosition() + 1);
+    cursor.insertText("After the table");
+    control.setTextCursor(cursor);
+    testing_support::addPictures(control, picture);
+}
+
+class EveryFormatThroughAnExport : public WordProcessorExchange,
+                                   public ::testing::WithParamInterface<documents::DocumentFileFormat> {};
+
+// Export, read again, compare whole, format by format.
+TEST_P(EveryFormatThroughAnExport, ComesBackAsItWasShown) {
+    const QString picture = path("photo.png");
+    testing_support::writeFile(picture, testing_support::pngPicture(30, 20, Qt::darkGreen));
+    fillEveryFormat(*control, picture);
+    const testing_support::TextDump shown = testing_support::shownDocument(*control->document());
+    ASSERT_EQ(control->Save(path("exported"), 0, GetParam()).number, 0);
+    DocumentTextControl read;
+    ASSERT_EQ(read.Load(path("exported"), 0, GetParam()).number, 0);
+    EXPECT_EQ(testing_support::textDifference(shown, testing_support::shownDocument(*read.document())), "");
+}
+
+// python-docx reads the spacing in points, the line spacing as a multiple and
+// the indents in points that the pane shows.
+TEST_F(WordProcessorExchange, AnotherReaderFindsTheSpacingAndIndentsOfTheWordExport) {
+    const QString picture = path("photo.png");
+    testing_support::writeFile(picture, testing_support::pngPicture(30, 20, Qt::darkGreen));
+    fillEveryFormat(*control, picture);
+    ASSERT_EQ(control->Save(path("exported.docx"), 0, documents::kWordXmlFormat).number, 0);
+    std::map<QString, QJsonArray> layoutOf;
+    for (const QJsonValue paragraph : testing_support::readByPythonDocx(path("exported.docx"))["paragraphs"].toArray()) {
+        layoutOf[paragraph["text"].toString()] = paragraph["layout"].toArray();
+    }
+    EXPECT_EQ(layoutOf["Double spaced with 24 points before and after"], QJsonArray({"24", "24", "2", "", "", ""}));
+    EXPECT_EQ(layoutOf["Indented an inch, its first line half an inch more"],
+              QJsonArray({"", "", "", "72", "", "36"}));
+    EXPECT_EQ(layoutOf["Exact lines and a hanging first line"], QJsonArray({"", "", "18pt", "36", "", "-18"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Exports, EveryFormatThroughAnExport,
+                         ::testing::Values(documents::kWordXmlFormat, documents::kRichTextFormat),
+                         [](const ::testing::TestParamInfo<documents::DocumentFileFormat>& info) {
+                             return std::string(info.param == documents::kWordXmlFormat ? "docx" : "rtf");
+                         });
+
+} // namespace
+} // namespace word_processor_exchange_test
+
+namespace documents {
+// A padding printed as its sides when a comparison fails.
+void PrintTo(const CellPadding& padding, std::ostream* out) {
+    *out << "top " << padding.top << ", left " << padding.left << ", bottom " << padding.bottom << ", right "
+         << padding.right;
+}
+} // namespace documents
