@@ -3,6 +3,7 @@
 // lists, and its headers and footers.
 #pragma once
 
+#include "app/documents/left_out_content.h"
 #include "app/documents/picture_placement.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace documents::rtf {
@@ -74,10 +76,12 @@ struct RtfStyle {
 // A table's cell edges in twips from the row's left (\cellx), of its row
 // with the most cells; whether any row draws lines round its cells, and
 // the cells' padding in twips (-1 for none given).
+// Its cells' shading (\clcbpat) is a colour table entry by row and cell.
 struct RtfTable {
     std::vector<int32_t> edges;
     bool lines = false;
     int32_t padding = -1;
+    std::map<std::pair<int32_t, int32_t>, int32_t> shading;
 };
 
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:
@@ -108,6 +112,8 @@ struct RtfContent {
     int32_t defaultFont = 0;
     // Entry 0 is the automatic colour; an entry without a colour is automatic too.
     std::vector<std::optional<QColor>> colours;
+    // The pictures and objects the file holds that cannot be shown.
+    LeftOutContent leftOut;
 };
 
 } // namespace documents::rtf

@@ -34,6 +34,7 @@ enum class Destination {
     Shape,
     ShapeName,
     ShapeValue,
+    Object,
     Skip
 };
 
@@ -52,6 +53,8 @@ struct GroupState {
     bool startsPicture = false;
     bool startsEdgePart = false;
     bool startsShape = false;
+    bool startsObject = false;
+    bool inObject = false;  // in an embedded object, whose first picture is its preview
 };
 
 struct FlagWord {
@@ -120,8 +123,8 @@ constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf",
 // Destinations whose text is not part of the body; headers and footers of
 // left and right pages are not kept, and a list item's number as text
 // (\listtext) is the list's to show.
-constexpr std::array<std::string_view, 19> kSkippedDestinations{
-    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "object", "nonshppict", "listtext",
+constexpr std::array<std::string_view, 18> kSkippedDestinations{
+    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "nonshppict", "listtext",
     "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
     "filetbl"};
 
@@ -229,6 +232,11 @@ private:
     int32_t m_rowGap = -1;
     int32_t m_rowPadding = -1;
     bool m_paddingInTwips = false;
+    // The shading of each cell of the row definition (\clcbpat, 0 for none), and of the cell being defined.
+    std::vector<int32_t> m_rowShading;
+    int32_t m_cellShading = 0;
+    // The embedded object being read has shown its picture (\objpict or \result).
+    bool m_objectShown = false;
     std::optional<OuterText> m_outer;
     // The levels of the list being read, and of those read by their ids.
     std::vector<RtfListLevel> m_listLevels;
@@ -294,6 +302,7 @@ bool RtfParser::open() {
     inner.startsPicture = false;
     inner.startsEdgePart = false;
     inner.startsShape = false;
+    inner.startsObject = false;
     m_groups.push_back(inner);
     return true;
 }
@@ -309,7 +318,9 @@ bool RtfParser::close() {
     const bool endsPicture = group().startsPicture;
     const bool endsEdgePart = group().startsEdgePart;
     const bool endsShape = group().startsShape;
+    const bool endsObject = group().startsObject;
     m_groups.pop_back();
+    if (endsObject && !m_objectShown) m_content.leftOut.add(LeftOutKind::Object);
     if (endsPicture && !m_groups.empty()) finishPicture();
     if (endsShape) m_pictures.finishShape(m_content.paragraphs);
     if (endsEdgePart) finishEdgePart();
@@ -337,6 +348,14 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         state.destination = Destination::Picture;
         state.startsPicture = true;
         m_pictures.startPicture();
+    } else if (name == "object") {
+        state.destination = Destination::Object;
+        state.startsObject = true;
+        state.inObject = true;
+        m_objectShown = false;
+    } else if ((name == "objpict" || name == "result") && state.destination == Destination::Object) {
+        // The object's picture as readers without its program show it: the first one given.
+        state.destination = m_objectShown ? Destination::Skip : Destination::Body;
     } else if (name == "shppict") {
         // Holds the picture that the shape stands for: read as a body group.
     } else if (name == "leveltext" && state.destination == Destination::ListTable) {
@@ -388,6 +407,7 @@ void RtfParser::word(const RtfToken& token) {
         return m_pictures.shapeWord(token);
     case Destination::ShapeName:
     case Destination::ShapeValue:
+    case Destination::Object:
         return;
     case Destination::FontTable:
         if (token.word == "f") m_fontNumber = token.parameter;
@@ -428,6 +448,8 @@ void RtfParser::bodyWord(const RtfToken& token) {
         endRow();
     } else if (token.word == "trowd") {
         m_rowEdges.clear();
+        m_rowShading.clear();
+        m_cellShading = 0;
         m_rowLeft = 0;
         m_rowLines = false;
         m_rowGap = -1;
@@ -437,10 +459,13 @@ void RtfParser::bodyWord(const RtfToken& token) {
         rowLookWord(token);
     } else if (token.word == "trleft" && token.hasParameter) {
         m_rowLeft = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (token.word == "clcbpat" && token.hasParameter) {
+        m_cellShading = std::max(token.parameter, 0);
     } else if (token.word == "cellx" && token.hasParameter) {
         if (m_rowEdges.size() < std::size_t(kMostRtfTableCells)) {
             const int64_t edge = int64_t(token.parameter) - m_rowLeft;
             m_rowEdges.push_back(static_cast<int32_t>(std::clamp<int64_t>(edge, 0, kMostRowTwips)));
+            m_rowShading.push_back(std::exchange(m_cellShading, 0));
         }
     } else if (token.word == "titlepg") {
         m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;
@@ -611,6 +636,7 @@ void RtfParser::character(QChar c) {
     case Destination::ListTable:
     case Destination::ListOverrides:
     case Destination::Shape:
+    case Destination::Object:
     case Destination::Skip:
         return;
     }
@@ -654,6 +680,9 @@ void RtfParser::endRow() {
     table.lines = table.lines || m_rowLines;
     const int32_t padding = m_paddingInTwips && m_rowPadding >= 0 ? m_rowPadding : m_rowGap;
     if (padding >= 0) table.padding = padding;
+    for (std::size_t cell = 0; cell < m_rowShading.size(); ++cell) {
+        if (m_rowShading[cell] > 0) table.shading[{m_row, static_cast<int32_t>(cell)}] = m_rowShading[cell];
+    }
     ++m_row;
     m_cell = 0;
 }
@@ -699,8 +728,9 @@ void RtfParser::placeInTable(RtfParagraph& paragraph) {
 void RtfParser::finishPicture() {
     const bool shapePicture = group().destination == Destination::ShapeValue && m_pictures.readingShapePicture();
     if (group().destination != Destination::Body && !shapePicture) return;
-    std::optional<RtfRun> run = m_pictures.finishPicture(group().characters);
+    std::optional<RtfRun> run = m_pictures.finishPicture(group().characters, m_content.leftOut);
     if (!run) return;
+    if (group().inObject) m_objectShown = true;
     RtfParagraph& paragraph = m_content.paragraphs.back();
     if (!shapePicture) paragraph.alignment = group().alignment;
     if (shapePicture) m_pictures.notePicture(m_content.paragraphs.size() - 1, paragraph.runs.size());
