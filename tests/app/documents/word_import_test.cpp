@@ -9,8 +9,12 @@
 #include "app/documents/document_files.h"
 #include "app/documents/document_formats.h"
 #include "app/documents/zip_package.h"
+#include "platform/user/message_box.h"
+#include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextFragment>
@@ -163,6 +167,47 @@ TEST(ShadedCells, TakeTheirFillInBothFormats) {
         EXPECT_EQ(table->cellAt(0, 0).format().background().color(), QColor(0x60, 0x60, 0x60)) << file;
         EXPECT_EQ(table->cellAt(1, 0).format().background().style(), Qt::NoBrush) << file;
     }
+}
+
+class LeftOutMessage : public testing_support::TextControlTest {
+protected:
+    platform::user::MessageBoxRecorder messages;
+};
+
+// The user is told once, after the text shows, whether the file is loaded
+// whole or inserted at the caret; a file with nothing left out tells nothing.
+TEST_F(LeftOutMessage, NamesWhatTheFileLeftOutOnceOnLoadAndInsert) {
+    using Scope = documents::DocumentTextControl::FileScope;
+    const struct {
+        const char* file;
+        int32_t format;
+        Scope scope;
+        const char* message;  // "" for none
+    } cases[] = {
+        {"word_processor_boxes.docx", documents::kWordXmlFormat, Scope::Whole,
+         "word_processor_boxes.docx: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
+        {"word_shapes_controls.docx", documents::kWordXmlFormat, Scope::Selection,
+         "word_shapes_controls.docx: The file holds content that cannot be shown here and was left out: 1 SmartArt "
+         "diagram."},
+        {"word_pictures.rtf", documents::kRichTextFormat, Scope::Selection,
+         "word_pictures.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
+    };
+    for (const auto& c : cases) {
+        const size_t before = messages.requests().size();
+        ASSERT_EQ(control->Load(kFixtures + u'/' + c.file, 0, c.format, c.scope).number, 0) << c.file;
+        ASSERT_EQ(messages.requests().size(), before + 1) << c.file;
+        EXPECT_EQ(messages.requests().back().text, c.message);
+    }
+    const testing_support::TemporaryFolder folder;
+    const QString plain = QString::fromStdString(folder.file("plain.rtf"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1 Nothing left out.\\par}");
+    file.close();
+    const size_t before = messages.requests().size();
+    ASSERT_EQ(control->Load(plain, 0, documents::kRichTextFormat, Scope::Whole).number, 0);
+    EXPECT_EQ(messages.requests().size(), before);
+    EXPECT_EQ(text(), "Nothing left out.");
 }
 
 // A package of the parts, the main part as given.
