@@ -7,6 +7,7 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
+#include "app/documents/document_parts.h"
 #include "app/documents/document_formats.h"
 #include "app/documents/zip_package.h"
 #include "platform/user/message_box.h"
@@ -167,6 +168,22 @@ TEST(ShadedCells, TakeTheirFillInBothFormats) {
         EXPECT_EQ(table->cellAt(0, 0).format().background().color(), QColor(0x60, 0x60, 0x60)) << file;
         EXPECT_EQ(table->cellAt(1, 0).format().background().style(), Qt::NoBrush) << file;
     }
+}
+
+// The text boxes' paragraphs go out in a Word export of the text, where they
+// stand, and come back with it.
+TEST(TextBoxes, GoOutInTheExportWhereTheyStand) {
+    const FormatRead read =
+        documents::ReadFormatFile(kFixtures + "/word_processor_boxes.docx", 0, documents::kWordXmlFormat);
+    ASSERT_EQ(read.status.number, 0);
+    QObject owner;
+    const documents::DocumentParts parts(&owner);
+    QByteArray written;
+    ASSERT_EQ(documents::WriteDocxFormat({parts, *read.text}, written).number, 0);
+    const FormatRead back = documents::ReadDocxFormat(written, QString());
+    ASSERT_EQ(back.status.number, 0);
+    EXPECT_EQ(shownText(*back.text), shownText(*read.text));
+    EXPECT_TRUE(shownText(*back.text).contains("Report title\nA subtitle in the box\n\nAuthor Name\nTitle page"));
 }
 
 class LeftOutMessage : public testing_support::TextControlTest {
