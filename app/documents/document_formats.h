@@ -29,11 +29,13 @@ struct BodyFont {
 // field's (see FieldOfLink), so that they become marked fields once in
 // the control. Pictures are resources of the text itself. The headers and
 // footers the file gives its pages are texts of the same kind.
+// `leftOut` names what the file holds that the text could not show ("" for nothing).
 struct FormatRead {
     DocumentFileStatus status;
     std::unique_ptr<QTextDocument> text;
     BodyFont body;
     EdgePartTexts edgeParts{};
+    QString leftOut{};
 };
 
 // What a writer is given: the whole document (its parts: the pages of a PDF,

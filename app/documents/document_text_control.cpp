@@ -3,6 +3,7 @@
 
 #include "app/documents/document_text_control.h"
 
+#include "app/base/app_message_box.h"
 #include "app/base/form_helpers.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_errors.h"
@@ -12,6 +13,7 @@
 #include "app/documents/list_levels.h"
 #include "platform/kernel/errors.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -131,6 +133,11 @@ DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset
         insertReadText(*read.text, read.body);
     } else {
         replaceMainText(read);
+    }
+    // Once the text shows, so that the user sees what the message speaks of.
+    if (!read.leftOut.isEmpty()) {
+        shell::AppMsgBox(QFileInfo(path).fileName() + QStringLiteral(": ") + read.leftOut,
+                         platform::user::MB_OK | platform::user::MB_ICONASTERISK);
     }
     return read.status;
 }

@@ -10,6 +10,7 @@
 #include "app/documents/document_text.h"
 #include "app/documents/own_document.h"
 #include "app/documents/table_padding.h"
+#include "app/documents/text_frame_format.h"
 #include "platform/handles/handle_registry.h"
 
 #include <QTextCursor>
@@ -77,9 +78,6 @@ struct TableAttributes {
     friend bool operator==(const TableAttributes&, const TableAttributes&) = default;
 };
 
-// The alignments and wrap mode of frames and pictures that Qt can tell apart.
-inline constexpr int32_t kRightAlignment = 2;
-inline constexpr int32_t kAboveAndBelowWrap = 1;
 // Where Qt places a frame or picture of the alignment (1 left, 2 right, 3
 // centred) and wrap mode: in the flow for wrap mode 1, else floating left or right.
 QTextFrameFormat::Position PlacementOf(int32_t alignment, int32_t wrapMode);

@@ -6,6 +6,7 @@
 #include "app/documents/document_parts.h"
 #include "app/documents/docx_numbering.h"
 #include "app/documents/docx_styles.h"
+#include "app/documents/left_out_content.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,12 +26,14 @@ using RelationshipTargets = std::map<QString, QString>;
 // The picture of a relationship of the part; a null image for none that can be shown.
 using PictureSource = std::function<QImage(const QString& relationshipId)>;
 
-// What the part refers to in the rest of the package.
+// What the part refers to in the rest of the package, and where what it
+// cannot show is counted (null: nowhere).
 struct BodyReferences {
     const RelationshipTargets& links;
     const PictureSource& pictures;
     const DocxStyles& styles;
     const DocxNumbering& numbering;
+    LeftOutContent* leftOut = nullptr;
 };
 
 // A header or footer part that a section refers to by the relationship id:

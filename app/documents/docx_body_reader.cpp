@@ -4,25 +4,34 @@
 // lists, and tables with their widths and merged cells; and the main part's
 // references to its headers and footers.
 // Containers that only wrap content (content controls, insertions, smart
-// tags) are read through; what we do not show (deletions, shapes, properties
-// we do not keep) is skipped.
+// tags) are read through wherever they stand, of markup compatibility's
+// alternatives the one we understand; text boxes become floating frames,
+// ruby its base text with its reading after it in brackets, and symbols the
+// letters they draw. What we do not show (deletions, properties we do not
+// keep) is skipped; a picture, chart, diagram or shape we cannot draw is counted as left out.
 
 #include "app/documents/docx_body.h"
 
 #include "app/base/twips.h"
 #include "app/documents/document_errors.h"
+#include "app/documents/docx_content.h"
 #include "app/documents/docx_formatting.h"
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_table_sizes.h"
+#include "app/documents/docx_vml.h"
 #include "app/documents/docx_xml.h"
 #include "app/documents/list_item_indents.h"
 #include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
+#include "app/documents/symbol_fonts.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
+#include "app/documents/text_frame_format.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QPointer>
 #include <QTextImageFormat>
 #include <QTextList>
@@ -43,9 +52,11 @@ namespace docx_body_reader {
 constexpr int kMostNesting = 32;
 // Fields inside fields that we follow.
 constexpr size_t kMostFields = 64;
-// What the tables of one text may hold: Word allows 63 columns.
+// What the tables of one text may hold: Word allows 63 columns; a long
+// report's tables hold a hundred thousand cells and more, each some
+// kilobytes once laid out, so the cap lies far above them and below what memory allows.
 constexpr int kMostColumns = 64;
-constexpr int64_t kMostCells = 50000;
+constexpr int64_t kMostCells = 400000;
 // The widest page Word lays out, 22 inches in twips: wider tables and columns are cut to it.
 constexpr double kMostTwips = 22 * 1440;
 // The widest cell padding we take, an inch in twips.
@@ -55,18 +66,12 @@ constexpr CellPadding kWordCellPadding{0, 108, 0, 108};
 // Pictures of one text; the package caps the bytes and pixels of each.
 constexpr int kMostPictures = 1000;
 
-constexpr std::array<const char*, 7> kWrappers{"sdt", "sdtContent", "customXml", "smartTag", "ins", "moveTo", "dir"};
-
 constexpr QChar kLineBreak = QChar::LineSeparator;
 constexpr QChar kNonBreakingHyphen = QChar(0x2011);
 constexpr QChar kSoftHyphen = QChar(0x00AD);
 
-bool isWrapper(const QXmlStreamReader& xml) {
-    for (const char* name : kWrappers) {
-        if (IsWordElement(xml, name)) return true;
-    }
-    return false;
-}
+// Word's smallest text box, that the frame of one we read is never narrower or lower than: a quarter inch.
+constexpr double kLeastTextBoxPixels = 24;
 
 // The words of a field's instruction, quoted ones without their quotes.
 QStringList instructionWords(const QString& instruction) {
@@ -196,10 +201,30 @@ private:
             readParagraph(depth);
         } else if (IsWordElement(m_xml, "tbl")) {
             readTable(depth + 1);
-        } else if (isWrapper(m_xml)) {
+        } else if (IsContentWrapper(m_xml)) {
             readBlocks(depth + 1);
+        } else if (IsCompatibilityElement(m_xml, "AlternateContent")) {
+            readAlternatives(depth + 1, [this, depth] { readBlockElement(depth + 1); });
         } else {
             m_xml.skipCurrentElement();
+        }
+    }
+
+    // Reads the first alternative whose namespaces we understand, else the
+    // fallback, never both: each of its elements as `readChild` reads one
+    // where the alternatives stand.
+    template <typename ReadChild>
+    void readAlternatives(int depth, const ReadChild& readChild) {
+        if (tooDeep(depth)) return;
+        bool chosen = false;
+        while (m_xml.readNextStartElement()) {
+            const bool choice = IsCompatibilityElement(m_xml, "Choice") && IsUnderstoodChoice(m_xml);
+            if (!chosen && (choice || IsCompatibilityElement(m_xml, "Fallback"))) {
+                chosen = true;
+                while (m_xml.readNextStartElement()) readChild();
+            } else {
+                m_xml.skipCurrentElement();
+            }
         }
     }
 
@@ -312,15 +337,17 @@ private:
 
     void readInlineElement(int depth) {
         if (IsWordElement(m_xml, "r")) {
-            readRun();
+            readRun(depth);
         } else if (IsWordElement(m_xml, "pPr")) {
             readParagraphProperties();
         } else if (IsWordElement(m_xml, "hyperlink")) {
             readLinked(hyperlinkTarget(), depth);
         } else if (IsWordElement(m_xml, "fldSimple")) {
             readLinked(hyperlinkOfInstruction(WordAttribute(m_xml, "instr")), depth);
-        } else if (isWrapper(m_xml)) {
+        } else if (IsContentWrapper(m_xml)) {
             readInline(depth + 1);
+        } else if (IsCompatibilityElement(m_xml, "AlternateContent")) {
+            readAlternatives(depth + 1, [this, depth] { readInlineElement(depth + 1); });
         } else {
             m_xml.skipCurrentElement();
         }
@@ -362,18 +389,54 @@ private:
         m_cursor.insertText(text, format);
     }
 
-    void readRun() {
-        QTextCharFormat format = m_paragraphMarks;
-        while (m_xml.readNextStartElement()) readRunElement(format);
+    // Ruby: its base text, then its reading (w:rt, which comes first) after it in brackets.
+    void readRuby(int depth) {
+        if (tooDeep(depth)) return;
+        std::optional<QTextDocumentFragment> reading;
+        QTextCharFormat readingFormat;
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "rt")) {
+                const int start = m_cursor.position();
+                readInline(depth + 1);
+                QTextCursor read(m_cursor);
+                read.setPosition(start, QTextCursor::KeepAnchor);
+                if (!read.hasSelection()) continue;
+                reading = read.selection();
+                read.setPosition(start + 1);
+                readingFormat = read.charFormat();
+                read.setPosition(start);
+                read.setPosition(m_cursor.position(), QTextCursor::KeepAnchor);
+                read.removeSelectedText();
+            } else if (IsWordElement(m_xml, "rubyBase")) {
+                readInline(depth + 1);
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        if (!reading) return;
+        m_cursor.insertText(QStringLiteral("("), readingFormat);
+        m_cursor.insertFragment(*reading);
+        m_cursor.insertText(QStringLiteral(")"), readingFormat);
     }
 
-    void readRunElement(QTextCharFormat& format) {
+    void readRun(int depth) {
+        QTextCharFormat format = m_paragraphMarks;
+        while (m_xml.readNextStartElement()) readRunElement(format, depth);
+    }
+
+    void readRunElement(QTextCharFormat& format, int depth) {
         if (IsWordElement(m_xml, "rPr")) {
             return ReadRunProperties(m_xml, format, &m_references.styles, m_references.styles.theme());
         }
-        if (IsWordElement(m_xml, "t")) return insert(m_xml.readElementText(), format);
+        if (IsWordElement(m_xml, "t")) return insertRunText(m_xml.readElementText(), format);
         if (IsWordElement(m_xml, "instrText")) return addInstruction(m_xml.readElementText());
-        if (IsWordElement(m_xml, "drawing")) return insertPicture(ReadDrawing(m_xml), format);
+        if (IsWordElement(m_xml, "drawing")) return readDrawing(format, depth);
+        if (IsWordElement(m_xml, "pict") || IsWordElement(m_xml, "object")) return readVml(format, depth);
+        if (IsCompatibilityElement(m_xml, "AlternateContent")) {
+            return readAlternatives(depth + 1, [this, &format, depth] { readRunElement(format, depth + 1); });
+        }
+        if (IsWordElement(m_xml, "ruby")) return readRuby(depth + 1);
+        if (IsWordElement(m_xml, "sym")) insertSymbol(format);
         if (IsWordElement(m_xml, "tab")) insert(QStringLiteral("\t"), format);
         if (IsWordElement(m_xml, "br") || IsWordElement(m_xml, "cr")) insert(QString(kLineBreak), format);
         if (IsWordElement(m_xml, "noBreakHyphen")) insert(QString(kNonBreakingHyphen), format);
@@ -382,24 +445,109 @@ private:
         m_xml.skipCurrentElement();
     }
 
+    // A symbol font's codes are the letters the font draws, in the body's font.
+    void insertRunText(const QString& text, const QTextCharFormat& format) {
+        QTextCharFormat shown = format;
+        const QString letters = TextOfSymbolRun(shown, text);
+        insert(letters, shown);
+    }
+
+    void insertSymbol(const QTextCharFormat& format) {
+        QTextCharFormat shown = format;
+        shown.clearProperty(QTextFormat::FontFamilies);
+        insert(SymbolLetter(m_xml), shown);
+    }
+
+    void leaveOut(LeftOutKind kind) {
+        if (m_references.leftOut != nullptr && !inInstruction()) m_references.leftOut->add(kind);
+    }
+
+    void readDrawing(const QTextCharFormat& format, int depth) {
+        const DrawingRead drawing = ReadDrawing(m_xml, textBoxReader(depth));
+        if (drawing.picture) return insertPicture(*drawing.picture, format);
+        if (drawing.content == DrawingContent::Chart) leaveOut(LeftOutKind::Chart);
+        if (drawing.content == DrawingContent::Diagram) leaveOut(LeftOutKind::SmartArt);
+        if (drawing.content == DrawingContent::LinkedPicture) leaveOut(LeftOutKind::LinkedPicture);
+        if (drawing.content == DrawingContent::Shape) leaveOut(LeftOutKind::Shape);
+    }
+
+    // VML's pictures, and an embedded object's preview picture; an object
+    // without one is left out.
+    void readVml(const QTextCharFormat& format, int depth) {
+        const bool object = IsWordElement(m_xml, "object");
+        const VmlRead vml = ReadVml(m_xml, textBoxReader(depth));
+        for (const DrawingPicture& picture : vml.pictures) insertPicture(picture, format);
+        if (object && vml.pictures.empty() && !vml.textBox) leaveOut(LeftOutKind::Object);
+    }
+
+    TextBoxReader textBoxReader(int depth) {
+        return [this, depth](const DrawingPicture& shape) { return readTextBox(shape, depth + 1); };
+    }
+
+    // A text box's content goes into a frame at its anchor, placed and sized
+    // as its shape; the paragraph it is anchored in goes on after the frame
+    // with its own format (as no item of its list again).
+    QTextFrame* readTextBox(const DrawingPicture& shape, int depth) {
+        if (tooDeep(depth)) return nullptr;
+        if (inInstruction()) {
+            m_xml.skipCurrentElement();
+            return nullptr;
+        }
+        QTextBlockFormat paragraph = m_cursor.blockFormat();
+        paragraph.clearProperty(QTextFormat::ObjectIndex);
+        const QTextCharFormat marks = m_cursor.blockCharFormat();
+        const QTextCharFormat paragraphMarks = m_paragraphMarks;
+        QTextFrame* box = m_cursor.insertFrame(textBoxFormat(shape));
+        m_cursor = box->firstCursorPosition();
+        m_freshBlock = true;
+        readBlocks(depth);
+        m_cursor = box->lastCursorPosition();
+        m_cursor.movePosition(QTextCursor::NextBlock);
+        m_cursor.setBlockFormat(paragraph);
+        m_cursor.setBlockCharFormat(marks);
+        m_paragraphMarks = paragraphMarks;
+        m_freshBlock = false;
+        return box;
+    }
+
+    // The frame of a text box: its shape's size (never smaller than Word's
+    // smallest box), float and distances, kept as the program's own frames keep theirs.
+    static QTextFrameFormat textBoxFormat(const DrawingPicture& shape) {
+        QTextFrameFormat format;
+        const bool floating = shape.placement != QTextFrameFormat::InFlow;
+        format.setPosition(shape.placement);
+        format.setWidth(std::max(shape.size.width(), kLeastTextBoxPixels));
+        format.setHeight(std::max(shape.size.height(), kLeastTextBoxPixels));
+        format.setLeftMargin(shape.distances[0] / shell::TwipsPerPixel);
+        format.setTopMargin(shape.distances[1] / shell::TwipsPerPixel);
+        format.setRightMargin(shape.distances[2] / shell::TwipsPerPixel);
+        format.setBottomMargin(shape.distances[3] / shell::TwipsPerPixel);
+        format.setProperty(kFrameAlignmentProperty,
+                           shape.placement == QTextFrameFormat::FloatRight ? kRightAlignment : kLeftAlignment);
+        format.setProperty(kFrameWrapModeProperty, floating ? kSidesWrap : kAboveAndBelowWrap);
+        format.setProperty(kFrameXProperty, 0);
+        format.setProperty(kFrameYProperty, 0);
+        return format;
+    }
+
     // The picture becomes a resource of the text under a name of its own, in
     // its line or floating as the drawing places it; one that cannot be shown is left out.
-    void insertPicture(const std::optional<DrawingPicture>& drawing, const QTextCharFormat& format) {
-        if (!drawing || inInstruction() || m_pictureCount >= kMostPictures) return;
-        const QImage image = m_references.pictures(drawing->relationshipId);
+    void insertPicture(const DrawingPicture& drawing, const QTextCharFormat& format) {
+        if (inInstruction() || m_pictureCount >= kMostPictures) return;
+        const QImage image = m_references.pictures(drawing.relationshipId);
         if (image.isNull()) return;
         const QString name = QStringLiteral("docx-picture-%1").arg(++m_pictureCount);
         m_text.addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat picture;
         picture.merge(format);
         picture.setName(name);
-        const QSizeF size = drawing->size.isEmpty() ? QSizeF(image.size()) : drawing->size;
+        const QSizeF size = drawing.size.isEmpty() ? QSizeF(image.size()) : drawing.size;
         picture.setWidth(size.width());
         picture.setHeight(size.height());
         for (size_t side = 0; side < kPictureDistanceProperties.size(); ++side) {
-            picture.setProperty(kPictureDistanceProperties[side], drawing->distances[side]);
+            picture.setProperty(kPictureDistanceProperties[side], drawing.distances[side]);
         }
-        m_cursor.insertImage(picture, drawing->placement);
+        m_cursor.insertImage(picture, drawing.placement);
     }
 
     void addInstruction(const QString& text) {
@@ -444,10 +592,8 @@ private:
                 readTableProperties(*table, widths, paddings.table);
             } else if (IsWordElement(m_xml, "tblGrid")) {
                 widths.columns = readGridColumns();
-            } else if (IsWordElement(m_xml, "tr") && row < table->rows()) {
-                readRow(*table, row++, merges, paddings, depth);
             } else {
-                m_xml.skipCurrentElement();
+                readRowElement(*table, row, merges, paddings, depth);
             }
         }
         setWidths(*table, widths);
@@ -572,14 +718,31 @@ private:
         return line;
     }
 
+    // A row, or a content control or custom XML round rows (the first pass counted their rows).
+    void readRowElement(QTextTable& table, int& row, VerticalMerges& merges, TablePaddings& paddings, int depth) {
+        if (IsWordElement(m_xml, "tr") && row < table.rows()) {
+            readRow(table, row++, merges, paddings, depth);
+        } else if (IsContentWrapper(m_xml) && !tooDeep(depth + 1)) {
+            while (m_xml.readNextStartElement()) readRowElement(table, row, merges, paddings, depth + 1);
+        } else {
+            m_xml.skipCurrentElement();
+        }
+    }
+
     void readRow(QTextTable& table, int row, VerticalMerges& merges, TablePaddings& paddings, int depth) {
         int column = 0;
-        while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "tc")) {
-                column += readCell(table, row, column, merges, paddings, depth);
-            } else {
-                m_xml.skipCurrentElement();
-            }
+        while (m_xml.readNextStartElement()) readCellElement(table, row, column, merges, paddings, depth);
+    }
+
+    // A cell, or a content control or custom XML round cells, each in the column after the one before.
+    void readCellElement(QTextTable& table, int row, int& column, VerticalMerges& merges, TablePaddings& paddings,
+                         int depth) {
+        if (IsWordElement(m_xml, "tc")) {
+            column += readCell(table, row, column, merges, paddings, depth);
+        } else if (IsContentWrapper(m_xml) && !tooDeep(depth + 1)) {
+            while (m_xml.readNextStartElement()) readCellElement(table, row, column, merges, paddings, depth + 1);
+        } else {
+            m_xml.skipCurrentElement();
         }
     }
 
@@ -588,6 +751,7 @@ private:
         bool merged = false;     // w:vMerge present
         bool restarted = false;  // w:vMerge's value "restart": the first cell of a merge
         std::optional<CellPadding> padding;  // its own
+        std::optional<QColor> shading;
         // A cell merged into the one above shows that one's content: its own is left out.
         bool continues() const { return merged && !restarted; }
     };
@@ -599,6 +763,7 @@ private:
             if (IsWordElement(m_xml, "gridSpan")) {
                 properties.span = qBound(1, WordAttribute(m_xml, "val").toInt(), kMostColumns);
             }
+            if (IsWordElement(m_xml, "shd")) properties.shading = ShadingColour(m_xml);
             if (IsWordElement(m_xml, "vMerge")) {
                 properties.merged = true;
                 properties.restarted = WordAttribute(m_xml, "val") == "restart";
@@ -633,8 +798,15 @@ private:
             }
         }
         if (!placed && !placeInCell(table, row, column, properties.span)) return properties.span;
+        if (properties.shading) shadeCell(table.cellAt(row, column), *properties.shading);
         mergeCell(table, row, column, properties, merges);
         return properties.span;
+    }
+
+    static void shadeCell(QTextTableCell cell, const QColor& colour) {
+        QTextCharFormat format = cell.format();
+        format.setBackground(colour);
+        cell.setFormat(format);
     }
 
     // False for a cell outside the table's size (the first pass counted it: never).

@@ -11,12 +11,12 @@
 #include "app/documents/docx_numbering.h"
 #include "app/documents/docx_styles.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/left_out_content.h"
+#include "app/documents/picture_decoding.h"
 #include "app/documents/zip_package.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFont>
-#include <QImageReader>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -145,20 +145,6 @@ PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
     return targets;
 }
 
-// Decodes a picture whose pixels fit the budget, which it then uses up; a
-// null image for one that does not, or that no decoder reads.
-QImage decodedPicture(const QByteArray& bytes, int64_t& pixelBudget) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    const int64_t pixels = int64_t(size.width()) * size.height();
-    if (!size.isValid() || pixels <= 0 || pixels > pixelBudget) return {};
-    pixelBudget -= pixels;
-    return reader.read();
-}
-
 // The theme's fonts, which styles and runs may name; none without a theme part.
 docx::ThemeFonts themeFonts(ZipPackageReader& package, const PartTargets& main) {
     return main.theme.isEmpty() ? docx::ThemeFonts() : docx::ReadThemeFonts(package.read(main.theme).bytes);
@@ -189,9 +175,9 @@ public:
         const docx::PictureSource pictures = [this, &targets](const QString& id) {
             const auto part = targets.parts.find(id);
             if (part == targets.parts.end() || part->second.isEmpty()) return QImage();
-            return decodedPicture(m_package.read(part->second).bytes, m_pixelBudget);
+            return decodedPicture(m_package.read(part->second).bytes);
         };
-        const docx::BodyReferences references{targets.links, pictures, m_styles, m_numbering};
+        const docx::BodyReferences references{targets.links, pictures, m_styles, m_numbering, &m_leftOut};
         return edges != nullptr ? docx::ReadDocxBody(xml, references, text, *edges)
                                 : docx::ReadDocxEdgePart(xml, references, text);
     }
@@ -211,11 +197,23 @@ public:
         return error;
     }
 
+    const LeftOutContent& leftOut() const { return m_leftOut; }
+
 private:
+    // A picture part that cannot be drawn is counted as left out, a WMF by its name.
+    QImage decodedPicture(const QByteArray& bytes) {
+        const QImage image = DecodePicture(bytes, m_pixelBudget);
+        if (image.isNull() && !bytes.isEmpty()) {
+            m_leftOut.add(KindOfPicture(bytes) == PictureKind::Wmf ? LeftOutKind::WmfPicture : LeftOutKind::OtherPicture);
+        }
+        return image;
+    }
+
     ZipPackageReader& m_package;
     const docx::DocxStyles m_styles;
     const docx::DocxNumbering m_numbering;
     int64_t m_pixelBudget = kMostPicturePixels;
+    LeftOutContent m_leftOut;
 };
 
 // --- writing ---
@@ -356,6 +354,7 @@ FormatRead ReadDocxFormat(const QByteArray& bytes, const QString&) {
         if (edgeError != 0) return failed(edgeError);
     }
     SettleFirstPageParts(read.edgeParts, edges.firstPageOwn);
+    read.leftOut = texts.leftOut().message();
     return read;
 }
 

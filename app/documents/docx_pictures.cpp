@@ -52,6 +52,14 @@ bool isNamed(const QXmlStreamReader& xml, const char* space, const char* name) {
 // The picture's relationship: r:embed of the blip (r:link, a picture outside the package, is never fetched).
 QString embeddedPicture(const QXmlStreamReader& xml) { return RelationshipAttribute(xml, "embed"); }
 
+// What a graphic holds by its data's kind; a picture's kind until its blip is met.
+DrawingContent contentOfGraphic(const QXmlStreamReader& xml) {
+    const QStringView uri = xml.attributes().value(QLatin1String("uri"));
+    if (uri.endsWith(QLatin1String("/chart")) || uri.endsWith(QLatin1String("/chartex"))) return DrawingContent::Chart;
+    if (uri.endsWith(QLatin1String("/diagram"))) return DrawingContent::Diagram;
+    return DrawingContent::Shape;
+}
+
 void startElement(QXmlStreamWriter& xml, const char* space, const char* name) {
     xml.writeStartElement(QLatin1String(space), QLatin1String(name));
 }
@@ -157,14 +165,22 @@ using namespace docx_pictures;
 
 // Walks the drawing's elements without recursion: the extent of the drawing
 // (wp:extent), whether the text wraps round its sides (an anchored drawing's
-// wrapSquare, wrapTight or wrapThrough) and at which side it stands, and the
-// first blip inside it.
-std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
+// wrapSquare, wrapTight or wrapThrough) and at which side it stands, the
+// first blip inside it, the kind of its graphic, and its text boxes.
+DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
     DrawingPicture picture;
+    DrawingRead read;
     bool inHorizontalPosition = false;
     bool wrapped = false;
     std::optional<bool> right;
     QString horizontalFrom;
+    bool linked = false;
+    // A drawing placed at an offset, not aligned, floats at the side its middle stands on.
+    const auto placement = [&wrapped, &right, &picture] {
+        if (!wrapped) return QTextFrameFormat::InFlow;
+        const bool atRight = right ? *right : picture.offset + picture.size.width() / 2 > columnPixels() / 2;
+        return atRight ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+    };
     for (int open = 1; open > 0 && !xml.atEnd();) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
@@ -193,14 +209,29 @@ std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml) {
         if (isNamed(xml, kDrawingNamespace, "extent")) {
             picture.size = {pixelsOf(xml.attributes().value("cx")), pixelsOf(xml.attributes().value("cy"))};
         }
+        if (isNamed(xml, kMainDrawingNamespace, "graphicData")) read.content = contentOfGraphic(xml);
         if (isNamed(xml, kMainDrawingNamespace, "blip") && picture.relationshipId.isEmpty()) {
             picture.relationshipId = embeddedPicture(xml);
+            linked = linked || !RelationshipAttribute(xml, "link").isEmpty();
+        }
+        if (IsWordElement(xml, "txbxContent")) {
+            picture.placement = placement();
+            read.content = DrawingContent::TextBox;
+            if (textBoxes) {
+                textBoxes(picture);
+                // The text box's reader read its end too.
+                --open;
+            }
         }
     }
-    if (!right) right = picture.offset + picture.size.width() / 2 > columnPixels() / 2;
-    if (wrapped) picture.placement = *right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
-    if (picture.relationshipId.isEmpty()) return std::nullopt;
-    return picture;
+    picture.placement = placement();
+    if (!picture.relationshipId.isEmpty()) {
+        read.picture = picture;
+        read.content = DrawingContent::Picture;
+    } else if (linked) {
+        read.content = DrawingContent::LinkedPicture;
+    }
+    return read;
 }
 
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml) {

@@ -10,8 +10,10 @@
 #include <QTextFrameFormat>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+class QTextFrame;
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -30,13 +32,27 @@ struct DrawingPicture {
     double offset = 0;
 };
 
+// What a drawing shows besides or instead of a picture.
+enum class DrawingContent { Picture, TextBox, Chart, Diagram, LinkedPicture, Shape };
+
+struct DrawingRead {
+    std::optional<DrawingPicture> picture;
+    DrawingContent content = DrawingContent::Shape;
+};
+
+// Reads a text box's content (w:txbxContent, the reader on its start) to its
+// end, into a frame placed and sized as the drawing that holds it; returns
+// the frame, null where the text went into the flow.
+using TextBoxReader = std::function<QTextFrame*(const DrawingPicture& frame)>;
+
 // Reads the w:drawing the reader stands on to its end; the picture it shows,
-// inline or anchored, or none (a chart, a shape, a picture linked from outside).
-// An anchored picture with the text wrapped round its sides floats right
+// inline or anchored, or none (a chart, a SmartArt diagram, a shape, a
+// picture linked from outside), and each text box it holds through `textBoxes`.
+// An anchored drawing with the text wrapped round its sides floats right
 // when aligned right, or placed at an offset that puts its middle right of
 // the middle of the column (of the page the text gets: the file's own is not
 // read), else left; any other stands in its line.
-std::optional<DrawingPicture> ReadDrawing(QXmlStreamReader& xml);
+DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes);
 // Declares the drawing namespaces on the element about to be started (the root).
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml);
 // Writes a w:drawing showing the picture inline, or anchored at its offset

@@ -14,7 +14,9 @@ namespace docx_table_sizes {
 
 constexpr size_t kMostOpenElements = 1024;
 
-enum class Kind { Other, Table, Row, Cell, CellProperties };
+// A wrapper (a content control, custom XML) inside a table or a row stands
+// for what it holds: its rows or cells count as the table's or row's own.
+enum class Kind { Other, Table, Row, Cell, CellProperties, Wrapper };
 
 struct OpenElement {
     Kind kind = Kind::Other;
@@ -38,7 +40,18 @@ public:
     }
 
 private:
-    Kind parentKind() const { return m_open.empty() ? Kind::Other : m_open.back().kind; }
+    // The innermost open element that is no wrapper inside a table or row.
+    OpenElement* structuralParent() {
+        for (auto it = m_open.rbegin(); it != m_open.rend(); ++it) {
+            if (it->kind != Kind::Wrapper) return &*it;
+        }
+        return nullptr;
+    }
+
+    Kind parentKind() {
+        const OpenElement* parent = structuralParent();
+        return parent == nullptr ? Kind::Other : parent->kind;
+    }
 
     void open() {
         const Kind parent = parentKind();
@@ -51,6 +64,8 @@ private:
             m_open.push_back({Kind::Row, table, 0});
         } else if (IsWordElement(m_xml, "tc") && parent == Kind::Row) {
             m_open.push_back({Kind::Cell, table, 1});
+        } else if (IsContentWrapper(m_xml) && (parent == Kind::Table || parent == Kind::Row)) {
+            m_open.push_back({Kind::Wrapper, table, 0});
         } else if (IsWordElement(m_xml, "tcPr") && parent == Kind::Cell) {
             m_open.push_back({Kind::CellProperties, table, 0});
         } else {
@@ -64,7 +79,8 @@ private:
     void close() {
         const OpenElement closed = m_open.back();
         m_open.pop_back();
-        if (closed.kind == Kind::Cell && !m_open.empty()) m_open.back().count += closed.count;
+        OpenElement* parent = structuralParent();
+        if (closed.kind == Kind::Cell && parent != nullptr) parent->count += closed.count;
         if (closed.kind == Kind::Row) {
             TableSize& size = m_sizes[closed.table];
             size.columns = std::max(size.columns, closed.count);

@@ -4,6 +4,8 @@
 #include "app/documents/docx_xml.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
 #include <QXmlStreamWriter>
 
 namespace documents::docx {
@@ -21,6 +23,12 @@ bool IsWordElement(const QXmlStreamReader& xml, const char* name) {
     const QStringView space = xml.namespaceUri();
     return xml.name() == QLatin1String(name) &&
            (space == QLatin1String(kWordNamespace) || space == QLatin1String(kStrictWordNamespace));
+}
+
+bool IsContentWrapper(const QXmlStreamReader& xml) {
+    static constexpr std::array<const char*, 8> kWrappers{"sdt",    "sdtContent", "customXml", "smartTag",
+                                                          "ins",    "moveTo",     "dir",       "bdo"};
+    return std::any_of(kWrappers.begin(), kWrappers.end(), [&xml](const char* name) { return IsWordElement(xml, name); });
 }
 
 QString WordAttribute(const QXmlStreamReader& xml, const char* name) {

@@ -23,6 +23,10 @@ bool OpenRootElement(QXmlStreamReader& xml);
 
 // The element is WordprocessingML's of the name, in either of its namespaces.
 bool IsWordElement(const QXmlStreamReader& xml, const char* name);
+// The element only wraps content that stands where it stands (content
+// controls and their content, custom XML, smart tags, insertions, text
+// direction): in a body, a paragraph, a table or a row alike.
+bool IsContentWrapper(const QXmlStreamReader& xml);
 // The value of the element's attribute of the name in WordprocessingML's namespace.
 QString WordAttribute(const QXmlStreamReader& xml, const char* name);
 // A toggle element (w:b, w:titlePg, ...) is on unless its w:val says otherwise.

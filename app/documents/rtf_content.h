@@ -3,6 +3,7 @@
 // lists, and its headers and footers.
 #pragma once
 
+#include "app/documents/left_out_content.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/table_padding.h"
 
@@ -102,12 +103,14 @@ struct RtfStyle {
 // A table's cell edges in twips from the row's left (\cellx), of its row
 // with the most cells; whether any row draws lines round its cells; the
 // padding of its cells (none given: Qt's), and of each cell by its row and
-// cell where the file gives it one.
+// cell where the file gives it one; its cells' shading (\clcbpat), a colour
+// table entry by row and cell.
 struct RtfTable {
     std::vector<int32_t> edges;
     bool lines = false;
     std::optional<CellPadding> padding;
     std::map<std::pair<int32_t, int32_t>, CellPadding> cellPadding;
+    std::map<std::pair<int32_t, int32_t>, int32_t> shading;
 };
 
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:
@@ -141,6 +144,8 @@ struct RtfContent {
     int32_t defaultFont = 0;
     // Entry 0 is the automatic colour; an entry without a colour is automatic too.
     std::vector<std::optional<QColor>> colours;
+    // The pictures and objects the file holds that cannot be shown.
+    LeftOutContent leftOut;
 };
 
 } // namespace documents::rtf

@@ -36,6 +36,7 @@ enum class Destination {
     Shape,
     ShapeName,
     ShapeValue,
+    Object,
     Skip
 };
 
@@ -57,6 +58,8 @@ struct GroupState {
     bool startsPicture = false;
     bool startsEdgePart = false;
     bool startsShape = false;
+    bool startsObject = false;
+    bool inObject = false;  // in an embedded object, whose first picture is its preview
 };
 
 struct FlagWord {
@@ -148,8 +151,8 @@ constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf",
 // left and right pages are not kept, a list item's number as text
 // (\listtext) is the list's to show, and what stands for nested tables in
 // readers without them (\nonesttables) is left for the tables themselves.
-constexpr std::array<std::string_view, 20> kSkippedDestinations{
-    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "object", "nonshppict", "listtext",
+constexpr std::array<std::string_view, 19> kSkippedDestinations{
+    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "nonshppict", "listtext",
     "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
     "filetbl", "nonesttables"};
 
@@ -229,6 +232,8 @@ private:
     QString m_fontName;
     std::optional<QColor> m_colour;
     RtfTables m_tables;
+    // The embedded object being read has shown its picture (\objpict or \result).
+    bool m_objectShown = false;
     std::optional<OuterText> m_outer;
     // The levels of the list being read, and of those read by their ids.
     std::vector<RtfListLevel> m_listLevels;
@@ -294,6 +299,7 @@ bool RtfParser::open() {
     inner.startsPicture = false;
     inner.startsEdgePart = false;
     inner.startsShape = false;
+    inner.startsObject = false;
     m_groups.push_back(inner);
     return true;
 }
@@ -309,7 +315,9 @@ bool RtfParser::close() {
     const bool endsPicture = group().startsPicture;
     const bool endsEdgePart = group().startsEdgePart;
     const bool endsShape = group().startsShape;
+    const bool endsObject = group().startsObject;
     m_groups.pop_back();
+    if (endsObject && !m_objectShown) m_content.leftOut.add(LeftOutKind::Object);
     if (endsPicture && !m_groups.empty()) finishPicture();
     if (endsShape) m_pictures.finishShape(m_content.paragraphs);
     if (endsEdgePart) finishEdgePart();
@@ -337,6 +345,14 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         state.destination = Destination::Picture;
         state.startsPicture = true;
         m_pictures.startPicture();
+    } else if (name == "object") {
+        state.destination = Destination::Object;
+        state.startsObject = true;
+        state.inObject = true;
+        m_objectShown = false;
+    } else if ((name == "objpict" || name == "result") && state.destination == Destination::Object) {
+        // The object's picture as readers without its program show it: the first one given.
+        state.destination = m_objectShown ? Destination::Skip : Destination::Body;
     } else if (name == "shppict" || name == "nesttableprops") {
         // Holds the picture that the shape stands for, or a nested row's
         // definition and end: read as a body group.
@@ -389,6 +405,7 @@ void RtfParser::word(const RtfToken& token) {
         return m_pictures.shapeWord(token);
     case Destination::ShapeName:
     case Destination::ShapeValue:
+    case Destination::Object:
         return;
     case Destination::FontTable:
         if (token.word == "f") m_fontNumber = token.parameter;
@@ -598,6 +615,7 @@ void RtfParser::character(QChar c) {
     case Destination::ListTable:
     case Destination::ListOverrides:
     case Destination::Shape:
+    case Destination::Object:
     case Destination::Skip:
         return;
     }
@@ -659,8 +677,9 @@ void RtfParser::finishEdgePart() {
 void RtfParser::finishPicture() {
     const bool shapePicture = group().destination == Destination::ShapeValue && m_pictures.readingShapePicture();
     if (group().destination != Destination::Body && !shapePicture) return;
-    std::optional<RtfRun> run = m_pictures.finishPicture(group().characters);
+    std::optional<RtfRun> run = m_pictures.finishPicture(group().characters, m_content.leftOut);
     if (!run) return;
+    if (group().inObject) m_objectShown = true;
     RtfParagraph& paragraph = m_content.paragraphs.back();
     if (!shapePicture) paragraph.alignment = group().alignment;
     if (shapePicture) m_pictures.notePicture(m_content.paragraphs.size() - 1, paragraph.runs.size());

@@ -4,9 +4,9 @@
 
 #include "app/base/twips.h"
 
-#include <QBuffer>
+#include "app/documents/picture_decoding.h"
+
 #include <QImage>
-#include <QImageReader>
 #include <QLatin1String>
 #include <QSizeF>
 #include <QTextFrameFormat>
@@ -18,10 +18,10 @@ namespace documents::rtf {
 namespace rtf_pictures {
 namespace {
 
-// Picture kinds Qt reads; a picture of any other kind is left out.
-constexpr std::array<std::string_view, 2> kPictureKinds{"pngblip", "jpegblip"};
-constexpr std::array<std::string_view, 6> kOtherPictureKinds{"wmetafile", "emfblip", "macpict",
-                                                             "dibitmap", "wbitmap",  "pmmetafile"};
+// Picture kinds we draw; a picture of any other kind is left out.
+constexpr std::array<std::string_view, 3> kPictureKinds{"pngblip", "jpegblip", "emfblip"};
+constexpr std::array<std::string_view, 5> kOtherPictureKinds{"wmetafile", "macpict", "dibitmap", "wbitmap",
+                                                             "pmmetafile"};
 // A shape's horizontal position (posh) at the right of what it is placed in.
 constexpr int32_t kRightPosition = 3;
 // The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.
@@ -46,6 +46,7 @@ void RtfPictures::startPicture() { m_picture = {}; }
 void RtfPictures::pictureWord(const RtfToken& token) {
     if (isOneOf(kPictureKinds, token.word)) m_picture.readable = true;
     if (isOneOf(kOtherPictureKinds, token.word)) m_picture.readable = false;
+    if (token.word == "wmetafile") m_picture.metafile = true;
     const int32_t value = token.hasParameter ? std::max(token.parameter, 0) : 0;
     if (token.word == "picwgoal") m_picture.goalWidth = value;
     if (token.word == "pichgoal") m_picture.goalHeight = value;
@@ -60,13 +61,14 @@ void RtfPictures::pictureHex(QChar c) {
 void RtfPictures::pictureBinary(const QByteArray& bytes) { m_picture.binary += bytes; }
 
 // At its goal size when the file gives one, scaled as it says.
-std::optional<RtfRun> RtfPictures::finishPicture(const RtfCharacters& characters) const {
-    if (!m_picture.readable) return std::nullopt;
-    QByteArray data = QByteArray::fromHex(m_picture.hex) + m_picture.binary;
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    const QImage picture = reader.read();
-    if (picture.isNull()) return std::nullopt;
+std::optional<RtfRun> RtfPictures::finishPicture(const RtfCharacters& characters, LeftOutContent& leftOut) {
+    const QImage picture = m_picture.readable
+                               ? DecodePicture(QByteArray::fromHex(m_picture.hex) + m_picture.binary, m_pixelBudget)
+                               : QImage();
+    if (picture.isNull()) {
+        leftOut.add(m_picture.metafile ? LeftOutKind::WmfPicture : LeftOutKind::OtherPicture);
+        return std::nullopt;
+    }
     const double twips = shell::TwipsPerPixel;
     const double width = m_picture.goalWidth > 0 ? m_picture.goalWidth / twips : picture.width();
     const double height = m_picture.goalHeight > 0 ? m_picture.goalHeight / twips : picture.height();

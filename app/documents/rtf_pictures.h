@@ -2,6 +2,7 @@
 // picture group's kind, size and data; a shape's wrap, side and distances from the text.
 #pragma once
 
+#include "app/documents/left_out_content.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/rtf_content.h"
 #include "app/documents/rtf_tokens.h"
@@ -30,12 +31,12 @@ struct RtfShapeState {
 class RtfPictures {
 public:
     // A picture group (\pict): its words and data, then the run it makes,
-    // none when Qt cannot read its kind or its data.
+    // none when its kind cannot be drawn or its data not read, which `leftOut` counts.
     void startPicture();
     void pictureWord(const RtfToken& token);
     void pictureHex(QChar c);
     void pictureBinary(const QByteArray& bytes);
-    std::optional<RtfRun> finishPicture(const RtfCharacters& characters) const;
+    std::optional<RtfRun> finishPicture(const RtfCharacters& characters, LeftOutContent& leftOut);
 
     // A shape group (\shp); false while another is read, whose group this one is left to.
     bool startShape();
@@ -59,6 +60,7 @@ public:
 private:
     struct PictureData {
         bool readable = false;
+        bool metafile = false;  // a WMF (\wmetafile)
         QByteArray hex;
         QByteArray binary;
         int32_t goalWidth = 0;  // twips
@@ -67,6 +69,8 @@ private:
         int32_t scaleY = 100;
     };
     PictureData m_picture;
+    // The pixels all pictures of the file may have once decoded.
+    int64_t m_pixelBudget = 64LL * 1024 * 1024;
     std::optional<RtfShapeState> m_shape;
     QString m_name;
     QString m_value;

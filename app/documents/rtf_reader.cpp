@@ -16,6 +16,7 @@
 #include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/rtf_parser.h"
+#include "app/documents/symbol_fonts.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 
@@ -172,6 +173,8 @@ private:
     std::size_t insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth);
     bool isShown(const RtfParagraph& paragraph, std::size_t depth) const;
     void setColumnWidths(QTextTable& table, int32_t index) const;
+    // Each cell the rows shade (\clcbpat) takes the colour as its background.
+    void shadeCells(QTextTable& table, const rtf::RtfTable& look) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
     void addToList(QTextCursor& cursor, const RtfParagraph& paragraph);
@@ -217,7 +220,10 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
     addToList(cursor, paragraph);
     for (const RtfRun& run : paragraph.runs) {
         if (run.picture.isNull()) {
-            cursor.insertText(run.text, formatOf(run.characters));
+            // A symbol font's codes are the letters the font draws, in the body's font.
+            QTextCharFormat format = formatOf(run.characters);
+            const QString letters = TextOfSymbolRun(format, run.text);
+            cursor.insertText(letters, format);
         } else {
             insertPicture(cursor, run);
         }
@@ -269,6 +275,7 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     }
     setColumnWidths(*table, number);
     PadCells(*table, rowLook.cellPadding);
+    shadeCells(*table, rowLook);
     cursor.setPosition(table->lastPosition() + 1);
     return end;
 }
@@ -280,6 +287,17 @@ bool TextBuilder::isShown(const RtfParagraph& paragraph, std::size_t depth) cons
     const std::size_t defined = look == m_content.tables.end() ? 0 : look->second.edges.size();
     return defined == 0 || std::size_t(paragraph.cells[depth].cell) < defined || !paragraph.runs.empty() ||
            paragraph.cells.size() > depth + 1;
+}
+
+void TextBuilder::shadeCells(QTextTable& table, const rtf::RtfTable& look) const {
+    for (const auto& [place, colourIndex] : look.shading) {
+        const std::optional<QColor> colour = colourOf(m_content, colourIndex);
+        if (!colour || place.first >= table.rows() || place.second >= table.columns()) continue;
+        QTextTableCell cell = table.cellAt(place.first, place.second);
+        QTextCharFormat format = cell.format();
+        format.setBackground(*colour);
+        cell.setFormat(format);
+    }
 }
 
 // The table as wide as its row, and each column its share of it from its
@@ -375,6 +393,7 @@ FormatRead ReadRtf(const QByteArray& bytes, const QString& /*folder*/) {
     const std::optional<rtf::RtfContent> content = rtf::ParseRtf(bytes);
     if (!content) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
     FormatRead read{DocumentStatusOf(0), TextBuilder(*content, content->paragraphs).build(), bodyFontOf(*content)};
+    read.leftOut = content->leftOut.message();
     for (const EdgeDestination& edge : kEdgeDestinations) {
         const auto paragraphs = content->edgeParts.find(edge.destination);
         if (paragraphs != content->edgeParts.end()) {

@@ -70,8 +70,12 @@ bool RtfTables::rowWord(const RtfToken& token, int32_t depth) {
             const int64_t edge = int64_t(token.parameter) - row.left;
             row.edges.push_back(static_cast<int32_t>(std::clamp<int64_t>(edge, 0, kMostRowTwips)));
             row.cells.push_back(row.cell);
+            row.shading.push_back(row.cellShading);
         }
         row.cell = {};
+        row.cellShading = 0;
+    } else if (word == "clcbpat" && token.hasParameter) {
+        row.cellShading = std::max(token.parameter, 0);
     } else if (word == "trgaph") {
         row.gap = token.hasParameter ? std::clamp(token.parameter, 0, kMostPaddingTwips) : 0;
     } else if (word.startsWith("clbrdr") || word.startsWith("trbrdr") || word.startsWith("brdr")) {
@@ -163,7 +167,7 @@ CellPadding RtfTables::paddingOf(const RowDefinition& row, const Sides& cell) co
 }
 
 // The row with the most cells gives the table's edges; the first cell the
-// file pads gives the table's padding, each cell its own.
+// file pads gives the table's padding, each cell its own; each cell its shading.
 void RtfTables::keepRowLook(RtfTable& table, int32_t row, const RowDefinition& definition) {
     if (definition.edges.size() > table.edges.size()) table.edges = definition.edges;
     table.lines = table.lines || definition.lines;
@@ -172,6 +176,9 @@ void RtfTables::keepRowLook(RtfTable& table, int32_t row, const RowDefinition& d
     };
     const bool rowGiven = given(definition.row) || definition.gap >= 0;
     if (rowGiven && !table.padding) table.padding = paddingOf(definition, {});
+    for (size_t cell = 0; cell < definition.shading.size(); ++cell) {
+        if (definition.shading[cell] > 0) table.shading[{row, int32_t(cell)}] = definition.shading[cell];
+    }
     for (size_t cell = 0; cell < definition.cells.size(); ++cell) {
         if (!rowGiven && !given(definition.cells[cell])) continue;
         const CellPadding padding = paddingOf(definition, definition.cells[cell]);

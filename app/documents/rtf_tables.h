@@ -1,5 +1,5 @@
 // The tables of an RTF file as its parser meets them: the row definitions
-// (cell edges, lines, padding) at each depth of nesting, and the cell each
+// (cell edges, lines, padding, shading) at each depth of nesting, and the cell each
 // paragraph of a table stands in, nested tables (\itap) inside theirs.
 #pragma once
 
@@ -50,6 +50,9 @@ private:
         Sides row;
         Sides cell;  // of the cell being defined
         std::vector<Sides> cells;
+        // Each defined cell's shading (\clcbpat, a colour table entry, 0 for none), and the one being defined's.
+        int32_t cellShading = 0;
+        std::vector<int32_t> shading;
     };
 
     RowDefinition& definition(int32_t depth);

@@ -3,6 +3,7 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/text_frame_format.h"
 
 #include "app/base/twips.h"
 
@@ -12,13 +13,6 @@
 
 namespace documents {
 namespace {
-
-// Qt floats a frame left or right of the text, or keeps it in the flow: the
-// asked alignment, wrap mode and place are kept in the frame's own properties.
-constexpr int kAlignmentProperty = QTextFormat::UserProperty + 1;
-constexpr int kWrapModeProperty = QTextFormat::UserProperty + 2;
-constexpr int kXProperty = QTextFormat::UserProperty + 3;
-constexpr int kYProperty = QTextFormat::UserProperty + 4;
 
 qreal framePixels(int32_t twips) { return twips / static_cast<qreal>(shell::TwipsPerPixel); }
 int32_t frameTwips(qreal pixels) { return qRound(pixels * shell::TwipsPerPixel); }
@@ -37,10 +31,10 @@ QTextFrameFormat frameFormatOf(const TextFrameSpec& spec) {
     format.setTopMargin(framePixels(spec.topDistance));
     format.setRightMargin(framePixels(spec.rightDistance));
     format.setBottomMargin(framePixels(spec.bottomDistance));
-    format.setProperty(kAlignmentProperty, spec.alignment);
-    format.setProperty(kWrapModeProperty, spec.wrapMode);
-    format.setProperty(kXProperty, spec.x);
-    format.setProperty(kYProperty, spec.y);
+    format.setProperty(kFrameAlignmentProperty, spec.alignment);
+    format.setProperty(kFrameWrapModeProperty, spec.wrapMode);
+    format.setProperty(kFrameXProperty, spec.x);
+    format.setProperty(kFrameYProperty, spec.y);
     return format;
 }
 
@@ -48,10 +42,10 @@ TextFrameSpec specOf(const QTextFrame& frame) {
     const QTextFrameFormat format = frame.frameFormat();
     TextFrameSpec spec;
     spec.position = frame.firstPosition() - 1;
-    spec.alignment = format.intProperty(kAlignmentProperty);
-    spec.wrapMode = format.intProperty(kWrapModeProperty);
-    spec.x = format.intProperty(kXProperty);
-    spec.y = format.intProperty(kYProperty);
+    spec.alignment = format.intProperty(kFrameAlignmentProperty);
+    spec.wrapMode = format.intProperty(kFrameWrapModeProperty);
+    spec.x = format.intProperty(kFrameXProperty);
+    spec.y = format.intProperty(kFrameYProperty);
     spec.width = frameTwips(format.width().rawValue());
     spec.height = frameTwips(format.height().rawValue());
     spec.leftDistance = frameTwips(format.leftMargin());

@@ -6,6 +6,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace documents {
 namespace zip_package {
@@ -75,13 +76,25 @@ ZipEntryRead ZipPackageReader::read(const QString& name) {
     if (m_fault != ZipFault::None) return {m_fault, {}};
     const zip_int64_t index = zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
     if (index < 0) return {ZipFault::Missing, {}};
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) != 0 || (stat.valid & ZIP_STAT_COMP_SIZE) == 0) {
+        return {ZipFault::Damaged, {}};
+    }
     zip_file_t* file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
     if (file == nullptr) return {ZipFault::Damaged, {}};
-    const int64_t most = std::min(m_limits.entryBytes, m_limits.inflatedBytes - m_inflated);
+    const int64_t most = mostBytesOf(static_cast<int64_t>(std::min<zip_uint64_t>(stat.comp_size, INT32_MAX)));
     ZipEntryRead entry = zip_package::inflateEntry(file, most);
     if (zip_fclose(file) != 0 && entry.fault == ZipFault::None) entry = {ZipFault::Damaged, {}};
     m_inflated += entry.bytes.size();
     return entry;
+}
+
+// The packed size comes from the archive's directory; the inflated bytes are
+// counted as they come, so a size the archive states falsely gains nothing.
+int64_t ZipPackageReader::mostBytesOf(int64_t packedBytes) const {
+    const int64_t byRatio = std::max(m_limits.smallEntryBytes, packedBytes * m_limits.ratio);
+    return std::min({byRatio, m_limits.entryBytes, m_limits.inflatedBytes - m_inflated});
 }
 
 bool WriteZipPackage(const std::vector<ZipEntry>& entries, QByteArray& package) {

@@ -12,11 +12,17 @@ typedef struct zip zip_t;
 namespace documents {
 
 // What an outside package may hold before it is refused: zip bombs and
-// packages of countless entries are stopped before they cost memory.
+// packages of countless entries are stopped before they cost memory. An entry
+// may inflate to `ratio` times its packed size, or to `smallEntryBytes` whatever
+// its ratio, and never past `entryBytes`; all entries read together never past
+// `inflatedBytes`. Real documents stay far below all of these (XML packs
+// some ten to one, a long report's text unpacks to tens of megabytes).
 struct ZipLimits {
     int64_t entries = 4096;
-    int64_t entryBytes = 32LL * 1024 * 1024;
-    int64_t inflatedBytes = 64LL * 1024 * 1024;
+    int64_t ratio = 300;
+    int64_t smallEntryBytes = 32LL * 1024 * 1024;
+    int64_t entryBytes = 256LL * 1024 * 1024;
+    int64_t inflatedBytes = 512LL * 1024 * 1024;
 };
 
 enum class ZipFault { None, Damaged, TooLarge, Missing };
@@ -36,11 +42,13 @@ public:
     ZipPackageReader& operator=(const ZipPackageReader&) = delete;
 
     ZipFault fault() const { return m_fault; }
-    // The entry's inflated bytes, by its name in any case; every entry read
-    // counts towards the limit of inflated bytes.
+    // The entry's inflated bytes, by its name in any case, read no further
+    // than the entry's own limit; every entry read counts towards the limit of inflated bytes.
     ZipEntryRead read(const QString& name);
 
 private:
+    int64_t mostBytesOf(int64_t packedBytes) const;
+
     QByteArray m_bytes;  // the library reads from these while the package is open
     ZipLimits m_limits;
     zip_t* m_zip = nullptr;

@@ -534,7 +534,7 @@ TEST_P(ExportedCopy, GivesEachHeadingStyleTheSizeItsHeadingsShow) {
     fullSize.setPointSizeF(fullSize.pointSizeF() * 100 / 150);
     const std::map<int, double> expected{{1, 14}, {2, 13}, {3, 11}, {4, documents::HeadingPointSize(4, fullSize)}};
     if (GetParam().number == documents::kWordXmlFormat) {
-        const QJsonObject styles = readByPythonDocx(path())["headings"].toObject();
+        const QJsonObject styles = testing_support::readByPythonDocx(path())["headings"].toObject();
         for (const auto& [level, points] : expected) {
             EXPECT_NEAR(styles[QString("Heading %1").arg(level)].toObject()["size"].toDouble(), points, kHalfPoint / 2)
                 << level;

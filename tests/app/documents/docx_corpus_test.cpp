@@ -93,7 +93,7 @@ std::vector<Hostile> hostilePackages() {
          withMainPart(mainPart("<w:p>" + QByteArray(40 * 1024 * 1024, ' ') + "</w:p>")), kDocumentFileTooLarge},
         {"countless entries", package(countlessEntries()), kDocumentFileTooLarge},
         {"too many columns", withMainPart(mainPart(tableRows(1, 65))), kDocumentFileTooLarge},
-        {"a table of too many cells", withMainPart(mainPart(tableRows(1000, 60))), kDocumentFileTooLarge},
+        {"a table of too many cells", withMainPart(mainPart(tableRows(7000, 60))), kDocumentFileTooLarge},
     };
 }
 

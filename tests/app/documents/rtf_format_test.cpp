@@ -656,7 +656,7 @@ TEST(RtfUnicode, TheFallbackAfterUIsSkippedAsUcSays) {
         {"one fallback byte", "{\\rtf1 a\\u8364?b}", QString::fromUtf8("a€b")},
         {"two fallbacks", "{\\rtf1\\uc2 a\\u8364\\'80\\'80b}", QString::fromUtf8("a€b")},
         {"none", "{\\rtf1\\uc0 a\\u8364 b}", QString::fromUtf8("a€b")},
-        {"negative", "{\\rtf1 \\u-3913?}", QString(QChar(0xF0B7))},
+        {"negative, a private-use code drawn as Symbol's bullet", "{\\rtf1 \\u-3913?}", QString(QChar(0x2022))},
         {"a surrogate pair", "{\\rtf1 \\u-10179?\\u-8704?}", QString::fromUtf8("😀")},
         {"the group ends the fallback", "{\\rtf1\\uc3 {\\u8364?}b}", QString::fromUtf8("€b")},
         {"code page 1252", "{\\rtf1 \\'80\\'9f\\'e4}", QString::fromUtf8("€Ÿä")},

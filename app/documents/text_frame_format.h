@@ -1,0 +1,24 @@
+// The format of a document's text frame: Qt's float, size and margins, and
+// the alignment, wrap mode and place Qt has no room for, in properties of its own.
+#pragma once
+
+#include <QTextFormat>
+#include <QTextFrameFormat>
+#include <cstdint>
+
+namespace documents {
+
+// The alignments and wrap mode of frames and pictures that Qt can tell apart.
+inline constexpr int32_t kLeftAlignment = 1;
+inline constexpr int32_t kRightAlignment = 2;
+inline constexpr int32_t kAboveAndBelowWrap = 1;
+inline constexpr int32_t kSidesWrap = 3;
+
+// Qt floats a frame left or right of the text, or keeps it in the flow: the
+// asked alignment, wrap mode and place are kept in the frame's own properties.
+inline constexpr int kFrameAlignmentProperty = QTextFormat::UserProperty + 1;
+inline constexpr int kFrameWrapModeProperty = QTextFormat::UserProperty + 2;
+inline constexpr int kFrameXProperty = QTextFormat::UserProperty + 3;
+inline constexpr int kFrameYProperty = QTextFormat::UserProperty + 4;
+
+} // namespace documents

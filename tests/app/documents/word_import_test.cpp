@@ -1,0 +1,288 @@
+// Word and RTF files as word processors write them come in whole: text boxes,
+// content controls, shaded cells, symbol letters, ruby and every kind of
+// picture, with one message naming what could not be shown; a long report's
+// package is not taken for a zip bomb, while a real bomb is refused.
+
+#include "app/documents/docx_format.h"
+
+#include "app/documents/document_errors.h"
+#include "app/documents/document_files.h"
+#include "app/documents/document_parts.h"
+#include "app/documents/document_formats.h"
+#include "app/documents/zip_package.h"
+#include "platform/user/message_box.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/widget_application.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTextBlock>
+#include <QTextFragment>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <gtest/gtest.h>
+#include <vector>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace word_import_test {
+namespace {
+
+using documents::FormatRead;
+
+const QString kFixtures = QStringLiteral(TRELLISANDE_DOCUMENT_FIXTURES);
+constexpr QChar kPicture = QChar::ObjectReplacementCharacter;
+
+// The text as a reader sees it: every paragraph, cell and frame in order, a picture as "#".
+QString shownText(const QTextDocument& text) {
+    QString plain = text.toPlainText();
+    plain.replace(kPicture, u'#');
+    return plain;
+}
+
+struct ShownPicture {
+    QSize pixels;
+    QSizeF shown;
+};
+
+std::vector<ShownPicture> picturesOf(const QTextDocument& text) {
+    std::vector<ShownPicture> pictures;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            const QTextImageFormat image = format.toImageFormat();
+            const QImage picture = text.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
+            for (int i = 0; i < fragment.fragment().length(); ++i) {
+                pictures.push_back({picture.size(), QSizeF(image.width(), image.height())});
+            }
+        }
+    }
+    return pictures;
+}
+
+// The frames that hold text (no tables, no picture's own frame), in order.
+std::vector<const QTextFrame*> textFramesOf(const QTextFrame& frame) {
+    std::vector<const QTextFrame*> frames;
+    for (const QTextFrame* child : frame.childFrames()) {
+        if (qobject_cast<const QTextTable*>(child) == nullptr && child->firstPosition() <= child->lastPosition()) {
+            frames.push_back(child);
+        }
+        const std::vector<const QTextFrame*> inner = textFramesOf(*child);
+        frames.insert(frames.end(), inner.begin(), inner.end());
+    }
+    return frames;
+}
+
+const QTextTable* firstTable(const QTextFrame& frame) {
+    for (QTextFrame* child : frame.childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) return table;
+    }
+    return nullptr;
+}
+
+struct FixtureCase {
+    const char* name;
+    const char* file;
+    int32_t format;
+    QString text;
+    // The pictures drawn, each the size it is shown at.
+    std::vector<QSizeF> pictures;
+    // What the message after the import says was left out.
+    QString leftOut;
+    // The frames of its text boxes, floating left or right, and their widths.
+    std::vector<std::pair<QTextFrameFormat::Position, int>> frames;
+};
+
+const QString kLeftOut = QStringLiteral("The file holds content that cannot be shown here and was left out: ");
+
+const std::vector<FixtureCase> kFixtureCases{
+    {"LibreOfficesTextBoxesShadingSymbolRubyAndMetafiles", "word_processor_boxes.docx", documents::kWordXmlFormat,
+     QString::fromUtf8("\n"
+                       "Report title\nA subtitle in the box\n"
+                       "\nAuthor Name\n"
+                       "Title page\nAfter the boxes.\n"
+                       "Head A\nHead B\na1\nb1\n"
+                       "A or B: A \u2228 B\n"
+                       "東京(とうきょう)\n"
+                       "EMF: #\nWMF: \nThe end."),
+     {QSizeF(151, 76)},
+     kLeftOut + "1 WMF picture.",
+     {{QTextFrameFormat::FloatLeft, 227}, {QTextFrameFormat::FloatRight, 189}}},
+    {"WordsContentControlsSymbolsVmlObjectAndSmartArt", "word_shapes_controls.docx", documents::kWordXmlFormat,
+     QString::fromUtf8("Motor Control Report\nRelay panel 4\nAuthor: Ann Writer\n[Job Title]\n"
+                       "col1\ncol2\ncol3\ncol1 content\nChoose an item.\ncol3 content\n"
+                       "row in a control\nrich text in a cell\ncustom\n"
+                       "Either: A \u2228 B, done \u2713\n"
+                       "VML: #\n"
+                       "\n#\nCaption in the box\nBeside the box.\n"
+                       "Object: #\nDiagram: "),
+     {QSizeF(40, 20), QSizeF(30, 30), QSizeF(160, 80)},
+     kLeftOut + "1 SmartArt diagram.",
+     {{QTextFrameFormat::FloatRight, 200}}},
+    {"WordsRtfPicturesObjectSymbolsAndShadedCells", "word_pictures.rtf", documents::kRichTextFormat,
+     QString::fromUtf8("EMF: #\nWMF: \nObject: #\nSymbols: A \u2228 B \u2022 C\n"
+                       "Head A\nHead B\na1\nb1\nThe end."),
+     {QSizeF(160, 80), QSizeF(30, 30)},
+     kLeftOut + "1 WMF picture.",
+     {}},
+};
+
+class FixtureImport : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(FixtureImport, ComesInWholeAndNamesWhatItLeftOut) {
+    const FixtureCase& fixture = GetParam();
+    const FormatRead read = documents::ReadFormatFile(kFixtures + u'/' + fixture.file, 0, fixture.format);
+    ASSERT_EQ(read.status.number, 0) << read.status.description.toStdString();
+    EXPECT_EQ(shownText(*read.text), fixture.text);
+    EXPECT_EQ(read.leftOut, fixture.leftOut);
+    const std::vector<ShownPicture> pictures = picturesOf(*read.text);
+    ASSERT_EQ(pictures.size(), fixture.pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_FALSE(pictures[i].pixels.isEmpty()) << i;
+        EXPECT_NEAR(pictures[i].shown.width(), fixture.pictures[i].width(), 1) << i;
+        EXPECT_NEAR(pictures[i].shown.height(), fixture.pictures[i].height(), 1) << i;
+    }
+    const std::vector<const QTextFrame*> frames = textFramesOf(*read.text->rootFrame());
+    ASSERT_EQ(frames.size(), fixture.frames.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(frames[i]->frameFormat().position(), fixture.frames[i].first) << i;
+        EXPECT_NEAR(frames[i]->frameFormat().width().rawValue(), fixture.frames[i].second, 1) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WordProcessorFiles, FixtureImport, testing::ValuesIn(kFixtureCases),
+                         [](const testing::TestParamInfo<FixtureCase>& info) { return info.param.name; });
+
+// The header rows' white text stands on its cells' grey, as the word processor shows it.
+TEST(ShadedCells, TakeTheirFillInBothFormats) {
+    testing_support::ensureWidgetApplication();
+    for (const auto& [file, format] : {std::pair{"word_processor_boxes.docx", documents::kWordXmlFormat},
+                                       std::pair{"word_shapes_controls.docx", documents::kWordXmlFormat},
+                                       std::pair{"word_pictures.rtf", documents::kRichTextFormat}}) {
+        const FormatRead read = documents::ReadFormatFile(kFixtures + u'/' + file, 0, format);
+        ASSERT_EQ(read.status.number, 0) << file;
+        const QTextTable* table = firstTable(*read.text->rootFrame());
+        ASSERT_NE(table, nullptr) << file;
+        EXPECT_EQ(table->cellAt(0, 0).format().background().color(), QColor(0x60, 0x60, 0x60)) << file;
+        EXPECT_EQ(table->cellAt(1, 0).format().background().style(), Qt::NoBrush) << file;
+    }
+}
+
+// The text boxes' paragraphs go out in a Word export of the text, where they
+// stand, and come back with it.
+TEST(TextBoxes, GoOutInTheExportWhereTheyStand) {
+    testing_support::ensureWidgetApplication();
+    const FormatRead read =
+        documents::ReadFormatFile(kFixtures + "/word_processor_boxes.docx", 0, documents::kWordXmlFormat);
+    ASSERT_EQ(read.status.number, 0);
+    QObject owner;
+    const documents::DocumentParts parts(&owner);
+    QByteArray written;
+    ASSERT_EQ(documents::WriteDocxFormat({parts, *read.text}, written).number, 0);
+    const FormatRead back = documents::ReadDocxFormat(written, QString());
+    ASSERT_EQ(back.status.number, 0);
+    EXPECT_EQ(shownText(*back.text), shownText(*read.text));
+    EXPECT_TRUE(shownText(*back.text).contains("Report title\nA subtitle in the box\n\nAuthor Name\nTitle page"));
+}
+
+class LeftOutMessage : public testing_support::TextControlTest {
+protected:
+    platform::user::MessageBoxRecorder messages;
+};
+
+// The user is told once, after the text shows, whether the file is loaded
+// whole or inserted at the caret; a file with nothing left out tells nothing.
+TEST_F(LeftOutMessage, NamesWhatTheFileLeftOutOnceOnLoadAndInsert) {
+    using Scope = documents::DocumentTextControl::FileScope;
+    const struct {
+        const char* file;
+        int32_t format;
+        Scope scope;
+        const char* message;  // "" for none
+    } cases[] = {
+        {"word_processor_boxes.docx", documents::kWordXmlFormat, Scope::Whole,
+         "word_processor_boxes.docx: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
+        {"word_shapes_controls.docx", documents::kWordXmlFormat, Scope::Selection,
+         "word_shapes_controls.docx: The file holds content that cannot be shown here and was left out: 1 SmartArt "
+         "diagram."},
+        {"word_pictures.rtf", documents::kRichTextFormat, Scope::Selection,
+         "word_pictures.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
+    };
+    for (const auto& c : cases) {
+        const size_t before = messages.requests().size();
+        ASSERT_EQ(control->Load(kFixtures + u'/' + c.file, 0, c.format, c.scope).number, 0) << c.file;
+        ASSERT_EQ(messages.requests().size(), before + 1) << c.file;
+        EXPECT_EQ(messages.requests().back().text, c.message);
+    }
+    const testing_support::TemporaryFolder folder;
+    const QString plain = QString::fromStdString(folder.file("plain.rtf"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1 Nothing left out.\\par}");
+    file.close();
+    const size_t before = messages.requests().size();
+    ASSERT_EQ(control->Load(plain, 0, documents::kRichTextFormat, Scope::Whole).number, 0);
+    EXPECT_EQ(messages.requests().size(), before);
+    EXPECT_EQ(text(), "Nothing left out.");
+}
+
+// A package of the parts, the main part as given.
+QByteArray packageWith(const QByteArray& mainPart) {
+    QByteArray package;
+    const QByteArray types =
+        "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+        "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>";
+    EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", types}, {"word/document.xml", mainPart}}, package));
+    return package;
+}
+
+QByteArray bodyOf(const QByteArray& paragraphs) {
+    return "<?xml version=\"1.0\"?><w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+           "<w:body>" + paragraphs + "</w:body></w:document>";
+}
+
+// A table of short numbers, of 20 rows and so many columns, as a report's figures are.
+QByteArray tableOf(QRandomGenerator& random, int columns) {
+    QByteArray table = "<w:tbl>";
+    for (int row = 0; row < 20; ++row) {
+        table += "<w:tr>";
+        for (int column = 0; column < columns; ++column) {
+            table += "<w:tc><w:p><w:r><w:t>" + QByteArray::number(random.bounded(100000)) + "</w:t></w:r></w:p></w:tc>";
+        }
+        table += "</w:tr>";
+    }
+    return table + "</w:tbl>";
+}
+
+// A long report's text (words that do not repeat, as a real text's) and
+// tables of some 80,000 cells unpack to 15 MB, a few times their packed
+// size, and come in; 40 MB of one letter packs a thousand to one, as a zip
+// bomb does, and is refused.
+TEST(PackageSizes, ALongReportOpensWhereABombIsRefused) {
+    testing_support::ensureWidgetApplication();
+    QRandomGenerator random(151);
+    QByteArray paragraphs;
+    const QByteArray letters = "abcdefghijklmnopqrstuvwxyz";
+    while (paragraphs.size() < 15 * 1024 * 1024) {
+        QByteArray words;
+        for (int word = 0; word < 60; ++word) {
+            for (int letter = 1 + random.bounded(9); letter > 0; --letter) words += letters[random.bounded(26)];
+            words += ' ';
+        }
+        paragraphs += "<w:p><w:r><w:t>" + words + "</w:t></w:r></w:p>";
+        if (random.bounded(60) == 0) paragraphs += tableOf(random, 10);
+    }
+    const FormatRead report = documents::ReadDocxFormat(packageWith(bodyOf(paragraphs)), QString());
+    ASSERT_EQ(report.status.number, 0) << report.status.description.toStdString();
+    EXPECT_GT(report.text->blockCount(), 100000);
+
+    const QByteArray bomb = bodyOf("<w:p><w:r><w:t>" + QByteArray(40 * 1024 * 1024, 'a') + "</w:t></w:r></w:p>");
+    EXPECT_EQ(documents::ReadDocxFormat(packageWith(bomb), QString()).status.number, documents::kDocumentFileTooLarge);
+}
+
+} // namespace
+} // namespace word_import_test
