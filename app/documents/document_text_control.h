@@ -394,6 +394,7 @@ private:
     void applyView();
     void applyZoomTo(QTextDocument& document) const;
     void paintFrameMarkers();
+    void paintListLabels();
     void fitScrollBarsToPages();
     // Scrolls the rendered pages just enough to show the caret.
     void showCaretOnPages();

@@ -2,6 +2,8 @@
 
 #include "app/documents/list_levels.h"
 
+#include "app/documents/list_labels.h"
+
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
@@ -40,11 +42,6 @@ QTextList* listToJoin(const QTextBlock& first, const QTextListFormat& format) {
         return own.indent() == format.indent() && own.style() == format.style() ? list : nullptr;
     }
     return nullptr;
-}
-
-QTextListFormat shifted(QTextListFormat format, int step) {
-    format.setIndent(std::clamp(format.indent() + step, 1, kMostListIndent));
-    return format;
 }
 
 } // namespace list_levels
@@ -87,7 +84,7 @@ bool ShiftListLevel(QTextCursor cursor, int step) {
     cursor.beginEditBlock();
     for (const QTextBlock& block : blocks) {
         const QTextListFormat own = block.textList()->format();
-        const QTextListFormat format = shifted(own, step);
+        const QTextListFormat format = ShiftedListFormat(own, step, kMostListIndent);
         if (format.indent() != own.indent()) ApplyListToSelection(QTextCursor(block), format);
     }
     cursor.endEditBlock();
