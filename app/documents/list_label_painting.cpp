@@ -28,7 +28,8 @@ void paintLabel(const QTextDocument& text, const QTextBlock& block, const QStrin
     const QRectF bounds = text.documentLayout()->blockBoundingRect(block);
     if (clip.isValid() && !bounds.intersects(clip)) return;
     const QTextLine first = layout->lineAt(0);
-    const QPointF origin = bounds.topLeft() - layout->boundingRect().topLeft() + first.naturalTextRect().topLeft();
+    // The block's bounding rectangle starts where its layout stands, the lines' own indents not counted.
+    const QPointF origin = bounds.topLeft() + first.naturalTextRect().topLeft();
     const QFont font = block.charFormat().font();
     QTextLayout labelLayout(label, font);
     labelLayout.beginLayout();

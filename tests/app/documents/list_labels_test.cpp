@@ -13,11 +13,13 @@
 #include "tests/support/temporary_folder.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -164,6 +166,32 @@ TEST_F(ListFixtures, EnterAndTabInALabelledListNumberOn) {
     EXPECT_EQ(shownLines(*control->document()).last(), "        1. Eight");
     QTest::keyClick(control.get(), Qt::Key_Backtab);
     EXPECT_EQ(shownLines(*control->document()).last(), "    8. Eight");
+}
+
+// The rightmost dark pixel of the rows in the columns before `beforeX`; -1 for none.
+int rightmostInk(const QImage& image, const QRect& rows, int beforeX) {
+    for (int x = std::min(beforeX, image.width()) - 1; x >= 0; --x) {
+        for (int y = std::max(rows.top(), 0); y <= std::min(rows.bottom(), image.height() - 1); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) return x;
+        }
+    }
+    return -1;
+}
+
+// Each label stands a little before its item's text, at every level, on the screen.
+TEST_F(ListFixtures, TheLabelsShowJustBeforeTheirItemsText) {
+    load(kFixtures[3]);
+    control->SetViewMode(0);
+    const QImage image = control->viewport()->grab().toImage();
+    for (const char* item : {"One", "Deep", "Two one"}) {
+        SCOPED_TRACE(item);
+        QTextCursor at = control->document()->find(QRegularExpression(QStringLiteral("^%1$").arg(item)));
+        at.setPosition(at.selectionStart());
+        const QRect caret = control->cursorRect(at);
+        const int ink = rightmostInk(image, caret, caret.left());
+        EXPECT_GE(ink, caret.left() - 12);
+        EXPECT_LT(ink, caret.left());
+    }
 }
 
 TEST(NumberInFormat, WritesEachFormatAsWordProcessorsDo) {
