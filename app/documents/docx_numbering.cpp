@@ -130,8 +130,9 @@ InstanceDefinition readInstance(QXmlStreamReader& xml) {
 }
 
 // The instance's levels: its definition's, with its own over them.
-DocxNumbering::Instance instanceOf(const QString& id, const InstanceDefinition& read, const Levels& definition) {
-    DocxNumbering::Instance instance{QStringLiteral("num ") + id, definition};
+DocxNumbering::Instance instanceOf(const QString& source, const QString& id, const InstanceDefinition& read,
+                                   const Levels& definition) {
+    DocxNumbering::Instance instance{source + QStringLiteral(" num ") + id, definition};
     bool restarts = false;
     for (int level = 0; level < kMostListLevels; ++level) {
         Level& own = instance.levels[std::size_t(level)];
@@ -144,7 +145,7 @@ DocxNumbering::Instance instanceOf(const QString& id, const InstanceDefinition& 
         if (start->second) own.label.start = *start->second;
         restarts = true;
     }
-    if (!restarts) instance.identity = QStringLiteral("definition ") + read.definition;
+    if (!restarts) instance.identity = source + QStringLiteral(" definition ") + read.definition;
     return instance;
 }
 
@@ -256,10 +257,11 @@ DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
     }
     DocxNumbering numbering;
     if (xml.hasError()) return numbering;
+    const QString source = NewNumberingSource();
     for (const auto& [instance, read] : instances) {
         const auto levels = definitions.find(read.definition);
         if (instance == "0" || levels == definitions.end()) continue;
-        numbering.m_instances[instance] = docx_numbering::instanceOf(instance, read, levels->second);
+        numbering.m_instances[instance] = docx_numbering::instanceOf(source, instance, read, levels->second);
     }
     return numbering;
 }

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QUuid>
 #include <QVariantList>
 #include <algorithm>
 
@@ -128,6 +129,8 @@ QString labelOf(const ListNumbering& numbering, const Counters& counters, int le
 } // namespace list_labels
 
 using namespace list_labels;
+
+QString NewNumberingSource() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level) {
     level = std::clamp(level, 0, kMostListLevels - 1);

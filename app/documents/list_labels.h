@@ -42,6 +42,10 @@ struct ListNumbering {
     friend bool operator==(const ListNumbering&, const ListNumbering&) = default;
 };
 
+// A name that sets the numberings of one file read apart from any other's,
+// to go before the file's own names of them (numberings of one name count on).
+QString NewNumberingSource();
+
 // The format of a list for the level of the numbering: Qt's style is the
 // level's bullet, which Qt draws; a level of numbers gets no style of Qt's,
 // so that only the program's label shows.

@@ -109,17 +109,18 @@ ListNumbering numberingOf(const std::vector<rtf::RtfListLevel>& levels, const QS
 }
 
 // The list of the file's list table that the item names; none for a level without a number.
-std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const RtfParagraph& paragraph) {
+std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const RtfParagraph& paragraph,
+                                            const QString& source) {
     const rtf::RtfListLevel* level = listLevelOf(content, paragraph);
     if (level == nullptr || (level->kind == kNoNumberKind && labelTextOf(*level).isEmpty())) return std::nullopt;
-    const QString identity = QStringLiteral("ls %1").arg(paragraph.list);
+    const QString identity = source + QStringLiteral(" ls %1").arg(paragraph.list);
     return LabelledListFormat(numberingOf(content.lists.at(paragraph.list), identity), paragraph.listLevel);
 }
 
 // An older list's one level, its number between its texts; its run of items counts as one list.
-QTextListFormat legacyListFormat(const rtf::RtfLegacyList& legacy, int run) {
+QTextListFormat legacyListFormat(const rtf::RtfLegacyList& legacy, const QString& source, int run) {
     ListNumbering numbering;
-    numbering.identity = QStringLiteral("pn %1").arg(run);
+    numbering.identity = source + QStringLiteral(" pn %1").arg(run);
     ListLevelLabel& level = numbering.levels[std::size_t(legacy.level)];
     level.numberFormat = WordNumberFormat(legacy.kind);
     level.start = legacy.start;
@@ -167,6 +168,7 @@ private:
     // The paragraphs of one level of one list are items of one list, wherever they stand.
     std::map<std::pair<int32_t, int32_t>, QPointer<QTextList>> m_lists;
     ListNesting m_nesting;
+    const QString m_numberingSource = NewNumberingSource();
     // The older list being read, and the count of the runs of items read.
     QPointer<QTextList> m_legacyList;
     int m_legacyRun = 0;
@@ -293,7 +295,7 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
         cursor.setBlockFormat(own);
     }
     if (paragraph.legacyList) return addToLegacyList(cursor, *paragraph.legacyList);
-    const std::optional<QTextListFormat> format = listFormatOf(m_content, paragraph);
+    const std::optional<QTextListFormat> format = listFormatOf(m_content, paragraph, m_numberingSource);
     if (!format) return;
     QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];
     if (list.isNull()) {
@@ -312,7 +314,7 @@ void TextBuilder::addToLegacyList(QTextCursor& cursor, const rtf::RtfLegacyList&
         before->add(cursor.block());
         return;
     }
-    m_legacyList = cursor.createList(legacyListFormat(legacy, ++m_legacyRun));
+    m_legacyList = cursor.createList(legacyListFormat(legacy, m_numberingSource, ++m_legacyRun));
 }
 
 void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {

@@ -133,6 +133,19 @@ TEST_F(ListFixtures, TheLabelsGoOutAndComeBackWhole) {
     }
 }
 
+// Lists of two files inserted into one text count apart, though the files name them alike.
+TEST_F(ListFixtures, ListsOfTwoFilesCountApart) {
+    load(kFixtures[0]);
+    QTextCursor end(control->document());
+    end.movePosition(QTextCursor::End);
+    end.insertBlock(QTextBlockFormat());
+    control->setTextCursor(end);
+    ASSERT_EQ(control->Load(fixture("continued.docx"), 0, documents::kWordXmlFormat, DocumentTextControl::FileScope::Selection).number, 0);
+    EXPECT_EQ(shownLines(*control->document()),
+              QStringList({"    5. Five", "    6. Six", "    7. Seven", "    1. Foo", "    2. Bar", "    3. Baz", "Between",
+                           "    4. Bop"}));
+}
+
 // A list of three levels goes out as one numbering, its items at levels 0, 1 and 2.
 TEST_F(ListFixtures, OneListIsOneNumberingInTheWordFile) {
     load(kFixtures[3]);
