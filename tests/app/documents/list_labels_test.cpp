@@ -56,7 +56,9 @@ QStringList shownLines(const QTextDocument& text) {
 
 QString fixture(const char* name) { return QStringLiteral(TRELLISANDE_LIST_FIXTURES "/") + QLatin1String(name); }
 
-// The labels and levels LibreOffice's plain-text export gives for each fixture.
+// The labels and levels LibreOffice's plain-text export gives for each fixture;
+// but for legal numbers (w:isLgl, "1.1" under "I.") and a level that never
+// starts again (w:lvlRestart 0, "(2)"), which it leaves out: those are as Word shows them.
 struct FixtureCase {
     const char* file;
     int32_t format;
@@ -81,6 +83,11 @@ const FixtureCase kFixtures[] = {
     {"bullets.docx",
      documents::kWordXmlFormat,
      {"    \u2022 Dot", "        \u25E6 Ring", "            \u25AA Square", "    \u2022 Dot again"}},
+    {"overrides.docx",
+     documents::kWordXmlFormat,
+     {"    1. Item one", "    2. Item 2", "    3. Item 3", "    4. Item 4", "    5. Item 5", "    6. Item 6", "Between",
+      "    I. Chapter", "        1.1 Part", "            (1) Point", "    II. Next chapter", "        2.1 Part again",
+      "            (2) Point again"}},
     {"started at 7.rtf", documents::kRichTextFormat, {"    7. Seven", "    8. Eight"}},
     {"legacy.rtf", documents::kRichTextFormat, {"    1. First", "    2. Second", "Between", "    \u2022 Dot", "After"}},
     {"bullets.rtf",
