@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace documents {
@@ -31,6 +32,15 @@ bool holdsWholeList(const std::vector<QTextBlock>& blocks, const QTextList& list
     return std::count_if(blocks.begin(), blocks.end(), inList) == list.count();
 }
 
+// Whether two lists number alike: in one style, and for a file's numbering, at one level of it.
+bool numberAlike(const QTextListFormat& one, const QTextListFormat& other) {
+    if (one.style() != other.style()) return false;
+    const std::optional<ListLabelPlace> first = ListLabelPlaceOf(one);
+    const std::optional<ListLabelPlace> second = ListLabelPlaceOf(other);
+    if (!first || !second) return !first && !second;
+    return first->numbering.identity == second->numbering.identity && first->level == second->level;
+}
+
 // The list of the items just before the first paragraph, past any deeper
 // ones, when it numbers as the format does.
 QTextList* listToJoin(const QTextBlock& first, const QTextListFormat& format) {
@@ -39,7 +49,7 @@ QTextList* listToJoin(const QTextBlock& first, const QTextListFormat& format) {
         if (list == nullptr) return nullptr;
         const QTextListFormat own = list->format();
         if (own.indent() > format.indent()) continue;
-        return own.indent() == format.indent() && own.style() == format.style() ? list : nullptr;
+        return own.indent() == format.indent() && numberAlike(own, format) ? list : nullptr;
     }
     return nullptr;
 }
