@@ -22,8 +22,9 @@ using Level = DocxNumbering::Level;
 
 // The widest page Word lays out, 22 inches in twips: no indent lies further either way.
 constexpr int32_t kMostIndentTwips = 22 * 1440;
-// Start values past this are no list's.
+// Start values past this are no list's, and a level's text is its number's parts or its bullet.
 constexpr int kMostStart = 32767;
+constexpr qsizetype kMostLevelText = 64;
 
 std::optional<int> levelOf(const QString& value) {
     bool number = false;
@@ -60,7 +61,7 @@ void readLevelPart(QXmlStreamReader& xml, Level& level) {
         return;
     }
     if (IsWordElement(xml, "numFmt")) label.numberFormat = WordAttribute(xml, "val");
-    if (IsWordElement(xml, "lvlText")) label.text = WordAttribute(xml, "val");
+    if (IsWordElement(xml, "lvlText")) label.text = WordAttribute(xml, "val").left(kMostLevelText);
     if (IsWordElement(xml, "start")) label.start = numberOf(WordAttribute(xml, "val"), 0, kMostStart).value_or(1);
     if (IsWordElement(xml, "lvlRestart")) {
         label.restartAfter = numberOf(WordAttribute(xml, "val"), 0, kMostListLevels).value_or(-1);

@@ -26,6 +26,10 @@ constexpr int kRestartsProperty = QTextFormat::UserProperty + 845;
 constexpr int kLegalProperty = QTextFormat::UserProperty + 846;
 constexpr int kShownStyleProperty = QTextFormat::UserProperty + 847;
 
+// A stored numbering is held to what a word processor's file can give.
+constexpr int kMostStart = 32767;
+constexpr qsizetype kMostLabelText = 255;
+
 struct NumberStyle {
     const char* format;
     QTextListFormat::Style style;
@@ -166,9 +170,9 @@ std::optional<ListLabelPlace> ListLabelPlaceOf(const QTextListFormat& format) {
     for (int level = 0; level < kMostListLevels; ++level) {
         ListLevelLabel& row = place.numbering.levels[level];
         row.numberFormat = formats[level].toString();
-        row.text = labels[level].toString();
-        row.start = starts[level].toInt();
-        row.restartAfter = restartsAfter[level].toInt();
+        row.text = labels[level].toString().left(kMostLabelText);
+        row.start = std::clamp(starts[level].toInt(), 0, kMostStart);
+        row.restartAfter = std::clamp(restartsAfter[level].toInt(), -1, kMostListLevels);
         row.legal = legal[level].toBool();
     }
     return place;
@@ -205,10 +209,14 @@ QString NumberInFormat(int number, const QString& format) {
 std::map<int, QString> ListLabels(const QTextDocument& text) {
     std::map<int, QString> labels;
     std::map<QString, Counters> numberings;
+    std::map<const QTextList*, std::optional<ListLabelPlace>> places;
     int item = 0;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         const QTextList* list = block.textList();
-        const std::optional<ListLabelPlace> place = list ? ListLabelPlaceOf(list->format()) : std::nullopt;
+        if (list == nullptr) continue;
+        auto known = places.find(list);
+        if (known == places.end()) known = places.emplace(list, ListLabelPlaceOf(list->format())).first;
+        const std::optional<ListLabelPlace>& place = known->second;
         if (!place) continue;
         Counters& counters = numberings[place->numbering.identity];
         const int level = place->level;

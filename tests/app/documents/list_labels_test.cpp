@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -212,6 +213,24 @@ TEST_F(ListFixtures, TheLabelsShowJustBeforeTheirItemsText) {
         EXPECT_GE(ink, caret.left() - 12);
         EXPECT_LT(ink, caret.left());
     }
+}
+
+// A stored numbering from a damaged or hostile file counts within a file's limits.
+TEST(ListLabels, AStoredNumberingCountsWithinAFilesLimits) {
+    documents::ListNumbering numbering;
+    numbering.identity = "stored";
+    numbering.levels[0] = {"upperLetter", "%1" + QString(1000, u'-'), INT_MAX, -7, false};
+    QTextDocument text;
+    QTextCursor cursor(&text);
+    cursor.insertText("first");
+    cursor.createList(documents::LabelledListFormat(numbering, 0));
+    cursor.insertBlock();
+    cursor.insertText("second");
+    const std::map<int, QString> labels = documents::ListLabels(text);
+    ASSERT_EQ(labels.size(), 2U);
+    // The text is held to 255 characters, the start to 32767, written in at most 64 letters.
+    EXPECT_EQ(labels.begin()->second, QString(64, u'G') + QString(253, u'-'));
+    EXPECT_EQ(labels.rbegin()->second, QString(64, u'H') + QString(253, u'-'));
 }
 
 TEST(NumberInFormat, WritesEachFormatAsWordProcessorsDo) {
