@@ -371,6 +371,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A selection copied or dragged within the program keeps every format of its text.
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private slots:
     // The editor's request to show a place of its own layout (the caret after a move).

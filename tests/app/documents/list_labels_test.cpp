@@ -154,6 +154,20 @@ TEST_F(ListFixtures, ListsOfTwoFilesCountApart) {
                            "    4. Bop"}));
 }
 
+// Items copied and pasted keep their labels' numbering, counting on as one list.
+TEST_F(ListFixtures, CopiedItemsPasteWithTheirNumbering) {
+    load(kFixtures[0]);
+    control->SelectAll();
+    control->Copy();
+    QTextCursor end(control->document());
+    end.movePosition(QTextCursor::End);
+    control->setTextCursor(end);
+    QTest::keyClick(control.get(), Qt::Key_Return);
+    control->Paste();
+    EXPECT_EQ(shownLines(*control->document()),
+              QStringList({"    5. Five", "    6. Six", "    7. Seven", "    8. Five", "    9. Six", "    10. Seven"}));
+}
+
 // A list of three levels goes out as one numbering, its items at levels 0, 1 and 2.
 TEST_F(ListFixtures, OneListIsOneNumberingInTheWordFile) {
     load(kFixtures[3]);
