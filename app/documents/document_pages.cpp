@@ -3,6 +3,7 @@
 
 #include "app/documents/document_pages.h"
 
+#include "app/documents/list_labels.h"
 #include "app/documents/page_renderer.h"
 #include "app/documents/picture_distances.h"
 #include "app/documents/picture_placement.h"
@@ -186,6 +187,7 @@ void drawText(const QTextDocument& text, QPainter& painter, const QRectF& clip) 
     context.palette.setColor(QPalette::Text, Qt::black);
     context.clip = clip;
     text.documentLayout()->draw(&painter, context);
+    PaintListLabels(text, painter, clip, Qt::black);
 }
 
 } // namespace document_paging

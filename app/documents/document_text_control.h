@@ -375,6 +375,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A selection copied or dragged within the program keeps every format of its text.
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private slots:
     // The editor's request to show a place of its own layout (the caret after a move).
@@ -398,6 +401,7 @@ private:
     void applyView();
     void applyZoomTo(QTextDocument& document) const;
     void paintFrameMarkers();
+    void paintListLabels();
     void fitScrollBarsToPages();
     // Scrolls the rendered pages just enough to show the caret.
     void showCaretOnPages();

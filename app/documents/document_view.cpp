@@ -5,6 +5,7 @@
 
 #include "app/base/twips.h"
 #include "app/documents/document_pages.h"
+#include "app/documents/list_labels.h"
 #include "app/documents/page_renderer.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -221,13 +222,23 @@ void DocumentTextControl::paintEvent(QPaintEvent* event) {
         QPainter painter(viewport());
         painted = m_pagePainter(painter, *this, event->rect());
     }
-    if (!painted) QTextEdit::paintEvent(event);
+    if (!painted) {
+        QTextEdit::paintEvent(event);
+        paintListLabels();
+    }
     if (m_frameMarkers) paintFrameMarkers();
 }
 
 void DocumentTextControl::resizeEvent(QResizeEvent* event) {
     QTextEdit::resizeEvent(event);
     applyView();
+}
+
+// The labels Qt's layout leaves to the program, over the editor's own drawing.
+void DocumentTextControl::paintListLabels() {
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    PaintListLabels(*document(), painter, QRectF(), palette().color(QPalette::Text));
 }
 
 // A dotted outline round each text frame, where the layout put it.

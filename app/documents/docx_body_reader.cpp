@@ -286,7 +286,16 @@ private:
             heading.setHeadingLevel(style->headingLevel);
             m_cursor.mergeBlockFormat(heading);
         }
-        return style->list;
+        return styleList(*style, id);
+    }
+
+    // A style's list reference that names no level takes the level that names the style.
+    std::optional<ListReference> styleList(const DocxStyle& style, const QString& id) const {
+        std::optional<ListReference> list = style.list;
+        if (list && !list->levelGiven) {
+            list->level = m_references.numbering.levelOfStyle(list->instance, id).value_or(list->level);
+        }
+        return list;
     }
 
     // The paragraphs of one level of one numbering instance are items of one

@@ -1,8 +1,9 @@
 // Reading the numbering part: the abstract definitions' levels first, then
-// the instances that use them. Levels' number formats become Qt's list
-// styles: bullets by their character, numbers by their kind; their indents
-// are kept for the lists' depths. Writing one: a definition and an instance
-// for each list of the text.
+// the instances that use them with their overrides. Each level keeps its
+// number format, label text, start, restart and indent; instances that start
+// none of their levels anew count on with their definition's other
+// instances, as Word counts them. Writing one: a definition and an instance
+// for each numbering of the text.
 
 #include "app/documents/docx_numbering.h"
 
@@ -12,41 +13,31 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
-#include <array>
-#include <utility>
 
 namespace documents::docx {
 namespace docx_numbering {
 
-using Levels = std::map<int, DocxNumbering::Level>;
+using Levels = DocxNumbering::Levels;
+using Level = DocxNumbering::Level;
 
-struct NumberFormat {
-    const char* name;
-    QTextListFormat::Style style;
-};
-constexpr std::array<NumberFormat, 5> kNumberFormats{{{"decimal", QTextListFormat::ListDecimal},
-                                                      {"lowerLetter", QTextListFormat::ListLowerAlpha},
-                                                      {"upperLetter", QTextListFormat::ListUpperAlpha},
-                                                      {"lowerRoman", QTextListFormat::ListLowerRoman},
-                                                      {"upperRoman", QTextListFormat::ListUpperRoman}}};
 // The widest page Word lays out, 22 inches in twips: no indent lies further either way.
 constexpr int32_t kMostIndentTwips = 22 * 1440;
-
-// A level's style; none for "none"; bullets by their character, numbers of a kind Qt lacks as decimals.
-std::optional<QTextListFormat::Style> styleOf(const QString& format, const QString& text, int level) {
-    if (format == "none") return std::nullopt;
-    if (format == "bullet") return BulletStyleOf(text, level);
-    for (const NumberFormat& row : kNumberFormats) {
-        if (format == QLatin1String(row.name)) return row.style;
-    }
-    return QTextListFormat::ListDecimal;
-}
+// Start values past this are no list's, and a level's text is its number's parts or its bullet.
+constexpr int kMostStart = 32767;
+constexpr qsizetype kMostLevelText = 64;
 
 std::optional<int> levelOf(const QString& value) {
     bool number = false;
     const int level = value.toInt(&number);
     if (!number || level < 0 || level >= kMostListLevels) return std::nullopt;
     return level;
+}
+
+std::optional<int> numberOf(const QString& value, int low, int high) {
+    bool number = false;
+    const int read = value.toInt(&number);
+    if (!number) return std::nullopt;
+    return std::clamp(read, low, high);
 }
 
 // A level's paragraph properties: its text indent.
@@ -62,25 +53,33 @@ std::optional<int32_t> readLevelIndent(QXmlStreamReader& xml) {
     return indent;
 }
 
-// A w:lvl element: its number format (bullets when it names none), its text and its indent.
+// One child of a w:lvl element.
+void readLevelPart(QXmlStreamReader& xml, Level& level) {
+    ListLevelLabel& label = level.label;
+    if (IsWordElement(xml, "pPr")) {
+        level.indent = readLevelIndent(xml);
+        return;
+    }
+    if (IsWordElement(xml, "numFmt")) label.numberFormat = WordAttribute(xml, "val");
+    if (IsWordElement(xml, "lvlText")) label.text = WordAttribute(xml, "val").left(kMostLevelText);
+    if (IsWordElement(xml, "start")) label.start = numberOf(WordAttribute(xml, "val"), 0, kMostStart).value_or(1);
+    if (IsWordElement(xml, "lvlRestart")) {
+        label.restartAfter = numberOf(WordAttribute(xml, "val"), 0, kMostListLevels).value_or(-1);
+    }
+    if (IsWordElement(xml, "isLgl")) label.legal = IsToggledOn(xml);
+    if (IsWordElement(xml, "pStyle")) level.style = WordAttribute(xml, "val");
+    xml.skipCurrentElement();
+}
+
+// A w:lvl element, over what the level held; a level that names no number format shows bullets.
 void readLevel(QXmlStreamReader& xml, Levels& levels) {
-    const std::optional<int> level = levelOf(WordAttribute(xml, "ilvl"));
-    QString format = QStringLiteral("bullet");
-    QString text;
-    std::optional<int32_t> indent;
-    while (xml.readNextStartElement()) {
-        if (IsWordElement(xml, "numFmt")) format = WordAttribute(xml, "val");
-        if (IsWordElement(xml, "lvlText")) text = WordAttribute(xml, "val");
-        if (IsWordElement(xml, "pPr")) {
-            indent = readLevelIndent(xml);
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    if (!level) return;
-    if (const std::optional<QTextListFormat::Style> style = styleOf(format, text, *level)) {
-        levels[*level] = {*style, indent};
-    }
+    const std::optional<int> number = levelOf(WordAttribute(xml, "ilvl"));
+    Level level;
+    level.label.numberFormat = QStringLiteral("bullet");
+    while (xml.readNextStartElement()) readLevelPart(xml, level);
+    if (!number) return;
+    level.defined = true;
+    levels[std::size_t(*number)] = level;
 }
 
 Levels readAbstract(QXmlStreamReader& xml) {
@@ -95,32 +94,78 @@ Levels readAbstract(QXmlStreamReader& xml) {
     return levels;
 }
 
-QString readInstanceDefinition(QXmlStreamReader& xml) {
+// An instance: its definition, and the levels it overrides (a new start, or a whole level).
+struct InstanceDefinition {
     QString definition;
+    std::map<int, std::optional<int>> starts;
+    Levels own;
+};
+
+void readOverride(QXmlStreamReader& xml, InstanceDefinition& instance) {
+    const std::optional<int> level = levelOf(WordAttribute(xml, "ilvl"));
     while (xml.readNextStartElement()) {
-        if (IsWordElement(xml, "abstractNumId")) definition = WordAttribute(xml, "val");
-        xml.skipCurrentElement();
+        if (IsWordElement(xml, "startOverride") && level) {
+            instance.starts[*level] = numberOf(WordAttribute(xml, "val"), 0, kMostStart);
+            xml.skipCurrentElement();
+        } else if (IsWordElement(xml, "lvl")) {
+            readLevel(xml, instance.own);
+        } else {
+            xml.skipCurrentElement();
+        }
     }
-    return definition;
 }
 
-// A number level's text: "%1." shows level 0's number with the list's prefix and suffix.
-QString levelText(const QTextListFormat& format, const ListKind& kind, int level) {
-    if (kind.bullet != 0) return QString(QChar(kind.bullet));
-    return format.numberPrefix() + u'%' + QString::number(level + 1) + ListNumberSuffix(format);
+InstanceDefinition readInstance(QXmlStreamReader& xml) {
+    InstanceDefinition instance;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "abstractNumId")) {
+            instance.definition = WordAttribute(xml, "val");
+            xml.skipCurrentElement();
+        } else if (IsWordElement(xml, "lvlOverride")) {
+            readOverride(xml, instance);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return instance;
 }
 
-void writeLevel(QXmlStreamWriter& xml, const QTextListFormat& format, int level) {
-    const ListKind& kind = ListKindOf(format.style());
+// The instance's levels: its definition's, with its own over them.
+DocxNumbering::Instance instanceOf(const QString& source, const QString& id, const InstanceDefinition& read,
+                                   const Levels& definition) {
+    DocxNumbering::Instance instance{source + QStringLiteral(" num ") + id, definition};
+    bool restarts = false;
+    for (int level = 0; level < kMostListLevels; ++level) {
+        Level& own = instance.levels[std::size_t(level)];
+        if (read.own[std::size_t(level)].defined) {
+            own = read.own[std::size_t(level)];
+            restarts = true;
+        }
+        const auto start = read.starts.find(level);
+        if (start == read.starts.end()) continue;
+        if (start->second) own.label.start = *start->second;
+        restarts = true;
+    }
+    if (!restarts) instance.identity = source + QStringLiteral(" definition ") + read.definition;
+    return instance;
+}
+
+// Word writes a level's bullet in the lvlText; a number level's text names its numbers.
+void writeLevel(QXmlStreamWriter& xml, const ListLevelLabel& label, int level, int depth) {
     StartWordElement(xml, "lvl");
     WriteWordAttribute(xml, "ilvl", QString::number(level));
-    WriteWordValue(xml, "start", QStringLiteral("1"));
-    WriteWordValue(xml, "numFmt", QLatin1String(kind.wordFormat));
-    WriteWordValue(xml, "lvlText", levelText(format, kind, level));
+    WriteWordValue(xml, "start", QString::number(label.start));
+    WriteWordValue(xml, "numFmt", label.numberFormat);
+    if (label.restartAfter >= 0) WriteWordValue(xml, "lvlRestart", QString::number(label.restartAfter));
+    if (label.legal) {
+        StartWordElement(xml, "isLgl");
+        xml.writeEndElement();
+    }
+    WriteWordValue(xml, "lvlText", label.text);
     WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
     StartWordElement(xml, "pPr");
     StartWordElement(xml, "ind");
-    WriteWordAttribute(xml, "left", QString::number(ListLevelIndentTwips(level)));
+    WriteWordAttribute(xml, "left", QString::number(ListLevelIndentTwips(depth)));
     WriteWordAttribute(xml, "hanging", QString::number(kListHangingTwips));
     xml.writeEndElement();
     xml.writeEndElement();
@@ -133,7 +178,10 @@ ListReference ReadListReference(QXmlStreamReader& xml) {
     ListReference reference;
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "numId")) reference.instance = WordAttribute(xml, "val");
-        if (IsWordElement(xml, "ilvl")) reference.level = docx_numbering::levelOf(WordAttribute(xml, "val")).value_or(0);
+        if (IsWordElement(xml, "ilvl")) {
+            reference.level = docx_numbering::levelOf(WordAttribute(xml, "val")).value_or(0);
+            reference.levelGiven = true;
+        }
         xml.skipCurrentElement();
     }
     return reference;
@@ -160,17 +208,21 @@ void WriteListReference(QXmlStreamWriter& xml, const ListReference& reference) {
 const DocxNumbering::Level* DocxNumbering::levelOf(const ListReference& reference) const {
     const auto instance = m_instances.find(reference.instance);
     if (instance == m_instances.end()) return nullptr;
-    const auto level = instance->second.find(reference.level);
-    return level == instance->second.end() ? nullptr : &level->second;
+    const Level& level = instance->second.levels[std::size_t(std::clamp(reference.level, 0, kMostListLevels - 1))];
+    return level.defined ? &level : nullptr;
 }
 
 std::optional<QTextListFormat> DocxNumbering::listFormat(const ListReference& reference) const {
     const Level* level = levelOf(reference);
     if (level == nullptr) return std::nullopt;
-    QTextListFormat format;
-    format.setStyle(level->style);
-    format.setIndent(reference.level + 1);
-    return format;
+    if (level->label.numberFormat == QLatin1String("none") && level->label.text.isEmpty()) return std::nullopt;
+    const Instance& instance = m_instances.at(reference.instance);
+    ListNumbering numbering;
+    numbering.identity = instance.identity;
+    for (int each = 0; each < kMostListLevels; ++each) {
+        numbering.levels[std::size_t(each)] = instance.levels[std::size_t(each)].label;
+    }
+    return LabelledListFormat(numbering, reference.level);
 }
 
 std::optional<int32_t> DocxNumbering::indentOf(const ListReference& reference) const {
@@ -178,33 +230,46 @@ std::optional<int32_t> DocxNumbering::indentOf(const ListReference& reference) c
     return level == nullptr ? std::nullopt : level->indent;
 }
 
+std::optional<int> DocxNumbering::levelOfStyle(const QString& instance, const QString& style) const {
+    const auto found = m_instances.find(instance);
+    if (found == m_instances.end() || style.isEmpty()) return std::nullopt;
+    const Levels& levels = found->second.levels;
+    const auto* level = std::find_if(levels.begin(), levels.end(),
+                                     [&style](const Level& each) { return each.defined && each.style == style; });
+    if (level == levels.end()) return std::nullopt;
+    return int(level - levels.begin());
+}
+
 DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
     QXmlStreamReader xml(bytes);
     if (!OpenRootElement(xml) || !IsWordElement(xml, "numbering")) return {};
     std::map<QString, docx_numbering::Levels> definitions;
-    std::map<QString, QString> instances;
+    std::map<QString, docx_numbering::InstanceDefinition> instances;
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "abstractNum")) {
             const QString id = WordAttribute(xml, "abstractNumId");
             definitions[id] = docx_numbering::readAbstract(xml);
         } else if (IsWordElement(xml, "num")) {
             const QString id = WordAttribute(xml, "numId");
-            instances[id] = docx_numbering::readInstanceDefinition(xml);
+            instances[id] = docx_numbering::readInstance(xml);
         } else {
             xml.skipCurrentElement();
         }
     }
     DocxNumbering numbering;
     if (xml.hasError()) return numbering;
-    for (const auto& [instance, definition] : instances) {
-        const auto levels = definitions.find(definition);
-        if (instance != "0" && levels != definitions.end()) numbering.m_instances[instance] = levels->second;
+    const QString source = NewNumberingSource();
+    for (const auto& [instance, read] : instances) {
+        const auto levels = definitions.find(read.definition);
+        if (instance == "0" || levels == definitions.end()) continue;
+        numbering.m_instances[instance] = docx_numbering::instanceOf(source, instance, read, levels->second);
     }
     return numbering;
 }
 
 ListReference DocxListWriter::referenceOf(const QTextList& list) {
-    return {QString::number(m_numbers.numberOf(list)), ListLevelOf(list.format())};
+    const WrittenNumberings::Reference reference = m_numberings.referenceOf(list);
+    return {QString::number(reference.number), reference.level, true};
 }
 
 // Word wants every definition before the first instance.
@@ -214,16 +279,18 @@ QByteArray DocxListWriter::numberingPart() const {
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
     StartWordElement(xml, "numbering");
-    const std::vector<const QTextList*>& lists = m_numbers.lists();
-    for (size_t index = 0; index < lists.size(); ++index) {
+    const std::vector<WrittenNumbering>& numberings = m_numberings.numberings();
+    for (size_t index = 0; index < numberings.size(); ++index) {
         StartWordElement(xml, "abstractNum");
         WriteWordAttribute(xml, "abstractNumId", QString::number(index + 1));
         for (int level = 0; level < kMostListLevels; ++level) {
-            docx_numbering::writeLevel(xml, lists[index]->format(), level);
+            const WrittenNumbering& written = numberings[index];
+            docx_numbering::writeLevel(xml, written.numbering.levels[std::size_t(level)], level,
+                                       written.depths[std::size_t(level)]);
         }
         xml.writeEndElement();
     }
-    for (size_t index = 0; index < lists.size(); ++index) {
+    for (size_t index = 0; index < numberings.size(); ++index) {
         StartWordElement(xml, "num");
         WriteWordAttribute(xml, "numId", QString::number(index + 1));
         WriteWordValue(xml, "abstractNumId", QString::number(index + 1));

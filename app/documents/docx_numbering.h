@@ -3,15 +3,16 @@
 // a paragraph or its style makes (w:numPr); read, and written from a text's lists.
 #pragma once
 
-#include "app/documents/list_kinds.h"
+#include "app/documents/list_labels.h"
+#include "app/documents/written_lists.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTextListFormat>
 #include <cstdint>
+#include <array>
 #include <map>
 #include <optional>
-#include <vector>
 
 class QTextList;
 class QXmlStreamReader;
@@ -19,10 +20,12 @@ class QXmlStreamWriter;
 
 namespace documents::docx {
 
-// A numbering instance (w:numId) and the level of it (w:ilvl).
+// A numbering instance (w:numId) and the level of it (w:ilvl), and whether
+// the level was given (a style may leave it to the level that names the style).
 struct ListReference {
     QString instance;
     int level = 0;
+    bool levelGiven = false;
     friend bool operator<(const ListReference& a, const ListReference& b) {
         return a.instance != b.instance ? a.instance < b.instance : a.level < b.level;
     }
@@ -35,22 +38,33 @@ void WriteListReference(QXmlStreamWriter& xml, const ListReference& reference);
 
 class DocxNumbering {
 public:
-    // The list format of the level of the instance; none for a reference to no list or an unknown one.
+    // The list format of the level of the instance, which carries the
+    // numbering's labels; none for a reference to no list, an unknown one, or
+    // a level that shows nothing.
     std::optional<QTextListFormat> listFormat(const ListReference& reference) const;
     // The text indent in twips that the level gives its items (w:ind), if any.
     std::optional<int32_t> indentOf(const ListReference& reference) const;
+    // The level of the instance whose w:pStyle names the paragraph style, if any.
+    std::optional<int> levelOfStyle(const QString& instance, const QString& style) const;
 
-    // A level's number style and text indent.
+    // A level as the file defines it.
     struct Level {
-        QTextListFormat::Style style;
+        bool defined = false;
+        ListLevelLabel label;
         std::optional<int32_t> indent;
+        QString style;
+    };
+    using Levels = std::array<Level, kMostListLevels>;
+    // An instance's levels, counted as one numbering under its identity.
+    struct Instance {
+        QString identity;
+        Levels levels;
     };
 
 private:
     friend DocxNumbering ReadDocxNumbering(const QByteArray& xml);
     const Level* levelOf(const ListReference& reference) const;
-    // Each level of each instance.
-    std::map<QString, std::map<int, Level>> m_instances;
+    std::map<QString, Instance> m_instances;
 };
 
 // The text indent in twips of the w:ind element the reader stands on (its
@@ -60,19 +74,18 @@ std::optional<int32_t> ReadTextIndent(QXmlStreamReader& xml);
 // The numbering part; none when it cannot be read (the text loads without its lists).
 DocxNumbering ReadDocxNumbering(const QByteArray& xml);
 
-// The lists of a package's parts as they are written: each list an instance
-// (numbered from 1) of a definition of its own, whose levels all number as
-// the list does, each indented a level further.
+// The lists of a package's parts as they are written: each numbering a
+// definition and an instance of its own (numbered from 1), its levels as they are.
 class DocxListWriter {
 public:
     // The instance and level that a paragraph of the list refers to; a list met first is added.
     ListReference referenceOf(const QTextList& list);
-    bool empty() const { return m_numbers.lists().empty(); }
+    bool empty() const { return m_numberings.numberings().empty(); }
     // The numbering part holding the lists.
     QByteArray numberingPart() const;
 
 private:
-    ListNumbers m_numbers;
+    WrittenNumberings m_numberings;
 };
 
 } // namespace documents::docx

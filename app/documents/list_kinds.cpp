@@ -38,7 +38,22 @@ constexpr std::array<BulletCharacter, 11> kBulletCharacters{{{0x2022, QTextListF
 constexpr std::array<QTextListFormat::Style, 3> kBulletsByLevel{QTextListFormat::ListDisc, QTextListFormat::ListCircle,
                                                                 QTextListFormat::ListSquare};
 
+struct NumberFormat {
+    const char* word;
+    int rtf;
+};
+constexpr std::array<NumberFormat, 8> kNumberFormats{{{"decimal", 0},
+                                                      {"upperRoman", 1},
+                                                      {"lowerRoman", 2},
+                                                      {"upperLetter", 3},
+                                                      {"lowerLetter", 4},
+                                                      {"decimalZero", 22},
+                                                      {"bullet", 23},
+                                                      {"none", 255}}};
+
 } // namespace list_kinds
+
+using list_kinds::NumberFormat;
 
 const ListKind& ListKindOf(QTextListFormat::Style style) {
     using list_kinds::kListKinds;
@@ -62,10 +77,18 @@ QString ListNumberSuffix(const QTextListFormat& format) {
     return format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
 }
 
-int ListNumbers::numberOf(const QTextList& list) {
-    auto found = std::find(m_lists.begin(), m_lists.end(), &list);
-    if (found == m_lists.end()) found = m_lists.insert(m_lists.end(), &list);
-    return int(found - m_lists.begin()) + 1;
+int RtfNumberFormat(const QString& wordFormat) {
+    using list_kinds::kNumberFormats;
+    const auto* row = std::find_if(kNumberFormats.begin(), kNumberFormats.end(),
+                                   [&wordFormat](const NumberFormat& each) { return wordFormat == QLatin1String(each.word); });
+    return row == kNumberFormats.end() ? 0 : row->rtf;
+}
+
+QString WordNumberFormat(int rtfFormat) {
+    using list_kinds::kNumberFormats;
+    const auto* row = std::find_if(kNumberFormats.begin(), kNumberFormats.end(),
+                                   [rtfFormat](const NumberFormat& each) { return rtfFormat == each.rtf; });
+    return QLatin1String(row == kNumberFormats.end() ? "decimal" : row->word);
 }
 
 } // namespace documents

@@ -4,9 +4,6 @@
 
 #include <QString>
 #include <QTextListFormat>
-#include <vector>
-
-class QTextList;
 
 namespace documents {
 
@@ -39,16 +36,9 @@ int ListLevelOf(const QTextListFormat& format);
 // What shows after a level's number: Qt's "." unless the format says otherwise.
 QString ListNumberSuffix(const QTextListFormat& format);
 
-// The lists of a text in the order a writer meets them, numbered from 1 as
-// the files' list tables number them.
-class ListNumbers {
-public:
-    // The list's number; a list met first is added.
-    int numberOf(const QTextList& list);
-    const std::vector<const QTextList*>& lists() const { return m_lists; }
-
-private:
-    std::vector<const QTextList*> m_lists;
-};
+// A word processor's number format (Word's w:numFmt name) as RTF numbers it
+// (\\levelnfc) and back; unknown formats are decimals.
+int RtfNumberFormat(const QString& wordFormat);
+QString WordNumberFormat(int rtfFormat);
 
 } // namespace documents

@@ -2,11 +2,14 @@
 
 #include "app/documents/list_levels.h"
 
+#include "app/documents/list_labels.h"
+
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextList>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace documents {
@@ -29,6 +32,15 @@ bool holdsWholeList(const std::vector<QTextBlock>& blocks, const QTextList& list
     return std::count_if(blocks.begin(), blocks.end(), inList) == list.count();
 }
 
+// Whether two lists number alike: in one style, and for a file's numbering, at one level of it.
+bool numberAlike(const QTextListFormat& one, const QTextListFormat& other) {
+    if (one.style() != other.style()) return false;
+    const std::optional<ListLabelPlace> first = ListLabelPlaceOf(one);
+    const std::optional<ListLabelPlace> second = ListLabelPlaceOf(other);
+    if (!first || !second) return !first && !second;
+    return first->numbering.identity == second->numbering.identity && first->level == second->level;
+}
+
 // The list of the items just before the first paragraph, past any deeper
 // ones, when it numbers as the format does.
 QTextList* listToJoin(const QTextBlock& first, const QTextListFormat& format) {
@@ -37,14 +49,9 @@ QTextList* listToJoin(const QTextBlock& first, const QTextListFormat& format) {
         if (list == nullptr) return nullptr;
         const QTextListFormat own = list->format();
         if (own.indent() > format.indent()) continue;
-        return own.indent() == format.indent() && own.style() == format.style() ? list : nullptr;
+        return own.indent() == format.indent() && numberAlike(own, format) ? list : nullptr;
     }
     return nullptr;
-}
-
-QTextListFormat shifted(QTextListFormat format, int step) {
-    format.setIndent(std::clamp(format.indent() + step, 1, kMostListIndent));
-    return format;
 }
 
 } // namespace list_levels
@@ -87,7 +94,7 @@ bool ShiftListLevel(QTextCursor cursor, int step) {
     cursor.beginEditBlock();
     for (const QTextBlock& block : blocks) {
         const QTextListFormat own = block.textList()->format();
-        const QTextListFormat format = shifted(own, step);
+        const QTextListFormat format = ShiftedListFormat(own, step, kMostListIndent);
         if (format.indent() != own.indent()) ApplyListToSelection(QTextCursor(block), format);
     }
     cursor.endEditBlock();

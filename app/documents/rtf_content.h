@@ -81,11 +81,23 @@ struct RtfCellPlace {
 // Its mark's characters are the marks in force at its end (\par, \cell), in
 // which a word processor shows its list's number or bullet; none for a
 // paragraph the file does not end.
+// A list of the older kind that a paragraph's own words make (\\pn): its
+// number kind (as \\levelnfc numbers them), start, the texts before and
+// after the number, and its level.
+struct RtfLegacyList {
+    int32_t kind = 0;
+    int32_t start = 1;
+    QString before;
+    QString after;
+    int32_t level = 0;
+};
+
 struct RtfParagraph {
     Qt::Alignment alignment = Qt::AlignLeft;
     std::optional<RtfCharacters> mark;
     int32_t list = 0;
     int32_t listLevel = 0;
+    std::optional<RtfLegacyList> legacyList;
     std::optional<int32_t> leftIndent;
     RtfSpacing spacing;
     int32_t style = 0;          // \s: a paragraph style of the style sheet
@@ -115,11 +127,17 @@ struct RtfTable {
 
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:
 // what a bullet shows, or how the number is written, after the character
-// that counts it) and its items' text indent in twips (\li) where it gives one.
+// that counts it, the levels' numbers as the characters 0 to 8), its items'
+// text indent in twips (\li) where it gives one, its start (\levelstartat),
+// whether it shows every number in decimals (\levellegal) and whether it
+// never starts again (\levelnorestart).
 struct RtfListLevel {
     int32_t kind = 0;
     QString text;
     std::optional<int32_t> indent;
+    int32_t start = 1;
+    bool legal = false;
+    bool noRestart = false;
 };
 
 // Word processors allow no more cells in a row; further ones go into the last.

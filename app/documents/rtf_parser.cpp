@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -32,6 +33,8 @@ enum class Destination {
     ListTable,
     LevelText,
     ListOverrides,
+    LegacyList,
+    LegacyText,
     StyleSheet,
     Shape,
     ShapeName,
@@ -149,15 +152,18 @@ constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf",
 
 // Destinations whose text is not part of the body; headers and footers of
 // left and right pages are not kept, a list item's number as text
-// (\listtext) is the list's to show, and what stands for nested tables in
-// readers without them (\nonesttables) is left for the tables themselves.
-constexpr std::array<std::string_view, 19> kSkippedDestinations{
-    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "nonshppict", "listtext",
+// (\listtext, and \pntext of the older lists) is the list's to show, and
+// what stands for nested tables in readers without them (\nonesttables) is
+// left for the tables themselves.
+constexpr std::array<std::string_view, 20> kSkippedDestinations{
+    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "nonshppict", "listtext", "pntext",
     "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
     "filetbl", "nonesttables"};
 
 // Lists and paragraph styles a file may define; further ones are left out.
 constexpr std::size_t kMostLists = 1024;
+// Start values past this are no list's.
+constexpr int32_t kMostListStart = 32767;
 // A list level's text is its number's parts or its bullet: a longer one is cut.
 constexpr qsizetype kMostLevelText = 32;
 constexpr std::size_t kMostStyles = 1024;
@@ -202,6 +208,7 @@ private:
     void listWord(const RtfToken& token);
     bool unicodeWord(const RtfToken& token);
     void listOverrideWord(const RtfToken& token);
+    void legacyListWord(const RtfToken& token);
     void styleWord(const RtfToken& token);
     void styleName(QChar c);
     void symbol(char character);
@@ -240,6 +247,10 @@ private:
     bool m_levelKept = false;
     std::map<int32_t, std::vector<RtfListLevel>> m_listDefinitions;
     int32_t m_overriddenList = 0;
+    // The older kind of list the paragraph's words make (\pn), until \pard;
+    // whether its text being read comes after the number.
+    std::optional<RtfLegacyList> m_legacyList;
+    bool m_legacyTextAfter = false;
     // The style sheet's entry being read.
     int32_t m_styleNumber = 0;
     RtfStyle m_style;
@@ -284,7 +295,9 @@ bool RtfParser::take(const RtfToken& token) {
     } else if (token.kind == RtfToken::Kind::Symbol) {
         symbol(token.byte);
     } else if (token.kind == RtfToken::Kind::Text) {
-        if (token.byte != '\0') character(platform::text::cp1252Character(static_cast<uint8_t>(token.byte)));
+        // A level's text names level 0's number by the byte 0.
+        const bool levelNumber = token.escaped && group().destination == Destination::LevelText;
+        if (token.byte != '\0' || levelNumber) character(platform::text::cp1252Character(static_cast<uint8_t>(token.byte)));
     } else if (token.kind == RtfToken::Kind::Binary && group().destination == Destination::Picture) {
         m_pictures.pictureBinary(token.binary);
     }
@@ -358,6 +371,13 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         // definition and end: read as a body group.
     } else if (name == "leveltext" && state.destination == Destination::ListTable) {
         state.destination = Destination::LevelText;
+    } else if (name == "pn" && state.destination == Destination::Body) {
+        state.destination = Destination::LegacyList;
+        if (!m_legacyList) m_legacyList.emplace();
+    } else if ((name == "pntxta" || name == "pntxtb") && state.destination == Destination::LegacyList) {
+        state.destination = Destination::LegacyText;
+        m_legacyTextAfter = name == "pntxta";
+        (m_legacyTextAfter ? m_legacyList->after : m_legacyList->before).clear();
     } else if (name == "listtable" || name == "listoverridetable") {
         state.destination = name == "listtable" ? Destination::ListTable : Destination::ListOverrides;
     } else if (name == "stylesheet") {
@@ -395,10 +415,13 @@ void RtfParser::word(const RtfToken& token) {
     case Destination::ListTable:
         return listWord(token);
     case Destination::LevelText:
+    case Destination::LegacyText:
         unicodeWord(token);
         return;
     case Destination::ListOverrides:
         return listOverrideWord(token);
+    case Destination::LegacyList:
+        return legacyListWord(token);
     case Destination::StyleSheet:
         return styleWord(token);
     case Destination::Shape:
@@ -467,6 +490,7 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().nesting = 1;
         group().list = 0;
         group().listLevel = 0;
+        m_legacyList.reset();
         group().leftIndent.reset();
         group().spacing = {};
         group().style = 0;
@@ -511,9 +535,27 @@ void RtfParser::listWord(const RtfToken& token) {
         m_listLevels.back().kind = token.parameter;
     } else if (token.word == "li" && token.hasParameter && inLevel) {
         m_listLevels.back().indent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (token.word == "levelstartat" && token.hasParameter && inLevel) {
+        m_listLevels.back().start = std::clamp(token.parameter, 0, kMostListStart);
+    } else if (token.word == "levellegal" && inLevel) {
+        m_listLevels.back().legal = !token.hasParameter || token.parameter != 0;
+    } else if (token.word == "levelnorestart" && inLevel) {
+        m_listLevels.back().noRestart = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "listid" && token.hasParameter && m_listDefinitions.size() < kMostLists) {
         m_listDefinitions[token.parameter] = m_listLevels;
     }
+}
+
+// The older lists' words: the level (\pnlvlbody a numbered body paragraph,
+// \pnlvlblt a bullet, \pnlvlN an outline level), the number kind and start.
+void RtfParser::legacyListWord(const RtfToken& token) {
+    static const std::map<QByteArray, int32_t> kKinds{{"pndec", 0},   {"pnucrm", 1}, {"pnlcrm", 2},
+                                                       {"pnucltr", 3}, {"pnlcltr", 4}, {"pnlvlblt", 23}};
+    RtfLegacyList& list = *m_legacyList;
+    if (const auto kind = kKinds.find(token.word); kind != kKinds.end()) list.kind = kind->second;
+    if (token.word == "pnlvlbody") list.level = 0;
+    if (token.word == "pnlvl" && token.hasParameter) list.level = std::clamp(token.parameter - 1, 0, kMostListLevels - 1);
+    if (token.word == "pnstart" && token.hasParameter) list.start = std::clamp(token.parameter, 0, kMostListStart);
 }
 
 // A character by its Unicode number (\u, negative above 32767), and how many
@@ -612,6 +654,12 @@ void RtfParser::character(QChar c) {
         return;
     case Destination::ShapeValue:
         return m_pictures.valueCharacter(c);
+    case Destination::LegacyText: {
+        QString& text = m_legacyTextAfter ? m_legacyList->after : m_legacyList->before;
+        if (text.size() < kMostLevelText) text.append(c);
+        return;
+    }
+    case Destination::LegacyList:
     case Destination::ListTable:
     case Destination::ListOverrides:
     case Destination::Shape:
@@ -644,6 +692,7 @@ void RtfParser::keepParagraphState(RtfParagraph& paragraph) {
     paragraph.mark->link.clear();
     paragraph.list = group().list;
     paragraph.listLevel = group().listLevel;
+    paragraph.legacyList = m_legacyList;
     paragraph.leftIndent = group().leftIndent;
     paragraph.spacing = group().spacing;
     paragraph.style = group().style;

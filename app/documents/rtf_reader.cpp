@@ -13,6 +13,7 @@
 #include "app/documents/heading_styles.h"
 #include "app/documents/list_item_indents.h"
 #include "app/documents/list_kinds.h"
+#include "app/documents/list_labels.h"
 #include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/rtf_parser.h"
@@ -79,18 +80,6 @@ BodyFont bodyFontOf(const RtfContent& content) {
     return {font == content.fonts.end() ? QString() : font->second, bodyHalfPoints(content) / 2.0};
 }
 
-// The list style of an RTF number kind (\levelnfc): bullets by their
-// character, numbers of a kind Qt lacks as decimals; none for a level without a number.
-struct NumberKind {
-    int32_t rtfFormat;
-    QTextListFormat::Style style;
-};
-constexpr std::array<NumberKind, 5> kNumberKinds{{{0, QTextListFormat::ListDecimal},
-                                                  {1, QTextListFormat::ListUpperRoman},
-                                                  {2, QTextListFormat::ListLowerRoman},
-                                                  {3, QTextListFormat::ListUpperAlpha},
-                                                  {4, QTextListFormat::ListLowerAlpha}}};
-constexpr int32_t kBulletKind = 23;
 // \sl with \slmult1 counts in 240ths of a single line.
 constexpr double kTwipsPerSingleLine = 240;
 constexpr int32_t kNoNumberKind = 255;
@@ -103,21 +92,47 @@ const rtf::RtfListLevel* listLevelOf(const RtfContent& content, const RtfParagra
     return &list->second[std::size_t(paragraph.listLevel)];
 }
 
-// A level's text starts with the count of the characters that follow it.
-QString bulletOf(const rtf::RtfListLevel& level) {
-    return level.text.isEmpty() ? QString() : level.text.mid(1, level.text.front().unicode());
+// A level's text starts with the count of the characters that follow it;
+// the characters 0 to 8 among them stand for the levels' numbers.
+QString labelTextOf(const rtf::RtfListLevel& level) {
+    const QString text = level.text.isEmpty() ? QString() : level.text.mid(1, level.text.front().unicode());
+    QString label;
+    for (const QChar c : text) {
+        label += c.unicode() < kMostListLevels ? u'%' + QString::number(c.unicode() + 1) : QString(c);
+    }
+    return label;
 }
 
-std::optional<QTextListFormat> listFormatOf(const rtf::RtfListLevel& level, int32_t levelNumber) {
-    if (level.kind == kNoNumberKind) return std::nullopt;
-    QTextListFormat format;
-    format.setStyle(QTextListFormat::ListDecimal);
-    if (level.kind == kBulletKind) format.setStyle(BulletStyleOf(bulletOf(level), levelNumber));
-    for (const NumberKind& row : kNumberKinds) {
-        if (row.rtfFormat == level.kind) format.setStyle(row.style);
+ListNumbering numberingOf(const std::vector<rtf::RtfListLevel>& levels, const QString& identity) {
+    ListNumbering numbering;
+    numbering.identity = identity;
+    for (std::size_t index = 0; index < levels.size() && index < numbering.levels.size(); ++index) {
+        const rtf::RtfListLevel& level = levels[index];
+        numbering.levels[index] = {WordNumberFormat(level.kind), labelTextOf(level), level.start,
+                                   level.noRestart ? 0 : -1, level.legal};
     }
-    format.setIndent(levelNumber + 1);
-    return format;
+    return numbering;
+}
+
+// The list of the file's list table that the item names; none for a level without a number.
+std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const RtfParagraph& paragraph,
+                                            const QString& source) {
+    const rtf::RtfListLevel* level = listLevelOf(content, paragraph);
+    if (level == nullptr || (level->kind == kNoNumberKind && labelTextOf(*level).isEmpty())) return std::nullopt;
+    const QString identity = source + QStringLiteral(" ls %1").arg(paragraph.list);
+    return LabelledListFormat(numberingOf(content.lists.at(paragraph.list), identity), paragraph.listLevel);
+}
+
+// An older list's one level, its number between its texts; its run of items counts as one list.
+QTextListFormat legacyListFormat(const rtf::RtfLegacyList& legacy, const QString& source, int run) {
+    ListNumbering numbering;
+    numbering.identity = source + QStringLiteral(" pn %1").arg(run);
+    ListLevelLabel& level = numbering.levels[std::size_t(legacy.level)];
+    level.numberFormat = WordNumberFormat(legacy.kind);
+    level.start = legacy.start;
+    level.text = level.numberFormat == QLatin1String("bullet") ? legacy.before
+                                                                : legacy.before + u'%' + QString::number(legacy.level + 1) + legacy.after;
+    return LabelledListFormat(numbering, legacy.level);
 }
 
 // The heading level of the paragraph's own outline level, else of its
@@ -178,6 +193,7 @@ private:
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
     void addToList(QTextCursor& cursor, const RtfParagraph& paragraph);
+    void addToLegacyList(QTextCursor& cursor, const rtf::RtfLegacyList& legacy);
 
     const RtfContent& m_content;
     const std::vector<RtfParagraph>& m_paragraphs;
@@ -187,6 +203,10 @@ private:
     // The paragraphs of one level of one list are items of one list, wherever they stand.
     std::map<std::pair<int32_t, int32_t>, QPointer<QTextList>> m_lists;
     ListNesting m_nesting;
+    const QString m_numberingSource = NewNumberingSource();
+    // The older list being read, and the count of the runs of items read.
+    QPointer<QTextList> m_legacyList;
+    int m_legacyRun = 0;
 };
 
 std::unique_ptr<QTextDocument> TextBuilder::build() {
@@ -357,17 +377,28 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
         own.setIndent(indent);
         cursor.setBlockFormat(own);
     }
-    const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
-    const std::optional<QTextListFormat> format = level ? listFormatOf(*level, paragraph.listLevel) : std::nullopt;
+    if (paragraph.legacyList) return addToLegacyList(cursor, *paragraph.legacyList);
+    const std::optional<QTextListFormat> format = listFormatOf(m_content, paragraph, m_numberingSource);
     if (!format) return;
     DropListIndents(cursor);
     QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];
     if (list.isNull()) {
         list = cursor.createList(*format);
+        const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
         m_nesting.add(*list, paragraph.leftIndent ? paragraph.leftIndent : level->indent);
     } else {
         list->add(cursor.block());
     }
+}
+
+// The items of an older list that follow one another are one list.
+void TextBuilder::addToLegacyList(QTextCursor& cursor, const rtf::RtfLegacyList& legacy) {
+    QTextList* before = cursor.block().previous().textList();
+    if (before != nullptr && before == m_legacyList.data()) {
+        before->add(cursor.block());
+        return;
+    }
+    m_legacyList = cursor.createList(legacyListFormat(legacy, m_numberingSource, ++m_legacyRun));
 }
 
 void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {

@@ -10,10 +10,12 @@
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/list_kinds.h"
+#include "app/documents/list_labels.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
+#include "app/documents/written_lists.h"
 #include "platform/text/cp1252.h"
 
 #include <QFont>
@@ -31,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -118,14 +121,23 @@ QByteArray twips(double pixels) { return decimal(std::lround(pixels * shell::Twi
 // A character count or place as a level text holds it: one byte in hex.
 QByteArray hexByte(qsizetype value) { return "\\'" + QByteArray::number(int(value), 16).rightJustified(2, '0'); }
 
-// A list level's text: the bullet, or the number's prefix, the level's number and suffix.
-QByteArray levelText(const QTextListFormat& format, int level) {
-    const ListKind& kind = ListKindOf(format.style());
-    if (kind.bullet != 0) return "{\\leveltext\\'01" + escaped(QString(QChar(kind.bullet))) + ";}{\\levelnumbers;}";
-    const QString prefix = format.numberPrefix();
-    const QString suffix = ListNumberSuffix(format);
-    return "{\\leveltext" + hexByte(prefix.size() + 1 + suffix.size()) + escaped(prefix) + hexByte(level) +
-           escaped(suffix) + ";}{\\levelnumbers" + hexByte(prefix.size() + 1) + ";}";
+// A list level's text: its length, then its characters with each level's
+// number as that level's index; and where in it the numbers stand.
+QByteArray levelText(const ListLevelLabel& label) {
+    QByteArray text;
+    QByteArray numbers;
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < label.text.size(); ++at, ++length) {
+        const int named = at + 1 < label.text.size() ? label.text[at + 1].digitValue() : -1;
+        if (label.text[at] == u'%' && named >= 1 && named <= kMostListLevels) {
+            text += hexByte(named - 1);
+            numbers += hexByte(length + 1);
+            ++at;
+        } else {
+            text += escaped(QString(label.text[at]));
+        }
+    }
+    return "{\\leveltext" + hexByte(length) + text + ";}{\\levelnumbers" + numbers + ";}";
 }
 
 // A list's text indent for the level and its first line's hanging start.
@@ -134,23 +146,20 @@ QByteArray levelIndent(int level) {
     return "\\fi-" + decimal(kListHangingTwips) + "\\li" + indent + "\\lin" + indent;
 }
 
-// The list of the id: its nine levels all number as it does.
-QByteArray listDefinition(const QTextListFormat& format, int id) {
-    const QByteArray kind = decimal(ListKindOf(format.style()).rtfFormat);
-    QByteArray list = "{\\list\\listtemplateid" + decimal(id);
-    for (int level = 0; level < kMostListLevels; ++level) {
-        list += "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind +
-                "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1" + levelText(format, level) +
-                levelIndent(level) + '}';
-    }
-    return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
+QByteArray levelDefinition(const ListLevelLabel& label, int depth) {
+    const QByteArray kind = decimal(RtfNumberFormat(label.numberFormat));
+    return "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
+           decimal(label.start) + (label.legal ? "\\levellegal1" : "") +
+           (label.restartAfter == 0 ? "\\levelnorestart1" : "") + levelText(label) + levelIndent(depth) + '}';
 }
 
-// The number or bullet that a list item shows, for readers that know no lists.
-QByteArray itemText(const QTextBlock& block) {
-    const QTextList& list = *block.textList();
-    const ListKind& kind = ListKindOf(list.format().style());
-    return escaped(kind.bullet != 0 ? QString(QChar(kind.bullet)) : list.itemText(block));
+// The list of the id with its nine levels, each indented to its depth.
+QByteArray listDefinition(const WrittenNumbering& written, int id) {
+    QByteArray list = "{\\list\\listtemplateid" + decimal(id);
+    for (std::size_t level = 0; level < written.depths.size(); ++level) {
+        list += levelDefinition(written.numbering.levels[level], written.depths[level]);
+    }
+    return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
 }
 
 // The lines round each cell of a table that shows them, as wide as the table's.
@@ -252,6 +261,7 @@ private:
     void fragment(const QTextFragment& fragment);
     void picture(const QTextImageFormat& format);
     QByteArray listWords(const QTextBlock& block);
+    QByteArray itemText(const QTextBlock& block) const;
     QByteArray listTables() const;
     QByteArray marksOf(const QTextCharFormat& format);
     int fontIndex(const QString& family);
@@ -269,7 +279,9 @@ private:
     QByteArray m_body;
     std::vector<QString> m_fonts;
     std::vector<QColor> m_colours;
-    ListNumbers m_lists;
+    WrittenNumberings m_lists;
+    // The labels of the text being written, by their paragraphs' positions.
+    std::map<int, QString> m_labels;
     int m_shapes = 0;
     QFont m_fullSizeFont;  // the default font at 100 %
     int m_defaultHalfPoints = 24;
@@ -296,6 +308,7 @@ QByteArray RtfWriter::write() {
 
 QByteArray RtfWriter::textOf(const QTextDocument& text) {
     m_text = &text;
+    m_labels = ListLabels(text);
     m_body.clear();
     frame(*text.rootFrame(), false);
     return m_body;
@@ -402,10 +415,10 @@ QByteArray RtfWriter::pageFormatting() const {
 
 // Each list is one list of the table and one override of it, both numbered as the list.
 QByteArray RtfWriter::listTables() const {
-    const std::vector<const QTextList*>& lists = m_lists.lists();
+    const std::vector<WrittenNumbering>& lists = m_lists.numberings();
     if (lists.empty()) return {};
     QByteArray tables = "{\\*\\listtable\n";
-    for (size_t index = 0; index < lists.size(); ++index) tables += listDefinition(lists[index]->format(), int(index + 1));
+    for (size_t index = 0; index < lists.size(); ++index) tables += listDefinition(lists[index], int(index + 1));
     tables += "}\n{\\*\\listoverridetable";
     for (size_t index = 1; index <= lists.size(); ++index) {
         const QByteArray id = decimal(int64_t(index));
@@ -418,8 +431,19 @@ QByteArray RtfWriter::listTables() const {
 QByteArray RtfWriter::listWords(const QTextBlock& block) {
     const QTextList* list = block.textList();
     if (list == nullptr) return {};
-    const int level = ListLevelOf(list->format());
-    return "\\ls" + decimal(m_lists.numberOf(*list)) + "\\ilvl" + decimal(level) + levelIndent(level);
+    const WrittenNumberings::Reference reference = m_lists.referenceOf(*list);
+    return "\\ls" + decimal(reference.number) + "\\ilvl" + decimal(reference.level) + levelIndent(reference.depth);
+}
+
+// The bullet or label a list item shows, for readers that know no lists.
+QByteArray RtfWriter::itemText(const QTextBlock& block) const {
+    const QTextList& list = *block.textList();
+    const ListKind& kind = ListKindOf(list.format().style());
+    if (kind.bullet != 0 && list.format().style() != QTextListFormat::ListStyleUndefined) {
+        return escaped(QString(QChar(kind.bullet)));
+    }
+    const auto label = m_labels.find(block.position());
+    return escaped(label != m_labels.end() ? label->second : list.itemText(block));
 }
 
 // Every paragraph ends with its mark, the last one too, as word processors write them.

@@ -3,6 +3,7 @@
 
 #include "app/forms/documents/frmDocumentBullets.h"
 
+#include "app/documents/list_labels.h"
 #include "app/documents/list_levels.h"
 
 #include <QComboBox>
@@ -51,8 +52,8 @@ void frmDocumentBullets::buildRows() {
 void frmDocumentBullets::preset() {
     const QTextList* list = m_control.textCursor().currentList();
     const QTextListFormat format = list != nullptr ? list->format() : QTextListFormat();
-    const int bullet = ChoiceIndex(bullets_dialog::kBulletStyles, format.style(), -1);
-    const int number = ChoiceIndex(bullets_dialog::kNumberStyles, format.style(), -1);
+    const int bullet = ChoiceIndex(bullets_dialog::kBulletStyles, ShownListStyle(format), -1);
+    const int number = ChoiceIndex(bullets_dialog::kNumberStyles, ShownListStyle(format), -1);
     const size_t type = list == nullptr ? bullets_dialog::kNone
                         : bullet >= 0   ? bullets_dialog::kBullets
                                         : bullets_dialog::kNumbers;

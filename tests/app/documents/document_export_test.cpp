@@ -13,6 +13,7 @@
 #include "app/documents/document_page_html.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
+#include "app/documents/list_labels.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
@@ -318,14 +319,14 @@ void expectWholeDocumentReadBack(const QTextDocument& text, const QTextDocument&
         SCOPED_TRACE(item.text);
         const QTextBlock block = text.findBlock(int(text.toPlainText().indexOf(item.text)));
         ASSERT_NE(block.textList(), nullptr);
-        EXPECT_EQ(block.textList()->format().style(), item.style);
+        EXPECT_EQ(documents::ShownListStyle(block.textList()->format()), item.style);
         EXPECT_EQ(block.textList()->format().indent(), item.indent);
     }
     for (const char* plain : {"Panel photo:", "Inline picture: ", "End"}) {
         EXPECT_EQ(text.findBlock(int(text.toPlainText().indexOf(plain))).textList(), nullptr) << plain;
     }
     const QTextBlock last = text.findBlock(int(text.toPlainText().indexOf("Stop the pump")));
-    EXPECT_EQ(last.textList()->itemText(last), "2.") << "the numbers run on round the second level";
+    EXPECT_EQ(documents::ListLabels(text).at(last.position()), "2.") << "the numbers run on round the second level";
     const std::vector<const QTextTable*> tables = tablesOf(text);
     ASSERT_EQ(tables.size(), 2U);
     EXPECT_EQ(documents::TableColumnTwips(tables[1]->format(), 3, testing_support::kHandedOnTextTwips), kFixedColumns);

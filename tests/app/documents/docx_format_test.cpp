@@ -5,6 +5,7 @@
 #include "app/documents/docx_format.h"
 
 #include "app/documents/document_files.h"
+#include "app/documents/list_labels.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/zip_package.h"
@@ -376,15 +377,15 @@ TEST_F(DocxFile, APackageInWordsOwnShapeLoads) {
     // Paragraphs of a list style or numbering are items of their instance's level's list.
     const QTextList* bullets = text.find("first bullet").block().textList();
     ASSERT_NE(bullets, nullptr);
-    EXPECT_EQ(bullets->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(documents::ShownListStyle(bullets->format()), QTextListFormat::ListDisc);
     EXPECT_EQ(text.find("second bullet").block().textList(), bullets);
     const QTextList* steps = text.find("step two").block().textList();
     ASSERT_NE(steps, nullptr);
-    EXPECT_EQ(steps->format().style(), QTextListFormat::ListDecimal);
-    EXPECT_EQ(steps->itemText(text.find("step two").block()), "2.");
+    EXPECT_EQ(documents::ShownListStyle(steps->format()), QTextListFormat::ListDecimal);
+    EXPECT_EQ(documents::ListLabels(text).at(text.find("step two").block().position()), "2.");
     const QTextList* inner = text.find("step one a").block().textList();
     ASSERT_NE(inner, nullptr);
-    EXPECT_EQ(inner->format().style(), QTextListFormat::ListLowerAlpha);
+    EXPECT_EQ(documents::ShownListStyle(inner->format()), QTextListFormat::ListLowerAlpha);
     EXPECT_GT(inner->format().indent(), steps->format().indent());
     EXPECT_EQ(text.find("plain").block().textList(), nullptr);
     // A full-width table's columns share the text's width as they share the grid.
@@ -542,9 +543,9 @@ TEST_F(DocxFile, AWordDocumentsThemeFontsDefaultSpacingAndListStylesLoad) {
         EXPECT_EQ(block.charFormat().fontFamilies().toStringList(), QStringList{"Liberation Sans"});
         EXPECT_EQ(block.blockFormat().indent(), 0);
     }
-    EXPECT_EQ(blockOf("first bullet").textList()->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(documents::ShownListStyle(blockOf("first bullet").textList()->format()), QTextListFormat::ListDisc);
     EXPECT_EQ(blockOf("second bullet").textList(), blockOf("first bullet").textList());
-    EXPECT_EQ(blockOf("first step").textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(documents::ShownListStyle(blockOf("first step").textList()->format()), QTextListFormat::ListDecimal);
     EXPECT_EQ(blockOf("After").textList(), nullptr);
 }
 
@@ -697,9 +698,9 @@ TEST_F(DocxFile, ListsNestByTheirLevelsAndIndentsWithTheirOwnBullets) {
             const QTextList* list = block.textList();
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->format().indent(), row.depth);
-            EXPECT_EQ(list->format().style(), row.style);
+            EXPECT_EQ(documents::ShownListStyle(list->format()), row.style);
             if (*row.number != '\0') {
-                EXPECT_EQ(list->itemText(block), QString(row.number));
+                EXPECT_EQ(documents::ListLabels(text).at(block.position()), QString(row.number));
             }
         }
     };

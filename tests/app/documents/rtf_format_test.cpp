@@ -6,6 +6,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/heading_styles.h"
+#include "app/documents/list_labels.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/picture_placement.h"
 #include "app/documents/rtf_parser.h"
@@ -388,10 +389,10 @@ TEST_F(RtfFile, AWordProcessorsListsLoadAsLists) {
     EXPECT_EQ(text.toPlainText(), "First\nSecond\nNo number\nUnknown list\nPlain");
     const auto listOf = [&](const char* part) { return text.findBlock(positionOf(text, part)).textList(); };
     ASSERT_NE(listOf("First"), nullptr);
-    EXPECT_EQ(listOf("First")->format().style(), QTextListFormat::ListDisc);
+    EXPECT_EQ(documents::ShownListStyle(listOf("First")->format()), QTextListFormat::ListDisc);
     EXPECT_EQ(listOf("First")->format().indent(), 1);
     ASSERT_NE(listOf("Second"), nullptr);
-    EXPECT_EQ(listOf("Second")->format().style(), QTextListFormat::ListLowerAlpha);
+    EXPECT_EQ(documents::ShownListStyle(listOf("Second")->format()), QTextListFormat::ListLowerAlpha);
     EXPECT_EQ(listOf("Second")->format().indent(), 2);
     for (const char* plain : {"No number", "Unknown list", "Plain"}) EXPECT_EQ(listOf(plain), nullptr) << plain;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
@@ -444,10 +445,10 @@ TEST_F(RtfFile, ListsNestByTheirLevelsAndIndentsWithTheirOwnBullets) {
         const QTextBlock block = text.find(QRegularExpression("^" + QString(row.item) + "$")).block();
         ASSERT_NE(block.textList(), nullptr);
         EXPECT_EQ(block.textList()->format().indent(), row.depth);
-        EXPECT_EQ(block.textList()->format().style(), row.style);
+        EXPECT_EQ(documents::ShownListStyle(block.textList()->format()), row.style);
     }
     const QTextBlock two = text.find("two").block();
-    EXPECT_EQ(two.textList()->itemText(two), "2.") << "the outer list's numbers run on past the inner list";
+    EXPECT_EQ(documents::ListLabels(text).at(two.position()), "2.") << "the outer list's numbers run on past the inner list";
 }
 
 // A list item's number or bullet shows in its paragraph mark's characters,

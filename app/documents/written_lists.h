@@ -1,0 +1,45 @@
+// The numberings that the writers of word processors' files write for a
+// text's lists: a file's numbering once, its levels as they are, and each list
+// that Qt numbers itself as a numbering of its own.
+#pragma once
+
+#include "app/documents/list_labels.h"
+
+#include <array>
+#include <map>
+#include <utility>
+#include <vector>
+
+class QTextList;
+
+namespace documents {
+
+// A numbering as written: its levels, a bullet as the character the pane
+// shows, and the depth each level's items show at (the first list's met of
+// the level), which the level's indent keeps.
+struct WrittenNumbering {
+    ListNumbering numbering;
+    std::array<int, kMostListLevels> depths{0, 1, 2, 3, 4, 5, 6, 7, 8};
+};
+
+class WrittenNumberings {
+public:
+    // The numbering (from 1, in the order met), level and depth a list's items refer to.
+    struct Reference {
+        int number = 1;
+        int level = 0;
+        int depth = 0;
+    };
+    Reference referenceOf(const QTextList& list);
+    const std::vector<WrittenNumbering>& numberings() const { return m_numberings; }
+
+private:
+    int add(const ListNumbering& numbering);
+    Reference keptDepth(int number, int level, int depth);
+    std::vector<WrittenNumbering> m_numberings;
+    std::map<std::pair<int, int>, int> m_depths;
+    std::map<QString, int> m_byIdentity;
+    std::map<const QTextList*, int> m_byList;
+};
+
+} // namespace documents

@@ -1,0 +1,265 @@
+// Lists as word processors number them: each list fixture, made by a word
+// processor, loads with the labels and levels that word processor's own
+// plain text shows; the labels go out and come back whole through DOCX, RTF
+// and the stored form; a labelled list takes Enter and Tab as lists do.
+#include "app/documents/list_labels.h"
+
+#include "app/documents/document_files.h"
+#include "app/documents/list_kinds.h"
+#include "app/documents/list_levels.h"
+#include "app/documents/zip_package.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <algorithm>
+#include <climits>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace list_labels_test {
+namespace {
+
+using documents::DocumentTextControl;
+
+// A list item as LibreOffice's plain text writes it: four spaces a level, the
+// label and a space before the text; a numbered heading without the spaces.
+QString shownLine(const QTextBlock& block, const std::map<int, QString>& labels) {
+    const QTextList* list = block.textList();
+    if (list == nullptr) return block.text();
+    const auto place = documents::ListLabelPlaceOf(list->format());
+    const int level = place ? place->level : documents::ListLevelOf(list->format());
+    const documents::ListKind& kind = documents::ListKindOf(list->format().style());
+    const auto label = labels.find(block.position());
+    const QString shown = kind.bullet != 0 && list->format().style() != QTextListFormat::ListStyleUndefined
+                              ? QString(QChar(kind.bullet))
+                          : label != labels.end() ? label->second
+                                                  : list->itemText(block);
+    const QString indent = block.blockFormat().headingLevel() > 0 ? QString() : QString(4 * (level + 1), u' ');
+    return indent + shown + u' ' + block.text();
+}
+
+QStringList shownLines(const QTextDocument& text) {
+    const std::map<int, QString> labels = documents::ListLabels(text);
+    QStringList lines;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (!block.text().isEmpty()) lines.append(shownLine(block, labels));
+    }
+    return lines;
+}
+
+QString fixture(const char* name) { return QStringLiteral(TRELLISANDE_LIST_FIXTURES "/") + QLatin1String(name); }
+
+// The labels and levels LibreOffice's plain-text export gives for each fixture;
+// but for legal numbers (w:isLgl, "1.1" under "I.") and a level that never
+// starts again (w:lvlRestart 0, "(2)"), which it leaves out: those are as Word shows them.
+struct FixtureCase {
+    const char* file;
+    int32_t format;
+    QStringList lines;
+};
+const FixtureCase kFixtures[] = {
+    {"started at 5.docx", documents::kWordXmlFormat, {"    5. Five", "    6. Six", "    7. Seven"}},
+    {"continued.docx", documents::kWordXmlFormat, {"    1. Foo", "    2. Bar", "    3. Baz", "Between", "    4. Bop"}},
+    {"restarted.docx",
+     documents::kWordXmlFormat,
+     {"    1. Item 1", "    2. Item 2", "Between", "    1. Item 1", "    2. Item 2"}},
+    {"multilevel.docx",
+     documents::kWordXmlFormat,
+     {"    1. One", "        1.1. One one", "        1.2. One two", "            1.2.1. Deep", "    2. Two",
+      "        2.1. Two one"}},
+    {"labels.docx",
+     documents::kWordXmlFormat,
+     {"    (a) Alpha", "    (b) Beta", "Between", "    1) Paren", "    2) Again", "Between", "    SECTION 1 Chapter",
+      "Between", "    1 Bare", "    2 Bare too"}},
+    {"headings.docx", documents::kWordXmlFormat, {"1 Introduction", "Body", "1.1 Scope", "1.2 Terms", "2 Design"}},
+    {"compact.docx", documents::kWordXmlFormat, {"    1. Tight one", "    2. Tight two", "    3. Tight three"}},
+    {"bullets.docx",
+     documents::kWordXmlFormat,
+     {"    \u2022 Dot", "        \u25E6 Ring", "            \u25AA Square", "    \u2022 Dot again"}},
+    {"overrides.docx",
+     documents::kWordXmlFormat,
+     {"    1. Item one", "    2. Item 2", "    3. Item 3", "    4. Item 4", "    5. Item 5", "    6. Item 6", "Between",
+      "    I. Chapter", "        1.1 Part", "            (1) Point", "    II. Next chapter", "        2.1 Part again",
+      "            (2) Point again"}},
+    {"started at 7.rtf", documents::kRichTextFormat, {"    7. Seven", "    8. Eight"}},
+    {"legacy.rtf", documents::kRichTextFormat, {"    1. First", "    2. Second", "Between", "    \u2022 Dot", "After"}},
+    {"bullets.rtf",
+     documents::kRichTextFormat,
+     {"    \u2022 Dot", "        \u25E6 Ring", "            \u25AA Square", "    \u2022 Dot again"}},
+};
+
+class ListFixtures : public testing_support::TextControlTest {
+protected:
+    void load(const FixtureCase& row) {
+        ASSERT_EQ(control->Load(fixture(row.file), 0, row.format).number, 0) << row.file;
+    }
+    // Saves the text in the format and loads it back into a control of its own.
+    QStringList throughFormat(int32_t format, const char* name) {
+        const QString path = QString::fromStdString(folder.file(name));
+        EXPECT_GT(control->Save(path, 0, format).number, -1);
+        DocumentTextControl back;
+        EXPECT_EQ(back.Load(path, 0, format).number, 0);
+        return shownLines(*back.document());
+    }
+    testing_support::TemporaryFolder folder;
+};
+
+TEST_F(ListFixtures, EachFileShowsTheLabelsAndLevelsItsWordProcessorShows) {
+    for (const FixtureCase& row : kFixtures) {
+        SCOPED_TRACE(row.file);
+        load(row);
+        EXPECT_EQ(shownLines(*control->document()), row.lines);
+        const QTextBlock first = control->document()->findBlock(0);
+        if (QString(row.file).startsWith("headings")) {
+            EXPECT_EQ(first.blockFormat().headingLevel(), 1);
+        }
+    }
+}
+
+// Through DOCX, RTF and the stored form of a diagram's documents.
+TEST_F(ListFixtures, TheLabelsGoOutAndComeBackWhole) {
+    const struct {
+        int32_t format;
+        const char* name;
+    } formats[] = {{documents::kWordXmlFormat, "back.docx"},
+                   {documents::kRichTextFormat, "back.rtf"},
+                   {documents::kOwnDocumentFormat, "back.tmp"}};
+    for (const FixtureCase& row : kFixtures) {
+        load(row);
+        for (const auto& format : formats) {
+            SCOPED_TRACE(std::string(row.file) + " through " + format.name);
+            EXPECT_EQ(throughFormat(format.format, format.name), row.lines);
+        }
+    }
+}
+
+// Lists of two files inserted into one text count apart, though the files name them alike.
+TEST_F(ListFixtures, ListsOfTwoFilesCountApart) {
+    load(kFixtures[0]);
+    QTextCursor end(control->document());
+    end.movePosition(QTextCursor::End);
+    end.insertBlock(QTextBlockFormat());
+    control->setTextCursor(end);
+    ASSERT_EQ(control->Load(fixture("continued.docx"), 0, documents::kWordXmlFormat, DocumentTextControl::FileScope::Selection).number, 0);
+    EXPECT_EQ(shownLines(*control->document()),
+              QStringList({"    5. Five", "    6. Six", "    7. Seven", "    1. Foo", "    2. Bar", "    3. Baz", "Between",
+                           "    4. Bop"}));
+}
+
+// Items copied and pasted keep their labels' numbering, counting on as one list.
+TEST_F(ListFixtures, CopiedItemsPasteWithTheirNumbering) {
+    load(kFixtures[0]);
+    control->SelectAll();
+    control->Copy();
+    QTextCursor end(control->document());
+    end.movePosition(QTextCursor::End);
+    control->setTextCursor(end);
+    QTest::keyClick(control.get(), Qt::Key_Return);
+    control->Paste();
+    EXPECT_EQ(shownLines(*control->document()),
+              QStringList({"    5. Five", "    6. Six", "    7. Seven", "    8. Five", "    9. Six", "    10. Seven"}));
+}
+
+// A list of three levels goes out as one numbering, its items at levels 0, 1 and 2.
+TEST_F(ListFixtures, OneListIsOneNumberingInTheWordFile) {
+    load(kFixtures[3]);
+    const QString path = QString::fromStdString(folder.file("one.docx"));
+    ASSERT_GT(control->Save(path, 0, documents::kWordXmlFormat).number, -1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    documents::ZipPackageReader package(file.readAll());
+    const QByteArray numbering = package.read(QStringLiteral("word/numbering.xml")).bytes;
+    const QByteArray main = package.read(QStringLiteral("word/document.xml")).bytes;
+    EXPECT_EQ(numbering.count("<w:num "), 1);
+    EXPECT_TRUE(numbering.contains("w:val=\"%1.%2.\""));
+    const QRegularExpression levels(QStringLiteral("<w:ilvl w:val=\"(\\d)\"/><w:numId w:val=\"(\\d+)\"/>"));
+    QStringList references;
+    for (const auto& match : levels.globalMatch(QString::fromUtf8(main))) references.append(match.captured(1) + match.captured(2));
+    EXPECT_EQ(references, QStringList({"01", "11", "11", "21", "01", "11"}));
+}
+
+// Enter makes the next item, Tab a deeper one that counts at its own level.
+TEST_F(ListFixtures, EnterAndTabInALabelledListNumberOn) {
+    load(kFixtures[0]);
+    QTextCursor end(control->document());
+    end.movePosition(QTextCursor::End);
+    control->setTextCursor(end);
+    control->setFocus();
+    QTest::keyClick(control.get(), Qt::Key_Return);
+    type("Eight");
+    EXPECT_EQ(shownLines(*control->document()).last(), "    8. Eight");
+    QTest::keyClick(control.get(), Qt::Key_Home);
+    QTest::keyClick(control.get(), Qt::Key_Tab);
+    EXPECT_EQ(shownLines(*control->document()).last(), "        1. Eight");
+    QTest::keyClick(control.get(), Qt::Key_Backtab);
+    EXPECT_EQ(shownLines(*control->document()).last(), "    8. Eight");
+}
+
+// The rightmost dark pixel of the rows in the columns before `beforeX`; -1 for none.
+int rightmostInk(const QImage& image, const QRect& rows, int beforeX) {
+    for (int x = std::min(beforeX, image.width()) - 1; x >= 0; --x) {
+        for (int y = std::max(rows.top(), 0); y <= std::min(rows.bottom(), image.height() - 1); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) return x;
+        }
+    }
+    return -1;
+}
+
+// Each label stands a little before its item's text, at every level, on the screen.
+TEST_F(ListFixtures, TheLabelsShowJustBeforeTheirItemsText) {
+    load(kFixtures[3]);
+    control->SetViewMode(0);
+    const QImage image = control->viewport()->grab().toImage();
+    for (const char* item : {"One", "Deep", "Two one"}) {
+        SCOPED_TRACE(item);
+        QTextCursor at = control->document()->find(QRegularExpression(QStringLiteral("^%1$").arg(item)));
+        at.setPosition(at.selectionStart());
+        const QRect caret = control->cursorRect(at);
+        const int ink = rightmostInk(image, caret, caret.left());
+        EXPECT_GE(ink, caret.left() - 12);
+        EXPECT_LT(ink, caret.left());
+    }
+}
+
+// A stored numbering from a damaged or hostile file counts within a file's limits.
+TEST(ListLabels, AStoredNumberingCountsWithinAFilesLimits) {
+    documents::ListNumbering numbering;
+    numbering.identity = "stored";
+    numbering.levels[0] = {"upperLetter", "%1" + QString(1000, u'-'), INT_MAX, -7, false};
+    QTextDocument text;
+    QTextCursor cursor(&text);
+    cursor.insertText("first");
+    cursor.createList(documents::LabelledListFormat(numbering, 0));
+    cursor.insertBlock();
+    cursor.insertText("second");
+    const std::map<int, QString> labels = documents::ListLabels(text);
+    ASSERT_EQ(labels.size(), 2U);
+    // The text is held to 255 characters, the start to 32767, written in at most 64 letters.
+    EXPECT_EQ(labels.begin()->second, QString(64, u'G') + QString(253, u'-'));
+    EXPECT_EQ(labels.rbegin()->second, QString(64, u'H') + QString(253, u'-'));
+}
+
+TEST(NumberInFormat, WritesEachFormatAsWordProcessorsDo) {
+    const struct {
+        int number;
+        const char* format;
+        const char* text;
+    } cases[] = {{7, "decimal", "7"},       {7, "decimalZero", "07"}, {12, "decimalZero", "12"},
+                 {1, "lowerLetter", "a"},   {28, "lowerLetter", "bb"}, {3, "upperLetter", "C"},
+                 {14, "lowerRoman", "xiv"}, {1999, "upperRoman", "MCMXCIX"}, {4, "none", ""},
+                 {4, "bullet", ""},         {5, "ordinal-unknown", "5"}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(documents::NumberInFormat(row.number, row.format), QString(row.text)) << row.format << row.number;
+    }
+}
+
+} // namespace
+} // namespace list_labels_test
