@@ -1,6 +1,6 @@
 // libFuzzer target: every input is read as an RTF file. The parser must
-// refuse it or give paragraphs whose table places stay within a row's cells;
-// it must never crash, nest past its cap or read outside the bytes, which the
+// refuse it or give paragraphs whose table places, at every depth of nesting,
+// stay within a row's cells; it must never crash, nest past its cap or read outside the bytes, which the
 // sanitizers built into the fuzzer catch. Its seeds are small RTF files of
 // our own writer's shape and of other word processors'.
 
@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace documents::rtf;
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!content) return 0;
     if (content->paragraphs.empty()) std::abort();
     for (const RtfParagraph& paragraph : content->paragraphs) {
-        if (paragraph.cell < 0 || paragraph.cell >= kMostRtfTableCells || paragraph.row < 0) std::abort();
+        if (paragraph.cells.size() > std::size_t(kMostRtfTableNesting)) std::abort();
+        for (const RtfCellPlace& place : paragraph.cells) {
+            if (place.cell < 0 || place.cell >= kMostRtfTableCells || place.row < 0 || place.table < 0) std::abort();
+        }
     }
     return 0;
 }
