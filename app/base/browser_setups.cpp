@@ -155,4 +155,26 @@ QString BrowserNameWithExtension(const QString& name, const QString& extension, 
     return plain || missing ? trimmed + suffix : trimmed;
 }
 
+namespace {
+
+bool hasExtension(const QString& name, const QString& extension) {
+    return name.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+int32_t FormatNamedByFile(const QString& name, const QStringList& extensions, int32_t chosen) {
+    if (chosen >= 0 && chosen < extensions.size() && hasExtension(name, extensions[chosen])) return chosen;
+    for (qsizetype index = 0; index < extensions.size(); ++index) {
+        if (hasExtension(name, extensions[index])) return static_cast<int32_t>(index);
+    }
+    return -1;
+}
+
+QString FileNameOfFormat(const QString& name, const QStringList& extensions, const QString& chosenExtension) {
+    if (chosenExtension.isEmpty() || FormatNamedByFile(name, extensions, -1) >= 0) return name;
+    const QString dot = name.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
+    return name + dot + chosenExtension;
+}
+
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "app/base/file_browser.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -57,5 +58,14 @@ int32_t PreselectedFileType(const std::vector<BrowserFileType>& types, const QSt
 // extension must be used, to any name that does not end with it (without
 // regard to case). An empty name stays empty.
 QString BrowserNameWithExtension(const QString& name, const QString& extension, bool mustUseExtension);
+
+// For a file written in one of several formats, given by their extensions, so
+// that the file holds what its name says. The format a name names: the chosen
+// one when the name ends with its extension, else the first whose extension
+// it ends with, in any case; -1 for none.
+int32_t FormatNamedByFile(const QString& name, const QStringList& extensions, int32_t chosen);
+// The name to write under: a name with one of the formats' extensions keeps
+// it, any other gets the chosen format's extension (none for "").
+QString FileNameOfFormat(const QString& name, const QStringList& extensions, const QString& chosenExtension);
 
 } // namespace shell

@@ -9,20 +9,46 @@
 #include "app/base/program_state.h"
 
 #include <memory>
+#include <optional>
 
 namespace documents {
 
+namespace document_browsing {
+
+// The browser's chosen type is read as the check runs, since the user may
+// change it until the name is accepted.
+void makeNameHoldItsFormat(shell::FileBrowser& browser, const QStringList& formatExtensions) {
+    browser.CheckChosenName = [&browser, formatExtensions](const QString&, const QString& name) {
+        return std::optional<QString>(shell::FileNameOfFormat(name, formatExtensions, browser.PRV_DefaultExt));
+    };
+}
+
+// The type the checked name's extension names, which may be another than the
+// one chosen in the list.
+void takeTypeOfName(DocumentFileChoice& choice, const QString& name, const QStringList& formatExtensions) {
+    const int32_t named = shell::FormatNamedByFile(name, formatExtensions, choice.entry);
+    if (named < 0) return;
+    choice.entry = named;
+    choice.defaultExt = formatExtensions[named];
+}
+
+} // namespace document_browsing
+
 std::optional<DocumentFileChoice> ChooseDocumentFile(const QString& caption, const QString& filter, QString folder,
-                                                     const QString& defaultFilter, const QStringList& typeCaptions) {
+                                                     const QString& defaultFilter, const QStringList& typeCaptions,
+                                                     const QStringList& formatExtensions) {
     const std::unique_ptr<shell::FileBrowser> browser = shell::LoadFileBrowser();
     if (auto settings = shell::CustomBrowserUse(caption, filter, defaultFilter)) {
         settings->typeCaptions = typeCaptions;
         browser->CustomSettings(*settings);
     }
+    if (!formatExtensions.isEmpty()) document_browsing::makeNameHoldItsFormat(*browser, formatExtensions);
     browser->Setup(shell::kNoOwnerHandle, shell::kCustomBrowserSetup, folder, QString(), true, false);
     if (browser->PRV_Cancel) return std::nullopt;
-    return DocumentFileChoice{browser->PRV_RetPath, shell::CombinePath(browser->PRV_RetPath, browser->PRV_RetName),
+    DocumentFileChoice choice{browser->PRV_RetPath, shell::CombinePath(browser->PRV_RetPath, browser->PRV_RetName),
                               browser->PRV_RetFileFormatIndex, browser->PRV_DefaultExt};
+    if (!formatExtensions.isEmpty()) document_browsing::takeTypeOfName(choice, browser->PRV_RetName, formatExtensions);
+    return choice;
 }
 
 QString ReadPathsText(const char* key, const QString& fallback) {

@@ -72,7 +72,7 @@ void ExportDocument(int32_t documentKind) {
     const std::optional<DocumentFileChoice> choice =
         ChooseDocumentFile(QStringLiteral("Export Microsoft Word Document"), FileTypeFilter(ExportFileTypes()),
                            ReadPathsText(commands::kExportPath, QString()), QString(),
-                           commands::exportCaptions());
+                           commands::exportCaptions(), FileTypeExtensions(ExportFileTypes()));
     if (!choice) return;
     WritePathsText(commands::kExportPath, choice->folder);
     const int32_t format = FileTypeFormat(ExportFileTypes(), choice->entry);

@@ -42,6 +42,14 @@ QString FileTypeFilter(std::span<const DocumentFileType> types) {
     return parts.join(QLatin1Char('|'));
 }
 
+QStringList FileTypeExtensions(std::span<const DocumentFileType> types) {
+    QStringList extensions;
+    for (const DocumentFileType& type : types) {
+        extensions << QString::fromLatin1(type.pattern).section(QLatin1Char('.'), 1);
+    }
+    return extensions;
+}
+
 namespace {
 
 const DocumentFileType* fileTypeAt(std::span<const DocumentFileType> types, int32_t index) {

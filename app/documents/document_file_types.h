@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <span>
 
@@ -23,6 +24,8 @@ std::span<const DocumentFileType> ExportFileTypes();
 
 // The browser's filter: each row's caption and pattern, all joined by "|".
 QString FileTypeFilter(std::span<const DocumentFileType> types);
+// Each row's extension, from its pattern: "docx".
+QStringList FileTypeExtensions(std::span<const DocumentFileType> types);
 // The format of the browser's chosen entry; 0 for an index outside the list.
 int32_t FileTypeFormat(std::span<const DocumentFileType> types, int32_t index);
 // Its format's name; blank for an index outside the list.

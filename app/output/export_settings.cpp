@@ -3,6 +3,7 @@
 
 #include "app/output/export_settings.h"
 
+#include "app/base/browser_setups.h"
 #include "app/base/file_io.h"
 #include "app/base/program_state.h"
 #include "app/base/settings_keys.h"
@@ -129,21 +130,23 @@ QString DefaultExportFileName(const QString& diagramFile, const QString& extensi
     return base.isEmpty() ? base : base + "." + extension;
 }
 
+namespace export_settings {
+
+QStringList exportExtensions() {
+    QStringList extensions;
+    for (const ExportFormat& format : kExportFormats) extensions << QLatin1String(format.extension);
+    return extensions;
+}
+
+} // namespace export_settings
+
 const ExportFormat* ExportFormatOfFile(const QString& fileName) {
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0) return nullptr;
-    const QString extension = fileName.mid(dot + 1);
-    const auto found =
-        std::find_if(kExportFormats.begin(), kExportFormats.end(), [&extension](const ExportFormat& format) {
-            return extension.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0;
-        });
-    return found == kExportFormats.end() ? nullptr : &*found;
+    const int32_t index = shell::FormatNamedByFile(fileName, export_settings::exportExtensions(), -1);
+    return index < 0 ? nullptr : &kExportFormats[static_cast<size_t>(index)];
 }
 
 QString ExportFileName(const QString& fileName, const ExportFormat& chosen) {
-    if (ExportFormatOfFile(fileName) != nullptr) return fileName;
-    const QString dot = fileName.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
-    return fileName + dot + QLatin1String(chosen.extension);
+    return shell::FileNameOfFormat(fileName, export_settings::exportExtensions(), QLatin1String(chosen.extension));
 }
 
 QString ExportSymbolIdListPath() {

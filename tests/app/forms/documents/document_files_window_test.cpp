@@ -16,7 +16,9 @@
 #include "tr10.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -242,7 +244,8 @@ TEST_F(DocumentFilesWindowTest, TheExportBrowsersCaptionFollowsTheChosenType) {
                                      "Export Adobe PDF Document for Adobe PDF Format [*.pdf]"}));
 }
 
-// The chosen entry picks the format, whatever the name's extension says.
+// A name with one of the entries' extensions, or none of them, picks the
+// format as below; the entry picks it among those of the same extension.
 TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheChosenEntry) {
     const QString exports = folder("exports");
     document().setPlainText(QString::fromUtf8("Grüße €"));
@@ -286,6 +289,58 @@ TEST_F(DocumentFilesWindowTest, AnExportSavesTheWholeDocumentInTheFormatOfTheCho
                              "document:\r\n\r\n" +
                                  (exports + "/w.doc: ").toStdString() +
                                  documents::DocumentErrorText(documents::kDocumentFormatNotAvailable).toStdString());
+}
+
+// Moves the browser's type list to the entry by keys, as a user would.
+void chooseType(frmLoad& browser, int32_t entry) {
+    browser.comboFileType->setFocus();
+    while (browser.comboFileType->currentIndex() != entry) {
+        const int32_t before = browser.comboFileType->currentIndex();
+        QTest::keyClick(browser.comboFileType, before < entry ? Qt::Key_Down : Qt::Key_Up);
+        if (browser.comboFileType->currentIndex() == before) return;  // the keys do not reach it
+    }
+}
+
+// A path typed in the real browser says what the file holds: the extension of
+// one of the entries chooses that entry's format, any other name gets the
+// chosen entry's extension.
+TEST_F(DocumentFilesWindowTest, TheExportedFileHoldsWhatItsNameSays) {
+    shell::InstallProgramFileBrowser();
+    const QString exports = folder("exports");
+    document().setPlainText(QString::fromUtf8("Grüße €"));
+    const struct {
+        int32_t chosen;
+        const char* typed;
+        const char* written;
+        QByteArray starts;
+    } rows[] = {
+        {1, "notes.rtf", "notes.rtf", QByteArray("{\\rtf1")},
+        {5, "notes.docx", "notes.docx", QByteArray("PK\x03\x04")},
+        {1, "notes.PDF", "notes.PDF", QByteArray("%PDF")},
+        {2, "notes.html", "notes.html", QByteArray("<!DOCTYPE")},
+        {3, "notes.htm", "notes.htm", QByteArray("<!DOCTYPE")},
+        {4, "notes.txt", "notes.txt", QByteArray("\xFF\xFEG\0", 4)},
+        {1, "notes.txt", "notes.txt", QByteArray("Gr\xFC\xDF" "e \x80")},
+        {5, "notes", "notes.rtf", QByteArray("{\\rtf1")},
+        {2, "notes.v2", "notes.v2.pdf", QByteArray("%PDF")},
+        {6, "notes.", "notes.htm", QByteArray("<!DOCTYPE")},
+        {1, "notes.odt", "notes.odt.docx", QByteArray("PK\x03\x04")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        testing_support::ModalScript script;
+        script.then<frmLoad>([&row, &exports](frmLoad& browser) {
+            chooseType(browser, row.chosen);
+            QTest::keyClicks(browser.txtFileName, exports + "/" + row.typed);
+            QTest::mouseClick(browser.Command1[0], Qt::LeftButton);
+        });
+        script.runGuarded([this] { choose(kExportCommand); });
+        const QStringList written = QDir(exports).entryList(QDir::Files);
+        EXPECT_EQ(written.join(", ").toStdString(), row.written);
+        EXPECT_TRUE(testing_support::fileBytes(exports + "/" + row.written).startsWith(row.starts));
+        for (const QString& file : written) QFile::remove(exports + "/" + file);
+    }
+    EXPECT_TRUE(m_messages.requests().empty()) << lastMessage();
 }
 
 } // namespace
