@@ -133,8 +133,11 @@ const std::vector<FixtureCase> kFixtureCases{
      {QSizeF(40, 20), QSizeF(30, 30), QSizeF(160, 80)},
      kLeftOut + "1 SmartArt diagram.",
      {{QTextFrameFormat::FloatRight, 200}}},
-    {"WordsRtfPicturesObjectSymbolsAndShadedCells", "word_pictures.rtf", documents::kRichTextFormat,
+    {"WordsRtfPicturesObjectSymbolFieldsRubyTextBoxAndShadedCells", "word_pictures.rtf", documents::kRichTextFormat,
      QString::fromUtf8("EMF: #\nWMF: #\nObject: #\nSymbols: A \u2228 B \u2022 C\n"
+                       "Fields: \u2022 and \u2713 done\n"
+                       "Ruby: 東京(とうきょう) and base kept\n"
+                       "Before the box.\nRelay K1 in the box\nAfter the box.\n"
                        "Head A\nHead B\na1\nb1\nThe end."),
      {QSizeF(160, 80), QSizeF(96, 48), QSizeF(30, 30)},
      QString(),
