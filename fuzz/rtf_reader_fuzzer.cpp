@@ -1,5 +1,5 @@
 // libFuzzer target: every input is read as an RTF file. The parser must
-// refuse it or give paragraphs whose table places stay within a row's cells;
+// refuse it or give paragraphs whose table places, nested ones too, stay within a row's cells;
 // it must never crash, nest past its cap or read outside the bytes, which the
 // sanitizers built into the fuzzer catch. Its seeds are small RTF files of
 // our own writer's shape and of other word processors'.
@@ -7,9 +7,18 @@
 #include "app/documents/rtf_parser.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
+
+// A metafile's text is drawn through Qt's fonts, which need a GUI
+// application; the offscreen platform has no display.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace documents::rtf;
@@ -19,7 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!content) return 0;
     if (content->paragraphs.empty()) std::abort();
     for (const RtfParagraph& paragraph : content->paragraphs) {
-        if (paragraph.cell < 0 || paragraph.cell >= kMostRtfTableCells || paragraph.row < 0) std::abort();
+        for (const RtfCellPlace& place : paragraph.cells) {
+            if (place.cell < 0 || place.cell >= kMostRtfTableCells || place.row < 0) std::abort();
+        }
     }
     return 0;
 }
