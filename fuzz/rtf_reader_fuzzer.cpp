@@ -1,16 +1,25 @@
 // libFuzzer target: every input is read as an RTF file. The parser must
 // refuse it or give paragraphs whose table places, at every depth of nesting,
-// stay within a row's cells; it must never crash, nest past its cap or read outside the bytes, which the
-// sanitizers built into the fuzzer catch. Its seeds are small RTF files of
+// stay within a row's cells; it must never crash, nest past its cap or read
+// outside the bytes, which the sanitizers built into the fuzzer catch. Its seeds are small RTF files of
 // our own writer's shape and of other word processors'.
 
 #include "app/documents/rtf_parser.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+
+// A metafile's text is drawn through Qt's fonts, which need a GUI
+// application; the offscreen platform has no display.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication application(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace documents::rtf;

@@ -1,7 +1,9 @@
-// Pictures of imported documents: raster kinds through QImageReader, EMF as
-// the SVG emf2svg writes of it, drawn by Qt's SVG renderer on a white page.
+// Pictures of imported documents: raster kinds through QImageReader, EMF and
+// WMF as the SVG emf2svg or libwmf writes of them, drawn by Qt's SVG renderer on a white page.
 
 #include "app/documents/picture_decoding.h"
+
+#include "app/documents/wmf_svg.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -101,6 +103,8 @@ QImage DecodePicture(const QByteArray& bytes, int64_t& pixelBudget) {
         return readImage(bytes, pixelBudget);
     case PictureKind::Emf:
         return drawnSvg(svgOfEmf(bytes), pixelBudget);
+    case PictureKind::Wmf:
+        return bytes.size() > kMostMetafileBytes ? QImage() : drawnSvg(SvgOfWmf(bytes), pixelBudget);
     default:
         return {};
     }

@@ -5,6 +5,7 @@
 #include "app/documents/rtf_parser.h"
 
 #include "app/documents/list_kinds.h"
+#include "app/documents/rtf_fields.h"
 #include "app/documents/rtf_format.h"
 #include "app/documents/rtf_pictures.h"
 #include "app/documents/rtf_tables.h"
@@ -220,6 +221,7 @@ private:
     int32_t tableDepth() { return group().inTable ? std::max(group().nesting, 1) : 0; }
     void finishPicture();
     void startEdgePart(const QByteArray& destination);
+    void fieldResult(const QString& instruction);
     void finishEdgePart();
     GroupState& group() { return m_groups.back(); }
 
@@ -353,7 +355,7 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         state.destination = state.field >= 0 ? Destination::FieldInstruction : Destination::Skip;
     } else if (name == "fldrslt") {
         state.destination = Destination::Body;
-        if (state.field >= 0) state.characters.link = HyperlinkTargetOf(m_fieldInstructions[state.field]);
+        if (state.field >= 0) fieldResult(m_fieldInstructions[state.field]);
     } else if (name == "pict") {
         state.destination = Destination::Picture;
         state.startsPicture = true;
@@ -392,9 +394,14 @@ bool RtfParser::destinationWord(const QByteArray& name) {
     } else if (name == "sv" && state.destination == Destination::Shape) {
         state.destination = Destination::ShapeValue;
         m_pictures.startPropertyValue();
+    } else if (name == "shptxt" && m_pictures.inShape()) {
+        // A text box's text, read into the flow where the box is anchored, in paragraphs of its own.
+        state.destination = Destination::Body;
+        m_pictures.noteShapeText();
+        if (!m_content.paragraphs.back().runs.empty()) endParagraph();
     } else if (name == "shprslt" && m_pictures.inShape()) {
-        // The shape's picture as readers without shapes show it: left out when the shape gave its own.
-        if (m_pictures.shapeGavePicture()) state.destination = Destination::Skip;
+        // The shape as readers without shapes show it: left out when the shape gave its own picture or text.
+        if (m_pictures.shapeGavePicture() || m_pictures.shapeGaveText()) state.destination = Destination::Skip;
     } else if (isOneOf(kEdgeDestinations, name)) {
         startEdgePart(name);
     } else if (isOneOf(kSkippedDestinations, name)) {
@@ -735,29 +742,14 @@ void RtfParser::finishPicture() {
     paragraph.runs.push_back(std::move(*run));
 }
 
-// The instruction's words, quoted ones as one, with \" and \\ inside quotes standing for the character.
-QStringList instructionWords(const QString& instruction) {
-    QStringList words;
-    QString current;
-    bool quoted = false;
-    bool inWord = false;
-    for (qsizetype at = 0; at < instruction.size(); ++at) {
-        const QChar c = instruction[at];
-        if (quoted && c == u'\\' && at + 1 < instruction.size()) {
-            current.append(instruction[++at]);
-        } else if (c == u'"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (!quoted && c.isSpace()) {
-            if (inWord) words.append(std::exchange(current, QString()));
-            inWord = false;
-        } else {
-            current.append(c);
-            inWord = true;
-        }
-    }
-    if (inWord) words.append(current);
-    return words;
+// A hyperlink's result takes its target; a field that shows text of its own
+// (a symbol's letter, a ruby) shows it in place of the result, which is left out.
+void RtfParser::fieldResult(const QString& instruction) {
+    group().characters.link = HyperlinkTargetOf(instruction);
+    const std::optional<QString> shown = ShownTextOfField(instruction);
+    if (!shown) return;
+    for (const QChar c : *shown) character(c);
+    group().destination = Destination::Skip;
 }
 
 } // namespace
@@ -768,7 +760,7 @@ using namespace rtf_parser;
 std::optional<RtfContent> ParseRtf(const QByteArray& bytes) { return RtfParser(bytes).parse(); }
 
 QString HyperlinkTargetOf(const QString& instruction) {
-    const QStringList words = instructionWords(instruction);
+    const QStringList words = InstructionWords(instruction);
     if (words.isEmpty() || words[0].compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0) return {};
     QString address;
     QString location;

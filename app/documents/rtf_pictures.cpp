@@ -19,9 +19,8 @@ namespace rtf_pictures {
 namespace {
 
 // Picture kinds we draw; a picture of any other kind is left out.
-constexpr std::array<std::string_view, 3> kPictureKinds{"pngblip", "jpegblip", "emfblip"};
-constexpr std::array<std::string_view, 5> kOtherPictureKinds{"wmetafile", "macpict", "dibitmap", "wbitmap",
-                                                             "pmmetafile"};
+constexpr std::array<std::string_view, 4> kPictureKinds{"pngblip", "jpegblip", "emfblip", "wmetafile"};
+constexpr std::array<std::string_view, 4> kOtherPictureKinds{"macpict", "dibitmap", "wbitmap", "pmmetafile"};
 // A shape's horizontal position (posh) at the right of what it is placed in.
 constexpr int32_t kRightPosition = 3;
 // The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.

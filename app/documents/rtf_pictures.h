@@ -26,6 +26,7 @@ struct RtfShapeState {
     bool right = false;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
     std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
+    bool text = false;  // a text box's text (\shptxt) was read
 };
 
 class RtfPictures {
@@ -43,6 +44,9 @@ public:
     bool inShape() const { return m_shape.has_value(); }
     // Whether the shape gave a picture of its own (pib), so that its result is left out.
     bool shapeGavePicture() const { return m_shape && !m_shape->pictures.empty(); }
+    // Whether the shape gave the text of a text box, so that its result is left out.
+    void noteShapeText() { m_shape->text = true; }
+    bool shapeGaveText() const { return m_shape && m_shape->text; }
     void shapeWord(const RtfToken& token);
     // A property's name (\sn) and value (\sv) groups; the value is taken as its group ends.
     void startPropertyName() { m_name.clear(); }

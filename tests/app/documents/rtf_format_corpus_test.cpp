@@ -46,6 +46,22 @@ QByteArray intactFile(const QString& path) {
     return testing_support::SavedBytes(control, kRtf, path);
 }
 
+// A WMF as Word puts it in RTF (no placeable header): a rectangle and the text "K1".
+const QByteArray kWmf = QByteArray::fromHex(
+    "0100090000031a0000000000070000000000070000001b04bc0278051400140007000000210502004b312c016400030000000000");
+
+// The WMF cut short and with a byte changed all along, each as a picture of its own file.
+std::vector<DamagedFile> damagedMetafiles() {
+    std::vector<DamagedFile> files;
+    for (const DamagedFile& wmf : testing_support::CutAndChangedCopies(kWmf, 0x5A, kWmf.size())) {
+        files.push_back({"WMF " + wmf.what, "{\\rtf1 {\\pict\\wmetafile8 " + wmf.bytes.toHex() + "}\\par}"});
+    }
+    QByteArray huge = kWmf;
+    huge.replace(6, 4, QByteArray::fromHex("ffffff7f"));  // the file's size in words
+    files.push_back({"a WMF claiming to be huge", "{\\rtf1 {\\pict\\wmetafile8 " + huge.toHex() + "}\\par}"});
+    return files;
+}
+
 std::vector<DamagedFile> damagedFiles(const QByteArray& intact) {
     std::vector<DamagedFile> corpus = testing_support::CutAndChangedCopies(intact, 0x21, 400);
     const std::vector<DamagedFile> files = {
@@ -75,6 +91,8 @@ std::vector<DamagedFile> damagedFiles(const QByteArray& intact) {
         {"a row left of every edge", "{\\rtf1 \\trowd\\trleft-2147483648\\cellx2147483647\\cellx-9\\intbl a\\cell b\\cell\\row}"},
     };
     corpus.insert(corpus.end(), files.begin(), files.end());
+    const std::vector<DamagedFile> metafiles = damagedMetafiles();
+    corpus.insert(corpus.end(), metafiles.begin(), metafiles.end());
     return corpus;
 }
 

@@ -46,7 +46,17 @@ QString shownText(const QTextDocument& text) {
 struct ShownPicture {
     QSize pixels;
     QSizeF shown;
+    bool inked;  // some pixel not white: the picture was drawn, not only its page
 };
+
+bool isInked(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixelColor(x, y) != Qt::white) return true;
+        }
+    }
+    return false;
+}
 
 std::vector<ShownPicture> picturesOf(const QTextDocument& text) {
     std::vector<ShownPicture> pictures;
@@ -57,7 +67,7 @@ std::vector<ShownPicture> picturesOf(const QTextDocument& text) {
             const QTextImageFormat image = format.toImageFormat();
             const QImage picture = text.resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
             for (int i = 0; i < fragment.fragment().length(); ++i) {
-                pictures.push_back({picture.size(), QSizeF(image.width(), image.height())});
+                pictures.push_back({picture.size(), QSizeF(image.width(), image.height()), isInked(picture)});
             }
         }
     }
@@ -108,9 +118,9 @@ const std::vector<FixtureCase> kFixtureCases{
                        "Head A\nHead B\na1\nb1\n"
                        "A or B: A \u2228 B\n"
                        "東京(とうきょう)\n"
-                       "EMF: #\nWMF: \nThe end."),
-     {QSizeF(151, 76)},
-     kLeftOut + "1 WMF picture.",
+                       "EMF: #\nWMF: #\nThe end."),
+     {QSizeF(151, 76), QSizeF(151, 76)},
+     QString(),
      {{QTextFrameFormat::FloatLeft, 227}, {QTextFrameFormat::FloatRight, 189}}},
     {"WordsContentControlsSymbolsVmlObjectAndSmartArt", "word_shapes_controls.docx", documents::kWordXmlFormat,
      QString::fromUtf8("Motor Control Report\nRelay panel 4\nAuthor: Ann Writer\n[Job Title]\n"
@@ -123,11 +133,14 @@ const std::vector<FixtureCase> kFixtureCases{
      {QSizeF(40, 20), QSizeF(30, 30), QSizeF(160, 80)},
      kLeftOut + "1 SmartArt diagram.",
      {{QTextFrameFormat::FloatRight, 200}}},
-    {"WordsRtfPicturesObjectSymbolsAndShadedCells", "word_pictures.rtf", documents::kRichTextFormat,
-     QString::fromUtf8("EMF: #\nWMF: \nObject: #\nSymbols: A \u2228 B \u2022 C\n"
+    {"WordsRtfPicturesObjectSymbolFieldsRubyTextBoxAndShadedCells", "word_pictures.rtf", documents::kRichTextFormat,
+     QString::fromUtf8("EMF: #\nWMF: #\nObject: #\nSymbols: A \u2228 B \u2022 C\n"
+                       "Fields: \u2022 and \u2713 done\n"
+                       "Ruby: 東京(とうきょう) and base kept\n"
+                       "Before the box.\nRelay K1 in the box\nAfter the box.\n"
                        "Head A\nHead B\na1\nb1\nThe end."),
-     {QSizeF(160, 80), QSizeF(30, 30)},
-     kLeftOut + "1 WMF picture.",
+     {QSizeF(160, 80), QSizeF(96, 48), QSizeF(30, 30)},
+     QString(),
      {}},
 };
 
@@ -143,6 +156,7 @@ TEST_P(FixtureImport, ComesInWholeAndNamesWhatItLeftOut) {
     ASSERT_EQ(pictures.size(), fixture.pictures.size());
     for (size_t i = 0; i < pictures.size(); ++i) {
         EXPECT_FALSE(pictures[i].pixels.isEmpty()) << i;
+        EXPECT_TRUE(pictures[i].inked) << i;
         EXPECT_NEAR(pictures[i].shown.width(), fixture.pictures[i].width(), 1) << i;
         EXPECT_NEAR(pictures[i].shown.height(), fixture.pictures[i].height(), 1) << i;
     }
@@ -198,35 +212,38 @@ protected:
 // whole or inserted at the caret; a file with nothing left out tells nothing.
 TEST_F(LeftOutMessage, NamesWhatTheFileLeftOutOnceOnLoadAndInsert) {
     using Scope = documents::DocumentTextControl::FileScope;
+    const testing_support::TemporaryFolder folder;
+    const auto written = [&](const char* name, const QByteArray& rtf) {
+        const QString path = QString::fromStdString(folder.file(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(rtf);
+        return path;
+    };
     const struct {
-        const char* file;
+        QString path;
         int32_t format;
         Scope scope;
         const char* message;  // "" for none
     } cases[] = {
-        {"word_processor_boxes.docx", documents::kWordXmlFormat, Scope::Whole,
-         "word_processor_boxes.docx: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
-        {"word_shapes_controls.docx", documents::kWordXmlFormat, Scope::Selection,
+        {kFixtures + "/word_processor_boxes.docx", documents::kWordXmlFormat, Scope::Whole, ""},
+        {kFixtures + "/word_shapes_controls.docx", documents::kWordXmlFormat, Scope::Selection,
          "word_shapes_controls.docx: The file holds content that cannot be shown here and was left out: 1 SmartArt "
          "diagram."},
-        {"word_pictures.rtf", documents::kRichTextFormat, Scope::Selection,
-         "word_pictures.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
+        {kFixtures + "/word_pictures.rtf", documents::kRichTextFormat, Scope::Selection, ""},
+        {written("damaged.rtf", "{\\rtf1 A {\\pict\\wmetafile8 010009000003ffffff7f0000}\\par}"),
+         documents::kRichTextFormat, Scope::Whole,
+         "damaged.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
+        {written("plain.rtf", "{\\rtf1 Nothing left out.\\par}"), documents::kRichTextFormat, Scope::Whole, ""},
     };
     for (const auto& c : cases) {
         const size_t before = messages.requests().size();
-        ASSERT_EQ(control->Load(kFixtures + u'/' + c.file, 0, c.format, c.scope).number, 0) << c.file;
-        ASSERT_EQ(messages.requests().size(), before + 1) << c.file;
-        EXPECT_EQ(messages.requests().back().text, c.message);
+        ASSERT_EQ(control->Load(c.path, 0, c.format, c.scope).number, 0) << c.path.toStdString();
+        ASSERT_EQ(messages.requests().size(), before + (*c.message != 0 ? 1 : 0)) << c.path.toStdString();
+        if (*c.message != 0) {
+            EXPECT_EQ(messages.requests().back().text, c.message);
+        }
     }
-    const testing_support::TemporaryFolder folder;
-    const QString plain = QString::fromStdString(folder.file("plain.rtf"));
-    QFile file(plain);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\\rtf1 Nothing left out.\\par}");
-    file.close();
-    const size_t before = messages.requests().size();
-    ASSERT_EQ(control->Load(plain, 0, documents::kRichTextFormat, Scope::Whole).number, 0);
-    EXPECT_EQ(messages.requests().size(), before);
     EXPECT_EQ(text(), "Nothing left out.");
 }
 
