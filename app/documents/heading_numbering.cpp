@@ -6,7 +6,9 @@
 #include "app/base/twips.h"
 #include "app/documents/list_labels.h"
 
+#include <QFont>
 #include <QFontMetricsF>
+#include <QString>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -14,6 +16,7 @@
 #include <QTextList>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace documents {
 namespace heading_numbering {
@@ -66,7 +69,7 @@ QTextListFormat HeadingListFormat(QTextListFormat format, const HeadingLabelInde
 
 std::optional<HeadingLabelIndent> HeadingLabelIndentOf(const QTextListFormat& format) {
     using namespace heading_numbering;
-    if (!format.hasProperty(kLeftProperty) || !ListLabelPlaceOf(format)) return std::nullopt;
+    if (!format.hasProperty(kLeftProperty)) return std::nullopt;
     constexpr int32_t kWidestPage = 22 * 1440;
     const int follower = std::clamp(format.intProperty(kFollowerProperty), 0, int(LabelFollower::Nothing));
     return HeadingLabelIndent{std::clamp(format.intProperty(kLeftProperty), -kWidestPage, kWidestPage),
