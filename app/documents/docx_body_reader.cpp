@@ -20,6 +20,7 @@
 #include "app/documents/docx_table_sizes.h"
 #include "app/documents/docx_vml.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/heading_numbering.h"
 #include "app/documents/list_item_indents.h"
 #include "app/documents/list_nesting.h"
 #include "app/documents/picture_placement.h"
@@ -139,6 +140,7 @@ public:
             readDocument();
         }
         m_nesting.nest();
+        PlaceHeadingLabels(*m_cursor.document());
         if (m_tooLarge) return kDocumentFileTooLarge;
         return m_xml.hasError() ? kDocumentDamagedFile : 0;
     }
@@ -300,13 +302,15 @@ private:
 
     // The paragraphs of one level of one numbering instance are items of one
     // list, wherever they stand, so that its numbers run on as Word's do. The
-    // list's first item gives its indent.
+    // list's first item gives its indent; a heading's list takes no list step.
     void addToList(const ListReference& reference, std::optional<int32_t> indent) {
         const std::optional<QTextListFormat> format = m_references.numbering.listFormat(reference);
         if (!format) return;
         DropListIndents(m_cursor);
         QPointer<QTextList>& list = m_lists[reference];
-        if (list.isNull()) {
+        if (list.isNull() && m_cursor.blockFormat().headingLevel() > 0) {
+            list = m_cursor.createList(HeadingListFormat(*format, m_references.numbering.headingIndentOf(reference, indent)));
+        } else if (list.isNull()) {
             list = m_cursor.createList(*format);
             m_nesting.add(*list, indent ? indent : m_references.numbering.indentOf(reference));
         } else {

@@ -14,6 +14,7 @@
 #include "app/documents/docx_numbering.h"
 #include "app/documents/docx_pictures.h"
 #include "app/documents/docx_xml.h"
+#include "app/documents/heading_numbering.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
@@ -119,8 +120,18 @@ private:
         }
     }
 
+    // A numbered heading's indents are its numbering level's, which its style names.
+    static QTextBlockFormat withoutHeadingLabelRoom(const QTextBlock& block) {
+        QTextBlockFormat format = block.blockFormat();
+        if (!HeadingLabelOffset(block)) return format;
+        format.clearProperty(QTextFormat::BlockLeftMargin);
+        format.clearProperty(QTextFormat::TextIndent);
+        return format;
+    }
+
     // A heading refers to its level's paragraph style, a list item to its
-    // list's level, which indents it; the paragraph's own tab stops, spacing and indents follow.
+    // list's level, which indents it, unless the heading's style gives its
+    // numbering; the paragraph's own tab stops, spacing and indents follow.
     void writeParagraph(const QTextBlock& block) {
         StartWordElement(m_xml, "p");
         const QTextBlockFormat format = block.blockFormat();
@@ -129,8 +140,10 @@ private:
         const int heading = std::min(format.headingLevel(), kWrittenHeadingLevels);
         StartWordElement(m_xml, "pPr");
         if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
-        if (block.textList() != nullptr) WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
-        WriteParagraphLayout(m_xml, format);
+        if (block.textList() != nullptr && !m_lists.numberedByStyle(block)) {
+            WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
+        }
+        WriteParagraphLayout(m_xml, withoutHeadingLabelRoom(block));
         if (aligned) WriteWordValue(m_xml, "jc", justification);
         m_xml.writeEndElement();
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());

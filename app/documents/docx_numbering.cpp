@@ -7,12 +7,14 @@
 
 #include "app/documents/docx_numbering.h"
 
+#include "app/documents/docx_styles.h"
 #include "app/documents/docx_xml.h"
 
 #include <QTextList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cstdlib>
 
 namespace documents::docx {
 namespace docx_numbering {
@@ -40,24 +42,37 @@ std::optional<int> numberOf(const QString& value, int low, int high) {
     return std::clamp(read, low, high);
 }
 
-// A level's paragraph properties: its text indent.
-std::optional<int32_t> readLevelIndent(QXmlStreamReader& xml) {
-    std::optional<int32_t> indent;
+// The first line's hanging of a w:ind element, a first-line indent as a negative hanging.
+int32_t readHanging(const QXmlStreamReader& xml) {
+    const QString hanging = WordAttribute(xml, "hanging");
+    const int32_t twips = numberOf(hanging.isEmpty() ? WordAttribute(xml, "firstLine") : hanging,
+                                   -kMostIndentTwips, kMostIndentTwips).value_or(0);
+    return hanging.isEmpty() ? -twips : twips;
+}
+
+// A level's paragraph properties: its text indent and hanging.
+void readLevelIndent(QXmlStreamReader& xml, Level& level) {
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "ind")) {
-            indent = ReadTextIndent(xml);
+            level.hanging = readHanging(xml);
+            level.indent = ReadTextIndent(xml);
         } else {
             xml.skipCurrentElement();
         }
     }
-    return indent;
+}
+
+LabelFollower followerOf(const QString& value) {
+    if (value == QLatin1String("space")) return LabelFollower::Space;
+    if (value == QLatin1String("nothing")) return LabelFollower::Nothing;
+    return LabelFollower::Tab;
 }
 
 // One child of a w:lvl element.
 void readLevelPart(QXmlStreamReader& xml, Level& level) {
     ListLevelLabel& label = level.label;
     if (IsWordElement(xml, "pPr")) {
-        level.indent = readLevelIndent(xml);
+        readLevelIndent(xml, level);
         return;
     }
     if (IsWordElement(xml, "numFmt")) label.numberFormat = WordAttribute(xml, "val");
@@ -68,6 +83,7 @@ void readLevelPart(QXmlStreamReader& xml, Level& level) {
     }
     if (IsWordElement(xml, "isLgl")) label.legal = IsToggledOn(xml);
     if (IsWordElement(xml, "pStyle")) level.style = WordAttribute(xml, "val");
+    if (IsWordElement(xml, "suff")) level.follower = followerOf(WordAttribute(xml, "val"));
     xml.skipCurrentElement();
 }
 
@@ -150,25 +166,42 @@ DocxNumbering::Instance instanceOf(const QString& source, const QString& id, con
     return instance;
 }
 
-// Word writes a level's bullet in the lvlText; a number level's text names its numbers.
-void writeLevel(QXmlStreamWriter& xml, const ListLevelLabel& label, int level, int depth) {
+constexpr std::array<const char*, 3> kFollowerNames{"tab", "space", "nothing"};
+
+// A list level's indent: its depth's; a heading level's own, a first-line indent as a negative hanging.
+void writeLevelIndent(QXmlStreamWriter& xml, const WrittenNumbering& written, int level) {
+    const std::optional<HeadingLabelIndent>& heading = written.headingIndents[std::size_t(level)];
+    const int32_t left = heading ? heading->leftTwips : ListLevelIndentTwips(written.depths[std::size_t(level)]);
+    const int32_t hanging = heading ? heading->hangingTwips : kListHangingTwips;
+    StartWordElement(xml, "pPr");
+    StartWordElement(xml, "ind");
+    WriteWordAttribute(xml, "left", QString::number(left));
+    WriteWordAttribute(xml, hanging < 0 ? "firstLine" : "hanging", QString::number(std::abs(hanging)));
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+// Word writes a level's bullet in the lvlText; a number level's text names
+// its numbers. A level that numbers a heading style names it.
+void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int level) {
+    const ListLevelLabel& label = written.numbering.levels[std::size_t(level)];
+    const std::optional<HeadingLabelIndent>& heading = written.headingIndents[std::size_t(level)];
     StartWordElement(xml, "lvl");
     WriteWordAttribute(xml, "ilvl", QString::number(level));
     WriteWordValue(xml, "start", QString::number(label.start));
     WriteWordValue(xml, "numFmt", label.numberFormat);
     if (label.restartAfter >= 0) WriteWordValue(xml, "lvlRestart", QString::number(label.restartAfter));
+    if (const int style = written.headingStyles[std::size_t(level)]; style > 0) {
+        WriteWordValue(xml, "pStyle", HeadingStyleId(style));
+    }
     if (label.legal) {
         StartWordElement(xml, "isLgl");
         xml.writeEndElement();
     }
+    if (heading) WriteWordValue(xml, "suff", QLatin1String(kFollowerNames[std::size_t(heading->follower)]));
     WriteWordValue(xml, "lvlText", label.text);
     WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
-    StartWordElement(xml, "pPr");
-    StartWordElement(xml, "ind");
-    WriteWordAttribute(xml, "left", QString::number(ListLevelIndentTwips(depth)));
-    WriteWordAttribute(xml, "hanging", QString::number(kListHangingTwips));
-    xml.writeEndElement();
-    xml.writeEndElement();
+    writeLevelIndent(xml, written, level);
     xml.writeEndElement();
 }
 
@@ -230,6 +263,13 @@ std::optional<int32_t> DocxNumbering::indentOf(const ListReference& reference) c
     return level == nullptr ? std::nullopt : level->indent;
 }
 
+HeadingLabelIndent DocxNumbering::headingIndentOf(const ListReference& reference,
+                                                  std::optional<int32_t> ownIndent) const {
+    const Level* level = levelOf(reference);
+    if (level == nullptr) return {ownIndent.value_or(0)};
+    return {ownIndent.value_or(level->indent.value_or(0)), level->hanging, level->follower};
+}
+
 std::optional<int> DocxNumbering::levelOfStyle(const QString& instance, const QString& style) const {
     const auto found = m_instances.find(instance);
     if (found == m_instances.end() || style.isEmpty()) return std::nullopt;
@@ -272,6 +312,16 @@ ListReference DocxListWriter::referenceOf(const QTextList& list) {
     return {QString::number(reference.number), reference.level, true};
 }
 
+HeadingStyleLists DocxListWriter::headingStyleLists() const {
+    HeadingStyleLists lists;
+    for (std::size_t level = 0; level < lists.size(); ++level) {
+        if (const auto& style = m_numberings.styleReferences()[level]) {
+            lists[level] = ListReference{QString::number(style->number), style->level, true};
+        }
+    }
+    return lists;
+}
+
 // Word wants every definition before the first instance.
 QByteArray DocxListWriter::numberingPart() const {
     QByteArray bytes;
@@ -283,11 +333,7 @@ QByteArray DocxListWriter::numberingPart() const {
     for (size_t index = 0; index < numberings.size(); ++index) {
         StartWordElement(xml, "abstractNum");
         WriteWordAttribute(xml, "abstractNumId", QString::number(index + 1));
-        for (int level = 0; level < kMostListLevels; ++level) {
-            const WrittenNumbering& written = numberings[index];
-            docx_numbering::writeLevel(xml, written.numbering.levels[std::size_t(level)], level,
-                                       written.depths[std::size_t(level)]);
-        }
+        for (int level = 0; level < kMostListLevels; ++level) docx_numbering::writeLevel(xml, numberings[index], level);
         xml.writeEndElement();
     }
     for (size_t index = 0; index < numberings.size(); ++index) {

@@ -3,6 +3,7 @@
 // a paragraph or its style makes (w:numPr); read, and written from a text's lists.
 #pragma once
 
+#include "app/documents/heading_numbering.h"
 #include "app/documents/list_labels.h"
 #include "app/documents/written_lists.h"
 
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 
+class QTextBlock;
 class QTextList;
 class QXmlStreamReader;
 class QXmlStreamWriter;
@@ -31,6 +33,8 @@ struct ListReference {
     }
 };
 
+using HeadingStyleLists = std::array<std::optional<ListReference>, kWrittenHeadingLevels>;
+
 // Reads the w:numPr element the reader stands on. Instance "0" is Word's way of saying "no list".
 ListReference ReadListReference(QXmlStreamReader& xml);
 // Writes w:numPr referring to the level of the instance.
@@ -44,6 +48,9 @@ public:
     std::optional<QTextListFormat> listFormat(const ListReference& reference) const;
     // The text indent in twips that the level gives its items (w:ind), if any.
     std::optional<int32_t> indentOf(const ListReference& reference) const;
+    // Where the level puts a heading's label: its indent, hanging and follower, the
+    // paragraph's own indent (in twips) in place of the level's where it gives one.
+    HeadingLabelIndent headingIndentOf(const ListReference& reference, std::optional<int32_t> ownIndent) const;
     // The level of the instance whose w:pStyle names the paragraph style, if any.
     std::optional<int> levelOfStyle(const QString& instance, const QString& style) const;
 
@@ -52,6 +59,8 @@ public:
         bool defined = false;
         ListLevelLabel label;
         std::optional<int32_t> indent;
+        int32_t hanging = 0;
+        LabelFollower follower = LabelFollower::Tab;
         QString style;
     };
     using Levels = std::array<Level, kMostListLevels>;
@@ -80,6 +89,10 @@ class DocxListWriter {
 public:
     // The instance and level that a paragraph of the list refers to; a list met first is added.
     ListReference referenceOf(const QTextList& list);
+    // Whether the paragraph's numbering goes on its heading style, not on the paragraph.
+    bool numberedByStyle(const QTextBlock& block) { return m_numberings.numberedByStyle(block); }
+    // The numbering each heading level's style refers to (level n at index n - 1).
+    HeadingStyleLists headingStyleLists() const;
     bool empty() const { return m_numberings.numberings().empty(); }
     // The numbering part holding the lists.
     QByteArray numberingPart() const;

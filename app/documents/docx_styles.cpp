@@ -147,14 +147,15 @@ void writeStyleStart(QXmlStreamWriter& xml, const QString& id, const QString& na
 }
 
 // Word's own names and ids; the level's outline level makes it a heading to
-// any reader, the size and weight its look.
-void writeHeadingStyle(QXmlStreamWriter& xml, int level, double pointSize) {
+// any reader, the size and weight its look, its numbering its label.
+void writeHeadingStyle(QXmlStreamWriter& xml, int level, double pointSize, const std::optional<ListReference>& list) {
     writeStyleStart(xml, HeadingStyleId(level), QStringLiteral("heading %1").arg(level), false);
     WriteWordValue(xml, "basedOn", QStringLiteral("Normal"));
     WriteWordValue(xml, "next", QStringLiteral("Normal"));
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("qFormat"));
     StartWordElement(xml, "pPr");
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("keepNext"));
+    if (list) WriteListReference(xml, *list);
     WriteWordValue(xml, "outlineLvl", QString::number(level - 1));
     xml.writeEndElement();
     StartWordElement(xml, "rPr");
@@ -218,7 +219,7 @@ ThemeFonts ReadThemeFonts(const QByteArray& bytes) {
 
 QString HeadingStyleId(int level) { return QStringLiteral("Heading%1").arg(level); }
 
-QByteArray WriteDocxStyles(const QFont& font, const HeadingSizes& headingSizes) {
+QByteArray WriteDocxStyles(const QFont& font, const HeadingSizes& headingSizes, const HeadingStyleLists& headingLists) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -229,7 +230,7 @@ QByteArray WriteDocxStyles(const QFont& font, const HeadingSizes& headingSizes) 
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("qFormat"));
     xml.writeEndElement();
     for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
-        docx_styles::writeHeadingStyle(xml, level, headingSizes[size_t(level - 1)]);
+        docx_styles::writeHeadingStyle(xml, level, headingSizes[size_t(level - 1)], headingLists[size_t(level - 1)]);
     }
     xml.writeEndDocument();
     return bytes;

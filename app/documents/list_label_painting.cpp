@@ -3,6 +3,8 @@
 
 #include "app/documents/list_labels.h"
 
+#include "app/documents/heading_numbering.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFontMetricsF>
@@ -10,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <optional>
 #include <QTextList>
 
 namespace documents {
@@ -37,7 +40,10 @@ void paintLabel(const QTextDocument& text, const QTextBlock& block, const QStrin
     labelLayout.endLayout();
     if (!line.isValid()) return;
     const qreal gap = QFontMetricsF(font).horizontalAdvance(u' ');
-    const QPointF at(origin.x() - gap - line.naturalTextWidth(), origin.y() + first.ascent() - line.ascent());
+    // A numbered heading's label starts its first line; a list item's ends a space before its text.
+    const std::optional<qreal> headingOffset = HeadingLabelOffset(block);
+    const qreal x = origin.x() - headingOffset.value_or(gap + line.naturalTextWidth());
+    const QPointF at(x, origin.y() + first.ascent() - line.ascent());
     painter.save();
     const QBrush colour = block.charFormat().foreground();
     painter.setPen(colour.style() == Qt::NoBrush ? textColour : colour.color());

@@ -128,13 +128,17 @@ struct RtfTable {
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:
 // what a bullet shows, or how the number is written, after the character
 // that counts it, the levels' numbers as the characters 0 to 8), its items'
-// text indent in twips (\li) where it gives one, its start (\levelstartat),
+// text indent in twips (\li) where it gives one, how far its first line
+// hangs before it (\fi negated), what follows its label (\levelfollow:
+// 0 a tab, 1 a space, 2 nothing), its start (\levelstartat),
 // whether it shows every number in decimals (\levellegal) and whether it
 // never starts again (\levelnorestart).
 struct RtfListLevel {
     int32_t kind = 0;
     QString text;
     std::optional<int32_t> indent;
+    int32_t hanging = 0;
+    int32_t follower = 0;
     int32_t start = 1;
     bool legal = false;
     bool noRestart = false;

@@ -542,6 +542,10 @@ void RtfParser::listWord(const RtfToken& token) {
         m_listLevels.back().kind = token.parameter;
     } else if (token.word == "li" && token.hasParameter && inLevel) {
         m_listLevels.back().indent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (token.word == "fi" && token.hasParameter && inLevel) {
+        m_listLevels.back().hanging = -std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (token.word == "levelfollow" && token.hasParameter && inLevel) {
+        m_listLevels.back().follower = std::clamp(token.parameter, 0, 2);
     } else if (token.word == "levelstartat" && token.hasParameter && inLevel) {
         m_listLevels.back().start = std::clamp(token.parameter, 0, kMostListStart);
     } else if (token.word == "levellegal" && inLevel) {

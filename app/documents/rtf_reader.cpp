@@ -10,6 +10,7 @@
 #include "app/base/twips.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
+#include "app/documents/heading_numbering.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/list_item_indents.h"
 #include "app/documents/list_kinds.h"
@@ -112,6 +113,12 @@ ListNumbering numberingOf(const std::vector<rtf::RtfListLevel>& levels, const QS
                                    level.noRestart ? 0 : -1, level.legal};
     }
     return numbering;
+}
+
+// Where a heading's level puts its label, the paragraph's own indent in place of the level's.
+HeadingLabelIndent headingIndentOf(const rtf::RtfListLevel& level, std::optional<int32_t> ownIndent) {
+    constexpr std::array<LabelFollower, 3> kFollowers{LabelFollower::Tab, LabelFollower::Space, LabelFollower::Nothing};
+    return {ownIndent.value_or(level.indent.value_or(0)), level.hanging, kFollowers[std::size_t(level.follower)]};
 }
 
 // The list of the file's list table that the item names; none for a level without a number.
@@ -224,6 +231,7 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
         fillBlock(cursor, paragraphs[index++]);
     }
     m_nesting.nest();
+    PlaceHeadingLabels(*m_text);
     return std::move(m_text);
 }
 
@@ -382,9 +390,11 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
     if (!format) return;
     DropListIndents(cursor);
     QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];
-    if (list.isNull()) {
+    const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
+    if (list.isNull() && cursor.blockFormat().headingLevel() > 0) {
+        list = cursor.createList(HeadingListFormat(*format, headingIndentOf(*level, paragraph.leftIndent)));
+    } else if (list.isNull()) {
         list = cursor.createList(*format);
-        const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
         m_nesting.add(*list, paragraph.leftIndent ? paragraph.leftIndent : level->indent);
     } else {
         list->add(cursor.block());

@@ -7,6 +7,7 @@
 #include "app/base/twips.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_page_html.h"
+#include "app/documents/heading_numbering.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/list_kinds.h"
@@ -35,6 +36,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace documents {
@@ -140,25 +142,32 @@ QByteArray levelText(const ListLevelLabel& label) {
     return "{\\leveltext" + hexByte(length) + text + ";}{\\levelnumbers" + numbers + ";}";
 }
 
-// A list's text indent for the level and its first line's hanging start.
-QByteArray levelIndent(int level) {
-    const QByteArray indent = decimal(ListLevelIndentTwips(level));
-    return "\\fi-" + decimal(kListHangingTwips) + "\\li" + indent + "\\lin" + indent;
+// A list's text indent for the level and its first line's hanging start: its
+// depth's, or a heading level's own.
+QByteArray levelIndent(const WrittenNumbering& written, std::size_t level) {
+    const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
+    const QByteArray indent = decimal(heading ? heading->leftTwips : ListLevelIndentTwips(written.depths[level]));
+    return "\\fi" + decimal(-(heading ? heading->hangingTwips : kListHangingTwips)) + "\\li" + indent + "\\lin" + indent;
 }
 
-QByteArray levelDefinition(const ListLevelLabel& label, int depth) {
+// A label is followed by a tab (0), a space (1) or nothing (2).
+QByteArray levelFollower(const WrittenNumbering& written, std::size_t level) {
+    const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
+    return "\\levelfollow" + decimal(heading ? int(heading->follower) : 0);
+}
+
+QByteArray levelDefinition(const WrittenNumbering& written, std::size_t level) {
+    const ListLevelLabel& label = written.numbering.levels[level];
     const QByteArray kind = decimal(RtfNumberFormat(label.numberFormat));
-    return "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
-           decimal(label.start) + (label.legal ? "\\levellegal1" : "") +
-           (label.restartAfter == 0 ? "\\levelnorestart1" : "") + levelText(label) + levelIndent(depth) + '}';
+    return "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind + "\\leveljc0\\leveljcn0" + levelFollower(written, level) +
+           "\\levelstartat" + decimal(label.start) + (label.legal ? "\\levellegal1" : "") +
+           (label.restartAfter == 0 ? "\\levelnorestart1" : "") + levelText(label) + levelIndent(written, level) + '}';
 }
 
 // The list of the id with its nine levels, each indented to its depth.
 QByteArray listDefinition(const WrittenNumbering& written, int id) {
     QByteArray list = "{\\list\\listtemplateid" + decimal(id);
-    for (std::size_t level = 0; level < written.depths.size(); ++level) {
-        list += levelDefinition(written.numbering.levels[level], written.depths[level]);
-    }
+    for (std::size_t level = 0; level < written.depths.size(); ++level) list += levelDefinition(written, level);
     return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
 }
 
@@ -172,13 +181,21 @@ QByteArray cellLines(const QTextTableFormat& format) {
     return lines;
 }
 
+// The list and level a heading level's style numbers its paragraphs by, with the level's indent.
+QByteArray headingListWords(const WrittenNumberings& lists, int headingLevel) {
+    const auto& style = lists.styleReferences()[std::size_t(headingLevel - 1)];
+    if (!style) return {};
+    const WrittenNumbering& written = lists.numberings()[std::size_t(style->number - 1)];
+    return "\\ls" + decimal(style->number) + "\\ilvl" + decimal(style->level) + levelIndent(written, std::size_t(style->level));
+}
+
 // Normal and a paragraph style of each heading level, numbered as the
 // level, with Word's names, bold at the size the text shows the level; the
 // outline level makes it a heading to any reader.
-QByteArray styleSheet(const HeadingSizes& headingSizes) {
+QByteArray styleSheet(const HeadingSizes& headingSizes, const WrittenNumberings& lists) {
     QByteArray sheet = "{\\stylesheet{\\s0 Normal;}";
     for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
-        sheet += "{\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1) + "\\b\\fs" +
+        sheet += "{\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1) + headingListWords(lists, level) + "\\b\\fs" +
                  decimal(std::lround(headingSizes[size_t(level - 1)] * 2)) + "\\sbasedon0\\snext0 heading " +
                  decimal(level) + ";}";
     }
@@ -395,7 +412,7 @@ QByteArray RtfWriter::header() const {
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
     const HeadingSizes headingSizes = ShownHeadingPointSizes(m_source.text, m_source.parts.zoom, m_fullSizeFont);
-    return header + "}\n" + styleSheet(headingSizes) + listTables() + pageFormatting() + "\\f0\\fs" +
+    return header + "}\n" + styleSheet(headingSizes, m_lists) + listTables() + pageFormatting() + "\\f0\\fs" +
            QByteArray::number(m_defaultHalfPoints) + '\n';
 }
 
@@ -431,8 +448,12 @@ QByteArray RtfWriter::listTables() const {
 QByteArray RtfWriter::listWords(const QTextBlock& block) {
     const QTextList* list = block.textList();
     if (list == nullptr) return {};
+    // A numbered heading's style gives its numbering too; RTF paragraphs repeat their style's words.
+    m_lists.numberedByStyle(block);
     const WrittenNumberings::Reference reference = m_lists.referenceOf(*list);
-    return "\\ls" + decimal(reference.number) + "\\ilvl" + decimal(reference.level) + levelIndent(reference.depth);
+    const WrittenNumbering& written = m_lists.numberings()[std::size_t(reference.number - 1)];
+    return "\\ls" + decimal(reference.number) + "\\ilvl" + decimal(reference.level) +
+           levelIndent(written, std::size_t(reference.level));
 }
 
 // The bullet or label a list item shows, for readers that know no lists.

@@ -3,6 +3,7 @@
 
 #include "app/documents/written_lists.h"
 
+#include <QTextBlock>
 #include <QTextList>
 
 namespace documents {
@@ -34,7 +35,9 @@ ListNumbering withShownBullets(ListNumbering numbering) {
 } // namespace written_lists
 
 int WrittenNumberings::add(const ListNumbering& numbering) {
-    m_numberings.push_back({written_lists::withShownBullets(numbering)});
+    WrittenNumbering written;
+    written.numbering = written_lists::withShownBullets(numbering);
+    m_numberings.push_back(written);
     return int(m_numberings.size());
 }
 
@@ -50,11 +53,26 @@ WrittenNumberings::Reference WrittenNumberings::referenceOf(const QTextList& lis
     if (const std::optional<ListLabelPlace> place = ListLabelPlaceOf(format)) {
         auto found = m_byIdentity.find(place->numbering.identity);
         if (found == m_byIdentity.end()) found = m_byIdentity.emplace(place->numbering.identity, add(place->numbering)).first;
-        return keptDepth(found->second, place->level, ListLevelOf(format));
+        const Reference reference = keptDepth(found->second, place->level, ListLevelOf(format));
+        std::optional<HeadingLabelIndent>& heading = m_numberings[std::size_t(reference.number - 1)].headingIndents[std::size_t(reference.level)];
+        if (!heading) heading = HeadingLabelIndentOf(format);
+        return reference;
     }
     auto found = m_byList.find(&list);
     if (found == m_byList.end()) found = m_byList.emplace(&list, add(written_lists::numberingOfQtList(format))).first;
     return keptDepth(found->second, ListLevelOf(format), ListLevelOf(format));
+}
+
+bool WrittenNumberings::numberedByStyle(const QTextBlock& block) {
+    const int heading = block.blockFormat().headingLevel();
+    if (heading < 1 || heading > kWrittenHeadingLevels || !HeadingLabelOffset(block)) return false;
+    const Reference reference = referenceOf(*block.textList());
+    std::optional<Reference>& style = m_styles[std::size_t(heading - 1)];
+    if (!style) {
+        style = reference;
+        m_numberings[std::size_t(reference.number - 1)].headingStyles[std::size_t(reference.level)] = heading;
+    }
+    return style->number == reference.number && style->level == reference.level;
 }
 
 } // namespace documents

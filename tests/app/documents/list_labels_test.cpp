@@ -5,6 +5,7 @@
 #include "app/documents/list_labels.h"
 
 #include "app/documents/document_files.h"
+#include "app/documents/heading_numbering.h"
 #include "app/documents/list_kinds.h"
 #include "app/documents/list_levels.h"
 #include "app/documents/zip_package.h"
@@ -30,7 +31,8 @@ namespace {
 using documents::DocumentTextControl;
 
 // A list item as LibreOffice's plain text writes it: four spaces a level, the
-// label and a space before the text; a numbered heading without the spaces.
+// label and a space before the text; a numbered heading at its own indent, a
+// space a quarter inch, where a heading drawn as a list item has the item's.
 QString shownLine(const QTextBlock& block, const std::map<int, QString>& labels) {
     const QTextList* list = block.textList();
     if (list == nullptr) return block.text();
@@ -42,7 +44,9 @@ QString shownLine(const QTextBlock& block, const std::map<int, QString>& labels)
                               ? QString(QChar(kind.bullet))
                           : label != labels.end() ? label->second
                                                   : list->itemText(block);
-    const QString indent = block.blockFormat().headingLevel() > 0 ? QString() : QString(4 * (level + 1), u' ');
+    const auto heading = documents::HeadingLabelIndentOf(list->format());
+    const QString indent = heading && block.blockFormat().headingLevel() > 0 ? QString(heading->leftTwips / 360, u' ')
+                                                                            : QString(4 * (level + 1), u' ');
     return indent + shown + u' ' + block.text();
 }
 
@@ -186,6 +190,48 @@ TEST_F(ListFixtures, OneListIsOneNumberingInTheWordFile) {
     EXPECT_EQ(references, QStringList({"01", "11", "11", "21", "01", "11"}));
 }
 
+QByteArray savedPart(documents::ZipPackageReader& package, const char* name) {
+    return package.read(QLatin1String(name)).bytes;
+}
+
+// A heading numbered through its style goes out so: the numbering on the
+// heading styles with the level's indent, none on the paragraphs, so that
+// other word processors do not indent the headings as list items; and it
+// comes back at the level's own indent.
+TEST_F(ListFixtures, NumberedHeadingsGoOutWithTheirNumberingOnTheirStyles) {
+    load(kFixtures[5]);
+    const documents::HeadingLabelIndent own{0, 0, documents::LabelFollower::Space};
+    const QString docxPath = QString::fromStdString(folder.file("headings.docx"));
+    ASSERT_GT(control->Save(docxPath, 0, documents::kWordXmlFormat).number, -1);
+    QFile file(docxPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    documents::ZipPackageReader package(file.readAll());
+    const QByteArray styles = savedPart(package, "word/styles.xml");
+    const QByteArray numbering = savedPart(package, "word/numbering.xml");
+    EXPECT_TRUE(styles.contains("w:styleId=\"Heading2\"><w:name w:val=\"heading 2\"/>"));
+    const QRegularExpression styleLists(QStringLiteral("w:styleId=\"Heading(\\d)\".*?<w:numPr><w:ilvl w:val=\"(\\d)\"/><w:numId w:val=\"1\"/>"));
+    QStringList references;
+    for (const auto& match : styleLists.globalMatch(QString::fromUtf8(styles))) references.append(match.captured(1) + match.captured(2));
+    EXPECT_EQ(references, QStringList({"10", "21"}));
+    EXPECT_FALSE(savedPart(package, "word/document.xml").contains("<w:numPr>"));
+    EXPECT_TRUE(numbering.contains("<w:pStyle w:val=\"Heading2\"/><w:suff w:val=\"space\"/><w:lvlText w:val=\"%1.%2\"/>"));
+    EXPECT_TRUE(numbering.contains("<w:lvlText w:val=\"%1.%2\"/><w:lvlJc w:val=\"left\"/><w:pPr><w:ind w:left=\"0\" w:hanging=\"0\"/>"));
+    const QString rtfPath = QString::fromStdString(folder.file("headings.rtf"));
+    ASSERT_GT(control->Save(rtfPath, 0, documents::kRichTextFormat).number, -1);
+    QFile rtf(rtfPath);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(rtf.readAll().contains("{\\s2\\outlinelevel1\\ls1\\ilvl1\\fi0\\li0\\lin0\\b"));
+    for (const QString& path : {docxPath, rtfPath}) {
+        SCOPED_TRACE(path.toStdString());
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path, 0, path.endsWith("rtf") ? documents::kRichTextFormat : documents::kWordXmlFormat).number, 0);
+        const QTextBlock scope = back.document()->findBlockByNumber(2);
+        ASSERT_NE(scope.textList(), nullptr);
+        EXPECT_EQ(documents::HeadingLabelIndentOf(scope.textList()->format()), own);
+        EXPECT_EQ(scope.blockFormat().headingLevel(), 2);
+    }
+}
+
 // Enter makes the next item, Tab a deeper one that counts at its own level.
 TEST_F(ListFixtures, EnterAndTabInALabelledListNumberOn) {
     load(kFixtures[0]);
@@ -203,12 +249,25 @@ TEST_F(ListFixtures, EnterAndTabInALabelledListNumberOn) {
     EXPECT_EQ(shownLines(*control->document()).last(), "    8. Eight");
 }
 
+bool inkInColumn(const QImage& image, const QRect& rows, int x) {
+    for (int y = std::max(rows.top(), 0); y <= std::min(rows.bottom(), image.height() - 1); ++y) {
+        if (qGray(image.pixel(x, y)) < 128) return true;
+    }
+    return false;
+}
+
 // The rightmost dark pixel of the rows in the columns before `beforeX`; -1 for none.
 int rightmostInk(const QImage& image, const QRect& rows, int beforeX) {
     for (int x = std::min(beforeX, image.width()) - 1; x >= 0; --x) {
-        for (int y = std::max(rows.top(), 0); y <= std::min(rows.bottom(), image.height() - 1); ++y) {
-            if (qGray(image.pixel(x, y)) < 128) return x;
-        }
+        if (inkInColumn(image, rows, x)) return x;
+    }
+    return -1;
+}
+
+// The leftmost dark pixel of the rows; -1 for none.
+int leftmostInk(const QImage& image, const QRect& rows) {
+    for (int x = 0; x < image.width(); ++x) {
+        if (inkInColumn(image, rows, x)) return x;
     }
     return -1;
 }
@@ -226,6 +285,48 @@ TEST_F(ListFixtures, TheLabelsShowJustBeforeTheirItemsText) {
         const int ink = rightmostInk(image, caret, caret.left());
         EXPECT_GE(ink, caret.left() - 12);
         EXPECT_LT(ink, caret.left());
+    }
+}
+
+QRect caretBefore(const DocumentTextControl& control, const char* text) {
+    QTextCursor at = control.document()->find(QRegularExpression(QStringLiteral("^%1$").arg(text)));
+    at.setPosition(at.selectionStart());
+    return control.cursorRect(at);
+}
+
+// A heading numbered through its style shows its label where its level puts
+// it, a space before its text: at the margin where the level gives no
+// indent, else at the indent less the hanging, its text at the indent.
+TEST_F(ListFixtures, ANumberedHeadingsLabelStandsWhereItsLevelPutsIt) {
+    // Where the text starts from the margin; -1: a space after the label.
+    const struct {
+        const char* name;
+        documents::HeadingLabelIndent indent;
+        int textAt;
+    } cases[] = {{"the file's level: at the margin, a space", {0, 0, documents::LabelFollower::Space}, -1},
+                 {"an indent of half an inch hanging a quarter, a tab", {720, 360, documents::LabelFollower::Tab}, 48}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        load(kFixtures[5]);
+        if (row.indent.leftTwips > 0) {
+            QTextList* list = control->document()->findBlockByNumber(0).textList();
+            list->setFormat(documents::HeadingListFormat(list->format(), row.indent));
+            documents::PlaceHeadingLabels(*control->document());
+        }
+        control->SetViewMode(0);
+        const QImage image = control->viewport()->grab().toImage();
+        const int margin = caretBefore(*control, "Body").left();
+        const QRect heading = caretBefore(*control, "Introduction");
+        const int labelStart = margin + (row.indent.leftTwips - row.indent.hangingTwips) / 15;
+        const int labelEnd = rightmostInk(image, heading, heading.left());
+        EXPECT_GE(leftmostInk(image, heading), labelStart);
+        EXPECT_LE(leftmostInk(image, heading), labelStart + 3);
+        EXPECT_LT(labelEnd, heading.left() - 1);
+        if (row.textAt >= 0) {
+            EXPECT_EQ(heading.left(), margin + row.textAt);
+        } else {
+            EXPECT_LE(heading.left(), labelEnd + 8);
+        }
     }
 }
 
