@@ -100,9 +100,9 @@ void SingleByteTextEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 // Pasting, the middle button's paste and dropping all come here.
-void SingleByteTextEdit::insertFromMimeData(const QMimeData* source) {
-    if (source != nullptr && source->hasText() && !takes(source->text())) return;
-    PasteGuarded::insertFromMimeData(source);
+void SingleByteTextEdit::insertFromCopy(const QMimeData& copy) {
+    if (copy.hasText() && !takes(copy.text())) return;
+    PasteGuarded::insertFromCopy(copy);
 }
 
 } // namespace shell

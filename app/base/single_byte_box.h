@@ -40,7 +40,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
+    void insertFromCopy(const QMimeData& copy) override;
 
 private:
     // Whether the text may go in; if not, the word is shown.

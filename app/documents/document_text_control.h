@@ -375,9 +375,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // A selection copied or dragged within the program keeps every format of its text.
+    // A selection copied or dragged within the program keeps every format of
+    // its text when it goes back into this document.
     QMimeData* createMimeDataFromSelection() const override;
-    void insertFromMimeData(const QMimeData* source) override;
+    void insertFromCopy(const QMimeData& copy) override;
 
 private slots:
     // The editor's request to show a place of its own layout (the caret after a move).

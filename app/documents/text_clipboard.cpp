@@ -6,6 +6,8 @@
 
 #include "app/documents/document_text_control.h"
 
+#include "app/base/paste_guard.h"
+
 #include <QMimeData>
 #include <QPointer>
 #include <QTextCursor>
@@ -17,7 +19,7 @@
 namespace documents {
 namespace text_clipboard {
 
-class FormattedTextMimeData : public QMimeData {
+class FormattedTextMimeData : public shell::OwnMimeData {
 public:
     FormattedTextMimeData(QTextDocumentFragment fragment, const QTextDocument* source)
         : m_fragment(std::move(fragment)), m_source(source) {}
@@ -38,9 +40,9 @@ QMimeData* DocumentTextControl::createMimeDataFromSelection() const {
     return data;
 }
 
-void DocumentTextControl::insertFromMimeData(const QMimeData* source) {
-    const auto* own = dynamic_cast<const text_clipboard::FormattedTextMimeData*>(source);
-    if (own == nullptr || !own->cameFrom(document())) return PasteGuarded::insertFromMimeData(source);
+void DocumentTextControl::insertFromCopy(const QMimeData& copy) {
+    const auto* own = dynamic_cast<const text_clipboard::FormattedTextMimeData*>(&copy);
+    if (own == nullptr || !own->cameFrom(document())) return PasteGuarded::insertFromCopy(copy);
     textCursor().insertFragment(own->fragment());
     ensureCursorVisible();
 }
