@@ -33,6 +33,7 @@ DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
         DocumentTextControl* control = sheet ? new LabelSheet(parent) : new DocumentTextControl(parent);
         txMainDocument[kind] = named(control, QString("txMainDocument(%1)").arg(kind));
         control->setDocumentKind(static_cast<int32_t>(kind));
+        control->SetRulerUnit(shell::Program().Settings.rulerUnit);
         if (!sheet) UsePageRenderer(*control);
     }
     TXRuler1[0] = named(new DocumentRuler(Qt::Horizontal, parent), "TXRuler1(0)");
@@ -57,6 +58,13 @@ DocumentControls::DocumentControls(QWidget* parent, QWidget* pane) {
 
 DocumentControls::~DocumentControls() {
     if (shell::Program().windows.MainDocuments == this) shell::Program().windows.MainDocuments = nullptr;
+}
+
+void SetDocumentsRulerUnit(int32_t unit) {
+    DocumentControls* controls = shell::Program().windows.MainDocuments;
+    if (controls == nullptr) return;
+    for (DocumentTextControl* control : controls->txMainDocument) control->SetRulerUnit(unit);
+    for (DocumentRuler* ruler : controls->TXRuler1) ruler->update();
 }
 
 } // namespace documents

@@ -52,4 +52,8 @@ struct DocumentControls {
     QLabel* lblDocumentName = nullptr;
 };
 
+// Gives the four document controls the ruler unit (2 inches, 0 centimetres),
+// which their rulers and windows then measure in, and redraws the rulers.
+void SetDocumentsRulerUnit(int32_t unit);
+
 } // namespace documents

@@ -2,9 +2,12 @@
 // scale, the hyperlinks and action links, and the colours of the shown
 // document.
 
+#include "app/base/command_states.h"
 #include "app/base/program_state.h"
 #include "app/documents/action_links.h"
 #include "app/documents/document_colours.h"
+#include "app/documents/document_controls.h"
+#include "app/documents/ruler_scale.h"
 #include "app/documents/hyperlinks.h"
 #include "app/shell/command_handlers.h"
 
@@ -17,11 +20,15 @@ int32_t shownKind() { return Program().views.CurrentDocumentKind; }
 
 void onShown(document_actions::Action act) { act(shownKind()); }
 
-// The rulers count in inches for the US scale, centimetres for the metric one.
+// The rulers count in inches for the US scale, centimetres for the metric
+// one; the shown rulers, the menu's tick and the document windows opened
+// from now on follow at once.
 void measurementScale(int32_t scale) {
     ProgramSettings& settings = Program().Settings;
     settings.measurementScale = scale;
-    settings.rulerUnit = scale == 0 ? 2 : 0;
+    settings.rulerUnit = scale == 0 ? documents::kRulerInches : documents::kRulerCentimetres;
+    documents::SetDocumentsRulerUnit(settings.rulerUnit);
+    UpdateDocumentMenuCommands(shownKind());
 }
 
 void editHyperlink(const CommandItem&) { documents::EditDocumentHyperlink(shownKind()); }

@@ -294,6 +294,7 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     mainWindow().wireToolbar().SizeWireStyleDropDown();
     PlaceFormatTextBox();
     LoadAllSettings();
+    documents::SetDocumentsRulerUnit(programSettings().rulerUnit);
     mainWindow().ribWireColors->setValue(programSettings().wireColorsButtonDown);
     mainWindow().simulationLog().ShowLogSettings();
     projects::LoadProjectTemplate(QString());

@@ -11,6 +11,8 @@
 #include "app/base/skins.h"
 #include "app/base/web_addresses.h"
 #include "app/documents/document_controls.h"
+#include "app/documents/document_ruler.h"
+#include "app/documents/ruler_scale.h"
 #include "app/editing/input_poll.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/shell/frmMain.h"
@@ -37,6 +39,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -693,6 +696,30 @@ TEST_F(CommandDispatchTest, TheDocumentRowsActOnTheShownTextControl) {
     choose(1146);
     EXPECT_EQ(Program().Settings.measurementScale, 0);
     EXPECT_EQ(Program().Settings.rulerUnit, 2);
+}
+
+// The scale shows at once: the tick of its item, the rulers' marks and the
+// unit of every document control, which the document windows measure in.
+TEST_F(CommandDispatchTest, TheMeasurementScaleChangesTheTickTheRulersAndTheDocumentsAtOnce) {
+    showDocument(1);
+    documents::DocumentRuler& ruler = *m_window->Documents->TXRuler1[0];
+    ASSERT_TRUE(ruler.isVisible() && ruler.width() > 0) << "the ruler shows across the document";
+    const QImage inches = ruler.grab().toImage();
+    const struct {
+        int32_t id;
+        int32_t unit;
+        bool sameMarksAsInches;
+    } scales[] = {{1147, documents::kRulerCentimetres, false}, {1146, documents::kRulerInches, true}};
+    for (const auto& scale : scales) {
+        choose(scale.id);
+        EXPECT_TRUE(bar().find(scale.id)->isChecked()) << scale.id;
+        EXPECT_FALSE(bar().find(scale.id == 1147 ? 1146 : 1147)->isChecked()) << scale.id;
+        EXPECT_EQ(ruler.unit(), scale.unit) << scale.id;
+        for (const documents::DocumentTextControl* text : m_window->Documents->txMainDocument) {
+            EXPECT_EQ(text->RulerUnit(), scale.unit) << scale.id << ", " << text->objectName().toStdString();
+        }
+        EXPECT_EQ(ruler.grab().toImage() == inches, scale.sameMarksAsInches) << scale.id;
+    }
 }
 
 TEST_F(CommandDispatchTest, TableRowsChangeTheTableAtTheCaret) {
