@@ -10,6 +10,7 @@
 #include "tr10.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -59,15 +60,18 @@ struct ExportBuildError {
     QString description;
 };
 
-// What every pass of one build works on.
+// What every pass of one build works on, and the names of the symbols it
+// could draw only by their connecting lines, each once, in the order met.
 struct ExportBuild {
     ExportDrawing& drawing;
     ExportPane pane;
     ExportTextBox textBox;
+    QStringList symbolsWithoutPicture;
 };
 
 // Builds the drawing into drawing.VDPro1; 0, or the error number after an
-// error, which has been shown to the user; what was drawn stays.
+// error, which has been shown to the user; what was drawn stays. Symbols
+// drawn without their picture are named to the user in one message.
 int32_t BuildExportDrawing(ExportDrawing& drawing);
 
 int32_t GetLastUsedRungTotalSizeY();

@@ -94,7 +94,7 @@ void ExportDrawing::placeInsertion(int32_t index, double x, double y, int32_t si
     }
 }
 
-void ExportDrawing::AddVDBlock(const QString& path, double x, double y, int32_t side, int32_t frame,
+bool ExportDrawing::AddVDBlock(const QString& path, double x, double y, int32_t side, int32_t frame,
                                int32_t rotation, const QString& layer, bool flip) {
     if (flip) y = FlipExportY(y);
     QString pictureBlock;
@@ -102,11 +102,12 @@ void ExportDrawing::AddVDBlock(const QString& path, double x, double y, int32_t 
     const QString blockName = pictureBlock + QLatin1Char('_') + QString::number(frame);
     if (valid && !VDPro1.findBlock(blockName)) buildFrameBlock(pictureBlock, blockName, frame);
     vdScratch.clear();
-    if (!valid) return;
+    if (!valid) return false;
     CadEntity insertion;
     insertion.geometry = CadInsertion{blockName, QTransform::fromTranslate(x, y)};
     insertion.layer = layer;
     placeInsertion(VDPro1.add(std::move(insertion)), x, y, side, rotation);
+    return true;
 }
 
 std::optional<CadEntity> ExportDrawing::GetMainPropertyObject(const CadDocument& document,

@@ -6,6 +6,8 @@
 #include "app/base/app_message_box.h"
 #include "app/output/export_pictures.h"
 
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 
 namespace output {
@@ -94,6 +96,22 @@ void drawAll(ExportBuild& build) {
     removeAlignmentMarks(drawing.VDPro1);
 }
 
+// The symbols drawn by their connecting lines only, and where a symbol's
+// picture is chosen; at most kNamedSymbols are named.
+void tellOfSymbolsWithoutPicture(const QStringList& names) {
+    constexpr qsizetype kNamedSymbols = 12;
+    if (names.isEmpty()) return;
+    QString named = names.mid(0, kNamedSymbols).join(QStringLiteral(", "));
+    if (names.size() > kNamedSymbols) named += QStringLiteral(" and %1 more").arg(names.size() - kNamedSymbols);
+    shell::AppMsgBox(QStringLiteral("These symbols have no export picture, so the drawing shows only their "
+                                    "connecting lines: %1.")
+                             .arg(named) +
+                         shell::CrLf2 +
+                         QStringLiteral("To give a symbol its picture, open it in the symbol editor and choose one "
+                                        "in Symbol Properties, \"Export File Name\"."),
+                     platform::user::MB_OK | platform::user::MB_ICONASTERISK, QStringLiteral("Export"));
+}
+
 } // namespace export_build
 
 ExportPane ExportPane::read() {
@@ -127,8 +145,9 @@ int32_t GetExportTotalWidth() { return std::max(GetLastUsedColTotalSizeX(), GETD
 
 int32_t BuildExportDrawing(ExportDrawing& drawing) {
     try {
-        ExportBuild build{drawing, ExportPane::read(), {}};
+        ExportBuild build{drawing, ExportPane::read(), {}, {}};
         export_build::drawAll(build);
+        export_build::tellOfSymbolsWithoutPicture(build.symbolsWithoutPicture);
         return 0;
     } catch (const ExportBuildError& error) {
         shell::AppMsgBox(error.description, platform::user::MB_OK);

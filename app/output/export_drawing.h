@@ -111,8 +111,8 @@ public:
 
     // Inserts frame `frame` of the picture file as a block at (x, y): side 0
     // turns it a quarter, rotation 1 half a turn, 4 upside down, 8 mirrored.
-    // An unreadable file or an invalid marker draws nothing.
-    void AddVDBlock(const QString& path, double x, double y, int32_t side, int32_t frame, int32_t rotation,
+    // An unreadable file or an invalid marker draws nothing and gives false.
+    bool AddVDBlock(const QString& path, double x, double y, int32_t side, int32_t frame, int32_t rotation,
                     const QString& layer, bool flip);
 
 private:

@@ -135,15 +135,19 @@ int32_t exportSymbolId(const ExportDrawing& drawing, const LadSymbol& symbol) {
     return drawing.LookupExportSymbolId(ReportFieldText(symbol.name), ReportFieldText(symbol.libraryName));
 }
 
+// The symbol's picture as a block; a symbol without one, or whose picture
+// file cannot be read, is named for the message after the build.
 void symbolBlock(ExportBuild& build, const LadIndexCell& cell, const LadSymbol& symbol, int32_t side,
                  const PaneRect& box) {
     const int32_t id = exportSymbolId(build.drawing, symbol);
-    if (id <= 0) return;
     const QString path =
         QDir(shell::Program().ApplicationFolders.VectorSymbolsFolder).filePath(shell::GetExportFileName(id));
     // A cell counts its frames from 0, a picture's frame layers from 1.
-    build.drawing.AddVDBlock(path, box.left + kPictureHalf, box.bottom - kPictureHalf, side, +cell.frame + 1,
-                             +cell.rotation, kExportGridLayer.toString(), true);
+    const bool drawn = id > 0 && build.drawing.AddVDBlock(path, box.left + kPictureHalf, box.bottom - kPictureHalf,
+                                                          side, +cell.frame + 1, +cell.rotation,
+                                                          kExportGridLayer.toString(), true);
+    const QString name = ReportFieldText(symbol.name).trimmed();
+    if (!drawn && !build.symbolsWithoutPicture.contains(name)) build.symbolsWithoutPicture.append(name);
 }
 
 // What stands in the cell besides its connecting lines and stubs.

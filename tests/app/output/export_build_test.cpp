@@ -86,11 +86,11 @@ protected:
     double wireX(int32_t rung, int32_t column) const { return box(rung, 0, column).left + pane.sizes.wireOffset; }
 
     void gridCells(int32_t rungFrom, int32_t rungTo, int32_t columnFrom, int32_t columnTo) {
-        output::ExportBuild build{drawing, pane, {}};
+        output::ExportBuild build{drawing, pane, {}, {}};
         output::ExportGridCells(build, rungFrom, rungTo, columnFrom, columnTo);
     }
     void crossovers(int32_t rungFrom, int32_t rungTo, int32_t columnFrom, int32_t columnTo) {
-        output::ExportBuild build{drawing, pane, {}};
+        output::ExportBuild build{drawing, pane, {}, {}};
         output::ExportCrossovers(build, rungFrom, rungTo, columnFrom, columnTo);
     }
 
@@ -160,7 +160,7 @@ TEST_F(ExportGridTest, CornerStubsRunFromTheBoxCornersAndTheOddBitsShortenThem) 
     };
     for (const Case& c : cases) {
         drawing.VDPro1.clear();
-        output::ExportBuild build{drawing, pane, {}};
+        output::ExportBuild build{drawing, pane, {}, {}};
         output::ExportCornerStubs(build, c.bits, c.side, b, 0, c.extension);
         const auto lines = geometriesOf<output::CadLine>(drawing.VDPro1);
         ASSERT_EQ(lines.size(), 1u) << c.name;
@@ -168,7 +168,7 @@ TEST_F(ExportGridTest, CornerStubsRunFromTheBoxCornersAndTheOddBitsShortenThem) 
         EXPECT_EQ(lines[0].end, (output::CadPoint{c.to.x, flip(c.to.y)})) << c.name;
     }
     drawing.VDPro1.clear();
-    output::ExportBuild build{drawing, pane, {}};
+    output::ExportBuild build{drawing, pane, {}, {}};
     output::ExportCornerStubs(build, 0xFF, 1, b, 0, 0);
     EXPECT_EQ(drawing.VDPro1.count(), 4) << "one stub per even bit";
 }
@@ -354,6 +354,29 @@ TEST_F(ExportSymbolsTest, ASymbolWithAPictureIsInsertedAtItsBoxCentre) {
         const LadIndexCell empty{};
         SETLADINDEX(2, c.side, 2, &empty);
     }
+}
+
+// Symbols the drawing can show only by their connecting lines (no picture id,
+// or a picture file that is not there) are named in one message after the
+// build, each once; a build where every symbol has its picture says nothing.
+TEST_F(ExportSymbolsTest, OneMessageNamesTheSymbolsDrawnWithoutTheirPicture) {
+    const output::ExportSymbolId& listed = drawing.symbolIds().front();
+    putLibrarySymbol(2, 1, 2, "Pictured", "Nowhere", listed.id);
+    platform::user::MessageBoxRecorder messages;
+    ASSERT_EQ(output::BuildExportDrawing(drawing), 0);
+    EXPECT_TRUE(messages.requests().empty()) << "every symbol has its picture";
+
+    putLibrarySymbol(2, 1, 3, "Drawn Lamp", "Mine", 0);
+    putLibrarySymbol(4, 1, 3, "Drawn Lamp", "Mine", 0);
+    putLibrarySymbol(4, 1, 4, "Lost Picture", "Mine", 9999);
+    drawing.VDPro1.clear();
+    ASSERT_EQ(output::BuildExportDrawing(drawing), 0);
+    ASSERT_EQ(messages.requests().size(), 1u);
+    const std::string& text = messages.requests()[0].text;
+    EXPECT_NE(text.find("connecting lines: Drawn Lamp, Lost Picture."), std::string::npos) << text;
+    EXPECT_EQ(text.find("Pictured"), std::string::npos) << text;
+    EXPECT_NE(text.find("Symbol Properties, \"Export File Name\""), std::string::npos) << text;
+    EXPECT_EQ(geometriesOf<output::CadInsertion>(drawing.VDPro1).size(), 1u) << "the export itself is as before";
 }
 
 TEST_F(ExportSymbolsTest, ARungNumberStandsOnItsBaselineByTheJustification) {

@@ -103,7 +103,7 @@ protected:
         output::ExportPane pane;
         GETDLLDISPLAYSTRUCTURE(&pane.display, 2);
         GETDLLSYMBOLSIZESTRUCTURE(&pane.sizes, 2);
-        m_build.reset(new output::ExportBuild{m_drawing, pane, {}});
+        m_build.reset(new output::ExportBuild{m_drawing, pane, {}, {}});
     }
 
     // The object added to the set; a multi-cell object belongs to the body

@@ -68,7 +68,7 @@ protected:
     void SetUp() override {
         ProgramWindowTest::SetUp();
         drawing.setTotalHeight(kTotalHeight);
-        build.reset(new output::ExportBuild{drawing, output::ExportPane::read(), {}});
+        build.reset(new output::ExportBuild{drawing, output::ExportPane::read(), {}, {}});
         symbol = testing_support::addLibrarySymbol("Texts Library", "CR", 1, 7);
     }
     void TearDown() override {

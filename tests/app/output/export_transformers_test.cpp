@@ -217,7 +217,7 @@ TEST_F(ExportPlacedTransformerTest, APlacedTransformerGetsItsBracketsLabelsAndLe
 
     output::ExportDrawing drawing;
     drawing.setTotalHeight(kTotalHeight);
-    output::ExportBuild build{drawing, output::ExportPane::read(), {}};
+    output::ExportBuild build{drawing, output::ExportPane::read(), {}, {}};
     output::ExportTransformers(build);
     const PaneRect box = build.pane.symbolBox(record.rung, record.side, record.column);
 
