@@ -5,10 +5,10 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_pane_window.h"
-#include "app/documents/label_page.h"
-#include "app/documents/label_page_defaults.h"
-#include "app/documents/label_sheet.h"
-#include "app/documents/wire_labels.h"
+#include "app/documents/wire_labels/label_page.h"
+#include "app/documents/wire_labels/label_page_defaults.h"
+#include "app/documents/wire_labels/label_sheet.h"
+#include "app/documents/wire_labels/wire_labels.h"
 #include "tr10.h"
 
 #include <QByteArray>

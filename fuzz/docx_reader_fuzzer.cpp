@@ -8,8 +8,8 @@
 // the sanitizers built into the fuzzer catch. Its seeds are readable parts
 // in fuzz/seeds/docx_reader_fuzzer.
 
-#include "app/documents/docx_format.h"
-#include "app/documents/zip_package.h"
+#include "app/documents/word/docx_format.h"
+#include "app/documents/word/zip_package.h"
 
 #include <QGuiApplication>
 #include <QObject>

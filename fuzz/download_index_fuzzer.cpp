@@ -4,7 +4,7 @@
 // it must never crash, loop or read outside the bytes, which the sanitizers
 // built into the fuzzer catch. Its seeds are small indexes in fuzz/seeds.
 
-#include "app/documents/download_index.h"
+#include "app/documents/downloads/download_index.h"
 
 #include <QByteArray>
 #include <cstdint>

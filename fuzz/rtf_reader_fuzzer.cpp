@@ -4,7 +4,7 @@
 // outside the bytes, which the sanitizers built into the fuzzer catch. Its seeds are small RTF files of
 // our own writer's shape and of other word processors'.
 
-#include "app/documents/rtf_parser.h"
+#include "app/documents/rtf/rtf_parser.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -4,10 +4,10 @@
 #include "app/documents/document_controls.h"
 
 #include "app/base/program_state.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/documents/control_page_view.h"
 #include "app/documents/document_files.h"
-#include "app/documents/label_sheet.h"
+#include "app/documents/wire_labels/label_sheet.h"
 
 #include <QLabel>
 #include <QString>

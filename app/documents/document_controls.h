@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/base/ucAnimatedBorder.h"
-#include "app/documents/active_help_pane.h"
+#include "app/documents/help/active_help_pane.h"
 #include "app/documents/document_button_bar.h"
 #include "app/documents/document_ruler.h"
 #include "app/documents/document_status_bar.h"

@@ -5,10 +5,10 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
-#include "app/documents/docx_format.h"
+#include "app/documents/word/docx_format.h"
 #include "app/documents/html_format.h"
 #include "app/documents/pdf_format.h"
-#include "app/documents/rtf_format.h"
+#include "app/documents/rtf/rtf_format.h"
 #include "app/documents/text_formats.h"
 
 #include <QFileInfo>

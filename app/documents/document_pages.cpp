@@ -3,10 +3,10 @@
 
 #include "app/documents/document_pages.h"
 
-#include "app/documents/list_labels.h"
+#include "app/documents/lists/list_labels.h"
 #include "app/documents/page_renderer.h"
-#include "app/documents/picture_distances.h"
-#include "app/documents/picture_placement.h"
+#include "app/documents/pictures/picture_distances.h"
+#include "app/documents/pictures/picture_placement.h"
 #include "app/documents/text_copy.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -3,8 +3,8 @@
 
 #include "app/documents/document_parts.h"
 
-#include "app/documents/picture_distances.h"
-#include "app/documents/picture_placement.h"
+#include "app/documents/pictures/picture_distances.h"
+#include "app/documents/pictures/picture_placement.h"
 
 #include <QTextBlock>
 #include <QTextCharFormat>

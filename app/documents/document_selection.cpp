@@ -4,7 +4,7 @@
 #include "app/documents/document_text_control.h"
 
 #include "app/documents/document_pages.h"
-#include "app/documents/picture_placement.h"
+#include "app/documents/pictures/picture_placement.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

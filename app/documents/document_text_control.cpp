@@ -10,7 +10,7 @@
 #include "app/documents/document_formats.h"
 #include "app/documents/document_windows.h"
 #include "app/documents/documents_window_port.h"
-#include "app/documents/list_levels.h"
+#include "app/documents/lists/list_levels.h"
 #include "platform/kernel/errors.h"
 
 #include <QFileInfo>

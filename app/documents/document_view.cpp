@@ -5,7 +5,7 @@
 
 #include "app/base/twips.h"
 #include "app/documents/document_pages.h"
-#include "app/documents/list_labels.h"
+#include "app/documents/lists/list_labels.h"
 #include "app/documents/page_renderer.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -8,9 +8,9 @@
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/wait_pointer.h"
-#include "app/documents/download_index.h"
-#include "app/documents/download_log_lines.h"
-#include "app/documents/download_transfer.h"
+#include "app/documents/downloads/download_index.h"
+#include "app/documents/downloads/download_log_lines.h"
+#include "app/documents/downloads/download_transfer.h"
 
 #include <QFile>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "app/documents/document_page_html.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/documents_window_port.h"
-#include "app/documents/picture_placement.h"
+#include "app/documents/pictures/picture_placement.h"
 
 #include "app/base/twips.h"
 

@@ -3,7 +3,7 @@
 #include "app/editing/active_help_services.h"
 
 #include "app/base/program_state.h"
-#include "app/documents/active_help_services.h"
+#include "app/documents/help/active_help_services.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/drawing_tools.h"
 

@@ -6,7 +6,7 @@
 #include "app/base/app_message_box.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/drawing_object_drags.h"
 #include "app/editing/drawing_tools.h"

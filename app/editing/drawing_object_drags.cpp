@@ -7,7 +7,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/editing/drag_outline.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/editing/edit_step.h"

@@ -8,7 +8,7 @@
 #include "app/base/program_state.h"
 #include "app/base/scheme_file.h"
 #include "app/base/standard_colors.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/object_selection.h"
 #include "outside/convert/tr10convert.h"

@@ -2,7 +2,7 @@
 
 #include "app/output/label_page_preview.h"
 
-#include "app/documents/label_page.h"
+#include "app/documents/wire_labels/label_page.h"
 
 #include <algorithm>
 #include <cmath>

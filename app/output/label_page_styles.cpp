@@ -5,8 +5,8 @@
 #include "app/base/ini_values.h"
 #include "app/base/local_path.h"
 #include "app/base/program_state.h"
-#include "app/documents/label_page.h"
-#include "app/documents/label_page_defaults.h"
+#include "app/documents/wire_labels/label_page.h"
+#include "app/documents/wire_labels/label_page_defaults.h"
 #include "app/output/label_template_file.h"
 #include "platform/text/cp1252.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/output/wire_label_setup.h"
 
-#include "app/documents/label_page.h"
+#include "app/documents/wire_labels/label_page.h"
 
 namespace output {
 

@@ -7,7 +7,7 @@
 #include "app/base/print_options.h"
 #include "app/base/program_state.h"
 #include "app/base/settings_keys.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/output/undoable_edits.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"

@@ -3,7 +3,7 @@
 
 #include "app/projects/diagram_password.h"
 
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "tr10.h"
 
 #include <QApplication>

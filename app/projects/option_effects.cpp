@@ -2,7 +2,7 @@
 
 #include "app/projects/option_effects.h"
 
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/editing/edit_step.h"
 #include "app/simulation/power_switch.h"
 #include "tr10.h"

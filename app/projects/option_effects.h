@@ -3,7 +3,7 @@
 // edit step that changed the diagram.
 #pragma once
 
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 
 #include <cstdint>
 

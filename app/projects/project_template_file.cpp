@@ -2,7 +2,7 @@
 
 #include "app/projects/project_template_file.h"
 
-#include "app/documents/label_page_defaults.h"
+#include "app/documents/wire_labels/label_page_defaults.h"
 #include "platform/kernel/errors.h"
 #include "platform/kernel/files.h"
 

@@ -30,7 +30,7 @@
 #include "app/base/twips.h"
 #include "app/base/ucAnimatedBorder.h"
 #include "app/base/web_addresses.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/drawing_options.h"

@@ -7,7 +7,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/poll_pause.h"
 #include "app/base/program_state.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/editing/diagram_clip.h"
 #include "app/editing/hover_info.h"
 #include "app/editing/symbol_commands.h"

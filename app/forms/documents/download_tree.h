@@ -2,7 +2,7 @@
 // three pictures, the saved check and expand states, and the selection sums.
 #pragma once
 
-#include "app/documents/download_list.h"
+#include "app/documents/downloads/download_list.h"
 
 #include <QString>
 #include <QTreeWidget>

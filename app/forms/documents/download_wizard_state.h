@@ -2,8 +2,8 @@
 // close and busy states, the index entries and the progress of a run.
 #pragma once
 
-#include "app/documents/download_index.h"
-#include "app/documents/download_transfer.h"
+#include "app/documents/downloads/download_index.h"
+#include "app/documents/downloads/download_transfer.h"
 #include "app/forms/documents/download_progress.h"
 #include "app/forms/documents/frmDownloadWizard.h"
 

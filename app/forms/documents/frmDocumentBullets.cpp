@@ -3,8 +3,8 @@
 
 #include "app/forms/documents/frmDocumentBullets.h"
 
-#include "app/documents/list_labels.h"
-#include "app/documents/list_levels.h"
+#include "app/documents/lists/list_labels.h"
+#include "app/documents/lists/list_levels.h"
 
 #include <QComboBox>
 #include <QRadioButton>

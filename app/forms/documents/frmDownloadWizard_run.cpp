@@ -8,12 +8,12 @@
 #include "app/base/events.h"
 #include "app/base/program_state.h"
 #include "app/base/file_helpers.h"
-#include "app/documents/download_compare.h"
-#include "app/documents/download_list.h"
-#include "app/documents/download_log_lines.h"
-#include "app/documents/download_meter.h"
-#include "app/documents/download_paths.h"
-#include "app/documents/active_help.h"
+#include "app/documents/downloads/download_compare.h"
+#include "app/documents/downloads/download_list.h"
+#include "app/documents/downloads/download_log_lines.h"
+#include "app/documents/downloads/download_meter.h"
+#include "app/documents/downloads/download_paths.h"
+#include "app/documents/help/active_help.h"
 
 #include <QDateTime>
 #include <QDir>

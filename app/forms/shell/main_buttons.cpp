@@ -6,7 +6,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/command_table.h"
 #include "app/base/event_handler.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/forms/shell/command_inputs.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"

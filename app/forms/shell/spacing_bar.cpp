@@ -4,7 +4,7 @@
 
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/object_selection.h"
 #include "app/editing/text_edits.h"

@@ -6,8 +6,8 @@
 #include "app/base/program_state.h"
 #include "app/base/symbol_menu_icon.h"
 #include "app/base/view_state.h"
-#include "app/documents/label_page.h"
-#include "app/documents/wire_labels.h"
+#include "app/documents/wire_labels/label_page.h"
+#include "app/documents/wire_labels/wire_labels.h"
 #include "app/forms/shell/frmMain.h"
 #include "tr10.h"
 

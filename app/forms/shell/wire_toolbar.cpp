@@ -6,7 +6,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/wire_style_lists.h"
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/editing/edit_step.h"
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/band_controls.h"

@@ -3,7 +3,7 @@
 // cells, texts, lines, drawing objects and block selection in their order,
 // and the cursor hook's timer, which never keeps an event from its widget.
 
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"

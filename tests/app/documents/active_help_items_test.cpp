@@ -3,12 +3,12 @@
 // first pane, the symbol library, the panel buttons, the drawing-tool options
 // and the assignment windows. The cursor rests where scripted input puts it.
 
-#include "app/documents/active_help_items.h"
+#include "app/documents/help/active_help_items.h"
 
 #include "app/base/command_bar.h"
 #include "app/base/key_state.h"
 #include "app/base/picture_box.h"
-#include "app/documents/help_controls.h"
+#include "app/documents/help/help_controls.h"
 #include "app/editing/drawing_tools.h"
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/frmDrawingToolOptions.h"

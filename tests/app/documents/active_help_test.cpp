@@ -2,7 +2,7 @@
 // unused topic files reported or removed one by one, topics shown once per
 // name with their leading bytes skipped, the debug line and the layout.
 
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"

@@ -1,5 +1,5 @@
 #include "app/documents/document_controls.h"
-#include "app/documents/label_sheet.h"
+#include "app/documents/wire_labels/label_sheet.h"
 #include "tests/support/widget_application.h"
 
 #include <QLabel>

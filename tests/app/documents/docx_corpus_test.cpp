@@ -6,7 +6,7 @@
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
-#include "app/documents/zip_package.h"
+#include "app/documents/word/zip_package.h"
 #include "tests/app/documents/damaged_files.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/qstring_printer.h"

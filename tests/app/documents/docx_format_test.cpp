@@ -2,13 +2,13 @@
 // back with its marks, links and tables, outside readers read it, and a
 // package in Word's own shape loads.
 
-#include "app/documents/docx_format.h"
+#include "app/documents/word/docx_format.h"
 
 #include "app/documents/document_files.h"
-#include "app/documents/list_labels.h"
+#include "app/documents/lists/list_labels.h"
 #include "app/documents/marked_fields.h"
-#include "app/documents/picture_placement.h"
-#include "app/documents/zip_package.h"
+#include "app/documents/pictures/picture_placement.h"
+#include "app/documents/word/zip_package.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/deadline.h"

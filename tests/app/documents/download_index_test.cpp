@@ -1,7 +1,7 @@
 // The download index reader: the fields of good indexes, and damaged or
 // oversized ones refused whole with an error.
 
-#include "app/documents/download_index.h"
+#include "app/documents/downloads/download_index.h"
 
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"

@@ -2,12 +2,12 @@
 // selecting entries below a remote folder, the tree of offered files with
 // its upgrades, and the entries whose names cannot be local names.
 
-#include "app/documents/download_compare.h"
-#include "app/documents/download_list.h"
-#include "app/documents/download_log_lines.h"
-#include "app/documents/download_paths.h"
-#include "app/documents/download_selection.h"
-#include "app/documents/download_transfer.h"
+#include "app/documents/downloads/download_compare.h"
+#include "app/documents/downloads/download_list.h"
+#include "app/documents/downloads/download_log_lines.h"
+#include "app/documents/downloads/download_paths.h"
+#include "app/documents/downloads/download_selection.h"
+#include "app/documents/downloads/download_transfer.h"
 
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"

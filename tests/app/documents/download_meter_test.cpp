@@ -1,7 +1,7 @@
 // The download progress meter: prepared with its caption in the skin's
 // colours, then moved only by values above 0, never past 100.
 
-#include "app/documents/download_meter.h"
+#include "app/documents/downloads/download_meter.h"
 
 #include "app/base/program_state.h"
 #include "app/base/skins.h"

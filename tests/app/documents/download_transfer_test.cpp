@@ -3,12 +3,12 @@
 // redirects and caps, a stop that leaves nothing behind, and links at the
 // target replaced rather than followed.
 
-#include "app/documents/download_transfer.h"
+#include "app/documents/downloads/download_transfer.h"
 
-#include "app/documents/download_compare.h"
-#include "app/documents/download_index.h"
-#include "app/documents/download_list.h"
-#include "app/documents/download_paths.h"
+#include "app/documents/downloads/download_compare.h"
+#include "app/documents/downloads/download_index.h"
+#include "app/documents/downloads/download_list.h"
+#include "app/documents/downloads/download_paths.h"
 
 #include "tests/support/download_server.h"
 #include "tests/support/qstring_printer.h"

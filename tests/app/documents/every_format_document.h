@@ -7,8 +7,8 @@
 #include "app/documents/document_parts.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/heading_styles.h"
-#include "app/documents/list_levels.h"
-#include "app/documents/zip_package.h"
+#include "app/documents/lists/list_levels.h"
+#include "app/documents/word/zip_package.h"
 #include "tests/app/documents/handed_on_document.h"
 
 #include <QBuffer>

@@ -1,10 +1,10 @@
 // Fitting a label's text: repeated on the lines the label holds, measured
 // with the sheet's own layout, and shown whole in its frame with the spacing.
 
-#include "app/documents/label_page.h"
-#include "app/documents/label_page_defaults.h"
-#include "app/documents/label_text.h"
-#include "app/documents/wire_labels.h"
+#include "app/documents/wire_labels/label_page.h"
+#include "app/documents/wire_labels/label_page_defaults.h"
+#include "app/documents/wire_labels/label_text.h"
+#include "app/documents/wire_labels/wire_labels.h"
 #include "tests/app/documents/page_printing_fixture.h"
 #include "tests/support/widget_application.h"
 

@@ -1,5 +1,5 @@
-#include "app/documents/label_page.h"
-#include "app/documents/label_page_defaults.h"
+#include "app/documents/wire_labels/label_page.h"
+#include "app/documents/wire_labels/label_page_defaults.h"
 #include "platform/user/message_box.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The wire-label sheet: frame records at their page positions, painted by the
 // page renderer on screen and on the printer, and the fonts it refuses.
 
-#include "app/documents/label_sheet.h"
+#include "app/documents/wire_labels/label_sheet.h"
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"

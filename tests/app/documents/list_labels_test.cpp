@@ -2,13 +2,13 @@
 // processor, loads with the labels and levels that word processor's own
 // plain text shows; the labels go out and come back whole through DOCX, RTF
 // and the stored form; a labelled list takes Enter and Tab as lists do.
-#include "app/documents/list_labels.h"
+#include "app/documents/lists/list_labels.h"
 
 #include "app/documents/document_files.h"
-#include "app/documents/heading_numbering.h"
-#include "app/documents/list_kinds.h"
-#include "app/documents/list_levels.h"
-#include "app/documents/zip_package.h"
+#include "app/documents/lists/heading_numbering.h"
+#include "app/documents/lists/list_kinds.h"
+#include "app/documents/lists/list_levels.h"
+#include "app/documents/word/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"

@@ -1,15 +1,15 @@
 // RTF files through the text control: a round trip of text and marks, what
 // another reader makes of ours, a word processor's file, and the parser's limits.
 
-#include "app/documents/rtf_format.h"
+#include "app/documents/rtf/rtf_format.h"
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/heading_styles.h"
-#include "app/documents/list_labels.h"
+#include "app/documents/lists/list_labels.h"
 #include "app/documents/marked_fields.h"
-#include "app/documents/picture_placement.h"
-#include "app/documents/rtf_parser.h"
+#include "app/documents/pictures/picture_placement.h"
+#include "app/documents/rtf/rtf_parser.h"
 #include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/support/deadline.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/base/twips.h"
-#include "app/documents/picture_placement.h"
+#include "app/documents/pictures/picture_placement.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "tests/support/text_formats_dump.h"

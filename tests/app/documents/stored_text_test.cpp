@@ -1,6 +1,6 @@
 #include "app/documents/stored_text.h"
 
-#include "app/documents/picture_placement.h"
+#include "app/documents/pictures/picture_placement.h"
 #include "app/documents/text_format_json.h"
 #include "tests/support/text_formats_dump.h"
 #include "tests/support/widget_application.h"

@@ -6,7 +6,7 @@
 
 #include "app/base/ini_values.h"
 #include "app/base/program_state.h"
-#include "app/documents/download_transfer.h"
+#include "app/documents/downloads/download_transfer.h"
 #include "tests/support/download_server.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"

@@ -3,13 +3,13 @@
 // picture, with one message naming what could not be shown; a long report's
 // package is not taken for a zip bomb, while a real bomb is refused.
 
-#include "app/documents/docx_format.h"
+#include "app/documents/word/docx_format.h"
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/document_formats.h"
-#include "app/documents/zip_package.h"
+#include "app/documents/word/zip_package.h"
 #include "platform/user/message_box.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/qstring_printer.h"

@@ -6,7 +6,7 @@
 #include "app/editing/context_menus.h"
 
 #include "app/base/command_bar.h"
-#include "app/documents/active_help_items.h"
+#include "app/documents/help/active_help_items.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_text_control.h"
 #include "app/editing/hover_info.h"

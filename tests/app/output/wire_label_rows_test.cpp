@@ -2,7 +2,7 @@
 // into entries, the pages labels need from a start, the totals line with
 // its limits, the label size caption and the row groups' places.
 
-#include "app/documents/label_page_defaults.h"
+#include "app/documents/wire_labels/label_page_defaults.h"
 #include "app/output/wire_label_row_layout.h"
 #include "app/output/wire_label_rows.h"
 #include "app/output/wire_label_totals.h"

@@ -24,7 +24,7 @@
 #include "app/editing/drawing_object_commands.h"
 #include "app/editing/input_poll.h"
 #include "app/base/ini_values.h"
-#include "app/documents/download_transfer.h"
+#include "app/documents/downloads/download_transfer.h"
 #include "app/forms/documents/frmDownloadWizard.h"
 #include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmAbout.h"

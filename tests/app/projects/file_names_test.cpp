@@ -11,7 +11,7 @@
 #include "app/documents/document_controls.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
-#include "app/documents/label_page_defaults.h"
+#include "app/documents/wire_labels/label_page_defaults.h"
 #include "app/output/export_drawing.h"
 #include "app/output/export_save.h"
 #include "app/output/label_template_file.h"

@@ -8,7 +8,7 @@
 #include "app/base/symbol_library_index.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_errors.h"
-#include "app/documents/label_page_defaults.h"
+#include "app/documents/wire_labels/label_page_defaults.h"
 #include "app/editing/copy_data_writer.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"

@@ -7,7 +7,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_files.h"
-#include "app/documents/label_sheet.h"
+#include "app/documents/wire_labels/label_sheet.h"
 #include "app/forms/documents/frmDocumentPageSetup.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/projects/frmNewProject.h"

@@ -11,7 +11,7 @@
 #include "app/documents/document_controls.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/document_text_control.h"
-#include "app/documents/picture_placement.h"
+#include "app/documents/pictures/picture_placement.h"
 #include "app/forms/documents/frmDocumentImage.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/shell/command_dispatch.h"

@@ -6,7 +6,7 @@
 #include "tests/app/forms/documents/download_wizard_fixture.h"
 
 #include "app/base/program_version.h"
-#include "app/documents/download_transfer.h"
+#include "app/documents/downloads/download_transfer.h"
 #include "app/forms/documents/download_tree.h"
 
 #include <QApplication>

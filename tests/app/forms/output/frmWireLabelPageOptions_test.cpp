@@ -7,7 +7,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
 #include "app/base/single_byte_box.h"
-#include "app/documents/label_page_defaults.h"
+#include "app/documents/wire_labels/label_page_defaults.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/output/label_page_styles.h"
 #include "app/output/label_template_file.h"

@@ -2,7 +2,7 @@
 // tables its windows and menus are built from, names a topic whose file
 // loads, and the help folder holds no file that the index does not name.
 
-#include "app/documents/active_help.h"
+#include "app/documents/help/active_help.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/own_document.h"
 #include "app/editing/context_menus.h"

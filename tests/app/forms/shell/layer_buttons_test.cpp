@@ -2,7 +2,7 @@
 
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
-#include "app/documents/active_help_items.h"
+#include "app/documents/help/active_help_items.h"
 #include "app/forms/shell/frmMain.h"
 #include "tests/app/forms/shell/toolbar_window_fixture.h"
 #include "tests/support/help_topics.h"

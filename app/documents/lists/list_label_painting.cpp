@@ -1,0 +1,64 @@
+// The labels of lists Qt draws no label for, painted over a text's layout
+// where Qt paints a list's own, for the pane, the pages and the print alike.
+
+#include "app/documents/lists/list_labels.h"
+
+#include "app/documents/lists/heading_numbering.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <optional>
+#include <QTextList>
+
+namespace documents {
+namespace list_label_painting {
+
+bool drawnByProgram(const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    return list != nullptr && list->format().style() == QTextListFormat::ListStyleUndefined;
+}
+
+// The label laid out in the paragraph mark's characters, as Qt lays out the text itself.
+void paintLabel(const QTextDocument& text, const QTextBlock& block, const QString& label, QPainter& painter,
+                const QRectF& clip, const QColor& textColour) {
+    const QTextLayout* layout = block.layout();
+    if (layout == nullptr || layout->lineCount() == 0) return;
+    const QRectF bounds = text.documentLayout()->blockBoundingRect(block);
+    if (clip.isValid() && !bounds.intersects(clip)) return;
+    const QTextLine first = layout->lineAt(0);
+    // The block's bounding rectangle starts where its layout stands, the lines' own indents not counted.
+    const QPointF origin = bounds.topLeft() + first.naturalTextRect().topLeft();
+    const QFont font = block.charFormat().font();
+    QTextLayout labelLayout(label, font);
+    labelLayout.beginLayout();
+    QTextLine line = labelLayout.createLine();
+    labelLayout.endLayout();
+    if (!line.isValid()) return;
+    const qreal gap = QFontMetricsF(font).horizontalAdvance(u' ');
+    // A numbered heading's label starts its first line; a list item's ends a space before its text.
+    const std::optional<qreal> headingOffset = HeadingLabelOffset(block);
+    const qreal x = origin.x() - headingOffset.value_or(gap + line.naturalTextWidth());
+    const QPointF at(x, origin.y() + first.ascent() - line.ascent());
+    painter.save();
+    const QBrush colour = block.charFormat().foreground();
+    painter.setPen(colour.style() == Qt::NoBrush ? textColour : colour.color());
+    labelLayout.draw(&painter, at);
+    painter.restore();
+}
+
+} // namespace list_label_painting
+
+void PaintListLabels(const QTextDocument& text, QPainter& painter, const QRectF& clip, const QColor& textColour) {
+    using namespace list_label_painting;
+    for (const auto& [position, label] : ListLabels(text)) {
+        const QTextBlock block = text.findBlock(position);
+        if (!label.isEmpty() && drawnByProgram(block)) paintLabel(text, block, label, painter, clip, textColour);
+    }
+}
+
+} // namespace documents

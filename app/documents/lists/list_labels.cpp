@@ -1,0 +1,233 @@
+// The numbering kept in a list format's own properties, the numbers in a
+// word processor's formats, and the items' labels counted over a text.
+
+#include "app/documents/lists/list_labels.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUuid>
+#include <QVariantList>
+#include <algorithm>
+
+namespace documents {
+namespace list_labels {
+
+// A list format's own properties: the numbering's identity and the list's
+// level of it, and each level's number format, label text, start value,
+// restart and decimal flag; for a level of numbers also the style of Qt's
+// that stands closest to it.
+constexpr int kIdentityProperty = QTextFormat::UserProperty + 840;
+constexpr int kLevelProperty = QTextFormat::UserProperty + 841;
+constexpr int kFormatsProperty = QTextFormat::UserProperty + 842;
+constexpr int kTextsProperty = QTextFormat::UserProperty + 843;
+constexpr int kStartsProperty = QTextFormat::UserProperty + 844;
+constexpr int kRestartsProperty = QTextFormat::UserProperty + 845;
+constexpr int kLegalProperty = QTextFormat::UserProperty + 846;
+constexpr int kShownStyleProperty = QTextFormat::UserProperty + 847;
+
+// A stored numbering is held to what a word processor's file can give.
+constexpr int kMostStart = 32767;
+constexpr qsizetype kMostLabelText = 255;
+
+struct NumberStyle {
+    const char* format;
+    QTextListFormat::Style style;
+};
+constexpr std::array<NumberStyle, 6> kNumberStyles{{{"decimal", QTextListFormat::ListDecimal},
+                                                    {"decimalZero", QTextListFormat::ListDecimal},
+                                                    {"lowerLetter", QTextListFormat::ListLowerAlpha},
+                                                    {"upperLetter", QTextListFormat::ListUpperAlpha},
+                                                    {"lowerRoman", QTextListFormat::ListLowerRoman},
+                                                    {"upperRoman", QTextListFormat::ListUpperRoman}}};
+
+QTextListFormat::Style numberStyleOf(const QString& format) {
+    for (const NumberStyle& row : kNumberStyles) {
+        if (format == QLatin1String(row.format)) return row.style;
+    }
+    return QTextListFormat::ListDecimal;
+}
+
+bool isBullet(const ListLevelLabel& level) { return level.numberFormat == QLatin1String("bullet"); }
+
+// Word's letters: a to z, then aa to zz, and so on.
+QString letters(int number, char16_t first) {
+    const int count = (number - 1) / 26 + 1;
+    return QString(std::min(count, 64), QChar(char16_t(first + (number - 1) % 26)));
+}
+
+QString roman(int number) {
+    static const std::array<std::pair<int, const char*>, 13> kDigits{{{1000, "m"}, {900, "cm"}, {500, "d"},
+                                                                       {400, "cd"}, {100, "c"}, {90, "xc"},
+                                                                       {50, "l"}, {40, "xl"}, {10, "x"},
+                                                                       {9, "ix"}, {5, "v"}, {4, "iv"}, {1, "i"}}};
+    QString text;
+    for (const auto& [value, digits] : kDigits) {
+        for (; number >= value; number -= value) text += QLatin1String(digits);
+    }
+    return text;
+}
+
+template <typename Value>
+QVariantList variants(const ListNumbering& numbering, Value ListLevelLabel::*member) {
+    QVariantList values;
+    for (const ListLevelLabel& level : numbering.levels) values.append(level.*member);
+    return values;
+}
+
+QStringList texts(const ListNumbering& numbering, QString ListLevelLabel::*member) {
+    QStringList values;
+    for (const ListLevelLabel& level : numbering.levels) values.append(level.*member);
+    return values;
+}
+
+// A stored numbering read back: every property there and of its length.
+bool holdsWholeNumbering(const QTextListFormat& format) {
+    const auto whole = [&format](int property) {
+        return format.property(property).toList().size() == kMostListLevels;
+    };
+    return format.property(kIdentityProperty).userType() == QMetaType::QString &&
+           format.property(kLevelProperty).userType() == QMetaType::Int && whole(kFormatsProperty) &&
+           whole(kTextsProperty) && whole(kStartsProperty) && whole(kRestartsProperty) && whole(kLegalProperty);
+}
+
+// The counting of one numbering: each level's current number and the
+// position in the text of its latest item.
+struct Counters {
+    std::array<int, kMostListLevels> numbers{};
+    std::array<int, kMostListLevels> latest{};
+    std::array<bool, kMostListLevels> seen{};
+};
+
+// Whether an item of a shallower level that restarts this one stands since
+// this level's latest item.
+bool restarts(const Counters& counters, const ListLevelLabel& own, int level) {
+    if (own.restartAfter == 0) return false;
+    const int deepest = own.restartAfter < 0 ? level - 1 : std::min(own.restartAfter - 1, level - 1);
+    for (int shallower = 0; shallower <= deepest; ++shallower) {
+        if (counters.seen[shallower] && counters.latest[shallower] > counters.latest[level]) return true;
+    }
+    return false;
+}
+
+// The label text with each %n replaced by level n - 1's number.
+QString labelOf(const ListNumbering& numbering, const Counters& counters, int level) {
+    const ListLevelLabel& own = numbering.levels[level];
+    QString label;
+    for (qsizetype at = 0; at < own.text.size(); ++at) {
+        const QChar c = own.text[at];
+        const int named = at + 1 < own.text.size() ? own.text[at + 1].digitValue() : -1;
+        if (c != u'%' || named < 1 || named > kMostListLevels) {
+            label += c;
+            continue;
+        }
+        const int shown = named - 1;
+        const ListLevelLabel& other = numbering.levels[shown];
+        const int number = counters.seen[shown] ? counters.numbers[shown] : other.start;
+        label += NumberInFormat(number, own.legal ? QStringLiteral("decimal") : other.numberFormat);
+        ++at;
+    }
+    return label;
+}
+
+} // namespace list_labels
+
+using namespace list_labels;
+
+QString NewNumberingSource() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level) {
+    level = std::clamp(level, 0, kMostListLevels - 1);
+    const ListLevelLabel& own = numbering.levels[level];
+    QTextListFormat format;
+    format.setIndent(level + 1);
+    if (isBullet(own)) {
+        format.setStyle(BulletStyleOf(own.text, level));
+    } else {
+        format.setStyle(QTextListFormat::ListStyleUndefined);
+        format.setProperty(kShownStyleProperty, int(numberStyleOf(own.numberFormat)));
+    }
+    format.setProperty(kIdentityProperty, numbering.identity);
+    format.setProperty(kLevelProperty, level);
+    format.setProperty(kFormatsProperty, texts(numbering, &ListLevelLabel::numberFormat));
+    format.setProperty(kTextsProperty, texts(numbering, &ListLevelLabel::text));
+    format.setProperty(kStartsProperty, variants(numbering, &ListLevelLabel::start));
+    format.setProperty(kRestartsProperty, variants(numbering, &ListLevelLabel::restartAfter));
+    format.setProperty(kLegalProperty, variants(numbering, &ListLevelLabel::legal));
+    return format;
+}
+
+std::optional<ListLabelPlace> ListLabelPlaceOf(const QTextListFormat& format) {
+    if (!holdsWholeNumbering(format)) return std::nullopt;
+    ListLabelPlace place;
+    place.numbering.identity = format.stringProperty(kIdentityProperty);
+    place.level = std::clamp(format.intProperty(kLevelProperty), 0, kMostListLevels - 1);
+    const QVariantList formats = format.property(kFormatsProperty).toList();
+    const QVariantList labels = format.property(kTextsProperty).toList();
+    const QVariantList starts = format.property(kStartsProperty).toList();
+    const QVariantList restartsAfter = format.property(kRestartsProperty).toList();
+    const QVariantList legal = format.property(kLegalProperty).toList();
+    for (int level = 0; level < kMostListLevels; ++level) {
+        ListLevelLabel& row = place.numbering.levels[level];
+        row.numberFormat = formats[level].toString();
+        row.text = labels[level].toString().left(kMostLabelText);
+        row.start = std::clamp(starts[level].toInt(), 0, kMostStart);
+        row.restartAfter = std::clamp(restartsAfter[level].toInt(), -1, kMostListLevels);
+        row.legal = legal[level].toBool();
+    }
+    return place;
+}
+
+QTextListFormat ShiftedListFormat(QTextListFormat format, int step, int mostIndent) {
+    const int indent = std::clamp(format.indent() + step, 1, mostIndent);
+    if (const std::optional<ListLabelPlace> place = ListLabelPlaceOf(format)) {
+        const int level = std::clamp(place->level + indent - format.indent(), 0, kMostListLevels - 1);
+        format = LabelledListFormat(place->numbering, level);
+    }
+    format.setIndent(indent);
+    return format;
+}
+
+QTextListFormat::Style ShownListStyle(const QTextListFormat& format) {
+    if (format.style() != QTextListFormat::ListStyleUndefined || !format.hasProperty(kShownStyleProperty)) {
+        return format.style();
+    }
+    return static_cast<QTextListFormat::Style>(format.intProperty(kShownStyleProperty));
+}
+
+QString NumberInFormat(int number, const QString& format) {
+    if (format == QLatin1String("none") || format == QLatin1String("bullet")) return {};
+    if (number <= 0) return QString::number(number);
+    if (format == QLatin1String("lowerLetter")) return letters(number, u'a');
+    if (format == QLatin1String("upperLetter")) return letters(number, u'A');
+    if (number < 4000 && format == QLatin1String("lowerRoman")) return roman(number);
+    if (number < 4000 && format == QLatin1String("upperRoman")) return roman(number).toUpper();
+    if (format == QLatin1String("decimalZero") && number < 10) return u'0' + QString::number(number);
+    return QString::number(number);
+}
+
+std::map<int, QString> ListLabels(const QTextDocument& text) {
+    std::map<int, QString> labels;
+    std::map<QString, Counters> numberings;
+    std::map<const QTextList*, std::optional<ListLabelPlace>> places;
+    int item = 0;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const QTextList* list = block.textList();
+        if (list == nullptr) continue;
+        auto known = places.find(list);
+        if (known == places.end()) known = places.emplace(list, ListLabelPlaceOf(list->format())).first;
+        const std::optional<ListLabelPlace>& place = known->second;
+        if (!place) continue;
+        Counters& counters = numberings[place->numbering.identity];
+        const int level = place->level;
+        const ListLevelLabel& own = place->numbering.levels[level];
+        const bool again = !counters.seen[level] || restarts(counters, own, level);
+        counters.numbers[level] = again ? own.start : counters.numbers[level] + 1;
+        counters.seen[level] = true;
+        counters.latest[level] = ++item;
+        labels[block.position()] = labelOf(place->numbering, counters, level);
+    }
+    return labels;
+}
+
+} // namespace documents

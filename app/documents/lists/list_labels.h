@@ -1,0 +1,78 @@
+// The labels a word processor's numbering gives its list items ("1.1", "(a)",
+// "SECTION 1", a list started at 5 or run on past other paragraphs): kept in
+// the lists' formats, counted over the whole text, and drawn where Qt cannot.
+#pragma once
+
+#include "app/documents/lists/list_kinds.h"
+
+#include <QString>
+#include <QTextFormat>
+#include <QTextListFormat>
+#include <array>
+#include <map>
+#include <optional>
+
+class QColor;
+class QPainter;
+class QRectF;
+class QTextDocument;
+
+namespace documents {
+
+// One level of a numbering: its number format (a word processor's name:
+// "decimal", "lowerLetter", "upperRoman", "decimalZero", "bullet", "none",
+// ...), its label text ("%1.%2." shows levels 0 and 1's numbers; a bullet's
+// text is its character), its start value, after which shallower levels'
+// items it starts again (-1: any shallower level's, 0: never, n: levels up to
+// n - 1), and whether its label shows every number in decimals.
+struct ListLevelLabel {
+    QString numberFormat = QStringLiteral("decimal");
+    QString text;
+    int start = 1;
+    int restartAfter = -1;
+    bool legal = false;
+    friend bool operator==(const ListLevelLabel&, const ListLevelLabel&) = default;
+};
+
+// A numbering: the lists of the same identity count as levels of one list,
+// wherever their items stand in the text.
+struct ListNumbering {
+    QString identity;
+    std::array<ListLevelLabel, kMostListLevels> levels;
+    friend bool operator==(const ListNumbering&, const ListNumbering&) = default;
+};
+
+// A name that sets the numberings of one file read apart from any other's,
+// to go before the file's own names of them (numberings of one name count on).
+QString NewNumberingSource();
+
+// The format of a list for the level of the numbering: Qt's style is the
+// level's bullet, which Qt draws; a level of numbers gets no style of Qt's,
+// so that only the program's label shows.
+QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level);
+// The numbering and level a list's format carries; none for a list that Qt numbers itself.
+struct ListLabelPlace {
+    ListNumbering numbering;
+    int level = 0;
+};
+std::optional<ListLabelPlace> ListLabelPlaceOf(const QTextListFormat& format);
+// The list format `step` levels deeper (or back): its indent, from 1 to
+// `mostIndent`, and the level of its numbering, which labels its items anew.
+QTextListFormat ShiftedListFormat(QTextListFormat format, int step, int mostIndent);
+// Qt's style closest to what the list shows, for choices that know only Qt's styles.
+QTextListFormat::Style ShownListStyle(const QTextListFormat& format);
+
+// A number written in a word processor's number format; empty for "none" and bullets.
+QString NumberInFormat(int number, const QString& format);
+
+// The label of each item of a labelled list by its paragraph's position in
+// the text (its block's position), counted in the order of the text.
+std::map<int, QString> ListLabels(const QTextDocument& text);
+
+// Draws the labels of the items whose lists Qt draws no label for, where Qt
+// draws a list's own: before the first line, a space from the text, in the
+// paragraph mark's characters (else the text colour). The painter is in the
+// text's layout pixels; an invalid clip paints every label.
+void PaintListLabels(const QTextDocument& text, QPainter& painter, const QRectF& clip, const QColor& textColour);
+
+} // namespace documents

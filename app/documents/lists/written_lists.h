@@ -1,0 +1,59 @@
+// The numberings that the writers of word processors' files write for a
+// text's lists: a file's numbering once, its levels as they are, and each list
+// that Qt numbers itself as a numbering of its own.
+#pragma once
+
+#include "app/documents/lists/heading_numbering.h"
+#include "app/documents/heading_styles.h"
+#include "app/documents/lists/list_labels.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QTextBlock;
+class QTextList;
+
+namespace documents {
+
+// A numbering as written: its levels, a bullet as the character the pane
+// shows, and the depth each level's items show at (the first list's met of
+// the level), which the level's indent keeps; a level of headings keeps its
+// own indent instead, and names the heading level whose style it numbers (0 for none).
+struct WrittenNumbering {
+    ListNumbering numbering;
+    std::array<int, kMostListLevels> depths{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    std::array<std::optional<HeadingLabelIndent>, kMostListLevels> headingIndents;
+    std::array<int, kMostListLevels> headingStyles{};
+};
+
+class WrittenNumberings {
+public:
+    // The numbering (from 1, in the order met), level and depth a list's items refer to.
+    struct Reference {
+        int number = 1;
+        int level = 0;
+        int depth = 0;
+    };
+    Reference referenceOf(const QTextList& list);
+    // Whether the paragraph's numbering goes on its heading level's style: the
+    // first numbered heading of each level gives the style its numbering and
+    // level, which the level's later headings of the same numbering take from it.
+    bool numberedByStyle(const QTextBlock& block);
+    // The numbering and level each heading level's style carries (level n at index n - 1).
+    const std::array<std::optional<Reference>, kWrittenHeadingLevels>& styleReferences() const { return m_styles; }
+    const std::vector<WrittenNumbering>& numberings() const { return m_numberings; }
+
+private:
+    int add(const ListNumbering& numbering);
+    Reference keptDepth(int number, int level, int depth);
+    std::vector<WrittenNumbering> m_numberings;
+    std::map<std::pair<int, int>, int> m_depths;
+    std::map<QString, int> m_byIdentity;
+    std::map<const QTextList*, int> m_byList;
+    std::array<std::optional<Reference>, kWrittenHeadingLevels> m_styles;
+};
+
+} // namespace documents

@@ -1,0 +1,173 @@
+// What the RTF parser makes of a file before it becomes a text: paragraphs
+// of runs with their marks as the file numbers them, the file's tables and
+// lists, and its headers and footers.
+#pragma once
+
+#include "app/documents/left_out_content.h"
+#include "app/documents/pictures/picture_placement.h"
+#include "app/documents/table_padding.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QTextFrameFormat>
+#include <QTextOption>
+#include <Qt>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace documents::rtf {
+
+// Character marks as a file sets them; font and colours are numbers in the file's tables.
+struct RtfCharacters {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int32_t font = -1;  // -1: the file's default font
+    int32_t halfPoints = 24;
+    int32_t colour = 0;  // 0: the automatic colour
+    int32_t background = 0;
+    int32_t raised = 0;  // 1 raised (\super), -1 lowered (\sub), 0 neither
+    QString link;  // a hyperlink field's target
+    friend bool operator==(const RtfCharacters&, const RtfCharacters&) = default;
+};
+
+// A run of text, or one picture (shown at `pictureSize` pixels, in its line
+// or floating at its distances from the text in twips: left, top, right, bottom).
+struct RtfRun {
+    QString text;
+    RtfCharacters characters;
+    QImage picture;
+    QSizeF pictureSize;
+    QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
+    std::array<int32_t, 4> distances = kDefaultPictureDistances;
+};
+
+// A paragraph's tab stops, its right and first-line indents and its spacing before and
+// after it in twips (\ri, \fi, \sb, \sa; none where the file gives none),
+// and its line spacing (\sl): 0 single, else in twips, at least that when
+// positive and exactly that when negative, or a share of 240 to the single
+// line with \slmult1.
+struct RtfSpacing {
+    // Tab stops in twips and Qt's kinds of them (\tx after \tqr, \tqc, \tqdec).
+    std::vector<std::pair<int32_t, QTextOption::TabType>> tabs;
+    std::optional<int32_t> right;
+    std::optional<int32_t> firstLine;
+    std::optional<int32_t> before;
+    std::optional<int32_t> after;
+    int32_t line = 0;
+    bool lineMultiple = false;
+};
+
+// A table cell a paragraph stands in: the table's number (tables are
+// numbered in the order of the file), its row and cell from 0.
+struct RtfCellPlace {
+    int32_t table = -1;
+    int32_t row = 0;
+    int32_t cell = 0;
+    friend bool operator==(const RtfCellPlace&, const RtfCellPlace&) = default;
+};
+
+// A paragraph of the body, or of a table's cell: its cell, and the cells of
+// the tables that hold that cell's table, outermost first; none outside tables. A list item names its
+// list (\ls, from 1; 0 for none) and level, and its text indent in twips (\li) where it gives one.
+// Its mark's characters are the marks in force at its end (\par, \cell), in
+// which a word processor shows its list's number or bullet; none for a
+// paragraph the file does not end.
+// A list of the older kind that a paragraph's own words make (\\pn): its
+// number kind (as \\levelnfc numbers them), start, the texts before and
+// after the number, and its level.
+struct RtfLegacyList {
+    int32_t kind = 0;
+    int32_t start = 1;
+    QString before;
+    QString after;
+    int32_t level = 0;
+};
+
+struct RtfParagraph {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    std::optional<RtfCharacters> mark;
+    int32_t list = 0;
+    int32_t listLevel = 0;
+    std::optional<RtfLegacyList> legacyList;
+    std::optional<int32_t> leftIndent;
+    RtfSpacing spacing;
+    int32_t style = 0;          // \s: a paragraph style of the style sheet
+    int32_t outlineLevel = -1;  // \outlinelevel from 0; -1 for none of its own
+    std::vector<RtfRun> runs;
+    std::vector<RtfCellPlace> cells;
+};
+
+// A paragraph style of the file's style sheet: its name and outline level (-1 for none).
+struct RtfStyle {
+    QString name;
+    int32_t outlineLevel = -1;
+};
+
+// A table's cell edges in twips from the row's left (\cellx), of its row
+// with the most cells; whether any row draws lines round its cells; the
+// padding of its cells (none given: Qt's), and of each cell by its row and
+// cell where the file gives it one; its cells' shading (\clcbpat), a colour
+// table entry by row and cell.
+struct RtfTable {
+    std::vector<int32_t> edges;
+    bool lines = false;
+    std::optional<CellPadding> padding;
+    std::map<std::pair<int32_t, int32_t>, CellPadding> cellPadding;
+    std::map<std::pair<int32_t, int32_t>, int32_t> shading;
+};
+
+// A level of a list: its number kind (\levelnfc), its text (\leveltext:
+// what a bullet shows, or how the number is written, after the character
+// that counts it, the levels' numbers as the characters 0 to 8), its items'
+// text indent in twips (\li) where it gives one, how far its first line
+// hangs before it (\fi negated), what follows its label (\levelfollow:
+// 0 a tab, 1 a space, 2 nothing), its start (\levelstartat),
+// whether it shows every number in decimals (\levellegal) and whether it
+// never starts again (\levelnorestart).
+struct RtfListLevel {
+    int32_t kind = 0;
+    QString text;
+    std::optional<int32_t> indent;
+    int32_t hanging = 0;
+    int32_t follower = 0;
+    int32_t start = 1;
+    bool legal = false;
+    bool noRestart = false;
+};
+
+// Word processors allow no more cells in a row; further ones go into the last.
+inline constexpr int32_t kMostRtfTableCells = 63;
+// Tables nested deeper than this are read as the cells of the deepest one
+// (Qt's layout takes a time that doubles with each level).
+inline constexpr int32_t kMostRtfTableNesting = 8;
+
+struct RtfContent {
+    std::vector<RtfParagraph> paragraphs{1};
+    // The paragraphs of the header and footer groups by their destinations
+    // (header, headerf, footer, footerf), and whether the first page has parts of its own.
+    std::map<QByteArray, std::vector<RtfParagraph>> edgeParts;
+    bool firstPageOwn = false;
+    // Each table's rows as the row definitions give them, by the table's number.
+    std::map<int32_t, RtfTable> tables;
+    // The levels of each list, by the number paragraphs name it by (\ls).
+    std::map<int32_t, std::vector<RtfListLevel>> lists;
+    // The paragraph styles by their numbers (\s).
+    std::map<int32_t, RtfStyle> styles;
+    std::map<int32_t, QString> fonts;
+    int32_t defaultFont = 0;
+    // Entry 0 is the automatic colour; an entry without a colour is automatic too.
+    std::vector<std::optional<QColor>> colours;
+    // The pictures and objects the file holds that cannot be shown.
+    LeftOutContent leftOut;
+};
+
+} // namespace documents::rtf

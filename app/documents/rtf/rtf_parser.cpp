@@ -1,0 +1,784 @@
+// The RTF parser: a stack of group states, each with its destination and
+// marks; control words are looked up in small tables by what they do. The
+// list tables and style sheet are read too; pictures and shapes are RtfPictures'.
+
+#include "app/documents/rtf/rtf_parser.h"
+
+#include "app/documents/lists/list_kinds.h"
+#include "app/documents/rtf/rtf_fields.h"
+#include "app/documents/rtf/rtf_format.h"
+#include "app/documents/rtf/rtf_pictures.h"
+#include "app/documents/rtf/rtf_tables.h"
+#include "app/documents/rtf/rtf_tokens.h"
+#include "platform/text/cp1252.h"
+
+#include <QStringList>
+#include <QTextOption>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <utility>
+
+namespace documents::rtf {
+namespace rtf_parser {
+namespace {
+
+enum class Destination {
+    Body,
+    FontTable,
+    ColourTable,
+    FieldInstruction,
+    Picture,
+    ListTable,
+    LevelText,
+    ListOverrides,
+    LegacyList,
+    LegacyText,
+    StyleSheet,
+    Shape,
+    ShapeName,
+    ShapeValue,
+    Object,
+    Skip
+};
+
+struct GroupState {
+    Destination destination = Destination::Body;
+    RtfCharacters characters;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool inTable = false;
+    int32_t nesting = 1;  // \itap: the depth of the table a paragraph in a table stands in
+    int32_t unicodeSkip = 1;
+    int32_t field = -1;
+    int32_t list = 0;  // \ls
+    int32_t listLevel = 0;
+    std::optional<int32_t> leftIndent;  // \li
+    RtfSpacing spacing;
+    QTextOption::TabType nextTab = QTextOption::LeftTab;  // the kind the next \tx sets
+    int32_t style = 0;          // \s
+    int32_t outlineLevel = -1;  // \outlinelevel
+    bool startsPicture = false;
+    bool startsEdgePart = false;
+    bool startsShape = false;
+    bool startsObject = false;
+    bool inObject = false;  // in an embedded object, whose first picture is its preview
+};
+
+struct FlagWord {
+    std::string_view word;
+    bool RtfCharacters::*flag;
+};
+constexpr std::array<FlagWord, 12> kFlagWords{{{"b", &RtfCharacters::bold},
+                                               {"i", &RtfCharacters::italic},
+                                               {"strike", &RtfCharacters::strike},
+                                               {"ul", &RtfCharacters::underline},
+                                               {"uld", &RtfCharacters::underline},
+                                               {"uldb", &RtfCharacters::underline},
+                                               {"uldash", &RtfCharacters::underline},
+                                               {"uldashd", &RtfCharacters::underline},
+                                               {"ulth", &RtfCharacters::underline},
+                                               {"ulw", &RtfCharacters::underline},
+                                               {"ulwave", &RtfCharacters::underline},
+                                               {"uldd", &RtfCharacters::underline}}};
+
+struct NumberWord {
+    std::string_view word;
+    int32_t RtfCharacters::*number;
+    int32_t least;
+    int32_t most;
+};
+constexpr std::array<NumberWord, 5> kNumberWords{{{"f", &RtfCharacters::font, 0, INT32_MAX},
+                                                  {"fs", &RtfCharacters::halfPoints, 2, 3276},
+                                                  {"cf", &RtfCharacters::colour, 0, INT32_MAX},
+                                                  {"highlight", &RtfCharacters::background, 0, INT32_MAX},
+                                                  {"cb", &RtfCharacters::background, 0, INT32_MAX}}};
+
+// Indents and spacing in twips; a paragraph's first line may hang left of its text.
+struct SpacingWord {
+    std::string_view word;
+    std::optional<int32_t> RtfSpacing::*twips;
+    int32_t least;
+};
+constexpr int32_t kMostSpacingTwips = 22 * 1440;
+constexpr std::array<SpacingWord, 5> kSpacingWords{{{"ri", &RtfSpacing::right, 0},
+                                                    {"rin", &RtfSpacing::right, 0},
+                                                    {"fi", &RtfSpacing::firstLine, -kMostSpacingTwips},
+                                                    {"sb", &RtfSpacing::before, 0},
+                                                    {"sa", &RtfSpacing::after, 0}}};
+
+// The kind of the tab stop that the next \tx sets; Word keeps up to 64 stops a paragraph.
+struct TabWord {
+    std::string_view word;
+    QTextOption::TabType type;
+};
+constexpr std::array<TabWord, 3> kTabWords{
+    {{"tqr", QTextOption::RightTab}, {"tqc", QTextOption::CenterTab}, {"tqdec", QTextOption::DelimiterTab}}};
+constexpr std::size_t kMostTabs = 64;
+
+struct CharacterWord {
+    std::string_view word;
+    char16_t character;
+};
+constexpr std::array<CharacterWord, 13> kCharacterWords{{{"tab", u'\t'},
+                                                         {"line", 0x2028},
+                                                         {"emdash", 0x2014},
+                                                         {"endash", 0x2013},
+                                                         {"emspace", 0x2003},
+                                                         {"enspace", 0x2002},
+                                                         {"qmspace", 0x2005},
+                                                         {"bullet", 0x2022},
+                                                         {"lquote", 0x2018},
+                                                         {"rquote", 0x2019},
+                                                         {"ldblquote", 0x201C},
+                                                         {"rdblquote", 0x201D},
+                                                         {"zwj", 0x200D}}};
+
+constexpr std::array<CharacterWord, 6> kSymbolCharacters{
+    {{"\\", u'\\'}, {"{", u'{'}, {"}", u'}'}, {"~", 0x00A0}, {"-", 0x00AD}, {"_", 0x2011}}};
+
+struct AlignmentWord {
+    std::string_view word;
+    Qt::AlignmentFlag alignment;
+};
+constexpr std::array<AlignmentWord, 4> kAlignmentWords{
+    {{"ql", Qt::AlignLeft}, {"qr", Qt::AlignRight}, {"qc", Qt::AlignHCenter}, {"qj", Qt::AlignJustify}}};
+
+// Words that end a paragraph.
+constexpr std::array<std::string_view, 3> kParagraphWords{"par", "sect", "page"};
+
+// The header and footer groups of every page and of the first page.
+constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf", "footer", "footerf"};
+
+// Destinations whose text is not part of the body; headers and footers of
+// left and right pages are not kept, a list item's number as text
+// (\listtext, and \pntext of the older lists) is the list's to show, and
+// what stands for nested tables in readers without them (\nonesttables) is
+// left for the tables themselves.
+constexpr std::array<std::string_view, 20> kSkippedDestinations{
+    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "nonshppict", "listtext", "pntext",
+    "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
+    "filetbl", "nonesttables"};
+
+// Lists and paragraph styles a file may define; further ones are left out.
+constexpr std::size_t kMostLists = 1024;
+// Start values past this are no list's.
+constexpr int32_t kMostListStart = 32767;
+// A list level's text is its number's parts or its bullet: a longer one is cut.
+constexpr qsizetype kMostLevelText = 32;
+constexpr std::size_t kMostStyles = 1024;
+// Outline levels count from 0; 9 is body text.
+constexpr int32_t kMostOutlineLevel = 8;
+
+// Indents wider than Word's widest page are cut to it (22 inches).
+constexpr int32_t kMostRowTwips = 22 * 1440;
+
+template <typename Rows>
+auto findRow(const Rows& rows, const QByteArray& word) -> decltype(&rows[0]) {
+    const std::string_view name(word.constData(), static_cast<std::size_t>(word.size()));
+    for (const auto& row : rows) {
+        if (row.word == name) return &row;
+    }
+    return nullptr;
+}
+
+// The paragraph mark that ends the last paragraph opens no paragraph of its own.
+void dropClosingParagraph(std::vector<RtfParagraph>& paragraphs) {
+    if (paragraphs.size() > 1 && paragraphs.back().runs.empty()) paragraphs.pop_back();
+}
+
+template <typename Names>
+bool isOneOf(const Names& names, const QByteArray& word) {
+    const std::string_view name(word.constData(), static_cast<std::size_t>(word.size()));
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+class RtfParser {
+public:
+    explicit RtfParser(const QByteArray& bytes) : m_tokens(bytes), m_tables(m_content.tables) {}
+    std::optional<RtfContent> parse();
+
+private:
+    bool take(const RtfToken& token);
+    bool open();
+    bool close();
+    void word(const RtfToken& token);
+    bool destinationWord(const QByteArray& name);
+    void bodyWord(const RtfToken& token);
+    void listWord(const RtfToken& token);
+    bool unicodeWord(const RtfToken& token);
+    void listOverrideWord(const RtfToken& token);
+    void legacyListWord(const RtfToken& token);
+    void styleWord(const RtfToken& token);
+    void styleName(QChar c);
+    void symbol(char character);
+    void character(QChar character);
+    void endParagraph();
+    void endCell(int32_t depth);
+    void keepParagraphState(RtfParagraph& paragraph);
+    // The depth of the table the paragraph being read stands in; 0 outside tables.
+    int32_t tableDepth() { return group().inTable ? std::max(group().nesting, 1) : 0; }
+    void finishPicture();
+    void startEdgePart(const QByteArray& destination);
+    void fieldResult(const QString& instruction);
+    void finishEdgePart();
+    GroupState& group() { return m_groups.back(); }
+
+    // The text around a header or footer group while the group is read.
+    struct OuterText {
+        QByteArray destination;  // the header's or footer's
+        std::vector<RtfParagraph> paragraphs;
+        RtfTables::Place tables;
+    };
+
+    RtfTokens m_tokens;
+    RtfContent m_content;
+    std::vector<GroupState> m_groups;
+    std::vector<QString> m_fieldInstructions;
+    RtfPictures m_pictures;
+    int32_t m_fontNumber = 0;
+    QString m_fontName;
+    std::optional<QColor> m_colour;
+    RtfTables m_tables;
+    // The embedded object being read has shown its picture (\objpict or \result).
+    bool m_objectShown = false;
+    std::optional<OuterText> m_outer;
+    // The levels of the list being read, and of those read by their ids.
+    std::vector<RtfListLevel> m_listLevels;
+    bool m_levelKept = false;
+    std::map<int32_t, std::vector<RtfListLevel>> m_listDefinitions;
+    int32_t m_overriddenList = 0;
+    // The older kind of list the paragraph's words make (\pn), until \pard;
+    // whether its text being read comes after the number.
+    std::optional<RtfLegacyList> m_legacyList;
+    bool m_legacyTextAfter = false;
+    // The style sheet's entry being read.
+    int32_t m_styleNumber = 0;
+    RtfStyle m_style;
+    int32_t m_charactersToSkip = 0;
+    bool m_starred = false;
+};
+
+std::optional<RtfContent> RtfParser::parse() {
+    RtfToken first = m_tokens.next();
+    RtfToken header = m_tokens.next();
+    if (first.kind != RtfToken::Kind::Open || header.kind != RtfToken::Kind::Word || header.word != "rtf") {
+        return std::nullopt;
+    }
+    m_groups.emplace_back();
+    for (;;) {
+        const RtfToken token = m_tokens.next();
+        if (token.kind == RtfToken::Kind::End || token.kind == RtfToken::Kind::Damaged) return std::nullopt;
+        if (!take(token)) return std::nullopt;
+        if (m_groups.empty()) {
+            dropClosingParagraph(m_content.paragraphs);
+            return std::move(m_content);
+        }
+    }
+}
+
+// One token; false when the file turns out damaged.
+bool RtfParser::take(const RtfToken& token) {
+    if (token.kind == RtfToken::Kind::Open) return open();
+    if (token.kind == RtfToken::Kind::Close) return close();
+    // The characters after \u that stand in for it in readers without Unicode.
+    if (m_charactersToSkip > 0) {
+        --m_charactersToSkip;
+        return true;
+    }
+    const bool starred = std::exchange(m_starred, false);
+    if (token.kind == RtfToken::Kind::Word) {
+        if (starred && !destinationWord(token.word)) {
+            group().destination = Destination::Skip;
+        } else if (!starred) {
+            word(token);
+        }
+    } else if (token.kind == RtfToken::Kind::Symbol) {
+        symbol(token.byte);
+    } else if (token.kind == RtfToken::Kind::Text) {
+        // A level's text names level 0's number by the byte 0.
+        const bool levelNumber = token.escaped && group().destination == Destination::LevelText;
+        if (token.byte != '\0' || levelNumber) character(platform::text::cp1252Character(static_cast<uint8_t>(token.byte)));
+    } else if (token.kind == RtfToken::Kind::Binary && group().destination == Destination::Picture) {
+        m_pictures.pictureBinary(token.binary);
+    }
+    return true;
+}
+
+bool RtfParser::open() {
+    if (m_groups.size() >= static_cast<std::size_t>(kMostRtfGroupDepth)) return false;
+    m_charactersToSkip = 0;
+    m_starred = false;
+    GroupState inner = group();
+    inner.startsPicture = false;
+    inner.startsEdgePart = false;
+    inner.startsShape = false;
+    inner.startsObject = false;
+    m_groups.push_back(inner);
+    return true;
+}
+
+bool RtfParser::close() {
+    m_charactersToSkip = 0;
+    m_starred = false;
+    if (group().destination == Destination::FontTable && !m_fontName.isEmpty()) {
+        m_content.fonts[m_fontNumber] = m_fontName.trimmed();
+        m_fontName.clear();
+    }
+    if (group().destination == Destination::ShapeValue) m_pictures.finishProperty();
+    const bool endsPicture = group().startsPicture;
+    const bool endsEdgePart = group().startsEdgePart;
+    const bool endsShape = group().startsShape;
+    const bool endsObject = group().startsObject;
+    m_groups.pop_back();
+    if (endsObject && !m_objectShown) m_content.leftOut.add(LeftOutKind::Object);
+    if (endsPicture && !m_groups.empty()) finishPicture();
+    if (endsShape) m_pictures.finishShape(m_content.paragraphs);
+    if (endsEdgePart) finishEdgePart();
+    return true;
+}
+
+// A word that starts a destination of its own; false for any other.
+bool RtfParser::destinationWord(const QByteArray& name) {
+    GroupState& state = group();
+    if (state.destination == Destination::Skip) return true;
+    if (name == "fonttbl") {
+        state.destination = Destination::FontTable;
+    } else if (name == "colortbl") {
+        state.destination = Destination::ColourTable;
+        m_colour.reset();
+    } else if (name == "field") {
+        state.field = static_cast<int32_t>(m_fieldInstructions.size());
+        m_fieldInstructions.emplace_back();
+    } else if (name == "fldinst") {
+        state.destination = state.field >= 0 ? Destination::FieldInstruction : Destination::Skip;
+    } else if (name == "fldrslt") {
+        state.destination = Destination::Body;
+        if (state.field >= 0) fieldResult(m_fieldInstructions[state.field]);
+    } else if (name == "pict") {
+        state.destination = Destination::Picture;
+        state.startsPicture = true;
+        m_pictures.startPicture();
+    } else if (name == "object") {
+        state.destination = Destination::Object;
+        state.startsObject = true;
+        state.inObject = true;
+        m_objectShown = false;
+    } else if ((name == "objpict" || name == "result") && state.destination == Destination::Object) {
+        // The object's picture as readers without its program show it: the first one given.
+        state.destination = m_objectShown ? Destination::Skip : Destination::Body;
+    } else if (name == "shppict" || name == "nesttableprops") {
+        // Holds the picture that the shape stands for, or a nested row's
+        // definition and end: read as a body group.
+    } else if (name == "leveltext" && state.destination == Destination::ListTable) {
+        state.destination = Destination::LevelText;
+    } else if (name == "pn" && state.destination == Destination::Body) {
+        state.destination = Destination::LegacyList;
+        if (!m_legacyList) m_legacyList.emplace();
+    } else if ((name == "pntxta" || name == "pntxtb") && state.destination == Destination::LegacyList) {
+        state.destination = Destination::LegacyText;
+        m_legacyTextAfter = name == "pntxta";
+        (m_legacyTextAfter ? m_legacyList->after : m_legacyList->before).clear();
+    } else if (name == "listtable" || name == "listoverridetable") {
+        state.destination = name == "listtable" ? Destination::ListTable : Destination::ListOverrides;
+    } else if (name == "stylesheet") {
+        state.destination = Destination::StyleSheet;
+    } else if (name == "shp" && state.destination == Destination::Body && !m_pictures.inShape()) {
+        state.startsShape = m_pictures.startShape();
+    } else if (name == "shpinst") {
+        state.destination = m_pictures.inShape() ? Destination::Shape : Destination::Skip;
+    } else if (name == "sn" && state.destination == Destination::Shape) {
+        state.destination = Destination::ShapeName;
+        m_pictures.startPropertyName();
+    } else if (name == "sv" && state.destination == Destination::Shape) {
+        state.destination = Destination::ShapeValue;
+        m_pictures.startPropertyValue();
+    } else if (name == "shptxt" && m_pictures.inShape()) {
+        // A text box's text, read into the flow where the box is anchored, in paragraphs of its own.
+        state.destination = Destination::Body;
+        m_pictures.noteShapeText();
+        if (!m_content.paragraphs.back().runs.empty()) endParagraph();
+    } else if (name == "shprslt" && m_pictures.inShape()) {
+        // The shape as readers without shapes show it: left out when the shape gave its own picture or text.
+        if (m_pictures.shapeGavePicture() || m_pictures.shapeGaveText()) state.destination = Destination::Skip;
+    } else if (isOneOf(kEdgeDestinations, name)) {
+        startEdgePart(name);
+    } else if (isOneOf(kSkippedDestinations, name)) {
+        state.destination = Destination::Skip;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void RtfParser::word(const RtfToken& token) {
+    if (destinationWord(token.word)) return;
+    switch (group().destination) {
+    case Destination::Skip:
+        return;
+    case Destination::Picture:
+        return m_pictures.pictureWord(token);
+    case Destination::ListTable:
+        return listWord(token);
+    case Destination::LevelText:
+    case Destination::LegacyText:
+        unicodeWord(token);
+        return;
+    case Destination::ListOverrides:
+        return listOverrideWord(token);
+    case Destination::LegacyList:
+        return legacyListWord(token);
+    case Destination::StyleSheet:
+        return styleWord(token);
+    case Destination::Shape:
+        return m_pictures.shapeWord(token);
+    case Destination::ShapeName:
+    case Destination::ShapeValue:
+    case Destination::Object:
+        return;
+    case Destination::FontTable:
+        if (token.word == "f") m_fontNumber = token.parameter;
+        return;
+    case Destination::ColourTable:
+        if (token.word == "red" || token.word == "green" || token.word == "blue") {
+            QColor colour = m_colour.value_or(QColor(0, 0, 0));
+            const int value = std::clamp(token.parameter, 0, 255);
+            if (token.word == "red") colour.setRed(value);
+            if (token.word == "green") colour.setGreen(value);
+            if (token.word == "blue") colour.setBlue(value);
+            m_colour = colour;
+        }
+        return;
+    default:
+        return bodyWord(token);
+    }
+}
+
+// Marks, paragraph ends and special characters; they count in the field
+// instruction as in the body, so that its state is the one its result continues.
+void RtfParser::bodyWord(const RtfToken& token) {
+    if (unicodeWord(token)) return;
+    RtfCharacters& characters = group().characters;
+    if (const FlagWord* flag = findRow(kFlagWords, token.word)) {
+        characters.*(flag->flag) = !token.hasParameter || token.parameter != 0;
+    } else if (const NumberWord* number = findRow(kNumberWords, token.word)) {
+        if (token.hasParameter) characters.*(number->number) = std::clamp(token.parameter, number->least, number->most);
+    } else if (const CharacterWord* special = findRow(kCharacterWords, token.word)) {
+        character(QChar(special->character));
+    } else if (const AlignmentWord* alignment = findRow(kAlignmentWords, token.word)) {
+        group().alignment = alignment->alignment;
+    } else if (isOneOf(kParagraphWords, token.word)) {
+        if (group().destination == Destination::Body) endParagraph();
+    } else if (token.word == "cell" || token.word == "nestcell") {
+        // \cell ends a cell of the outermost table, \nestcell one of a table nested in it.
+        if (group().destination == Destination::Body) endCell(token.word == "cell" ? 1 : std::max(tableDepth(), 2));
+    } else if (token.word == "row" || token.word == "nestrow") {
+        m_tables.endRow(token.word == "row" ? 1 : std::max(tableDepth(), 2));
+    } else if (m_tables.rowWord(token, std::max(tableDepth(), 1))) {
+        return;
+    } else if (token.word == "itap" && token.hasParameter) {
+        group().nesting = std::clamp(token.parameter, 1, kMostRtfTableNesting);
+    } else if (token.word == "titlepg") {
+        m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;
+    } else if (token.word == "intbl") {
+        group().inTable = !token.hasParameter || token.parameter != 0;
+    } else if (token.word == "ulnone") {
+        characters.underline = false;
+    } else if (token.word == "super" || token.word == "sub" || token.word == "nosupersub") {
+        characters.raised = token.word == "super" ? 1 : token.word == "sub" ? -1 : 0;
+    } else if (token.word == "plain") {
+        const QString link = characters.link;
+        characters = RtfCharacters();
+        characters.link = link;
+    } else if (token.word == "pard") {
+        group().alignment = Qt::AlignLeft;
+        group().inTable = false;
+        group().nesting = 1;
+        group().list = 0;
+        group().listLevel = 0;
+        m_legacyList.reset();
+        group().leftIndent.reset();
+        group().spacing = {};
+        group().style = 0;
+        group().outlineLevel = -1;
+    } else if (token.word == "s" && token.hasParameter) {
+        group().style = std::max(token.parameter, 0);
+    } else if (token.word == "outlinelevel" && token.hasParameter) {
+        group().outlineLevel = token.parameter >= 0 && token.parameter <= kMostOutlineLevel ? token.parameter : -1;
+    } else if (token.word == "ls" && token.hasParameter) {
+        group().list = std::max(token.parameter, 0);
+    } else if (token.word == "ilvl" && token.hasParameter) {
+        group().listLevel = std::clamp(token.parameter, 0, kMostListLevels - 1);
+    } else if ((token.word == "li" || token.word == "lin") && token.hasParameter) {
+        group().leftIndent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (const SpacingWord* spacing = findRow(kSpacingWords, token.word); spacing && token.hasParameter) {
+        group().spacing.*(spacing->twips) = std::clamp(token.parameter, spacing->least, kMostSpacingTwips);
+    } else if (const TabWord* tab = findRow(kTabWords, token.word)) {
+        group().nextTab = tab->type;
+    } else if ((token.word == "tx" || token.word == "tb") && token.hasParameter) {
+        if (token.word == "tx" && group().spacing.tabs.size() < kMostTabs) {
+            group().spacing.tabs.emplace_back(std::clamp(token.parameter, 0, kMostSpacingTwips), group().nextTab);
+        }
+        group().nextTab = QTextOption::LeftTab;
+    } else if (token.word == "sl" && token.hasParameter) {
+        group().spacing.line = std::clamp(token.parameter, -kMostSpacingTwips, kMostSpacingTwips);
+    } else if (token.word == "slmult") {
+        group().spacing.lineMultiple = !token.hasParameter || token.parameter != 0;
+    } else if (token.word == "deff" && token.hasParameter) {
+        m_content.defaultFont = token.parameter;
+    }
+}
+
+// A list's levels come before its id.
+void RtfParser::listWord(const RtfToken& token) {
+    const bool inLevel = m_levelKept && !m_listLevels.empty();
+    if (token.word == "list") {
+        m_listLevels.clear();
+    } else if (token.word == "listlevel") {
+        m_levelKept = m_listLevels.size() < std::size_t(kMostListLevels);
+        if (m_levelKept) m_listLevels.emplace_back();
+    } else if ((token.word == "levelnfc" || token.word == "levelnfcn") && token.hasParameter && inLevel) {
+        m_listLevels.back().kind = token.parameter;
+    } else if (token.word == "li" && token.hasParameter && inLevel) {
+        m_listLevels.back().indent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (token.word == "fi" && token.hasParameter && inLevel) {
+        m_listLevels.back().hanging = -std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (token.word == "levelfollow" && token.hasParameter && inLevel) {
+        m_listLevels.back().follower = std::clamp(token.parameter, 0, 2);
+    } else if (token.word == "levelstartat" && token.hasParameter && inLevel) {
+        m_listLevels.back().start = std::clamp(token.parameter, 0, kMostListStart);
+    } else if (token.word == "levellegal" && inLevel) {
+        m_listLevels.back().legal = !token.hasParameter || token.parameter != 0;
+    } else if (token.word == "levelnorestart" && inLevel) {
+        m_listLevels.back().noRestart = !token.hasParameter || token.parameter != 0;
+    } else if (token.word == "listid" && token.hasParameter && m_listDefinitions.size() < kMostLists) {
+        m_listDefinitions[token.parameter] = m_listLevels;
+    }
+}
+
+// The older lists' words: the level (\pnlvlbody a numbered body paragraph,
+// \pnlvlblt a bullet, \pnlvlN an outline level), the number kind and start.
+void RtfParser::legacyListWord(const RtfToken& token) {
+    static const std::map<QByteArray, int32_t> kKinds{{"pndec", 0},   {"pnucrm", 1}, {"pnlcrm", 2},
+                                                       {"pnucltr", 3}, {"pnlcltr", 4}, {"pnlvlblt", 23}};
+    RtfLegacyList& list = *m_legacyList;
+    if (const auto kind = kKinds.find(token.word); kind != kKinds.end()) list.kind = kind->second;
+    if (token.word == "pnlvlbody") list.level = 0;
+    if (token.word == "pnlvl" && token.hasParameter) list.level = std::clamp(token.parameter - 1, 0, kMostListLevels - 1);
+    if (token.word == "pnstart" && token.hasParameter) list.start = std::clamp(token.parameter, 0, kMostListStart);
+}
+
+// A character by its Unicode number (\u, negative above 32767), and how many
+// characters after it stand in for it (\uc); false for any other word.
+bool RtfParser::unicodeWord(const RtfToken& token) {
+    if (token.word == "u" && token.hasParameter) {
+        const int32_t unit = token.parameter < 0 ? token.parameter + 65536 : token.parameter;
+        if (unit >= 0 && unit <= 0xFFFF) character(QChar(char16_t(unit)));
+        m_charactersToSkip = group().unicodeSkip;
+        return true;
+    }
+    if (token.word == "uc" && token.hasParameter) {
+        group().unicodeSkip = std::clamp(token.parameter, 0, 8);
+        return true;
+    }
+    return false;
+}
+
+// An override names the list it stands for, then the number paragraphs refer to it by.
+void RtfParser::listOverrideWord(const RtfToken& token) {
+    if (!token.hasParameter) return;
+    if (token.word == "listid") m_overriddenList = token.parameter;
+    const auto list = m_listDefinitions.find(m_overriddenList);
+    if (token.word == "ls" && list != m_listDefinitions.end() && m_content.lists.size() < kMostLists) {
+        m_content.lists[token.parameter] = list->second;
+    }
+}
+
+// An entry of the style sheet: its number and outline level; its name ends at ';'.
+void RtfParser::styleWord(const RtfToken& token) {
+    if (token.word == "s" && token.hasParameter) m_styleNumber = std::max(token.parameter, 0);
+    if (token.word == "outlinelevel" && token.hasParameter && token.parameter >= 0 &&
+        token.parameter <= kMostOutlineLevel) {
+        m_style.outlineLevel = token.parameter;
+    }
+}
+
+void RtfParser::styleName(QChar c) {
+    if (c != u';') {
+        m_style.name.append(c);
+        return;
+    }
+    m_style.name = m_style.name.trimmed();
+    if (m_content.styles.size() < kMostStyles) m_content.styles[m_styleNumber] = m_style;
+    m_styleNumber = 0;
+    m_style = {};
+}
+
+void RtfParser::symbol(char symbol) {
+    if (symbol == '*') {
+        m_starred = true;
+        return;
+    }
+    const QByteArray name(1, symbol);
+    if (const CharacterWord* special = findRow(kSymbolCharacters, name)) character(QChar(special->character));
+}
+
+// A character of text goes where the group's destination keeps its text.
+void RtfParser::character(QChar c) {
+    GroupState& state = group();
+    switch (state.destination) {
+    case Destination::Body: {
+        RtfParagraph& paragraph = m_content.paragraphs.back();
+        paragraph.alignment = state.alignment;
+        if (paragraph.runs.empty() || !paragraph.runs.back().picture.isNull() ||
+            !(paragraph.runs.back().characters == state.characters)) {
+            paragraph.runs.push_back({QString(), state.characters, QImage(), QSizeF()});
+        }
+        paragraph.runs.back().text.append(c);
+        return;
+    }
+    case Destination::FontTable:
+        if (c == u';') {
+            m_content.fonts[m_fontNumber] = m_fontName.trimmed();
+            m_fontName.clear();
+        } else {
+            m_fontName.append(c);
+        }
+        return;
+    case Destination::ColourTable:
+        if (c == u';') m_content.colours.push_back(std::exchange(m_colour, std::nullopt));
+        return;
+    case Destination::FieldInstruction:
+        m_fieldInstructions[state.field].append(c);
+        return;
+    case Destination::Picture:
+        return m_pictures.pictureHex(c);
+    case Destination::ShapeName:
+        return m_pictures.nameCharacter(c);
+    case Destination::StyleSheet:
+        return styleName(c);
+    case Destination::LevelText:
+        if (m_levelKept && !m_listLevels.empty() && m_listLevels.back().text.size() < kMostLevelText) {
+            m_listLevels.back().text.append(c);
+        }
+        return;
+    case Destination::ShapeValue:
+        return m_pictures.valueCharacter(c);
+    case Destination::LegacyText: {
+        QString& text = m_legacyTextAfter ? m_legacyList->after : m_legacyList->before;
+        if (text.size() < kMostLevelText) text.append(c);
+        return;
+    }
+    case Destination::LegacyList:
+    case Destination::ListTable:
+    case Destination::ListOverrides:
+    case Destination::Shape:
+    case Destination::Object:
+    case Destination::Skip:
+        return;
+    }
+}
+
+// A paragraph of a table's cell while \intbl holds, in the table of its
+// depth (\itap); one outside ends the tables.
+void RtfParser::endParagraph() {
+    RtfParagraph& paragraph = m_content.paragraphs.back();
+    keepParagraphState(paragraph);
+    m_tables.place(paragraph, tableDepth());
+    m_content.paragraphs.emplace_back();
+}
+
+void RtfParser::endCell(int32_t depth) {
+    RtfParagraph& paragraph = m_content.paragraphs.back();
+    keepParagraphState(paragraph);
+    m_tables.place(paragraph, depth);
+    m_tables.endCell(depth);
+    m_content.paragraphs.emplace_back();
+}
+
+void RtfParser::keepParagraphState(RtfParagraph& paragraph) {
+    paragraph.alignment = group().alignment;
+    paragraph.mark = group().characters;
+    paragraph.mark->link.clear();
+    paragraph.list = group().list;
+    paragraph.listLevel = group().listLevel;
+    paragraph.legacyList = m_legacyList;
+    paragraph.leftIndent = group().leftIndent;
+    paragraph.spacing = group().spacing;
+    paragraph.style = group().style;
+    paragraph.outlineLevel = group().outlineLevel;
+}
+
+// A header or footer group gathers paragraphs of its own, its tables
+// numbered on with the body's; one inside another, or a second one of the
+// same part, is skipped.
+void RtfParser::startEdgePart(const QByteArray& destination) {
+    GroupState& state = group();
+    if (m_outer || m_content.edgeParts.count(destination) != 0 || state.destination != Destination::Body) {
+        state.destination = Destination::Skip;
+        return;
+    }
+    m_outer = OuterText{destination, std::exchange(m_content.paragraphs, std::vector<RtfParagraph>(1)),
+                        m_tables.leave()};
+    state.startsEdgePart = true;
+}
+
+void RtfParser::finishEdgePart() {
+    dropClosingParagraph(m_content.paragraphs);
+    m_content.edgeParts[m_outer->destination] =
+        std::exchange(m_content.paragraphs, std::move(m_outer->paragraphs));
+    m_tables.resume(std::move(m_outer->tables));
+    m_outer.reset();
+}
+
+// The picture becomes a run of the paragraph it stands in; a picture
+// shape's picture (pib) is noted for its float.
+void RtfParser::finishPicture() {
+    const bool shapePicture = group().destination == Destination::ShapeValue && m_pictures.readingShapePicture();
+    if (group().destination != Destination::Body && !shapePicture) return;
+    std::optional<RtfRun> run = m_pictures.finishPicture(group().characters, m_content.leftOut);
+    if (!run) return;
+    if (group().inObject) m_objectShown = true;
+    RtfParagraph& paragraph = m_content.paragraphs.back();
+    if (!shapePicture) paragraph.alignment = group().alignment;
+    if (shapePicture) m_pictures.notePicture(m_content.paragraphs.size() - 1, paragraph.runs.size());
+    paragraph.runs.push_back(std::move(*run));
+}
+
+// A hyperlink's result takes its target; a field that shows text of its own
+// (a symbol's letter, a ruby) shows it in place of the result, which is left out.
+void RtfParser::fieldResult(const QString& instruction) {
+    group().characters.link = HyperlinkTargetOf(instruction);
+    const std::optional<QString> shown = ShownTextOfField(instruction);
+    if (!shown) return;
+    for (const QChar c : *shown) character(c);
+    group().destination = Destination::Skip;
+}
+
+} // namespace
+} // namespace rtf_parser
+
+using namespace rtf_parser;
+
+std::optional<RtfContent> ParseRtf(const QByteArray& bytes) { return RtfParser(bytes).parse(); }
+
+QString HyperlinkTargetOf(const QString& instruction) {
+    const QStringList words = InstructionWords(instruction);
+    if (words.isEmpty() || words[0].compare(QLatin1String("HYPERLINK"), Qt::CaseInsensitive) != 0) return {};
+    QString address;
+    QString location;
+    for (qsizetype at = 1; at < words.size(); ++at) {
+        const QString& word = words[at];
+        if (word == QLatin1String("\\l") && at + 1 < words.size()) {
+            location = words[++at];
+        } else if ((word == QLatin1String("\\o") || word == QLatin1String("\\t")) && at + 1 < words.size()) {
+            ++at;
+        } else if (!word.startsWith(u'\\') && address.isEmpty()) {
+            address = word;
+        }
+    }
+    return location.isEmpty() ? address : address + u'#' + location;
+}
+
+} // namespace documents::rtf

@@ -1,0 +1,123 @@
+// Pictures and picture shapes of an RTF file as the parser meets their words.
+
+#include "app/documents/rtf/rtf_pictures.h"
+
+#include "app/base/twips.h"
+
+#include "app/documents/pictures/picture_decoding.h"
+
+#include <QImage>
+#include <QLatin1String>
+#include <QSizeF>
+#include <QTextFrameFormat>
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace documents::rtf {
+namespace rtf_pictures {
+namespace {
+
+// Picture kinds we draw; a picture of any other kind is left out.
+constexpr std::array<std::string_view, 4> kPictureKinds{"pngblip", "jpegblip", "emfblip", "wmetafile"};
+constexpr std::array<std::string_view, 4> kOtherPictureKinds{"macpict", "dibitmap", "wbitmap", "pmmetafile"};
+// A shape's horizontal position (posh) at the right of what it is placed in.
+constexpr int32_t kRightPosition = 3;
+// The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.
+constexpr std::array<int32_t, 3> kSideWraps{2, 4, 5};
+// The shape properties of its distances from the text, in the order of a picture's distances.
+constexpr std::array<std::string_view, 4> kDistanceProperties{"dxWrapDistLeft", "dyWrapDistTop", "dxWrapDistRight",
+                                                              "dyWrapDistBottom"};
+
+template <typename Names>
+bool isOneOf(const Names& names, const QByteArray& word) {
+    const std::string_view name(word.constData(), static_cast<std::size_t>(word.size()));
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+} // namespace
+} // namespace rtf_pictures
+
+using namespace rtf_pictures;
+
+void RtfPictures::startPicture() { m_picture = {}; }
+
+void RtfPictures::pictureWord(const RtfToken& token) {
+    if (isOneOf(kPictureKinds, token.word)) m_picture.readable = true;
+    if (isOneOf(kOtherPictureKinds, token.word)) m_picture.readable = false;
+    if (token.word == "wmetafile") m_picture.metafile = true;
+    const int32_t value = token.hasParameter ? std::max(token.parameter, 0) : 0;
+    if (token.word == "picwgoal") m_picture.goalWidth = value;
+    if (token.word == "pichgoal") m_picture.goalHeight = value;
+    if (token.word == "picscalex" && value > 0) m_picture.scaleX = value;
+    if (token.word == "picscaley" && value > 0) m_picture.scaleY = value;
+}
+
+void RtfPictures::pictureHex(QChar c) {
+    if (c.unicode() < 0x80 && std::isxdigit(c.unicode())) m_picture.hex.append(static_cast<char>(c.unicode()));
+}
+
+void RtfPictures::pictureBinary(const QByteArray& bytes) { m_picture.binary += bytes; }
+
+// At its goal size when the file gives one, scaled as it says.
+std::optional<RtfRun> RtfPictures::finishPicture(const RtfCharacters& characters, LeftOutContent& leftOut) {
+    const QImage picture = m_picture.readable
+                               ? DecodePicture(QByteArray::fromHex(m_picture.hex) + m_picture.binary, m_pixelBudget)
+                               : QImage();
+    if (picture.isNull()) {
+        leftOut.add(m_picture.metafile ? LeftOutKind::WmfPicture : LeftOutKind::OtherPicture);
+        return std::nullopt;
+    }
+    const double twips = shell::TwipsPerPixel;
+    const double width = m_picture.goalWidth > 0 ? m_picture.goalWidth / twips : picture.width();
+    const double height = m_picture.goalHeight > 0 ? m_picture.goalHeight / twips : picture.height();
+    const QSizeF size(width * m_picture.scaleX / 100.0, height * m_picture.scaleY / 100.0);
+    return RtfRun{QString(), characters, picture, size, QTextFrameFormat::InFlow};
+}
+
+bool RtfPictures::startShape() {
+    if (m_shape) return false;
+    m_shape.emplace();
+    return true;
+}
+
+void RtfPictures::shapeWord(const RtfToken& token) {
+    if (token.word == "shpwr") {
+        m_shape->wrapped = std::find(kSideWraps.begin(), kSideWraps.end(), token.parameter) != kSideWraps.end();
+    }
+}
+
+// A distance not given, or not a number, keeps the program's.
+void RtfPictures::finishProperty() {
+    if (!m_shape) return;
+    const QByteArray name = m_name.trimmed().toLatin1();
+    bool number = false;
+    const qlonglong value = m_value.trimmed().toLongLong(&number);
+    if (name == "posh") m_shape->right = number && value == kRightPosition;
+    const auto side = std::find(kDistanceProperties.begin(), kDistanceProperties.end(),
+                                std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    if (side != kDistanceProperties.end() && number) {
+        m_shape->distances[static_cast<std::size_t>(side - kDistanceProperties.begin())] =
+            PictureDistanceOfUnits(value);
+    }
+}
+
+bool RtfPictures::readingShapePicture() const { return m_shape && m_name.trimmed() == QLatin1String("pib"); }
+
+void RtfPictures::notePicture(std::size_t paragraph, std::size_t run) {
+    m_shape->pictures.emplace_back(paragraph, run);
+}
+
+void RtfPictures::finishShape(std::vector<RtfParagraph>& paragraphs) {
+    QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
+    if (m_shape->wrapped) placement = m_shape->right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+    for (const auto& [paragraph, run] : m_shape->pictures) {
+        if (paragraph < paragraphs.size() && run < paragraphs[paragraph].runs.size()) {
+            paragraphs[paragraph].runs[run].placement = placement;
+            paragraphs[paragraph].runs[run].distances = m_shape->distances;
+        }
+    }
+    m_shape.reset();
+}
+
+} // namespace documents::rtf

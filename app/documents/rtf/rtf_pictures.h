@@ -1,0 +1,83 @@
+// Reading an RTF file's pictures and the picture shapes that float them: a
+// picture group's kind, size and data; a shape's wrap, side and distances from the text.
+#pragma once
+
+#include "app/documents/left_out_content.h"
+#include "app/documents/pictures/picture_placement.h"
+#include "app/documents/rtf/rtf_content.h"
+#include "app/documents/rtf/rtf_tokens.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace documents::rtf {
+
+// A shape being read. Declared outside the reader so that it is complete, its
+// member initialisers included, wherever the reader's optional of it is used.
+struct RtfShapeState {
+    bool wrapped = true;
+    bool right = false;
+    std::array<int32_t, 4> distances = kDefaultPictureDistances;
+    std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
+    bool text = false;  // a text box's text (\shptxt) was read
+};
+
+class RtfPictures {
+public:
+    // A picture group (\pict): its words and data, then the run it makes,
+    // none when its kind cannot be drawn or its data not read, which `leftOut` counts.
+    void startPicture();
+    void pictureWord(const RtfToken& token);
+    void pictureHex(QChar c);
+    void pictureBinary(const QByteArray& bytes);
+    std::optional<RtfRun> finishPicture(const RtfCharacters& characters, LeftOutContent& leftOut);
+
+    // A shape group (\shp); false while another is read, whose group this one is left to.
+    bool startShape();
+    bool inShape() const { return m_shape.has_value(); }
+    // Whether the shape gave a picture of its own (pib), so that its result is left out.
+    bool shapeGavePicture() const { return m_shape && !m_shape->pictures.empty(); }
+    // Whether the shape gave the text of a text box, so that its result is left out.
+    void noteShapeText() { m_shape->text = true; }
+    bool shapeGaveText() const { return m_shape && m_shape->text; }
+    void shapeWord(const RtfToken& token);
+    // A property's name (\sn) and value (\sv) groups; the value is taken as its group ends.
+    void startPropertyName() { m_name.clear(); }
+    void startPropertyValue() { m_value.clear(); }
+    void nameCharacter(QChar c) { m_name.append(c); }
+    void valueCharacter(QChar c) { m_value.append(c); }
+    void finishProperty();
+    // The property being read is the shape's picture; its run is noted by paragraph and place.
+    bool readingShapePicture() const;
+    void notePicture(std::size_t paragraph, std::size_t run);
+    // The shape's pictures float beside the text that wraps round them at its
+    // distances, else stand in their line; its properties may come after them.
+    void finishShape(std::vector<RtfParagraph>& paragraphs);
+
+private:
+    struct PictureData {
+        bool readable = false;
+        bool metafile = false;  // a WMF (\wmetafile)
+        QByteArray hex;
+        QByteArray binary;
+        int32_t goalWidth = 0;  // twips
+        int32_t goalHeight = 0;
+        int32_t scaleX = 100;
+        int32_t scaleY = 100;
+    };
+    PictureData m_picture;
+    // The pixels all pictures of the file may have once decoded.
+    int64_t m_pixelBudget = 64LL * 1024 * 1024;
+    std::optional<RtfShapeState> m_shape;
+    QString m_name;
+    QString m_value;
+};
+
+} // namespace documents::rtf

@@ -1,0 +1,448 @@
+// An RTF file's content made texts, the body and each header and footer:
+// marks become character formats, the most common size and the default font
+// are left to the body font the control gives the text, pictures become
+// resources in their line or floating, paragraphs with their indents and
+// spacing, paragraphs of heading styles headings, list items items of lists and the paragraphs of a table's cells
+// a table with its widths.
+
+#include "app/documents/rtf/rtf_format.h"
+
+#include "app/base/twips.h"
+#include "app/documents/document_errors.h"
+#include "app/documents/document_parts.h"
+#include "app/documents/lists/heading_numbering.h"
+#include "app/documents/heading_styles.h"
+#include "app/documents/lists/list_item_indents.h"
+#include "app/documents/lists/list_kinds.h"
+#include "app/documents/lists/list_labels.h"
+#include "app/documents/lists/list_nesting.h"
+#include "app/documents/pictures/picture_placement.h"
+#include "app/documents/rtf/rtf_parser.h"
+#include "app/documents/symbol_fonts.h"
+#include "app/documents/table_padding.h"
+#include "app/documents/table_widths.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QPointer>
+#include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <cstdlib>
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace documents {
+namespace rtf_reader {
+namespace {
+
+using rtf::RtfCharacters;
+using rtf::RtfContent;
+using rtf::RtfParagraph;
+using rtf::RtfRun;
+
+// The header and footer parts of the file's header and footer destinations.
+struct EdgeDestination {
+    const char* destination;
+    int32_t part;
+};
+constexpr std::array<EdgeDestination, 4> kEdgeDestinations{{{"header", kHeaderPart},
+                                                            {"headerf", kFirstPageHeaderPart},
+                                                            {"footer", kFooterPart},
+                                                            {"footerf", kFirstPageFooterPart}}};
+
+// The size most characters have: the body's, which the control's own
+// default size (scaled by its zoom) then stands for.
+int32_t bodyHalfPoints(const RtfContent& content) {
+    std::map<int32_t, qsizetype> characters;
+    for (const RtfParagraph& paragraph : content.paragraphs) {
+        for (const RtfRun& run : paragraph.runs) characters[run.characters.halfPoints] += run.text.size();
+    }
+    int32_t body = 24;
+    qsizetype most = 0;
+    for (const auto& count : characters) {
+        if (count.second > most) {
+            most = count.second;
+            body = count.first;
+        }
+    }
+    return body;
+}
+
+// The default font of the file's table at the size of its body.
+BodyFont bodyFontOf(const RtfContent& content) {
+    const auto font = content.fonts.find(content.defaultFont);
+    return {font == content.fonts.end() ? QString() : font->second, bodyHalfPoints(content) / 2.0};
+}
+
+// \sl with \slmult1 counts in 240ths of a single line.
+constexpr double kTwipsPerSingleLine = 240;
+constexpr int32_t kNoNumberKind = 255;
+
+// The level a list item names; none outside the file's lists.
+const rtf::RtfListLevel* listLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
+    const auto list = content.lists.find(paragraph.list);
+    if (paragraph.list <= 0 || list == content.lists.end()) return nullptr;
+    if (std::size_t(paragraph.listLevel) >= list->second.size()) return nullptr;
+    return &list->second[std::size_t(paragraph.listLevel)];
+}
+
+// A level's text starts with the count of the characters that follow it;
+// the characters 0 to 8 among them stand for the levels' numbers.
+QString labelTextOf(const rtf::RtfListLevel& level) {
+    const QString text = level.text.isEmpty() ? QString() : level.text.mid(1, level.text.front().unicode());
+    QString label;
+    for (const QChar c : text) {
+        label += c.unicode() < kMostListLevels ? u'%' + QString::number(c.unicode() + 1) : QString(c);
+    }
+    return label;
+}
+
+ListNumbering numberingOf(const std::vector<rtf::RtfListLevel>& levels, const QString& identity) {
+    ListNumbering numbering;
+    numbering.identity = identity;
+    for (std::size_t index = 0; index < levels.size() && index < numbering.levels.size(); ++index) {
+        const rtf::RtfListLevel& level = levels[index];
+        numbering.levels[index] = {WordNumberFormat(level.kind), labelTextOf(level), level.start,
+                                   level.noRestart ? 0 : -1, level.legal};
+    }
+    return numbering;
+}
+
+// Where a heading's level puts its label, the paragraph's own indent in place of the level's.
+HeadingLabelIndent headingIndentOf(const rtf::RtfListLevel& level, std::optional<int32_t> ownIndent) {
+    constexpr std::array<LabelFollower, 3> kFollowers{LabelFollower::Tab, LabelFollower::Space, LabelFollower::Nothing};
+    return {ownIndent.value_or(level.indent.value_or(0)), level.hanging, kFollowers[std::size_t(level.follower)]};
+}
+
+// The list of the file's list table that the item names; none for a level without a number.
+std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const RtfParagraph& paragraph,
+                                            const QString& source) {
+    const rtf::RtfListLevel* level = listLevelOf(content, paragraph);
+    if (level == nullptr || (level->kind == kNoNumberKind && labelTextOf(*level).isEmpty())) return std::nullopt;
+    const QString identity = source + QStringLiteral(" ls %1").arg(paragraph.list);
+    return LabelledListFormat(numberingOf(content.lists.at(paragraph.list), identity), paragraph.listLevel);
+}
+
+// An older list's one level, its number between its texts; its run of items counts as one list.
+QTextListFormat legacyListFormat(const rtf::RtfLegacyList& legacy, const QString& source, int run) {
+    ListNumbering numbering;
+    numbering.identity = source + QStringLiteral(" pn %1").arg(run);
+    ListLevelLabel& level = numbering.levels[std::size_t(legacy.level)];
+    level.numberFormat = WordNumberFormat(legacy.kind);
+    level.start = legacy.start;
+    level.text = level.numberFormat == QLatin1String("bullet") ? legacy.before
+                                                                : legacy.before + u'%' + QString::number(legacy.level + 1) + legacy.after;
+    return LabelledListFormat(numbering, legacy.level);
+}
+
+// The heading level of the paragraph's own outline level, else of its
+// style's, else of its style's name; 0 for body text.
+int headingLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
+    if (paragraph.outlineLevel >= 0) return paragraph.outlineLevel + 1;
+    const auto style = content.styles.find(paragraph.style);
+    if (style == content.styles.end()) return 0;
+    if (style->second.outlineLevel >= 0) return style->second.outlineLevel + 1;
+    return HeadingLevelOfStyleName(style->second.name);
+}
+
+std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
+    if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
+    return content.colours[static_cast<std::size_t>(index)];
+}
+
+double pixelsOf(int32_t twips) { return double(twips) / shell::TwipsPerPixel; }
+
+// The paragraph's tab stops, indents, spacing and line spacing as the file gives them.
+void applySpacing(const RtfParagraph& paragraph, QTextBlockFormat& block) {
+    const rtf::RtfSpacing& spacing = paragraph.spacing;
+    if (paragraph.leftIndent) block.setLeftMargin(pixelsOf(std::max(*paragraph.leftIndent, 0)));
+    if (spacing.right) block.setRightMargin(pixelsOf(*spacing.right));
+    if (spacing.firstLine) block.setTextIndent(pixelsOf(*spacing.firstLine));
+    if (spacing.before) block.setTopMargin(pixelsOf(*spacing.before));
+    if (spacing.after) block.setBottomMargin(pixelsOf(*spacing.after));
+    if (!spacing.tabs.empty()) {
+        QList<QTextOption::Tab> tabs;
+        for (const auto& [twips, type] : spacing.tabs) {
+            tabs.append(QTextOption::Tab(pixelsOf(twips), type, type == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+        }
+        block.setTabPositions(tabs);
+    }
+    if (spacing.line == 0) return;
+    if (spacing.lineMultiple && spacing.line > 0) {
+        block.setLineHeight(100.0 * spacing.line / kTwipsPerSingleLine, QTextBlockFormat::ProportionalHeight);
+    } else {
+        block.setLineHeight(pixelsOf(std::abs(spacing.line)),
+                            spacing.line < 0 ? QTextBlockFormat::FixedHeight : QTextBlockFormat::MinimumHeight);
+    }
+}
+
+// Builds one text of the file: the body's or a header's or footer's paragraphs.
+class TextBuilder {
+public:
+    TextBuilder(const RtfContent& content, const std::vector<RtfParagraph>& paragraphs)
+        : m_content(content), m_paragraphs(paragraphs), m_bodySize(bodyHalfPoints(content)) {}
+    std::unique_ptr<QTextDocument> build();
+
+private:
+    void fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph);
+    std::size_t insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth);
+    bool isShown(const RtfParagraph& paragraph, std::size_t depth) const;
+    void setColumnWidths(QTextTable& table, int32_t index) const;
+    // Each cell the rows shade (\clcbpat) takes the colour as its background.
+    void shadeCells(QTextTable& table, const rtf::RtfTable& look) const;
+    QTextCharFormat formatOf(const RtfCharacters& characters) const;
+    void insertPicture(QTextCursor& cursor, const RtfRun& run);
+    void addToList(QTextCursor& cursor, const RtfParagraph& paragraph);
+    void addToLegacyList(QTextCursor& cursor, const rtf::RtfLegacyList& legacy);
+
+    const RtfContent& m_content;
+    const std::vector<RtfParagraph>& m_paragraphs;
+    const int32_t m_bodySize;
+    std::unique_ptr<QTextDocument> m_text = std::make_unique<QTextDocument>();
+    int m_pictures = 0;
+    // The paragraphs of one level of one list are items of one list, wherever they stand.
+    std::map<std::pair<int32_t, int32_t>, QPointer<QTextList>> m_lists;
+    ListNesting m_nesting;
+    const QString m_numberingSource = NewNumberingSource();
+    // The older list being read, and the count of the runs of items read.
+    QPointer<QTextList> m_legacyList;
+    int m_legacyRun = 0;
+};
+
+std::unique_ptr<QTextDocument> TextBuilder::build() {
+    QTextCursor cursor(m_text.get());
+    bool freshBlock = true;
+    const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
+    for (std::size_t index = 0; index < paragraphs.size();) {
+        // A table goes after the block the cursor is in, as a table inserted at a block's end does.
+        if (!paragraphs[index].cells.empty()) {
+            index = insertTable(cursor, index, 0);
+            freshBlock = true;
+            continue;
+        }
+        if (!std::exchange(freshBlock, false)) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        fillBlock(cursor, paragraphs[index++]);
+    }
+    m_nesting.nest();
+    PlaceHeadingLabels(*m_text);
+    return std::move(m_text);
+}
+
+// The runs of a paragraph into the cursor's block, which gets its
+// alignment, heading level and list, and its mark's characters, which Qt
+// draws the list's number or bullet in.
+void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) {
+    QTextBlockFormat block = cursor.blockFormat();
+    block.setAlignment(paragraph.alignment);
+    block.setHeadingLevel(headingLevelOf(m_content, paragraph));
+    applySpacing(paragraph, block);
+    cursor.setBlockFormat(block);
+    if (paragraph.mark) cursor.setBlockCharFormat(formatOf(*paragraph.mark));
+    addToList(cursor, paragraph);
+    for (const RtfRun& run : paragraph.runs) {
+        if (run.picture.isNull()) {
+            // A symbol font's codes are the letters the font draws, in the body's font.
+            QTextCharFormat format = formatOf(run.characters);
+            const QString letters = TextOfSymbolRun(format, run.text);
+            cursor.insertText(letters, format);
+        } else {
+            insertPicture(cursor, run);
+        }
+    }
+}
+
+// The table at the depth (0 the outermost) of the paragraph at `first`
+// with all its paragraphs, tables nested in its cells included, at the
+// cursor, its cells touching with one line between them where its rows draw
+// lines and padded as the file pads them; the cursor is left in the block
+// after it. Returns the index of the first paragraph after the table.
+std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth) {
+    const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
+    const int32_t number = paragraphs[first].cells[depth].table;
+    std::size_t end = first;
+    int32_t rows = 0;
+    int32_t columns = 0;
+    for (; end < paragraphs.size() && paragraphs[end].cells.size() > depth &&
+           paragraphs[end].cells[depth].table == number;
+         ++end) {
+        rows = std::max(rows, paragraphs[end].cells[depth].row + 1);
+        if (isShown(paragraphs[end], depth)) columns = std::max(columns, paragraphs[end].cells[depth].cell + 1);
+    }
+    const auto look = m_content.tables.find(number);
+    const rtf::RtfTable rowLook = look == m_content.tables.end() ? rtf::RtfTable() : look->second;
+    QTextTableFormat format = WordProcessorTableFormat(rowLook.lines, -1);
+    if (rowLook.padding) SetTablePadding(format, *rowLook.padding);
+    QTextTable* table = cursor.insertTable(rows, std::max(columns, 1), format);
+    // Whether a cell holds a paragraph yet, or has a fresh one after a table nested in it.
+    enum class Cell : char { Empty, Filled, AfterTable };
+    std::vector<Cell> cells(static_cast<std::size_t>(rows) * table->columns(), Cell::Empty);
+    for (std::size_t index = first; index < end;) {
+        const RtfParagraph& paragraph = paragraphs[index];
+        const rtf::RtfCellPlace& place = paragraph.cells[depth];
+        if (place.cell >= table->columns()) {
+            ++index;
+            continue;
+        }
+        QTextCursor inCell = table->cellAt(place.row, place.cell).lastCursorPosition();
+        Cell& state = cells[static_cast<std::size_t>(place.row) * table->columns() + place.cell];
+        if (paragraph.cells.size() > depth + 1) {
+            index = insertTable(inCell, index, depth + 1);
+            state = Cell::AfterTable;
+            continue;
+        }
+        if (std::exchange(state, Cell::Filled) == Cell::Filled) inCell.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        fillBlock(inCell, paragraph);
+        ++index;
+    }
+    setColumnWidths(*table, number);
+    PadCells(*table, rowLook.cellPadding);
+    shadeCells(*table, rowLook);
+    cursor.setPosition(table->lastPosition() + 1);
+    return end;
+}
+
+// A cell that the row does not define and that holds nothing is left out:
+// some word processors end a row holding a nested table with one cell more.
+bool TextBuilder::isShown(const RtfParagraph& paragraph, std::size_t depth) const {
+    const auto look = m_content.tables.find(paragraph.cells[depth].table);
+    const std::size_t defined = look == m_content.tables.end() ? 0 : look->second.edges.size();
+    return defined == 0 || std::size_t(paragraph.cells[depth].cell) < defined || !paragraph.runs.empty() ||
+           paragraph.cells.size() > depth + 1;
+}
+
+void TextBuilder::shadeCells(QTextTable& table, const rtf::RtfTable& look) const {
+    for (const auto& [place, colourIndex] : look.shading) {
+        const std::optional<QColor> colour = colourOf(m_content, colourIndex);
+        if (!colour || place.first >= table.rows() || place.second >= table.columns()) continue;
+        QTextTableCell cell = table.cellAt(place.first, place.second);
+        QTextCharFormat format = cell.format();
+        format.setBackground(*colour);
+        cell.setFormat(format);
+    }
+}
+
+// The table as wide as its row, and each column its share of it from its
+// cell's edge to the one before (Qt lines the cells up inside the width),
+// when the file gives an edge to each column and they run from left to right.
+void TextBuilder::setColumnWidths(QTextTable& table, int32_t index) const {
+    const auto rows = m_content.tables.find(index);
+    if (rows == m_content.tables.end() || rows->second.edges.size() != std::size_t(table.columns())) return;
+    const std::vector<int32_t>& edges = rows->second.edges;
+    QList<QTextLength> widths;
+    int32_t left = 0;
+    for (const int32_t edge : edges) {
+        if (edge <= left) return;
+        widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * (edge - left) / edges.back()));
+        left = edge;
+    }
+    QTextTableFormat format = table.format();
+    format.setColumnWidthConstraints(widths);
+    format.setWidth(QTextLength(QTextLength::FixedLength, double(edges.back()) / shell::TwipsPerPixel));
+    table.setFormat(format);
+}
+
+QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
+    QTextCharFormat format;
+    if (characters.bold) format.setFontWeight(QFont::Bold);
+    if (characters.italic) format.setFontItalic(true);
+    if (characters.underline) format.setFontUnderline(true);
+    if (characters.strike) format.setFontStrikeOut(true);
+    if (characters.raised != 0) {
+        format.setVerticalAlignment(characters.raised > 0 ? QTextCharFormat::AlignSuperScript
+                                                          : QTextCharFormat::AlignSubScript);
+    }
+    const auto font = m_content.fonts.find(characters.font);
+    if (characters.font != m_content.defaultFont && font != m_content.fonts.end() && !font->second.isEmpty()) {
+        format.setFontFamilies({font->second});
+    }
+    if (characters.halfPoints != m_bodySize) format.setFontPointSize(characters.halfPoints / 2.0);
+    if (const std::optional<QColor> colour = colourOf(m_content, characters.colour)) format.setForeground(*colour);
+    if (const std::optional<QColor> colour = colourOf(m_content, characters.background)) {
+        format.setBackground(*colour);
+    }
+    if (!characters.link.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(characters.link);
+    }
+    return format;
+}
+
+// The block after a table may start in the list of the item before it: it
+// leaves it first, keeping its own indent, which Qt would add the list's to.
+// A list's first item gives its indent, else the list's level.
+void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) {
+    if (QTextList* inherited = cursor.block().textList()) {
+        const int indent = cursor.blockFormat().indent();
+        inherited->remove(cursor.block());
+        QTextBlockFormat own = cursor.blockFormat();
+        own.setIndent(indent);
+        cursor.setBlockFormat(own);
+    }
+    if (paragraph.legacyList) return addToLegacyList(cursor, *paragraph.legacyList);
+    const std::optional<QTextListFormat> format = listFormatOf(m_content, paragraph, m_numberingSource);
+    if (!format) return;
+    DropListIndents(cursor);
+    QPointer<QTextList>& list = m_lists[{paragraph.list, paragraph.listLevel}];
+    const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
+    if (list.isNull() && cursor.blockFormat().headingLevel() > 0) {
+        list = cursor.createList(HeadingListFormat(*format, headingIndentOf(*level, paragraph.leftIndent)));
+    } else if (list.isNull()) {
+        list = cursor.createList(*format);
+        m_nesting.add(*list, paragraph.leftIndent ? paragraph.leftIndent : level->indent);
+    } else {
+        list->add(cursor.block());
+    }
+}
+
+// The items of an older list that follow one another are one list.
+void TextBuilder::addToLegacyList(QTextCursor& cursor, const rtf::RtfLegacyList& legacy) {
+    QTextList* before = cursor.block().previous().textList();
+    if (before != nullptr && before == m_legacyList.data()) {
+        before->add(cursor.block());
+        return;
+    }
+    m_legacyList = cursor.createList(legacyListFormat(legacy, m_numberingSource, ++m_legacyRun));
+}
+
+void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {
+    const QString name = QStringLiteral("rtf-picture-%1").arg(++m_pictures);
+    m_text->addResource(QTextDocument::ImageResource, QUrl(name), run.picture);
+    QTextImageFormat picture;
+    picture.merge(formatOf(run.characters));
+    picture.setName(name);
+    picture.setWidth(run.pictureSize.width());
+    picture.setHeight(run.pictureSize.height());
+    for (size_t side = 0; side < kPictureDistanceProperties.size(); ++side) {
+        picture.setProperty(kPictureDistanceProperties[side], run.distances[side]);
+    }
+    cursor.insertImage(picture, run.placement);
+}
+
+} // namespace
+} // namespace rtf_reader
+
+using namespace rtf_reader;
+
+FormatRead ReadRtf(const QByteArray& bytes, const QString& /*folder*/) {
+    const std::optional<rtf::RtfContent> content = rtf::ParseRtf(bytes);
+    if (!content) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
+    FormatRead read{DocumentStatusOf(0), TextBuilder(*content, content->paragraphs).build(), bodyFontOf(*content)};
+    read.leftOut = content->leftOut.message();
+    for (const EdgeDestination& edge : kEdgeDestinations) {
+        const auto paragraphs = content->edgeParts.find(edge.destination);
+        if (paragraphs != content->edgeParts.end()) {
+            read.edgeParts.emplace(edge.part, TextBuilder(*content, paragraphs->second).build());
+        }
+    }
+    SettleFirstPageParts(read.edgeParts, content->firstPageOwn);
+    return read;
+}
+
+} // namespace documents

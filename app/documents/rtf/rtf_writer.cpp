@@ -1,0 +1,601 @@
+// Writing a text as RTF: the body with its tables and the headers and
+// footers first, gathering the fonts, colours and lists they use, then the
+// file's header with their tables, the heading styles and the page before them.
+
+#include "app/documents/rtf/rtf_format.h"
+
+#include "app/base/twips.h"
+#include "app/documents/document_errors.h"
+#include "app/documents/document_page_html.h"
+#include "app/documents/lists/heading_numbering.h"
+#include "app/documents/heading_styles.h"
+#include "app/documents/link_exchange.h"
+#include "app/documents/lists/list_kinds.h"
+#include "app/documents/lists/list_labels.h"
+#include "app/documents/marked_fields.h"
+#include "app/documents/pictures/picture_placement.h"
+#include "app/documents/table_padding.h"
+#include "app/documents/table_widths.h"
+#include "app/documents/lists/written_lists.h"
+#include "platform/text/cp1252.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QSizeF>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <QTextList>
+#include <QTextOption>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+namespace documents {
+namespace rtf_writer {
+namespace {
+
+// Picture data as hex digits, this many to a line.
+constexpr qsizetype kHexLine = 128;
+// The widest cell line RTF takes, in twips.
+constexpr int kWidestLine = 75;
+// \sl with \slmult1 counts in 240ths of a single line.
+constexpr double kTwipsPerSingleLine = 240;
+
+QByteArray escapedCharacter(QChar c) {
+    if (c == u'\\' || c == u'{' || c == u'}') return QByteArray(1, '\\') + char(c.unicode());
+    if (c == u'\t') return "\\tab ";
+    if (c == QChar::LineSeparator) return "\\line ";
+    if (c == QChar::Nbsp) return "\\~";
+    // Control characters, and the stand-ins of objects other than pictures, have no text.
+    if (c.unicode() < 0x20 || c == QChar::ObjectReplacementCharacter) return {};
+    const std::optional<char> byte = platform::text::cp1252Byte(c.unicode());
+    if (byte && static_cast<unsigned char>(*byte) < 0x80) return QByteArray(1, *byte);
+    if (byte) return "\\'" + QByteArray::number(static_cast<unsigned char>(*byte), 16).rightJustified(2, '0');
+    return "\\u" + QByteArray::number(static_cast<int16_t>(c.unicode())) + '?';
+}
+
+QByteArray escaped(const QString& text) {
+    QByteArray bytes;
+    for (const QChar c : text) bytes += escapedCharacter(c);
+    return bytes;
+}
+
+// A field's target as a quoted argument of its instruction, whose own escape is the backslash.
+QString quotedArgument(QString target) {
+    target.replace(u'\\', QLatin1String("\\\\"));
+    target.replace(u'"', QLatin1String("\\\""));
+    return u'"' + target + u'"';
+}
+
+// The link target of a fragment: a marked field's that other programs
+// follow, or a plain link's; empty for text and for a field only this program follows.
+QString linkTargetOf(const QTextCharFormat& format) {
+    if (format.intProperty(kFieldIdProperty) != 0) {
+        return LinkTargetOfField({format.stringProperty(kFieldDataProperty), format.intProperty(kFieldTypeProperty),
+                                  format.intProperty(kFieldEditProperty)});
+    }
+    return format.isAnchor() ? format.anchorHref() : QString();
+}
+
+// What tells one link from the next one beside it: the field's id, else the
+// target; empty for no link.
+QString linkKeyOf(const QTextCharFormat& format) {
+    const QString target = linkTargetOf(format);
+    const int id = format.intProperty(kFieldIdProperty);
+    return id != 0 && !target.isEmpty() ? QString::number(id) : target;
+}
+
+// The destination of a header or footer group.
+QByteArray edgeDestination(const EdgePartText& edge) {
+    const QByteArray word = edge.footer ? "\\footer" : "\\header";
+    return edge.firstPage ? word + 'f' : word;
+}
+
+QByteArray alignmentWord(Qt::Alignment alignment) {
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight) return "\\qr";
+    if (horizontal & Qt::AlignHCenter) return "\\qc";
+    if (horizontal & Qt::AlignJustify) return "\\qj";
+    return "\\ql";
+}
+
+QImage pictureOf(const QTextDocument& text, const QString& name) {
+    const QVariant resource = text.resource(QTextDocument::ImageResource, QUrl(name));
+    if (resource.typeId() == QMetaType::QImage) return resource.value<QImage>();
+    if (resource.typeId() == QMetaType::QPixmap) return resource.value<QPixmap>().toImage();
+    if (resource.typeId() == QMetaType::QByteArray) return QImage::fromData(resource.toByteArray());
+    return {};
+}
+
+QByteArray decimal(int64_t value) { return QByteArray::number(qlonglong(value)); }
+
+QByteArray twips(double pixels) { return decimal(std::lround(pixels * shell::TwipsPerPixel)); }
+
+// A character count or place as a level text holds it: one byte in hex.
+QByteArray hexByte(qsizetype value) { return "\\'" + QByteArray::number(int(value), 16).rightJustified(2, '0'); }
+
+// A list level's text: its length, then its characters with each level's
+// number as that level's index; and where in it the numbers stand.
+QByteArray levelText(const ListLevelLabel& label) {
+    QByteArray text;
+    QByteArray numbers;
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < label.text.size(); ++at, ++length) {
+        const int named = at + 1 < label.text.size() ? label.text[at + 1].digitValue() : -1;
+        if (label.text[at] == u'%' && named >= 1 && named <= kMostListLevels) {
+            text += hexByte(named - 1);
+            numbers += hexByte(length + 1);
+            ++at;
+        } else {
+            text += escaped(QString(label.text[at]));
+        }
+    }
+    return "{\\leveltext" + hexByte(length) + text + ";}{\\levelnumbers" + numbers + ";}";
+}
+
+// A list's text indent for the level and its first line's hanging start: its
+// depth's, or a heading level's own.
+QByteArray levelIndent(const WrittenNumbering& written, std::size_t level) {
+    const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
+    const QByteArray indent = decimal(heading ? heading->leftTwips : ListLevelIndentTwips(written.depths[level]));
+    return "\\fi" + decimal(-(heading ? heading->hangingTwips : kListHangingTwips)) + "\\li" + indent + "\\lin" + indent;
+}
+
+// A label is followed by a tab (0), a space (1) or nothing (2).
+QByteArray levelFollower(const WrittenNumbering& written, std::size_t level) {
+    const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
+    return "\\levelfollow" + decimal(heading ? int(heading->follower) : 0);
+}
+
+QByteArray levelDefinition(const WrittenNumbering& written, std::size_t level) {
+    const ListLevelLabel& label = written.numbering.levels[level];
+    const QByteArray kind = decimal(RtfNumberFormat(label.numberFormat));
+    return "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind + "\\leveljc0\\leveljcn0" + levelFollower(written, level) +
+           "\\levelstartat" + decimal(label.start) + (label.legal ? "\\levellegal1" : "") +
+           (label.restartAfter == 0 ? "\\levelnorestart1" : "") + levelText(label) + levelIndent(written, level) + '}';
+}
+
+// The list of the id with its nine levels, each indented to its depth.
+QByteArray listDefinition(const WrittenNumbering& written, int id) {
+    QByteArray list = "{\\list\\listtemplateid" + decimal(id);
+    for (std::size_t level = 0; level < written.depths.size(); ++level) list += levelDefinition(written, level);
+    return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
+}
+
+// The lines round each cell of a table that shows them, as wide as the table's.
+QByteArray cellLines(const QTextTableFormat& format) {
+    if (!ShowsCellLines(format)) return {};
+    const int lineTwips = int(std::lround(format.border() * shell::TwipsPerPixel));
+    const QByteArray width = decimal(std::clamp(lineTwips, 1, kWidestLine));
+    QByteArray lines;
+    for (const char* side : {"t", "l", "b", "r"}) lines += "\\clbrdr" + QByteArray(side) + "\\brdrs\\brdrw" + width;
+    return lines;
+}
+
+// The list and level a heading level's style numbers its paragraphs by, with the level's indent.
+QByteArray headingListWords(const WrittenNumberings& lists, int headingLevel) {
+    const auto& style = lists.styleReferences()[std::size_t(headingLevel - 1)];
+    if (!style) return {};
+    const WrittenNumbering& written = lists.numberings()[std::size_t(style->number - 1)];
+    return "\\ls" + decimal(style->number) + "\\ilvl" + decimal(style->level) + levelIndent(written, std::size_t(style->level));
+}
+
+// Normal and a paragraph style of each heading level, numbered as the
+// level, with Word's names, bold at the size the text shows the level; the
+// outline level makes it a heading to any reader.
+QByteArray styleSheet(const HeadingSizes& headingSizes, const WrittenNumberings& lists) {
+    QByteArray sheet = "{\\stylesheet{\\s0 Normal;}";
+    for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
+        sheet += "{\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1) + headingListWords(lists, level) + "\\b\\fs" +
+                 decimal(std::lround(headingSizes[size_t(level - 1)] * 2)) + "\\sbasedon0\\snext0 heading " +
+                 decimal(level) + ";}";
+    }
+    return sheet + "}\n";
+}
+
+QByteArray tabKindWord(QTextOption::TabType type) {
+    switch (type) {
+    case QTextOption::RightTab: return "\\tqr";
+    case QTextOption::CenterTab: return "\\tqc";
+    case QTextOption::DelimiterTab: return "\\tqdec";
+    default: return {};
+    }
+}
+
+// The paragraph's tab stops, spacing and line spacing, and its indents where its list's level gives none.
+QByteArray spacingWords(const QTextBlock& block) {
+    const QTextBlockFormat format = block.blockFormat();
+    QByteArray words;
+    const auto add = [&format, &words](QTextFormat::Property property, const char* word, double pixels) {
+        if (format.hasProperty(property)) words += word + twips(pixels);
+    };
+    if (block.textList() == nullptr) {
+        add(QTextFormat::BlockLeftMargin, "\\li", format.leftMargin());
+        add(QTextFormat::TextIndent, "\\fi", format.textIndent());
+    }
+    add(QTextFormat::BlockRightMargin, "\\ri", format.rightMargin());
+    add(QTextFormat::BlockTopMargin, "\\sb", format.topMargin());
+    add(QTextFormat::BlockBottomMargin, "\\sa", format.bottomMargin());
+    for (const QTextOption::Tab& tab : format.tabPositions()) words += tabKindWord(tab.type) + "\\tx" + twips(tab.position);
+    if (!format.hasProperty(QTextFormat::LineHeight)) return words;
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        return words + "\\sl" + decimal(std::lround(format.lineHeight() * kTwipsPerSingleLine / 100)) + "\\slmult1";
+    case QTextBlockFormat::FixedHeight: return words + "\\sl-" + twips(format.lineHeight()) + "\\slmult0";
+    case QTextBlockFormat::MinimumHeight: return words + "\\sl" + twips(format.lineHeight()) + "\\slmult0";
+    default: return words;
+    }
+}
+
+// A heading names its level's style.
+QByteArray headingWords(const QTextBlock& block) {
+    const int level = std::min(block.blockFormat().headingLevel(), kWrittenHeadingLevels);
+    if (level <= 0) return {};
+    return "\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1);
+}
+
+// The row's cells' padding: the left one as half the gap between them for
+// older readers, and on each side in twips.
+QByteArray rowPadding(const QTextTableFormat& format) {
+    const CellPadding padding = TablePadding(format);
+    return "\\trowd\\trgaph" + decimal(padding.left) + "\\trpaddl" + decimal(padding.left) + "\\trpaddt" +
+           decimal(padding.top) + "\\trpaddr" + decimal(padding.right) + "\\trpaddb" + decimal(padding.bottom) +
+           "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
+}
+
+// A cell's padding where it is not its table's. Word takes \clpadl for the
+// top and \clpadt for the left side, and other readers follow it.
+QByteArray cellPadding(const QTextTableCell& cell, const QTextTableFormat& table) {
+    const CellPadding padding = PaddingOfCell(cell, table);
+    if (padding == TablePadding(table)) return {};
+    return "\\clpadfl3\\clpadl" + decimal(padding.top) + "\\clpadft3\\clpadt" + decimal(padding.left) +
+           "\\clpadfb3\\clpadb" + decimal(padding.bottom) + "\\clpadfr3\\clpadr" + decimal(padding.right);
+}
+
+
+class RtfWriter {
+public:
+    explicit RtfWriter(const FormatSource& source);
+    QByteArray write();
+
+private:
+    QByteArray textOf(const QTextDocument& text);
+    QByteArray edgeParts();
+    void frame(const QTextFrame& frame, bool inCell);
+    void table(const QTextTable& table);
+    void cell(const QTextTableCell& cell, int row);
+    std::vector<int32_t> cellEdges(const QTextTable& table) const;
+    void paragraph(const QTextBlock& block, bool inCell);
+    void fragment(const QTextFragment& fragment);
+    void picture(const QTextImageFormat& format);
+    QByteArray listWords(const QTextBlock& block);
+    QByteArray itemText(const QTextBlock& block) const;
+    QByteArray listTables() const;
+    QByteArray marksOf(const QTextCharFormat& format);
+    int fontIndex(const QString& family);
+    int colourIndex(const QColor& colour);
+    QByteArray cellShading(const QTextCharFormat& format);
+    QByteArray header() const;
+    QByteArray pageFormatting() const;
+    void openLink(const QTextCharFormat& format);
+    void closeLink();
+
+    const FormatSource& m_source;
+    const int32_t m_textWidth;
+    const QTextDocument* m_text = nullptr;  // the text being written
+    bool m_firstPageOwn = false;
+    QByteArray m_body;
+    std::vector<QString> m_fonts;
+    std::vector<QColor> m_colours;
+    WrittenNumberings m_lists;
+    // The labels of the text being written, by their paragraphs' positions.
+    std::map<int, QString> m_labels;
+    int m_shapes = 0;
+    QFont m_fullSizeFont;  // the default font at 100 %
+    int m_defaultHalfPoints = 24;
+    QString m_openLink;
+};
+
+// The default size is written as it is at 100 %: the control scales it by its zoom.
+RtfWriter::RtfWriter(const FormatSource& source)
+    : m_source(source), m_textWidth(TextTwipsOf(source.parts.sections.front().page)) {
+    m_fullSizeFont = source.text.defaultFont();
+    const int32_t zoom = source.parts.zoom > 0 ? source.parts.zoom : 100;
+    if (m_fullSizeFont.pointSizeF() > 0) {
+        m_fullSizeFont.setPointSizeF(m_fullSizeFont.pointSizeF() * 100 / zoom);
+        m_defaultHalfPoints = std::max(2, int(std::lround(m_fullSizeFont.pointSizeF() * 2)));
+    }
+    m_fonts.push_back(m_fullSizeFont.families().value(0, m_fullSizeFont.family()));
+}
+
+QByteArray RtfWriter::write() {
+    const QByteArray edges = edgeParts();
+    const QByteArray body = textOf(m_source.text);
+    return header() + edges + body + "}\n";
+}
+
+QByteArray RtfWriter::textOf(const QTextDocument& text) {
+    m_text = &text;
+    m_labels = ListLabels(text);
+    m_body.clear();
+    frame(*text.rootFrame(), false);
+    return m_body;
+}
+
+// The headers and footers of the whole document as the pages show them; none for a text of its own.
+QByteArray RtfWriter::edgeParts() {
+    if (&m_source.text != &m_source.parts.mainText()) return {};
+    QByteArray groups;
+    for (const EdgePartText& edge : EdgePartsOfPages(m_source.parts)) {
+        groups += '{' + edgeDestination(edge) + '\n' + textOf(*edge.text) + "}\n";
+        m_firstPageOwn = m_firstPageOwn || edge.firstPage;
+    }
+    return groups;
+}
+
+// The frame's blocks and tables in their order; inside a table's cell, text
+// frames and nested tables are written as the cell's paragraphs.
+void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
+    for (auto it = frame.begin(); !it.atEnd(); ++it) {
+        if (it.currentBlock().isValid()) {
+            if (!IsHiddenBeforeTable(it)) paragraph(it.currentBlock(), inCell);
+        } else if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame()); table && !inCell) {
+            this->table(*table);
+        } else if (it.currentFrame() != nullptr) {
+            this->frame(*it.currentFrame(), inCell);
+        }
+    }
+}
+
+// Each row declares its cells' right edges, then holds their paragraphs,
+// the last of each cell ended by \cell instead of \par. A cell that spans
+// columns is written once, at its right edge; one that spans rows is empty
+// below its first. Each cell has the lines the table shows.
+void RtfWriter::table(const QTextTable& table) {
+    const std::vector<int32_t> edges = cellEdges(table);
+    const QByteArray lines = cellLines(table.format());
+    for (int row = 0; row < table.rows(); ++row) {
+        m_body += rowPadding(table.format());
+        std::vector<QTextTableCell> cells;
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.column() != column) continue;
+            cells.push_back(cell);
+            m_body += lines + cellPadding(cell, table.format()) + cellShading(cell.format()) +
+                      "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
+        }
+        m_body += '\n';
+        for (const QTextTableCell& cell : cells) this->cell(cell, row);
+        m_body += "\\row\n";
+    }
+}
+
+void RtfWriter::cell(const QTextTableCell& cell, int row) {
+    if (cell.row() == row) {
+        for (auto it = cell.begin(); !it.atEnd(); ++it) {
+            if (it.currentBlock().isValid()) paragraph(it.currentBlock(), true);
+            if (it.currentFrame() != nullptr) frame(*it.currentFrame(), true);
+        }
+    }
+    // The cell's last paragraph mark becomes the cell's.
+    if (m_body.endsWith("\\par\n")) m_body.chop(5);
+    if (cell.row() != row) m_body += "\\pard\\intbl ";
+    m_body += "\\cell\n";
+}
+
+// The right edges in twips of the table's columns on the first section's page.
+std::vector<int32_t> RtfWriter::cellEdges(const QTextTable& table) const {
+    std::vector<int32_t> edges = TableColumnTwips(table.format(), table.columns(), m_textWidth);
+    std::partial_sum(edges.begin(), edges.end(), edges.begin());
+    return edges;
+}
+
+QByteArray RtfWriter::header() const {
+    QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    for (std::size_t index = 0; index < m_fonts.size(); ++index) {
+        QString name = m_fonts[index];
+        name.remove(u';');
+        header += "{\\f" + QByteArray::number(qulonglong(index)) + "\\fnil\\fcharset0 " + escaped(name) + ";}";
+    }
+    header += "}\n{\\colortbl;";
+    for (const QColor& colour : m_colours) {
+        header += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
+                  "\\blue" + QByteArray::number(colour.blue()) + ';';
+    }
+    const HeadingSizes headingSizes = ShownHeadingPointSizes(m_source.text, m_source.parts.zoom, m_fullSizeFont);
+    return header + "}\n" + styleSheet(headingSizes, m_lists) + listTables() + pageFormatting() + "\\f0\\fs" +
+           QByteArray::number(m_defaultHalfPoints) + '\n';
+}
+
+// The first section's sheet as it lies with its margins, and the distances
+// of the header and footer from its edges.
+QByteArray RtfWriter::pageFormatting() const {
+    const DocumentParts& parts = m_source.parts;
+    const SectionPage& page = parts.sections.front().page;
+    const bool landscape = page.orientation == 1;
+    const auto number = [](int32_t twips) { return QByteArray::number(twips); };
+    return "\\paperw" + number(landscape ? page.height : page.width) + "\\paperh" +
+           number(landscape ? page.width : page.height) + "\\margl" + number(page.leftMargin) + "\\margr" +
+           number(page.rightMargin) + "\\margt" + number(page.topMargin) + "\\margb" + number(page.bottomMargin) +
+           (landscape ? "\\landscape" : "") + "\n\\sectd\\headery" + number(parts.headerDistance) + "\\footery" +
+           number(parts.footerDistance) + (m_firstPageOwn ? "\\titlepg" : "") + '\n';
+}
+
+// Each list is one list of the table and one override of it, both numbered as the list.
+QByteArray RtfWriter::listTables() const {
+    const std::vector<WrittenNumbering>& lists = m_lists.numberings();
+    if (lists.empty()) return {};
+    QByteArray tables = "{\\*\\listtable\n";
+    for (size_t index = 0; index < lists.size(); ++index) tables += listDefinition(lists[index], int(index + 1));
+    tables += "}\n{\\*\\listoverridetable";
+    for (size_t index = 1; index <= lists.size(); ++index) {
+        const QByteArray id = decimal(int64_t(index));
+        tables += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + '}';
+    }
+    return tables + "}\n";
+}
+
+// A list item names its list and level; its number follows as text for readers that know no lists.
+QByteArray RtfWriter::listWords(const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    if (list == nullptr) return {};
+    // A numbered heading's style gives its numbering too; RTF paragraphs repeat their style's words.
+    m_lists.numberedByStyle(block);
+    const WrittenNumberings::Reference reference = m_lists.referenceOf(*list);
+    const WrittenNumbering& written = m_lists.numberings()[std::size_t(reference.number - 1)];
+    return "\\ls" + decimal(reference.number) + "\\ilvl" + decimal(reference.level) +
+           levelIndent(written, std::size_t(reference.level));
+}
+
+// The bullet or label a list item shows, for readers that know no lists.
+QByteArray RtfWriter::itemText(const QTextBlock& block) const {
+    const QTextList& list = *block.textList();
+    const ListKind& kind = ListKindOf(list.format().style());
+    if (kind.bullet != 0 && list.format().style() != QTextListFormat::ListStyleUndefined) {
+        return escaped(QString(QChar(kind.bullet)));
+    }
+    const auto label = m_labels.find(block.position());
+    return escaped(label != m_labels.end() ? label->second : list.itemText(block));
+}
+
+// Every paragraph ends with its mark, the last one too, as word processors write them.
+void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
+    m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + headingWords(block) +
+              alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + ' ';
+    if (block.textList() != nullptr) m_body += "{\\listtext\\pard\\plain " + itemText(block) + "\\tab}";
+    for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment());
+    closeLink();
+    m_body += "\\par\n";
+}
+
+void RtfWriter::fragment(const QTextFragment& fragment) {
+    const QTextCharFormat format = fragment.charFormat();
+    if (linkKeyOf(format) != m_openLink) {
+        closeLink();
+        openLink(format);
+    }
+    if (format.isImageFormat()) {
+        for (int count = 0; count < fragment.length(); ++count) picture(format.toImageFormat());
+        return;
+    }
+    const QByteArray marks = marksOf(WrittenCharFormat(format, m_source.parts.zoom));
+    m_body += '{' + marks + (marks.isEmpty() ? "" : " ") + escaped(fragment.text()) + '}';
+}
+
+// A hyperlink field: its instruction names the target, its result holds the runs.
+void RtfWriter::openLink(const QTextCharFormat& format) {
+    m_openLink = linkKeyOf(format);
+    if (m_openLink.isEmpty()) return;
+    m_body += "{\\field{\\*\\fldinst HYPERLINK " + escaped(quotedArgument(linkTargetOf(format))) + "}{\\fldrslt ";
+}
+
+void RtfWriter::closeLink() {
+    if (!m_openLink.isEmpty()) m_body += "}}";
+    m_openLink.clear();
+}
+
+QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
+    QByteArray marks;
+    if (format.fontWeight() > QFont::Medium) marks += "\\b";
+    if (format.fontItalic()) marks += "\\i";
+    if (format.fontUnderline()) marks += "\\ul";
+    if (format.fontStrikeOut()) marks += "\\strike";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) marks += "\\super";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) marks += "\\sub";
+    const QString family = format.fontFamilies().toStringList().value(0);
+    if (!family.isEmpty()) marks += "\\f" + QByteArray::number(fontIndex(family));
+    if (format.hasProperty(QTextFormat::FontPointSize) && format.fontPointSize() > 0) {
+        marks += "\\fs" + QByteArray::number(std::max(2, int(std::lround(format.fontPointSize() * 2))));
+    }
+    if (format.foreground().style() != Qt::NoBrush) {
+        marks += "\\cf" + QByteArray::number(colourIndex(format.foreground().color()));
+    }
+    if (format.background().style() != Qt::NoBrush) {
+        marks += "\\highlight" + QByteArray::number(colourIndex(format.background().color()));
+    }
+    return marks;
+}
+
+// A PNG picture at the size the text shows it, which RTF gives in twips.
+QByteArray pictureGroup(const QImage& image, QSizeF size) {
+    const QByteArray png = PngOf(image);
+    if (png.isEmpty()) return {};
+    QByteArray group = "{\\pict\\pngblip\\picw" + decimal(image.width()) + "\\pich" + decimal(image.height()) +
+                       "\\picwgoal" + twips(size.width()) + "\\pichgoal" + twips(size.height()) + '\n';
+    const QByteArray hex = png.toHex();
+    for (qsizetype at = 0; at < hex.size(); at += kHexLine) group += hex.mid(at, kHexLine) + '\n';
+    return group + '}';
+}
+
+// A floating picture is a picture shape at the left or right of the column,
+// the text wrapped round it on both sides at its distances; readers that
+// know no shapes show its result, the picture in the line.
+QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFormat::Position placement, int shape,
+                           const std::array<int32_t, 4>& distances) {
+    const auto units = [&distances](size_t side) { return decimal(distances[side] * kEnglishUnitsPerTwip); };
+    const auto property = [](const char* name, const QByteArray& value) {
+        return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
+    };
+    return "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright" + twips(size.width()) + "\\shpbottom" +
+           twips(size.height()) + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr2\\shpwrk0"
+           "\\shpfblwtxt0\\shpz" + decimal(shape) + "\\shplid" + decimal(1025 + shape) + '\n' +
+           property("shapeType", "75") + property("posh", placement == QTextFrameFormat::FloatRight ? "3" : "1") +
+           property("posrelh", "2") + property("posv", "0") + property("posrelv", "2") +
+           property("dxWrapDistLeft", units(0)) + property("dyWrapDistTop", units(1)) +
+           property("dxWrapDistRight", units(2)) + property("dyWrapDistBottom", units(3)) +
+           property("pib", picture) + "}{\\shprslt " + picture + "}}";
+}
+
+void RtfWriter::picture(const QTextImageFormat& format) {
+    const QImage image = pictureOf(*m_text, format.name());
+    if (image.isNull()) return;
+    const QSizeF size(format.width() > 0 ? format.width() : image.width(),
+                      format.height() > 0 ? format.height() : image.height());
+    const QByteArray picture = pictureGroup(image, size);
+    if (picture.isEmpty()) return;
+    const QTextFrameFormat::Position placement = PlacementOfPicture(*m_text, format);
+    m_body += placement == QTextFrameFormat::InFlow
+                  ? picture
+                  : floatingPicture(picture, size, placement, m_shapes++, PictureDistances(format));
+}
+
+int RtfWriter::fontIndex(const QString& family) {
+    const auto found = std::find(m_fonts.begin(), m_fonts.end(), family);
+    if (found != m_fonts.end()) return int(found - m_fonts.begin());
+    m_fonts.push_back(family);
+    return int(m_fonts.size()) - 1;
+}
+
+// A cell's shading: the background it shows.
+QByteArray RtfWriter::cellShading(const QTextCharFormat& format) {
+    if (format.background().style() == Qt::NoBrush) return {};
+    return "\\clcbpat" + decimal(colourIndex(format.background().color()));
+}
+
+// Entry 0 of the table is the automatic colour: ours count from 1.
+int RtfWriter::colourIndex(const QColor& colour) {
+    const QColor opaque = colour.toRgb();
+    const auto found = std::find(m_colours.begin(), m_colours.end(), opaque);
+    if (found != m_colours.end()) return int(found - m_colours.begin()) + 1;
+    m_colours.push_back(opaque);
+    return int(m_colours.size());
+}
+
+} // namespace
+} // namespace rtf_writer
+
+DocumentFileStatus WriteRtf(const FormatSource& source, QByteArray& bytes) {
+    bytes = rtf_writer::RtfWriter(source).write();
+    return DocumentStatusOf(0);
+}
+
+} // namespace documents

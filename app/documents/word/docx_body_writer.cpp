@@ -1,0 +1,385 @@
+// Writing a text as WordprocessingML's main part or as a header or footer
+// part: each block a paragraph with its alignment, spacing, indents and list, each fragment a
+// run with its marks, links as hyperlinks to the targets other programs
+// follow, pictures as PNG files in their line or floating, tables with their
+// column widths, lines and merged cells, and the main part's section: the
+// first section's page and its headers and footers. Text frames give their
+// paragraphs.
+
+#include "app/documents/word/docx_body.h"
+
+#include "app/base/twips.h"
+#include "app/documents/document_page_html.h"
+#include "app/documents/word/docx_formatting.h"
+#include "app/documents/word/docx_numbering.h"
+#include "app/documents/word/docx_pictures.h"
+#include "app/documents/word/docx_xml.h"
+#include "app/documents/lists/heading_numbering.h"
+#include "app/documents/heading_styles.h"
+#include "app/documents/link_exchange.h"
+#include "app/documents/marked_fields.h"
+#include "app/documents/pictures/picture_placement.h"
+#include "app/documents/table_padding.h"
+#include "app/documents/table_widths.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace documents::docx {
+namespace docx_body_writer {
+
+// A character XML 1.0 cannot hold, or one that stands for an object (a picture).
+bool isLeftOut(QChar c) {
+    return (c.unicode() < 0x20 && c != u'\t') || c == QChar::ObjectReplacementCharacter || c.unicode() == 0xFFFE ||
+           c.unicode() == 0xFFFF;
+}
+
+FieldAttributes fieldOf(const QTextCharFormat& format) {
+    return {format.stringProperty(kFieldDataProperty), format.intProperty(kFieldTypeProperty),
+            format.intProperty(kFieldEditProperty)};
+}
+
+// A picture resource as Qt may hold it: an image, a pixmap or a file's bytes.
+QImage pictureOf(const QVariant& resource) {
+    if (resource.canConvert<QImage>()) return resource.value<QImage>();
+    if (resource.canConvert<QPixmap>()) return resource.value<QPixmap>().toImage();
+    return QImage::fromData(resource.toByteArray());
+}
+
+// The size the picture is shown at: the format's, else the picture's own
+// (one side given scales the other with it).
+QSizeF shownSize(const QTextImageFormat& format, const QImage& image) {
+    QSizeF size = image.size();
+    if (format.width() > 0 && format.height() > 0) return {format.width(), format.height()};
+    if (format.width() > 0) return size.scaled(format.width(), 1e9, Qt::KeepAspectRatio);
+    if (format.height() > 0) return size.scaled(1e9, format.height(), Qt::KeepAspectRatio);
+    return size;
+}
+
+bool hasFixedColumns(const QTextTableFormat& format, int columns) {
+    const QList<QTextLength> widths = format.columnWidthConstraints();
+    const auto fixed = [](const QTextLength& width) { return width.type() == QTextLength::FixedLength; };
+    return widths.size() >= columns && std::all_of(widths.begin(), widths.begin() + columns, fixed);
+}
+
+// Eighths of a point of a line the width of the pixels, at least the thinnest Word draws.
+constexpr double kEighthPointsPerPixel = 6;
+constexpr int kThinnestLine = 2;
+
+class BodyWriter {
+public:
+    BodyWriter(DocxBody& body, const QTextDocument& text, const DocumentParts& parts, DocxListWriter& lists)
+        : m_body(body), m_text(text), m_xml(&body.xml), m_textWidth(TextTwipsOf(parts.sections.front().page)),
+          m_zoom(parts.zoom), m_lists(lists) {}
+
+    void writeMain(const DocumentParts& parts, const std::vector<EdgeReference>& edges) {
+        startPart("document");
+        StartWordElement(m_xml, "body");
+        writeFlow(m_text.rootFrame()->begin());
+        writeSection(parts, edges);
+        m_xml.writeEndElement();
+        m_xml.writeEndElement();
+        m_xml.writeEndDocument();
+    }
+
+    void writeEdge(bool footer) {
+        startPart(footer ? "ftr" : "hdr");
+        writeFlow(m_text.rootFrame()->begin());
+        m_xml.writeEndDocument();
+    }
+
+private:
+    void startPart(const char* root) {
+        m_xml.writeStartDocument(QStringLiteral("1.0"), true);
+        m_xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
+        m_xml.writeNamespace(QLatin1String(kRelationshipNamespace), QStringLiteral("r"));
+        DeclareDrawingNamespaces(m_xml);
+        StartWordElement(m_xml, root);
+    }
+
+    void writeFlow(QTextFrame::iterator it) {
+        for (; !it.atEnd(); ++it) {
+            if (const QTextTable* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+                writeTable(*table);
+            } else if (const QTextFrame* frame = it.currentFrame()) {
+                writeFlow(frame->begin());
+            } else if (it.currentBlock().isValid() && !IsHiddenBeforeTable(it)) {
+                writeParagraph(it.currentBlock());
+            }
+        }
+    }
+
+    // A numbered heading's indents are its numbering level's, which its style names.
+    static QTextBlockFormat withoutHeadingLabelRoom(const QTextBlock& block) {
+        QTextBlockFormat format = block.blockFormat();
+        if (!HeadingLabelOffset(block)) return format;
+        format.clearProperty(QTextFormat::BlockLeftMargin);
+        format.clearProperty(QTextFormat::TextIndent);
+        return format;
+    }
+
+    // A heading refers to its level's paragraph style, a list item to its
+    // list's level, which indents it, unless the heading's style gives its
+    // numbering; the paragraph's own tab stops, spacing and indents follow.
+    void writeParagraph(const QTextBlock& block) {
+        StartWordElement(m_xml, "p");
+        const QTextBlockFormat format = block.blockFormat();
+        const QString justification = JustificationOf(format.alignment());
+        const bool aligned = format.hasProperty(QTextFormat::BlockAlignment) && !justification.isEmpty();
+        const int heading = std::min(format.headingLevel(), kWrittenHeadingLevels);
+        StartWordElement(m_xml, "pPr");
+        if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
+        if (block.textList() != nullptr && !m_lists.numberedByStyle(block)) {
+            WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
+        }
+        WriteParagraphLayout(m_xml, withoutHeadingLabelRoom(block));
+        if (aligned) WriteWordValue(m_xml, "jc", justification);
+        m_xml.writeEndElement();
+        for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());
+        closeLink();
+        m_xml.writeEndElement();
+    }
+
+    // A marked field's fragments go into one hyperlink.
+    void writeFragment(const QTextFragment& fragment) {
+        const QTextCharFormat format = fragment.charFormat();
+        const int field = format.intProperty(kFieldIdProperty);
+        if (field != m_openField) {
+            closeLink();
+            if (field != 0) openLink(field, format);
+        }
+        if (format.isImageFormat()) {
+            for (int i = 0; i < fragment.length(); ++i) writePicture(format.toImageFormat());
+        } else {
+            writeRun(fragment.text(), format);
+        }
+    }
+
+    // A picture the text does not hold is left out.
+    void writePicture(const QTextImageFormat& format) {
+        const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
+        if (image.isNull()) return;
+        const QSizeF size = shownSize(format, image);
+        const QTextFrameFormat::Position placement = PlacementOfPicture(m_text, format);
+        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), size, placement,
+                                     PictureDistances(format), columnOffset(placement, size.width())};
+        m_body.pictures.push_back(PngOf(image));
+        StartWordElement(m_xml, "r");
+        WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
+        m_xml.writeEndElement();
+    }
+
+    // Where the pane shows a float: at the column's left edge, or at its right one.
+    double columnOffset(QTextFrameFormat::Position placement, double width) const {
+        if (placement != QTextFrameFormat::FloatRight) return 0;
+        return std::max(0.0, double(m_textWidth) / shell::TwipsPerPixel - width);
+    }
+
+    // A field that other programs cannot follow goes as its runs alone.
+    void openLink(int field, const QTextCharFormat& format) {
+        m_openField = field;
+        const QString target = LinkTargetOfField(fieldOf(format));
+        m_linkOpen = !target.isEmpty();
+        if (!m_linkOpen) return;
+        StartWordElement(m_xml, "hyperlink");
+        m_xml.writeAttribute(QLatin1String(kRelationshipNamespace), QLatin1String("id"),
+                             LinkRelationshipId(m_body.linkTargets.size()));
+        m_body.linkTargets.push_back(target);
+    }
+
+    void closeLink() {
+        if (m_linkOpen) m_xml.writeEndElement();
+        m_openField = 0;
+        m_linkOpen = false;
+    }
+
+    // Tabs and line breaks are elements of their own between the texts.
+    void writeRun(const QString& text, const QTextCharFormat& format) {
+        StartWordElement(m_xml, "r");
+        WriteRunProperties(m_xml, WrittenCharFormat(format, m_zoom));
+        QString piece;
+        for (const QChar c : text) {
+            if (c == u'\t' || c == QChar::LineSeparator) {
+                writeText(piece);
+                m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String(c == u'\t' ? "tab" : "br"));
+            } else if (!isLeftOut(c)) {
+                piece += c;
+            }
+        }
+        writeText(piece);
+        m_xml.writeEndElement();
+    }
+
+    void writeText(QString& text) {
+        if (text.isEmpty()) return;
+        StartWordElement(m_xml, "t");
+        m_xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        m_xml.writeCharacters(text);
+        m_xml.writeEndElement();
+        text.clear();
+    }
+
+    // The grid's columns in twips, each cell as wide as the columns it
+    // spans, laid out as given; its grid lines as its border.
+    void writeTable(const QTextTable& table) {
+        const std::vector<int32_t> columns = TableColumnTwips(table.format(), table.columns(), m_textWidth);
+        StartWordElement(m_xml, "tbl");
+        writeTableProperties(table, std::accumulate(columns.begin(), columns.end(), 0));
+        StartWordElement(m_xml, "tblGrid");
+        for (const int32_t column : columns) {
+            m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("gridCol"));
+            writeTwips("w", column);
+        }
+        m_xml.writeEndElement();
+        for (int row = 0; row < table.rows(); ++row) writeRow(table, row, columns);
+        m_xml.writeEndElement();
+    }
+
+    // A table as wide as a share of the text keeps that share (in fiftieths
+    // of a per cent), unless its columns all have widths of their own.
+    void writeTableProperties(const QTextTable& table, int32_t twips) {
+        StartWordElement(m_xml, "tblPr");
+        const QTextLength width = table.format().width();
+        const bool share =
+            width.type() == QTextLength::PercentageLength && !hasFixedColumns(table.format(), table.columns());
+        writeWidth("tblW", share ? int32_t(std::lround(width.rawValue() * 50)) : twips, share);
+        if (ShowsCellLines(table.format())) writeTableBorders(table.format().border());
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblLayout"));
+        WriteWordAttribute(m_xml, "type", QStringLiteral("fixed"));
+        writeCellMargins("tblCellMar", TablePadding(table.format()));
+        m_xml.writeEndElement();
+    }
+
+    void writeCellMargins(const char* element, const CellPadding& padding) {
+        StartWordElement(m_xml, element);
+        writeWidth("top", padding.top, false);
+        writeWidth("left", padding.left, false);
+        writeWidth("bottom", padding.bottom, false);
+        writeWidth("right", padding.right, false);
+        m_xml.writeEndElement();
+    }
+
+
+    void writeWidth(const char* element, int32_t width, bool share) {
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String(element));
+        writeTwips("w", width);
+        WriteWordAttribute(m_xml, "type", share ? QStringLiteral("pct") : QStringLiteral("dxa"));
+    }
+
+    void writeTableBorders(double pixels) {
+        const int eighths = std::max(kThinnestLine, int(std::lround(pixels * kEighthPointsPerPixel)));
+        StartWordElement(m_xml, "tblBorders");
+        for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+            WriteWordValue(m_xml, side, QStringLiteral("single"));
+            WriteWordAttribute(m_xml, "sz", QString::number(eighths));
+        }
+        m_xml.writeEndElement();
+    }
+
+    void writeRow(const QTextTable& table, int row, const std::vector<int32_t>& columns) {
+        StartWordElement(m_xml, "tr");
+        for (int column = 0; column < table.columns();) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            const int span = std::clamp(cell.columnSpan(), 1, table.columns() - column);
+            writeCell(cell, row, std::accumulate(columns.begin() + column, columns.begin() + column + span, 0),
+                      table.format());
+            column += span;
+        }
+        m_xml.writeEndElement();
+    }
+
+    // A cell merged down from a row above is written in each of its rows,
+    // empty after the first. Its margins are written where they are not its table's.
+    void writeCell(const QTextTableCell& cell, int row, int32_t width, const QTextTableFormat& table) {
+        StartWordElement(m_xml, "tc");
+        const bool first = cell.row() == row;
+        StartWordElement(m_xml, "tcPr");
+        writeWidth("tcW", width, false);
+        if (cell.columnSpan() > 1) WriteWordValue(m_xml, "gridSpan", QString::number(cell.columnSpan()));
+        if (cell.rowSpan() > 1 && first) WriteWordValue(m_xml, "vMerge", QStringLiteral("restart"));
+        if (!first) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("vMerge"));
+        const QBrush shading = cell.format().background();
+        if (shading.style() != Qt::NoBrush) WriteShading(m_xml, shading.color());
+        const CellPadding padding = PaddingOfCell(cell, table);
+        if (padding != TablePadding(table)) writeCellMargins("tcMar", padding);
+        m_xml.writeEndElement();
+        if (first) {
+            writeFlow(cell.begin());
+        } else {
+            m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("p"));
+        }
+        m_xml.writeEndElement();
+    }
+
+    void writeTwips(const char* name, int32_t twips) { WriteWordAttribute(m_xml, name, QString::number(twips)); }
+
+    // The headers' and footers' references come first, the first page's own mark last.
+    void writeSection(const DocumentParts& parts, const std::vector<EdgeReference>& edges) {
+        const SectionPage& page = parts.sections.front().page;
+        StartWordElement(m_xml, "sectPr");
+        bool firstPageOwn = false;
+        for (const EdgeReference& edge : edges) {
+            m_xml.writeEmptyElement(QLatin1String(kWordNamespace),
+                                    QLatin1String(edge.footer ? "footerReference" : "headerReference"));
+            WriteWordAttribute(m_xml, "type", edge.firstPage ? QStringLiteral("first") : QStringLiteral("default"));
+            m_xml.writeAttribute(QLatin1String(kRelationshipNamespace), QLatin1String("id"), edge.relationshipId);
+            firstPageOwn = firstPageOwn || edge.firstPage;
+        }
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("pgSz"));
+        const bool landscape = page.orientation == 1;
+        writeTwips("w", landscape ? page.height : page.width);
+        writeTwips("h", landscape ? page.width : page.height);
+        if (landscape) WriteWordAttribute(m_xml, "orient", QStringLiteral("landscape"));
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("pgMar"));
+        writeTwips("top", page.topMargin);
+        writeTwips("right", page.rightMargin);
+        writeTwips("bottom", page.bottomMargin);
+        writeTwips("left", page.leftMargin);
+        writeTwips("header", parts.headerDistance);
+        writeTwips("footer", parts.footerDistance);
+        writeTwips("gutter", 0);
+        if (firstPageOwn) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("titlePg"));
+        m_xml.writeEndElement();
+    }
+
+    DocxBody& m_body;
+    const QTextDocument& m_text;
+    QXmlStreamWriter m_xml;
+    int32_t m_textWidth;
+    int32_t m_zoom;
+    DocxListWriter& m_lists;
+    int m_openField = 0;
+    bool m_linkOpen = false;
+};
+
+} // namespace docx_body_writer
+
+QString LinkRelationshipId(size_t index) { return QStringLiteral("rIdLink%1").arg(index + 1); }
+
+QString PictureRelationshipId(size_t index) { return QStringLiteral("rIdPicture%1").arg(index + 1); }
+
+DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts, const std::vector<EdgeReference>& edges,
+                       DocxListWriter& lists) {
+    DocxBody body;
+    docx_body_writer::BodyWriter(body, text, parts, lists).writeMain(parts, edges);
+    return body;
+}
+
+DocxBody WriteDocxEdgePart(const QTextDocument& text, bool footer, const DocumentParts& parts, DocxListWriter& lists) {
+    DocxBody body;
+    docx_body_writer::BodyWriter(body, text, parts, lists).writeEdge(footer);
+    return body;
+}
+
+} // namespace documents::docx

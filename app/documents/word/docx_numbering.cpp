@@ -1,0 +1,349 @@
+// Reading the numbering part: the abstract definitions' levels first, then
+// the instances that use them with their overrides. Each level keeps its
+// number format, label text, start, restart and indent; instances that start
+// none of their levels anew count on with their definition's other
+// instances, as Word counts them. Writing one: a definition and an instance
+// for each numbering of the text.
+
+#include "app/documents/word/docx_numbering.h"
+
+#include "app/documents/word/docx_styles.h"
+#include "app/documents/word/docx_xml.h"
+
+#include <QTextList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <cstdlib>
+
+namespace documents::docx {
+namespace docx_numbering {
+
+using Levels = DocxNumbering::Levels;
+using Level = DocxNumbering::Level;
+
+// The widest page Word lays out, 22 inches in twips: no indent lies further either way.
+constexpr int32_t kMostIndentTwips = 22 * 1440;
+// Start values past this are no list's, and a level's text is its number's parts or its bullet.
+constexpr int kMostStart = 32767;
+constexpr qsizetype kMostLevelText = 64;
+
+std::optional<int> levelOf(const QString& value) {
+    bool number = false;
+    const int level = value.toInt(&number);
+    if (!number || level < 0 || level >= kMostListLevels) return std::nullopt;
+    return level;
+}
+
+std::optional<int> numberOf(const QString& value, int low, int high) {
+    bool number = false;
+    const int read = value.toInt(&number);
+    if (!number) return std::nullopt;
+    return std::clamp(read, low, high);
+}
+
+// The first line's hanging of a w:ind element, a first-line indent as a negative hanging.
+int32_t readHanging(const QXmlStreamReader& xml) {
+    const QString hanging = WordAttribute(xml, "hanging");
+    const int32_t twips = numberOf(hanging.isEmpty() ? WordAttribute(xml, "firstLine") : hanging,
+                                   -kMostIndentTwips, kMostIndentTwips).value_or(0);
+    return hanging.isEmpty() ? -twips : twips;
+}
+
+// A level's paragraph properties: its text indent and hanging.
+void readLevelIndent(QXmlStreamReader& xml, Level& level) {
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "ind")) {
+            level.hanging = readHanging(xml);
+            level.indent = ReadTextIndent(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
+LabelFollower followerOf(const QString& value) {
+    if (value == QLatin1String("space")) return LabelFollower::Space;
+    if (value == QLatin1String("nothing")) return LabelFollower::Nothing;
+    return LabelFollower::Tab;
+}
+
+// One child of a w:lvl element.
+void readLevelPart(QXmlStreamReader& xml, Level& level) {
+    ListLevelLabel& label = level.label;
+    if (IsWordElement(xml, "pPr")) {
+        readLevelIndent(xml, level);
+        return;
+    }
+    if (IsWordElement(xml, "numFmt")) label.numberFormat = WordAttribute(xml, "val");
+    if (IsWordElement(xml, "lvlText")) label.text = WordAttribute(xml, "val").left(kMostLevelText);
+    if (IsWordElement(xml, "start")) label.start = numberOf(WordAttribute(xml, "val"), 0, kMostStart).value_or(1);
+    if (IsWordElement(xml, "lvlRestart")) {
+        label.restartAfter = numberOf(WordAttribute(xml, "val"), 0, kMostListLevels).value_or(-1);
+    }
+    if (IsWordElement(xml, "isLgl")) label.legal = IsToggledOn(xml);
+    if (IsWordElement(xml, "pStyle")) level.style = WordAttribute(xml, "val");
+    if (IsWordElement(xml, "suff")) level.follower = followerOf(WordAttribute(xml, "val"));
+    xml.skipCurrentElement();
+}
+
+// A w:lvl element, over what the level held; a level that names no number format shows bullets.
+void readLevel(QXmlStreamReader& xml, Levels& levels) {
+    const std::optional<int> number = levelOf(WordAttribute(xml, "ilvl"));
+    Level level;
+    level.label.numberFormat = QStringLiteral("bullet");
+    while (xml.readNextStartElement()) readLevelPart(xml, level);
+    if (!number) return;
+    level.defined = true;
+    levels[std::size_t(*number)] = level;
+}
+
+Levels readAbstract(QXmlStreamReader& xml) {
+    Levels levels;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "lvl")) {
+            readLevel(xml, levels);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return levels;
+}
+
+// An instance: its definition, and the levels it overrides (a new start, or a whole level).
+struct InstanceDefinition {
+    QString definition;
+    std::map<int, std::optional<int>> starts;
+    Levels own;
+};
+
+void readOverride(QXmlStreamReader& xml, InstanceDefinition& instance) {
+    const std::optional<int> level = levelOf(WordAttribute(xml, "ilvl"));
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "startOverride") && level) {
+            instance.starts[*level] = numberOf(WordAttribute(xml, "val"), 0, kMostStart);
+            xml.skipCurrentElement();
+        } else if (IsWordElement(xml, "lvl")) {
+            readLevel(xml, instance.own);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
+InstanceDefinition readInstance(QXmlStreamReader& xml) {
+    InstanceDefinition instance;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "abstractNumId")) {
+            instance.definition = WordAttribute(xml, "val");
+            xml.skipCurrentElement();
+        } else if (IsWordElement(xml, "lvlOverride")) {
+            readOverride(xml, instance);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return instance;
+}
+
+// The instance's levels: its definition's, with its own over them.
+DocxNumbering::Instance instanceOf(const QString& source, const QString& id, const InstanceDefinition& read,
+                                   const Levels& definition) {
+    DocxNumbering::Instance instance{source + QStringLiteral(" num ") + id, definition};
+    bool restarts = false;
+    for (int level = 0; level < kMostListLevels; ++level) {
+        Level& own = instance.levels[std::size_t(level)];
+        if (read.own[std::size_t(level)].defined) {
+            own = read.own[std::size_t(level)];
+            restarts = true;
+        }
+        const auto start = read.starts.find(level);
+        if (start == read.starts.end()) continue;
+        if (start->second) own.label.start = *start->second;
+        restarts = true;
+    }
+    if (!restarts) instance.identity = source + QStringLiteral(" definition ") + read.definition;
+    return instance;
+}
+
+constexpr std::array<const char*, 3> kFollowerNames{"tab", "space", "nothing"};
+
+// A list level's indent: its depth's; a heading level's own, a first-line indent as a negative hanging.
+void writeLevelIndent(QXmlStreamWriter& xml, const WrittenNumbering& written, int level) {
+    const std::optional<HeadingLabelIndent>& heading = written.headingIndents[std::size_t(level)];
+    const int32_t left = heading ? heading->leftTwips : ListLevelIndentTwips(written.depths[std::size_t(level)]);
+    const int32_t hanging = heading ? heading->hangingTwips : kListHangingTwips;
+    StartWordElement(xml, "pPr");
+    StartWordElement(xml, "ind");
+    WriteWordAttribute(xml, "left", QString::number(left));
+    WriteWordAttribute(xml, hanging < 0 ? "firstLine" : "hanging", QString::number(std::abs(hanging)));
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+// Word writes a level's bullet in the lvlText; a number level's text names
+// its numbers. A level that numbers a heading style names it.
+void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int level) {
+    const ListLevelLabel& label = written.numbering.levels[std::size_t(level)];
+    const std::optional<HeadingLabelIndent>& heading = written.headingIndents[std::size_t(level)];
+    StartWordElement(xml, "lvl");
+    WriteWordAttribute(xml, "ilvl", QString::number(level));
+    WriteWordValue(xml, "start", QString::number(label.start));
+    WriteWordValue(xml, "numFmt", label.numberFormat);
+    if (label.restartAfter >= 0) WriteWordValue(xml, "lvlRestart", QString::number(label.restartAfter));
+    if (const int style = written.headingStyles[std::size_t(level)]; style > 0) {
+        WriteWordValue(xml, "pStyle", HeadingStyleId(style));
+    }
+    if (label.legal) {
+        StartWordElement(xml, "isLgl");
+        xml.writeEndElement();
+    }
+    if (heading) WriteWordValue(xml, "suff", QLatin1String(kFollowerNames[std::size_t(heading->follower)]));
+    WriteWordValue(xml, "lvlText", label.text);
+    WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
+    writeLevelIndent(xml, written, level);
+    xml.writeEndElement();
+}
+
+} // namespace docx_numbering
+
+ListReference ReadListReference(QXmlStreamReader& xml) {
+    ListReference reference;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "numId")) reference.instance = WordAttribute(xml, "val");
+        if (IsWordElement(xml, "ilvl")) {
+            reference.level = docx_numbering::levelOf(WordAttribute(xml, "val")).value_or(0);
+            reference.levelGiven = true;
+        }
+        xml.skipCurrentElement();
+    }
+    return reference;
+}
+
+std::optional<int32_t> ReadTextIndent(QXmlStreamReader& xml) {
+    QString value = WordAttribute(xml, "left");
+    if (value.isEmpty()) value = WordAttribute(xml, "start");
+    xml.skipCurrentElement();
+    bool number = false;
+    const int64_t twips = value.toLongLong(&number);
+    if (!number) return std::nullopt;
+    using docx_numbering::kMostIndentTwips;
+    return static_cast<int32_t>(std::clamp<int64_t>(twips, -kMostIndentTwips, kMostIndentTwips));
+}
+
+void WriteListReference(QXmlStreamWriter& xml, const ListReference& reference) {
+    StartWordElement(xml, "numPr");
+    WriteWordValue(xml, "ilvl", QString::number(reference.level));
+    WriteWordValue(xml, "numId", reference.instance);
+    xml.writeEndElement();
+}
+
+const DocxNumbering::Level* DocxNumbering::levelOf(const ListReference& reference) const {
+    const auto instance = m_instances.find(reference.instance);
+    if (instance == m_instances.end()) return nullptr;
+    const Level& level = instance->second.levels[std::size_t(std::clamp(reference.level, 0, kMostListLevels - 1))];
+    return level.defined ? &level : nullptr;
+}
+
+std::optional<QTextListFormat> DocxNumbering::listFormat(const ListReference& reference) const {
+    const Level* level = levelOf(reference);
+    if (level == nullptr) return std::nullopt;
+    if (level->label.numberFormat == QLatin1String("none") && level->label.text.isEmpty()) return std::nullopt;
+    const Instance& instance = m_instances.at(reference.instance);
+    ListNumbering numbering;
+    numbering.identity = instance.identity;
+    for (int each = 0; each < kMostListLevels; ++each) {
+        numbering.levels[std::size_t(each)] = instance.levels[std::size_t(each)].label;
+    }
+    return LabelledListFormat(numbering, reference.level);
+}
+
+std::optional<int32_t> DocxNumbering::indentOf(const ListReference& reference) const {
+    const Level* level = levelOf(reference);
+    return level == nullptr ? std::nullopt : level->indent;
+}
+
+HeadingLabelIndent DocxNumbering::headingIndentOf(const ListReference& reference,
+                                                  std::optional<int32_t> ownIndent) const {
+    const Level* level = levelOf(reference);
+    if (level == nullptr) return {ownIndent.value_or(0)};
+    return {ownIndent.value_or(level->indent.value_or(0)), level->hanging, level->follower};
+}
+
+std::optional<int> DocxNumbering::levelOfStyle(const QString& instance, const QString& style) const {
+    const auto found = m_instances.find(instance);
+    if (found == m_instances.end() || style.isEmpty()) return std::nullopt;
+    const Levels& levels = found->second.levels;
+    const auto* level = std::find_if(levels.begin(), levels.end(),
+                                     [&style](const Level& each) { return each.defined && each.style == style; });
+    if (level == levels.end()) return std::nullopt;
+    return int(level - levels.begin());
+}
+
+DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
+    QXmlStreamReader xml(bytes);
+    if (!OpenRootElement(xml) || !IsWordElement(xml, "numbering")) return {};
+    std::map<QString, docx_numbering::Levels> definitions;
+    std::map<QString, docx_numbering::InstanceDefinition> instances;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "abstractNum")) {
+            const QString id = WordAttribute(xml, "abstractNumId");
+            definitions[id] = docx_numbering::readAbstract(xml);
+        } else if (IsWordElement(xml, "num")) {
+            const QString id = WordAttribute(xml, "numId");
+            instances[id] = docx_numbering::readInstance(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    DocxNumbering numbering;
+    if (xml.hasError()) return numbering;
+    const QString source = NewNumberingSource();
+    for (const auto& [instance, read] : instances) {
+        const auto levels = definitions.find(read.definition);
+        if (instance == "0" || levels == definitions.end()) continue;
+        numbering.m_instances[instance] = docx_numbering::instanceOf(source, instance, read, levels->second);
+    }
+    return numbering;
+}
+
+ListReference DocxListWriter::referenceOf(const QTextList& list) {
+    const WrittenNumberings::Reference reference = m_numberings.referenceOf(list);
+    return {QString::number(reference.number), reference.level, true};
+}
+
+HeadingStyleLists DocxListWriter::headingStyleLists() const {
+    HeadingStyleLists lists;
+    for (std::size_t level = 0; level < lists.size(); ++level) {
+        if (const auto& style = m_numberings.styleReferences()[level]) {
+            lists[level] = ListReference{QString::number(style->number), style->level, true};
+        }
+    }
+    return lists;
+}
+
+// Word wants every definition before the first instance.
+QByteArray DocxListWriter::numberingPart() const {
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
+    StartWordElement(xml, "numbering");
+    const std::vector<WrittenNumbering>& numberings = m_numberings.numberings();
+    for (size_t index = 0; index < numberings.size(); ++index) {
+        StartWordElement(xml, "abstractNum");
+        WriteWordAttribute(xml, "abstractNumId", QString::number(index + 1));
+        for (int level = 0; level < kMostListLevels; ++level) docx_numbering::writeLevel(xml, numberings[index], level);
+        xml.writeEndElement();
+    }
+    for (size_t index = 0; index < numberings.size(); ++index) {
+        StartWordElement(xml, "num");
+        WriteWordAttribute(xml, "numId", QString::number(index + 1));
+        WriteWordValue(xml, "abstractNumId", QString::number(index + 1));
+        xml.writeEndElement();
+    }
+    xml.writeEndDocument();
+    return bytes;
+}
+
+} // namespace documents::docx

@@ -1,0 +1,140 @@
+// Walking VML shapes without recursion: the style of the shape being read,
+// its wrap, picture and text box, each shape's kept apart by its depth.
+
+#include "app/documents/word/docx_vml.h"
+
+#include "app/documents/word/docx_xml.h"
+
+#include <QStringList>
+#include <QTextFrame>
+#include <array>
+#include <utility>
+#include <algorithm>
+
+namespace documents::docx {
+namespace docx_vml {
+
+constexpr auto kVmlNamespace = "urn:schemas-microsoft-com:vml";
+constexpr auto kWordVmlNamespace = "urn:schemas-microsoft-com:office:word";
+// Word's largest shape, 22 inches, in pixels.
+constexpr double kMostPixels = 22 * 96;
+
+bool isVml(const QXmlStreamReader& xml, const char* name) {
+    return xml.namespaceUri() == QLatin1String(kVmlNamespace) && xml.name() == QLatin1String(name);
+}
+
+// A CSS length of a VML style in pixels at 96 dots per inch; 0 for none.
+double pixelsOfLength(QString length) {
+    length = length.trimmed();
+    static const std::array<std::pair<const char*, double>, 6> kUnits{
+        {{"pt", 96.0 / 72}, {"in", 96.0}, {"cm", 96 / 2.54}, {"mm", 96 / 25.4}, {"px", 1.0}, {"pc", 16.0}}};
+    double scale = 96.0 / 72 / 20;  // a bare number: twentieths of a point (EMU-free VML writers use twips)
+    for (const auto& [unit, factor] : kUnits) {
+        if (length.endsWith(QLatin1String(unit))) {
+            length.chop(2);
+            scale = factor;
+            break;
+        }
+    }
+    bool number = false;
+    const double value = length.toDouble(&number);
+    return number ? std::clamp(value * scale, 0.0, kMostPixels) : 0;
+}
+
+// The shape being read: what its style and wrap say, and its pictures and
+// text frames, placed once its wrap, which may follow them, is known.
+struct Shape {
+    int depth = 0;
+    DrawingPicture frame;
+    bool wrapped = false;
+    bool right = false;
+    std::vector<size_t> pictures;
+    std::vector<QTextFrame*> boxes;
+};
+
+Shape shapeOf(const QXmlStreamReader& xml, int depth) {
+    Shape shape;
+    shape.depth = depth;
+    double width = 0;
+    double height = 0;
+    const QStringList rules = xml.attributes().value(QLatin1String("style")).toString().split(u';');
+    for (const QString& rule : rules) {
+        const QString name = rule.section(u':', 0, 0).trimmed();
+        const QString value = rule.section(u':', 1).trimmed();
+        if (name == QLatin1String("width")) width = pixelsOfLength(value);
+        if (name == QLatin1String("height")) height = pixelsOfLength(value);
+        if (name == QLatin1String("mso-position-horizontal")) shape.right = value == QLatin1String("right");
+    }
+    shape.frame.size = QSizeF(width, height);
+    return shape;
+}
+
+QTextFrameFormat::Position placementOf(const Shape& shape) {
+    if (!shape.wrapped) return QTextFrameFormat::InFlow;
+    return shape.right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+}
+
+void placeShape(const Shape& shape, VmlRead& read) {
+    for (const size_t picture : shape.pictures) read.pictures[picture].placement = placementOf(shape);
+    for (QTextFrame* box : shape.boxes) {
+        QTextFrameFormat format = box->frameFormat();
+        format.setPosition(placementOf(shape));
+        box->setFrameFormat(format);
+    }
+}
+
+bool isShape(const QXmlStreamReader& xml) {
+    for (const char* name : {"shape", "rect", "roundrect", "oval", "image"}) {
+        if (isVml(xml, name)) return true;
+    }
+    return false;
+}
+
+} // namespace docx_vml
+
+using namespace docx_vml;
+
+VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
+    VmlRead read;
+    std::vector<Shape> shapes;
+    for (int open = 1; open > 0 && !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (!shapes.empty() && shapes.back().depth == open) {
+                placeShape(shapes.back(), read);
+                shapes.pop_back();
+            }
+            --open;
+        }
+        if (token != QXmlStreamReader::StartElement) continue;
+        ++open;
+        if (isShape(xml)) shapes.push_back(shapeOf(xml, open));
+        if (shapes.empty()) continue;
+        Shape& shape = shapes.back();
+        if (xml.namespaceUri() == QLatin1String(kWordVmlNamespace) && xml.name() == QLatin1String("wrap")) {
+            const QStringView type = xml.attributes().value(QLatin1String("type"));
+            shape.wrapped = type == QLatin1String("square") || type == QLatin1String("tight") ||
+                            type == QLatin1String("through");
+        }
+        if (isVml(xml, "imagedata")) {
+            DrawingPicture picture = shape.frame;
+            picture.relationshipId = RelationshipAttribute(xml, "id");
+            if (picture.relationshipId.isEmpty()) picture.relationshipId = RelationshipAttribute(xml, "pict");
+            if (!picture.relationshipId.isEmpty()) {
+                shape.pictures.push_back(read.pictures.size());
+                read.pictures.push_back(picture);
+            }
+        }
+        if (IsWordElement(xml, "txbxContent")) {
+            read.textBox = true;
+            if (textBoxes) {
+                if (QTextFrame* box = textBoxes(shape.frame)) shape.boxes.push_back(box);
+                // The text box's reader read its end too.
+                --open;
+            }
+        }
+    }
+    return read;
+}
+
+} // namespace documents::docx
