@@ -9,8 +9,11 @@
 #include "platform/text/leading_number.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -97,6 +100,12 @@ IniValue ReadINIValue(const QString& file, const QString& section, const QString
 
 QString ReadFixedINIText(const QString& file, const QString& section, const QString& key) {
     return storedValue(file, section, key, kFixedIniValueLength);
+}
+
+bool INIKeyExists(const QString& file, const QString& section, const QString& key) {
+    const std::vector<std::string> keys = platform::ini::keyNames(localPath(file), section.toStdString());
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](const std::string& held) { return QString::fromStdString(held).compare(key, Qt::CaseInsensitive) == 0; });
 }
 
 bool WriteINIValue(const QString& file, const QString& section, const QString& key, const QString& value) {

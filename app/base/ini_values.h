@@ -55,6 +55,9 @@ bool IsNumericText(const QString& text);
 // The value of key in section, at most 254 characters; "" when absent.
 QString ReadFixedINIText(const QString& file, const QString& section, const QString& key);
 
+// Whether the file holds the key in the section now.
+bool INIKeyExists(const QString& file, const QString& section, const QString& key);
+
 // Writes one key, creating the file or section when missing; false when the
 // file cannot be written.
 bool WriteINIValue(const QString& file, const QString& section, const QString& key, const QString& value);

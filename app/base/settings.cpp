@@ -6,6 +6,7 @@
 
 #include "app/base/color_schemes.h"
 #include "app/base/global_tables.h"
+#include "app/base/ini_values.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/settings_keys.h"
@@ -13,10 +14,13 @@
 #include "app/base/tool_windows.h"
 #include "tr10.h"
 
+#include <QLatin1Char>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <variant>
 
 namespace shell {
@@ -413,12 +417,28 @@ const SettingKey& settingKey(const KeyName& name) {
     return *found;
 }
 
+QString readName(const char* section, const char* key) {
+    return QString::fromUtf8(section) + QLatin1Char('/') + QString::fromUtf8(key);
+}
+
 void readSettingKey(const SettingKey& key, const ScreenTwips& screen) {
     if (key.reader == Reader::RecentPaths) {
         readFixedKey(filePath(key.file), key.section, key.rule, placeOf(key.target));
     } else {
         readKey(filePath(key.file), key.section, key.rule, placeOf(key.target), screen);
     }
+    Program().Settings.asRead[readName(key.section, key.rule.key)] =
+        ReadFixedINIText(filePath(key.file), QString::fromUtf8(key.section), QString::fromUtf8(key.rule.key));
+}
+
+bool changedSinceRead(const SettingKey& key) {
+    const std::map<QString, QString>& asRead = Program().Settings.asRead;
+    const auto read = asRead.find(readName(key.section, key.rule.key));
+    return read == asRead.end() || read->second != storedText(placeOf(key.target));
+}
+
+bool fileHolds(const SettingKey& key) {
+    return INIKeyExists(filePath(key.file), QString::fromUtf8(key.section), QString::fromUtf8(key.rule.key));
 }
 
 void readKeysOf(Reader reader, const ScreenTwips& screen) {
@@ -447,7 +467,10 @@ void ReadDocumentViewModes() {
 }
 
 void SaveSettings() {
-    for (const KeyName& name : kWriteOrder) SaveSetting(name.section, name.key);
+    for (const KeyName& name : kWriteOrder) {
+        const SettingKey& key = settingKey(name);
+        if (changedSinceRead(key) || !fileHolds(key)) SaveSetting(name.section, name.key);
+    }
 }
 
 void SaveSetting(const char* section, const char* key) {

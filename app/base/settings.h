@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 
 namespace shell {
 
@@ -64,6 +65,9 @@ struct ProgramSettings {
 
     // The recent-diagram list, most recent first.
     std::array<QString, 4> recentDiagrams;
+
+    // Each key's text as its file held it when it was read, by "section/key".
+    std::map<QString, QString> asRead;
 };
 
 // LoadSettings, then LoadRecentPaths.
@@ -84,7 +88,10 @@ void ReadDocumentViewModes();
 
 // Writes every setting back except the ones that are only read, plus the
 // last diagram's path and the document view modes. A file that cannot be
-// written is left alone.
+// written is left alone. A key whose value this copy of the program would
+// write as the file held it when it was read stays as the file holds it now,
+// so that what another running copy wrote meanwhile survives; a key the file
+// lacks is written all the same.
 void SaveSettings();
 
 // Writes one key of the settings from where the program keeps its value, at

@@ -67,6 +67,13 @@ bool store(const ValueRef& place, const IniValue& value) {
                       place);
 }
 
+IniValue limitedDefault(const KeyRule& rule, const ScreenTwips& screen) {
+    return LimitINIValue(rule.defaultValue.value(screen), valueTypeOf(rule.form), rule.minimum.value(screen),
+                         rule.maximum.value(screen));
+}
+
+} // namespace
+
 QString storedText(const ValueRef& place) {
     return std::visit(Overloaded{
                           [](const int32_t* source) { return QString::number(*source); },
@@ -78,13 +85,6 @@ QString storedText(const ValueRef& place) {
                       },
                       place);
 }
-
-IniValue limitedDefault(const KeyRule& rule, const ScreenTwips& screen) {
-    return LimitINIValue(rule.defaultValue.value(screen), valueTypeOf(rule.form), rule.minimum.value(screen),
-                         rule.maximum.value(screen));
-}
-
-} // namespace
 
 IniValue Bound::value(const ScreenTwips& screen) const {
     return std::visit(Overloaded{

@@ -85,8 +85,11 @@ void readKey(const QString& file, const QString& section, const KeyRule& rule, c
 // empty becomes the value, else the default does.
 void readFixedKey(const QString& file, const QString& section, const KeyRule& rule, const ValueRef& value);
 
-// Writes the value under the key, spelt as given: numbers in their shortest
-// exact form, booleans as "True" or "False".
+// The value as writeKey spells it: numbers in their shortest exact form,
+// booleans as "True" or "False".
+QString storedText(const ValueRef& place);
+
+// Writes the value under the key, spelt as storedText spells it.
 void writeKey(const QString& file, const QString& section, const char* key, const ValueRef& value);
 
 } // namespace shell::settings

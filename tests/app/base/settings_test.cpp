@@ -3,12 +3,16 @@
 #include "app/base/application_folders.h"
 #include "app/base/color_schemes.h"
 #include "app/base/global_tables.h"
+#include "app/base/ini_values.h"
 #include "app/base/program_state.h"
 #include "tests/app/base/scheme_fixture.h"
+#include "tests/support/qstring_printer.h"
+#include "platform/ini/ini.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QStringList>
 #include <cstring>
 #include <filesystem>
@@ -282,6 +286,40 @@ TEST_F(SettingsTest, SavedSettingsLoadAndSaveAgainUnchanged) {
     }
     EXPECT_EQ(changed, QStringList{"Hue Level=20 -> Hue Level=300"});
     EXPECT_EQ(readBytes(generalIni), savedGeneral);
+}
+
+// Another running copy writes the settings file after this copy read it:
+// this copy's exit writes only what it changed itself, so the other copy's
+// keys survive unless this copy changed the same key, and keys the file
+// lacks are written all the same.
+TEST_F(SettingsTest, TheExitWritesOnlyWhatThisCopyChangedOverTheFileAsItIsThen) {
+    writeBytes(folder.file("Trellisande Schemes.dat"), schemeBytes({traditional, schemeRecord("Dark")}));
+    LoadAllSettings(kSmallScreen);
+    SaveSettings();
+    resetProgram();
+    LoadAllSettings(kSmallScreen);
+
+    const QString main = q(mainIni);
+    ASSERT_TRUE(WriteINIValue(main, "Color Scheme", "Name", "Dark"));
+    ASSERT_TRUE(WriteINIValue(main, "Settings", "Hue Level", "99"));
+    ASSERT_TRUE(WriteINIValue(main, "Screen", "Split Type", "0"));
+    ASSERT_TRUE(platform::ini::deleteKey(mainIni, "Log", "Max Lines"));
+    settings().hueLevel = 120;
+    SaveSettings();
+
+    const struct {
+        const char* section;
+        const char* key;
+        const char* held;
+    } keys[] = {
+        {"Color Scheme", "Name", "Dark"},  // changed by the other copy alone
+        {"Screen", "Split Type", "0"},     // likewise
+        {"Settings", "Hue Level", "120"},  // changed by both: this copy's value
+        {"Log", "Max Lines", "5000"},      // missing from the file: written
+    };
+    for (const auto& key : keys) {
+        EXPECT_EQ(ReadFixedINIText(main, key.section, key.key), key.held) << key.section << "/" << key.key;
+    }
 }
 
 TEST_F(SettingsTest, WritesInItsOwnOrderAndNeverTheReadOnlyKeys) {
