@@ -31,6 +31,9 @@ frmDocumentParagraph::frmDocumentParagraph(QTextEdit& control, int32_t rulerUnit
     for (size_t i = 0; i < txtIndent.size(); ++i) {
         txtIndent[i] = AddMeasure(QStringLiteral("txtIndent(%1)").arg(i), indents[i], paragraph_dialog::kMostIndent);
     }
+    // A negative first line hangs the first line out to the left of the
+    // paragraph's other lines, as a list item's label does.
+    txtIndent[2]->setMinimum(-txtIndent[2]->maximum());
     const char* spacings[] = {"Spacing before:", "Spacing after:"};
     for (size_t i = 0; i < txtSpacing.size(); ++i) {
         txtSpacing[i] = AddRow(QStringLiteral("txtSpacing(%1)").arg(i), spacings[i], new QSpinBox);

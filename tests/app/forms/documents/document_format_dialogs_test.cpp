@@ -150,6 +150,26 @@ const FormatCase kCases[] = {
          EXPECT_DOUBLE_EQ(two.lineHeight(), 150);
          EXPECT_DOUBLE_EQ(blockAt(control, 0).leftMargin(), 0) << "the paragraph before";
      }},
+    {"a hanging indent",
+     [](DocumentTextControl& control) {
+         control.setPlainText("one");
+         QTextBlockFormat format;
+         format.setLeftMargin(36);  // three eighths of an inch
+         format.setTextIndent(-36);
+         control.textCursor().mergeBlockFormat(format);
+     },
+     &DocumentTextControl::ShowParagraphDialog,
+     as<documents::frmDocumentParagraph>([](documents::frmDocumentParagraph& dialog) {
+         EXPECT_NEAR(dialog.txtIndent[2]->value(), -0.375, 0.01) << "the first line shown hanging, to two decimals";
+     }),
+     as<documents::frmDocumentParagraph>([](documents::frmDocumentParagraph& dialog) {
+         dialog.txtIndent[0]->setValue(0.5);
+         dialog.txtIndent[2]->setValue(-0.5);
+     }),
+     [](DocumentTextControl& control) {
+         EXPECT_DOUBLE_EQ(blockAt(control, 0).leftMargin(), 48);
+         EXPECT_DOUBLE_EQ(blockAt(control, 0).textIndent(), -48);
+     }},
     {"paragraph in centimetres",
      [](DocumentTextControl& control) {
          control.setPlainText("one");
