@@ -17,18 +17,18 @@ constexpr int32_t kBackColourSwatch = 1;
 
 int32_t colourRef(const QColor& colour) { return colour.red() | (colour.green() << 8) | (colour.blue() << 16); }
 
+} // namespace document_colours
+
+using namespace document_colours;
+
 // The colour dialog of the seam, or the system's.
-std::optional<int32_t> chooseColour(int32_t preset, QWidget* owner) {
+std::optional<int32_t> ChooseDocumentColour(int32_t preset, QWidget* owner) {
     const auto& seam = shell::Program().seams.PickColour;
     if (seam) return seam(preset, owner);
     const QColor chosen = QColorDialog::getColor(shell::QtColour(preset), owner);
     if (!chosen.isValid()) return std::nullopt;
     return colourRef(chosen);
 }
-
-} // namespace document_colours
-
-using namespace document_colours;
 
 void ShowDocumentColours(int32_t documentKind) {
     DocumentPaneWindow* window = shell::Program().windows.DocumentPanes;
@@ -47,7 +47,7 @@ void PickDocumentColour(int32_t, int32_t which) {
     const bool text = which == 1;
     const int32_t current = text ? control->TextColour() : control->TextBackColour();
     const std::optional<int32_t> chosen =
-        chooseColour(current < 0 ? 0 : current, shell::Program().windows.DocumentPanes->Owner());
+        ChooseDocumentColour(current < 0 ? 0 : current, shell::Program().windows.DocumentPanes->Owner());
     if (!chosen || *chosen < 0) return;
     if (*chosen == current) return;
     if (text) {

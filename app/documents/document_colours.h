@@ -3,8 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+class QWidget;
 
 namespace documents {
+
+// The colour dialog over the owner, preset with the colour reference; the
+// colour chosen, nothing when cancelled.
+std::optional<int32_t> ChooseDocumentColour(int32_t preset, QWidget* owner);
 
 // Paints swatch 0 with the document's text colour and swatch 1 with its
 // background colour; an unset colour paints the skin's first colour. A kind

@@ -3,6 +3,7 @@
 
 #include "app/documents/document_text_control.h"
 
+#include "app/documents/cell_shading.h"
 #include "app/documents/document_pages.h"
 #include "app/documents/pictures/picture_placement.h"
 
@@ -10,10 +11,12 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextTableCell>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace documents {
 namespace {
@@ -88,7 +91,12 @@ void DocumentTextControl::SetSelection(int32_t start, int32_t length) {
 
 int32_t DocumentTextControl::TextColour() const { return commonColour(textCursor(), QTextFormat::ForegroundBrush); }
 
-int32_t DocumentTextControl::TextBackColour() const { return commonColour(textCursor(), QTextFormat::BackgroundBrush); }
+// A selection across table cells shows and sets the cells' shading.
+int32_t DocumentTextControl::TextBackColour() const {
+    const std::vector<QTextTableCell> cells = SelectedCells(textCursor());
+    if (!cells.empty()) return CommonShading(cells).value_or(kNoColour);
+    return commonColour(textCursor(), QTextFormat::BackgroundBrush);
+}
 
 // A negative colour takes the colour off, so the text shows in the default one.
 void DocumentTextControl::SetTextColour(int32_t colour) {
@@ -100,6 +108,14 @@ void DocumentTextControl::SetTextColour(int32_t colour) {
 
 void DocumentTextControl::SetTextBackColour(int32_t colour) {
     if (colour > kLargestColour) return;
+    const std::vector<QTextTableCell> cells = SelectedCells(textCursor());
+    if (!cells.empty()) {
+        QTextCursor edit = textCursor();
+        edit.beginEditBlock();
+        ShadeCells(cells, colour < 0 ? kNoColour : colour);
+        edit.endEditBlock();
+        return;
+    }
     QTextCharFormat format;
     format.setBackground(colour < 0 ? QBrush() : QBrush(colourOfRef(colour)));
     mergeCurrentCharFormat(format);

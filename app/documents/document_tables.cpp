@@ -4,13 +4,16 @@
 #include "app/documents/document_text_control.h"
 
 #include "app/base/twips.h"
+#include "app/documents/cell_shading.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTextTableCell>
 #include <algorithm>
+#include <vector>
 
 namespace documents {
 namespace document_tables {
@@ -71,7 +74,10 @@ std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() con
     attributes.gridLines = ShowsCellLines(format);
     const qreal width = format.border() > 0 ? format.border() : tables::kGridLinePixels;
     attributes.borderWidth = width / tables::kPixelsPerPoint;
-    attributes.cellPadding = TablePadding(format);
+    const std::vector<QTextTableCell> selected = SelectedCells(textCursor());
+    attributes.selectedCells = !selected.empty();
+    attributes.cellPadding = selected.empty() ? TablePadding(format) : PaddingOfCell(selected.front(), format);
+    attributes.shading = CommonShading(selected.empty() ? CellsOfTable(textCursor()) : selected);
     attributes.cellSpacing = tables::tableTwips(format.cellSpacing());
     const QList<QTextLength> widths = format.columnWidthConstraints();
     for (int column = 0; column < table->columns(); ++column) {
@@ -80,11 +86,14 @@ std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() con
     return attributes;
 }
 
-// One undo step gives the table and its cells their attributes back.
+// One undo step gives the table and its cells their attributes back: the
+// padding and the shading go to the selected cells when a selection spans
+// cells, else to the whole table.
 void DocumentTextControl::SetTableAttributesAtCaret(const TableAttributes& attributes) {
     QTextCursor cursor = textCursor();
     QTextTable* table = cursor.currentTable();
     if (table == nullptr) return;
+    const std::vector<QTextTableCell> selected = attributes.selectedCells ? SelectedCells(cursor) : CellsOfTable(cursor);
     cursor.beginEditBlock();
     QTextTableFormat format = table->format();
     SetCellLines(format, attributes.gridLines && attributes.borderWidth > 0,
@@ -97,7 +106,13 @@ void DocumentTextControl::SetTableAttributesAtCaret(const TableAttributes& attri
     }
     format.setColumnWidthConstraints(widths);
     table->setFormat(format);
-    ChangeTablePadding(*table, tables::nonNegative(attributes.cellPadding));
+    const CellPadding padding = tables::nonNegative(attributes.cellPadding);
+    if (attributes.selectedCells) {
+        for (QTextTableCell cell : selected) SetPaddingOfCell(cell, padding, table->format());
+    } else {
+        ChangeTablePadding(*table, padding);
+    }
+    if (attributes.shading) ShadeCells(selected, *attributes.shading);
     cursor.endEditBlock();
 }
 

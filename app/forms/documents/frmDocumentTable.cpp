@@ -4,12 +4,19 @@
 
 #include "app/forms/documents/frmDocumentTable.h"
 
+#include "app/base/skins.h"
+#include "app/documents/document_colours.h"
 #include "app/forms/documents/ruler_measure.h"
 
 #include <QCheckBox>
-#include <QString>
+#include <QColor>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QIcon>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+#include <algorithm>
 
 namespace documents {
 namespace table_dialog {
@@ -33,10 +40,15 @@ void frmDocumentTable::buildRows() {
     txtBorder->setRange(0, table_dialog::kMostBorder);
     txtBorder->setSingleStep(0.75);
     txtBorder->setSuffix(" pt");
-    const char* sides[] = {"Cell padding top:", "Cell padding left:", "Cell padding bottom:", "Cell padding right:"};
+    const QString cells = m_table.selectedCells ? QStringLiteral("Selected cells'") : QStringLiteral("Cell");
+    const char* sides[] = {"top", "left", "bottom", "right"};
     for (size_t side = 0; side < txtPadding.size(); ++side) {
-        txtPadding[side] = AddMeasure(QStringLiteral("txtPadding(%1)").arg(side), sides[side], table_dialog::kMostSpace);
+        txtPadding[side] = AddMeasure(QStringLiteral("txtPadding(%1)").arg(side),
+                                      QStringLiteral("%1 padding %2:").arg(cells, sides[side]), table_dialog::kMostSpace);
     }
+    cmdShading = AddRow("cmdShading", m_table.selectedCells ? "Selected cells' shading:" : "Cell shading:",
+                        new QPushButton);
+    cmdNoShading = AddButtonRow("cmdNoShading", "No Shading");
     txtSpacing = AddMeasure("txtSpacing", "Cell spacing:", table_dialog::kMostSpace);
     cboColumn = AddRow("cboColumn", "Column:", new QComboBox);
     txtColumnWidth = AddMeasure("txtColumnWidth", "Width (0 automatic):", table_dialog::kMostColumn);
@@ -50,6 +62,13 @@ void frmDocumentTable::preset() {
         txtPadding[side]->setTwips(std::array{padding.top, padding.left, padding.bottom, padding.right}[side]);
     }
     txtSpacing->setTwips(m_table.cellSpacing);
+    showShading();
+    connect(cmdShading, &QPushButton::clicked, this, [this] {
+        if (const auto chosen = ChooseDocumentColour(std::max(m_table.shading.value_or(0), 0), this)) {
+            chooseShading(*chosen);
+        }
+    });
+    connect(cmdNoShading, &QPushButton::clicked, this, [this] { chooseShading(kNoColour); });
     for (size_t column = 0; column < m_table.columnWidths.size(); ++column) {
         cboColumn->addItem(QStringLiteral("Column %1").arg(column + 1));
     }
@@ -65,6 +84,31 @@ void frmDocumentTable::showColumn(int index) {
     if (index >= 0) txtColumnWidth->setTwips(m_table.columnWidths[static_cast<size_t>(index)]);
 }
 
+// The shading button names the colour and shows it; "Mixed" where the cells differ.
+void frmDocumentTable::showShading() {
+    if (!m_table.shading) {
+        cmdShading->setText(QStringLiteral("Mixed"));
+        cmdShading->setIcon(QIcon());
+        return;
+    }
+    if (*m_table.shading == kNoColour) {
+        cmdShading->setText(QStringLiteral("None"));
+        cmdShading->setIcon(QIcon());
+        return;
+    }
+    const QColor colour = shell::QtColour(*m_table.shading);
+    QPixmap swatch(16, 16);
+    swatch.fill(colour);
+    cmdShading->setIcon(QIcon(swatch));
+    cmdShading->setText(colour.name(QColor::HexRgb).toUpper());
+}
+
+void frmDocumentTable::chooseShading(int32_t colour) {
+    m_table.shading = colour;
+    m_shadingChosen = true;
+    showShading();
+}
+
 bool frmDocumentTable::Apply() {
     showColumn(m_shownColumn);
     m_table.gridLines = chkGridLines->isChecked();
@@ -72,6 +116,7 @@ bool frmDocumentTable::Apply() {
     m_table.cellPadding = {txtPadding[0]->twips(), txtPadding[1]->twips(), txtPadding[2]->twips(),
                            txtPadding[3]->twips()};
     m_table.cellSpacing = txtSpacing->twips();
+    if (!m_shadingChosen) m_table.shading.reset();
     m_control.SetTableAttributesAtCaret(m_table);
     return true;
 }

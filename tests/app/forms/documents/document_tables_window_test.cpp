@@ -2,6 +2,9 @@
 // inserting a table at the caret, splitting a table, and the attributes
 // dialog of the table at the caret.
 
+#include "app/base/program_state.h"
+#include "app/documents/cell_shading.h"
+#include "app/documents/table_padding.h"
 #include "app/forms/documents/frmDocumentTable.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
 #include "app/forms/documents/ruler_measure.h"
@@ -26,6 +29,9 @@ namespace {
 constexpr int32_t kTableWindowCommand = 1211;
 constexpr int32_t kSplitBelowCommand = 1227;
 constexpr int32_t kTableAttributesCommand = 1236;
+constexpr int32_t kBackgroundColourCommand = 1198;
+constexpr int32_t kPaleBlue = 0x00F0E0C8;
+constexpr int32_t kPaleGreen = 0x00C8F0C8;
 
 struct TableSize {
     int rows;
@@ -55,6 +61,16 @@ protected:
         QTextTable* table = document().textCursor().insertTable(rows, 2);
         document().setTextCursor(table->cellAt(0, 0).firstCursorPosition());
         return *table;
+    }
+    // Selects the cells of the column, as a drag down it does.
+    void selectColumn(const QTextTable& table, int column) const {
+        QTextCursor cursor = table.cellAt(0, column).firstCursorPosition();
+        cursor.setPosition(table.cellAt(table.rows() - 1, column).lastCursorPosition().position(),
+                           QTextCursor::KeepAnchor);
+        document().setTextCursor(cursor);
+    }
+    static documents::CellPadding paddingOf(const QTextTable& table, int row, int column) {
+        return documents::PaddingOfCell(table.cellAt(row, column), table.format());
     }
 };
 
@@ -157,6 +173,54 @@ TEST_F(DocumentTablesWindowTest, TheAttributesDialogChangesTheTableAtTheCaret) {
     choose(kTableAttributesCommand);
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(m_messages.requests()[0].text, "Place the caret in a table to set its attributes.");
+}
+
+// With cells selected, the dialog pads and shades those cells alone, and the
+// Background Color command shades them rather than colouring their text.
+TEST_F(DocumentTablesWindowTest, SelectedCellsTakeTheirOwnPaddingAndShading) {
+    shell::Program().seams.PickColour = [](int32_t, QWidget*) -> std::optional<int32_t> { return kPaleBlue; };
+    QTextTable& table = insertTable(2);
+    for (int cell = 0; cell < 4; ++cell) table.cellAt(cell / 2, cell % 2).firstCursorPosition().insertText("ab");
+    const documents::CellPadding tablePadding = paddingOf(table, 0, 0);
+    selectColumn(table, 1);
+    testing_support::WhileShown<documents::frmDocumentTable>(
+        [this] { choose(kTableAttributesCommand); },
+        [](documents::frmDocumentTable& dialog) {
+            EXPECT_EQ(dialog.cmdShading->text(), "None");
+            for (documents::RulerMeasureBox* side : dialog.txtPadding) side->setTwips(200);
+            dialog.cmdShading->click();
+            dialog.cmdOk->click();
+        });
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(paddingOf(table, row, 1), (documents::CellPadding{200, 200, 200, 200})) << "row " << row;
+        EXPECT_EQ(documents::CellShading(table.cellAt(row, 1)), kPaleBlue) << "row " << row;
+        EXPECT_EQ(paddingOf(table, row, 0), tablePadding) << "row " << row << ", not selected";
+        EXPECT_EQ(documents::CellShading(table.cellAt(row, 0)), documents::kNoColour) << "row " << row;
+    }
+
+    shell::Program().seams.PickColour = [](int32_t, QWidget*) -> std::optional<int32_t> { return kPaleGreen; };
+    selectColumn(table, 0);
+    choose(kBackgroundColourCommand);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(documents::CellShading(table.cellAt(row, 0)), kPaleGreen) << "row " << row;
+        EXPECT_EQ(documents::CellShading(table.cellAt(row, 1)), kPaleBlue) << "row " << row;
+    }
+    QTextCursor letter = table.cellAt(0, 0).firstCursorPosition();
+    letter.movePosition(QTextCursor::NextCharacter);
+    EXPECT_FALSE(letter.charFormat().hasProperty(QTextFormat::BackgroundBrush)) << "the text keeps its own background";
+
+    // The caret alone: the dialog shades every cell, "Mixed" until then.
+    document().setTextCursor(table.cellAt(0, 0).firstCursorPosition());
+    testing_support::WhileShown<documents::frmDocumentTable>(
+        [this] { choose(kTableAttributesCommand); },
+        [](documents::frmDocumentTable& dialog) {
+            EXPECT_EQ(dialog.cmdShading->text(), "Mixed");
+            dialog.cmdNoShading->click();
+            dialog.cmdOk->click();
+        });
+    for (int cell = 0; cell < 4; ++cell) {
+        EXPECT_EQ(documents::CellShading(table.cellAt(cell / 2, cell % 2)), documents::kNoColour) << "cell " << cell;
+    }
 }
 
 } // namespace
