@@ -509,6 +509,8 @@ QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
     if (format.fontItalic()) marks += "\\i";
     if (format.fontUnderline()) marks += "\\ul";
     if (format.fontStrikeOut()) marks += "\\strike";
+    if (format.fontCapitalization() == QFont::AllUppercase) marks += "\\caps";
+    if (format.fontCapitalization() == QFont::SmallCaps) marks += "\\scaps";
     if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) marks += "\\super";
     if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) marks += "\\sub";
     const QString family = format.fontFamilies().toStringList().value(0);
