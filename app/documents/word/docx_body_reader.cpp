@@ -47,6 +47,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace documents::docx {
 namespace docx_body_reader {
@@ -279,7 +280,8 @@ private:
     }
 
     // Starts the paragraph over in the style (the default paragraph style for
-    // an id the part does not define), on the document's defaults, and
+    // an id the part does not define), on the document's defaults and, in a
+    // table, its table style's paragraph and run properties, and
     // returns the style's list. A heading style makes the paragraph a heading of its level.
     std::optional<ListReference> applyParagraphStyle(const QString& id) {
         const DocxStyles& styles = m_references.styles;
@@ -288,6 +290,10 @@ private:
         QTextBlockFormat format = styles.paragraphDefaults();
         m_paragraphMarks = styles.defaults();
         m_contextualSpacing = false;
+        if (const DocxStyle* table = m_tableStyles.empty() ? nullptr : m_tableStyles.back()) {
+            m_paragraphMarks.merge(table->characters);
+            format.merge(table->spacing);
+        }
         if (style != nullptr) {
             m_paragraphMarks.merge(style->characters);
             format.merge(style->spacing);
@@ -629,6 +635,7 @@ private:
         if (m_cells > kMostCells) return refuseAsTooLarge();
         QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
         m_previousParagraph.reset();
+        m_tableStyles.push_back(nullptr);
         VerticalMerges merges;
         TableWidths widths;
         TablePaddings paddings;
@@ -642,6 +649,7 @@ private:
                 readRowElement(*table, row, merges, paddings, depth);
             }
         }
+        m_tableStyles.pop_back();
         setWidths(*table, widths);
         PadCells(*table, paddings.cells);
         m_cursor = table->lastCursorPosition();
@@ -671,7 +679,10 @@ private:
         std::optional<bool> bordered;
         QTextTableFormat format = table.format();
         while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "tblStyle")) styled = true;
+            if (IsWordElement(m_xml, "tblStyle")) {
+                styled = true;
+                m_tableStyles.back() = m_references.styles.find(WordAttribute(m_xml, "val"));
+            }
             if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
             if (IsWordElement(m_xml, "tblBorders")) {
                 bordered = readBorders();
@@ -889,6 +900,8 @@ private:
         bool contextual = false;
     };
     std::optional<SpacedParagraph> m_previousParagraph;
+    // The style of each table being read, the innermost last; null for a table without one.
+    std::vector<const DocxStyle*> m_tableStyles;
     int m_pictureCount = 0;
     std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;

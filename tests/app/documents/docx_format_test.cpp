@@ -274,7 +274,8 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
 // and two styles based on each other.
 const char* const kWordStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
-<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault></w:docDefaults>
+<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="100"/></w:pPr></w:pPrDefault></w:docDefaults>
+<w:style w:type="table" w:styleId="Grid"><w:pPr><w:spacing w:after="0"/></w:pPr><w:rPr><w:sz w:val="18"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:rPr><w:rFonts w:ascii="Liberation Sans" w:hAnsi="Liberation Sans"/><w:sz w:val="22"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:pPr><w:keepNext/><w:jc w:val="center"/></w:pPr><w:rPr><w:b/><w:color w:val="2F5496"/><w:sz w:val="32"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="ListBullet"><w:name w:val="List Bullet"/><w:basedOn w:val="Normal"/><w:pPr><w:numPr><w:numId w:val="1"/></w:numPr></w:pPr></w:style>
@@ -626,11 +627,13 @@ TEST_F(DocxFile, RunsWithoutASizeOrFontOfTheirOwnTakeTheDocumentsDefaults) {
 // the part lacks, is in the default paragraph style (whatever its name); a
 // style not based on it takes the document's defaults alone; a basedOn
 // cycle ends; a character style takes what its own basedOn gives; a run's own
-// w:smallCaps w:val="0" undoes its style's. Contextual spacing drops the space
-// only between paragraphs of one style that ask for it, not across a table's edge.
+// w:smallCaps w:val="0" undoes its style's; a table's style comes under its
+// paragraphs' styles. Contextual spacing drops the space only between
+// paragraphs of one style that ask for it, not across a table's edge.
 const char* const kResolvedStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
-<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault></w:docDefaults>
+<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="100"/></w:pPr></w:pPrDefault></w:docDefaults>
+<w:style w:type="table" w:styleId="Grid"><w:pPr><w:spacing w:after="0"/></w:pPr><w:rPr><w:sz w:val="18"/></w:rPr></w:style>
 <w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont"><w:name w:val="Default Paragraph Font"/><w:rPr><w:sz w:val="8"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:default="1" w:styleId="Body"><w:name w:val="Body"/><w:rPr><w:sz w:val="24"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="Loop1"><w:basedOn w:val="Loop2"/><w:rPr><w:caps/></w:rPr></w:style>
@@ -648,7 +651,8 @@ const char* const kResolvedMainPart = R"(<?xml version="1.0" encoding="UTF-8" st
 <w:p><w:pPr><w:pStyle w:val="Tight"/></w:pPr><w:r><w:t>tight one</w:t></w:r></w:p>
 <w:p><w:pPr><w:pStyle w:val="Tight"/><w:contextualSpacing w:val="0"/></w:pPr><w:r><w:t>tight two</w:t></w:r></w:p>
 <w:p><w:pPr><w:pStyle w:val="Tight"/></w:pPr><w:r><w:t>tight three</w:t></w:r></w:p>
-<w:tbl><w:tblGrid><w:gridCol w:w="3000"/></w:tblGrid><w:tr><w:tc><w:p><w:pPr><w:pStyle w:val="Tight"/></w:pPr><w:r><w:t>tight cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>
+<w:tbl><w:tblPr><w:tblStyle w:val="Grid"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/></w:tblGrid><w:tr><w:tc><w:p><w:pPr><w:pStyle w:val="Tight"/></w:pPr><w:r><w:t>tight cell</w:t></w:r></w:p><w:p><w:r><w:t>plain cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>
+<w:p><w:r><w:t>after the table</w:t></w:r></w:p>
 <w:p><w:r><w:rPr><w:rStyle w:val="StrongEmphasis"/></w:rPr><w:t xml:space="preserve">strong run </w:t></w:r><w:r><w:rPr><w:rStyle w:val="StrongEmphasis"/><w:smallCaps w:val="0"/></w:rPr><w:t>not small</w:t></w:r></w:p>
 <w:sectPr/></w:body></w:document>)";
 
@@ -675,7 +679,8 @@ TEST_F(DocxFile, ParagraphsAndRunsTakeTheirStylesAsWordResolvesThem) {
     } runs[] = {
         {"without a style", 12, QFont::MixedCase}, {"missing style", 12, QFont::MixedCase},
         {"looped", 15, QFont::AllUppercase},       {"tight one", 11, QFont::MixedCase},
-        {"tight cell", 11, QFont::MixedCase},      {"strong run", 20, QFont::SmallCaps},
+        {"tight cell", 9, QFont::MixedCase},       {"plain cell", 12, QFont::MixedCase},
+        {"after the table", 12, QFont::MixedCase}, {"strong run", 20, QFont::SmallCaps},
         {"not small", 20, QFont::MixedCase},
     };
     for (const auto& run : runs) {
@@ -688,7 +693,8 @@ TEST_F(DocxFile, ParagraphsAndRunsTakeTheirStylesAsWordResolvesThem) {
         const char* paragraph;
         double before;  // twips
         double after;
-    } spacings[] = {{"tight one", 150, 0}, {"tight two", 150, 300}, {"tight three", 0, 300}, {"tight cell", 150, 300}};
+    } spacings[] = {{"tight one", 150, 0},  {"tight two", 150, 300},  {"tight three", 0, 300},
+                    {"tight cell", 150, 300}, {"plain cell", 0, 0}, {"after the table", 0, 100}};
     for (const auto& row : spacings) {
         SCOPED_TRACE(row.paragraph);
         const QTextBlockFormat format = text.find(row.paragraph).block().blockFormat();
