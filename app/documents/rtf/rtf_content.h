@@ -30,6 +30,8 @@ struct RtfCharacters {
     bool italic = false;
     bool underline = false;
     bool strike = false;
+    bool capitals = false;       // \caps
+    bool smallCapitals = false;  // \scaps
     int32_t font = -1;  // -1: the file's default font
     int32_t halfPoints = 24;
     int32_t colour = 0;  // 0: the automatic colour
@@ -102,14 +104,18 @@ struct RtfParagraph {
     RtfSpacing spacing;
     int32_t style = 0;          // \s: a paragraph style of the style sheet
     int32_t outlineLevel = -1;  // \outlinelevel from 0; -1 for none of its own
+    // \contextualspace: no space between it and a neighbour of the same style.
+    bool contextualSpacing = false;
     std::vector<RtfRun> runs;
     std::vector<RtfCellPlace> cells;
 };
 
-// A paragraph style of the file's style sheet: its name and outline level (-1 for none).
+// A paragraph style of the file's style sheet: its name, outline level (-1
+// for none) and the character marks its entry gives, over the defaults.
 struct RtfStyle {
     QString name;
     int32_t outlineLevel = -1;
+    RtfCharacters characters;
 };
 
 // A table's cell edges in twips from the row's left (\cellx), of its row

@@ -37,6 +37,7 @@ enum class Destination {
     LegacyList,
     LegacyText,
     StyleSheet,
+    DefaultCharacters,
     Shape,
     ShapeName,
     ShapeValue,
@@ -59,6 +60,7 @@ struct GroupState {
     QTextOption::TabType nextTab = QTextOption::LeftTab;  // the kind the next \tx sets
     int32_t style = 0;          // \s
     int32_t outlineLevel = -1;  // \outlinelevel
+    bool contextualSpacing = false;  // \contextualspace
     bool startsPicture = false;
     bool startsEdgePart = false;
     bool startsShape = false;
@@ -70,9 +72,11 @@ struct FlagWord {
     std::string_view word;
     bool RtfCharacters::*flag;
 };
-constexpr std::array<FlagWord, 12> kFlagWords{{{"b", &RtfCharacters::bold},
+constexpr std::array<FlagWord, 14> kFlagWords{{{"b", &RtfCharacters::bold},
                                                {"i", &RtfCharacters::italic},
                                                {"strike", &RtfCharacters::strike},
+                                               {"caps", &RtfCharacters::capitals},
+                                               {"scaps", &RtfCharacters::smallCapitals},
                                                {"ul", &RtfCharacters::underline},
                                                {"uld", &RtfCharacters::underline},
                                                {"uldb", &RtfCharacters::underline},
@@ -194,6 +198,22 @@ bool isOneOf(const Names& names, const QByteArray& word) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// A word that sets a character mark sets it in `characters`; false for any other word.
+bool characterWord(const RtfToken& token, RtfCharacters& characters) {
+    if (const FlagWord* flag = findRow(kFlagWords, token.word)) {
+        characters.*(flag->flag) = !token.hasParameter || token.parameter != 0;
+    } else if (const NumberWord* number = findRow(kNumberWords, token.word)) {
+        if (token.hasParameter) characters.*(number->number) = std::clamp(token.parameter, number->least, number->most);
+    } else if (token.word == "ulnone") {
+        characters.underline = false;
+    } else if (token.word == "super" || token.word == "sub" || token.word == "nosupersub") {
+        characters.raised = token.word == "super" ? 1 : token.word == "sub" ? -1 : 0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 class RtfParser {
 public:
     explicit RtfParser(const QByteArray& bytes) : m_tokens(bytes), m_tables(m_content.tables) {}
@@ -211,12 +231,15 @@ private:
     void listOverrideWord(const RtfToken& token);
     void legacyListWord(const RtfToken& token);
     void styleWord(const RtfToken& token);
+    void plainCharacters();
+    void styleCharacters();
     void styleName(QChar c);
     void symbol(char character);
     void character(QChar character);
     void endParagraph();
     void endCell(int32_t depth);
     void keepParagraphState(RtfParagraph& paragraph);
+    void spaceContextually();
     // The depth of the table the paragraph being read stands in; 0 outside tables.
     int32_t tableDepth() { return group().inTable ? std::max(group().nesting, 1) : 0; }
     void finishPicture();
@@ -256,6 +279,8 @@ private:
     // The style sheet's entry being read.
     int32_t m_styleNumber = 0;
     RtfStyle m_style;
+    // The marks \plain resets to: the file's defaults (\defchp), else 12 pt in the default font.
+    RtfCharacters m_defaultCharacters;
     int32_t m_charactersToSkip = 0;
     bool m_starred = false;
 };
@@ -384,6 +409,10 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         state.destination = name == "listtable" ? Destination::ListTable : Destination::ListOverrides;
     } else if (name == "stylesheet") {
         state.destination = Destination::StyleSheet;
+        m_style = {};
+        m_style.characters = m_defaultCharacters;
+    } else if (name == "defchp") {
+        state.destination = Destination::DefaultCharacters;
     } else if (name == "shp" && state.destination == Destination::Body && !m_pictures.inShape()) {
         state.startsShape = m_pictures.startShape();
     } else if (name == "shpinst") {
@@ -431,6 +460,9 @@ void RtfParser::word(const RtfToken& token) {
         return legacyListWord(token);
     case Destination::StyleSheet:
         return styleWord(token);
+    case Destination::DefaultCharacters:
+        characterWord(token, m_defaultCharacters);
+        return;
     case Destination::Shape:
         return m_pictures.shapeWord(token);
     case Destination::ShapeName:
@@ -458,13 +490,8 @@ void RtfParser::word(const RtfToken& token) {
 // Marks, paragraph ends and special characters; they count in the field
 // instruction as in the body, so that its state is the one its result continues.
 void RtfParser::bodyWord(const RtfToken& token) {
-    if (unicodeWord(token)) return;
-    RtfCharacters& characters = group().characters;
-    if (const FlagWord* flag = findRow(kFlagWords, token.word)) {
-        characters.*(flag->flag) = !token.hasParameter || token.parameter != 0;
-    } else if (const NumberWord* number = findRow(kNumberWords, token.word)) {
-        if (token.hasParameter) characters.*(number->number) = std::clamp(token.parameter, number->least, number->most);
-    } else if (const CharacterWord* special = findRow(kCharacterWords, token.word)) {
+    if (unicodeWord(token) || characterWord(token, group().characters)) return;
+    if (const CharacterWord* special = findRow(kCharacterWords, token.word)) {
         character(QChar(special->character));
     } else if (const AlignmentWord* alignment = findRow(kAlignmentWords, token.word)) {
         group().alignment = alignment->alignment;
@@ -483,14 +510,8 @@ void RtfParser::bodyWord(const RtfToken& token) {
         m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "intbl") {
         group().inTable = !token.hasParameter || token.parameter != 0;
-    } else if (token.word == "ulnone") {
-        characters.underline = false;
-    } else if (token.word == "super" || token.word == "sub" || token.word == "nosupersub") {
-        characters.raised = token.word == "super" ? 1 : token.word == "sub" ? -1 : 0;
     } else if (token.word == "plain") {
-        const QString link = characters.link;
-        characters = RtfCharacters();
-        characters.link = link;
+        plainCharacters();
     } else if (token.word == "pard") {
         group().alignment = Qt::AlignLeft;
         group().inTable = false;
@@ -502,8 +523,12 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().spacing = {};
         group().style = 0;
         group().outlineLevel = -1;
+        group().contextualSpacing = false;
+    } else if (token.word == "contextualspace") {
+        group().contextualSpacing = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "s" && token.hasParameter) {
         group().style = std::max(token.parameter, 0);
+        styleCharacters();
     } else if (token.word == "outlinelevel" && token.hasParameter) {
         group().outlineLevel = token.parameter >= 0 && token.parameter <= kMostOutlineLevel ? token.parameter : -1;
     } else if (token.word == "ls" && token.hasParameter) {
@@ -595,8 +620,28 @@ void RtfParser::listOverrideWord(const RtfToken& token) {
     }
 }
 
-// An entry of the style sheet: its number and outline level; its name ends at ';'.
+// \plain: the defaults' marks; a link's target stays, as the field's result goes on.
+void RtfParser::plainCharacters() {
+    RtfCharacters& characters = group().characters;
+    const QString link = characters.link;
+    characters = m_defaultCharacters;
+    characters.link = link;
+}
+
+// \s: the paragraph style's marks, which the paragraph's own words then change.
+void RtfParser::styleCharacters() {
+    const auto style = m_content.styles.find(group().style);
+    if (style == m_content.styles.end()) return;
+    RtfCharacters& characters = group().characters;
+    const QString link = characters.link;
+    characters = style->second.characters;
+    characters.link = link;
+}
+
+// An entry of the style sheet: its number, outline level and marks, over the
+// defaults; its name ends at ';'.
 void RtfParser::styleWord(const RtfToken& token) {
+    if (characterWord(token, m_style.characters)) return;
     if (token.word == "s" && token.hasParameter) m_styleNumber = std::max(token.parameter, 0);
     if (token.word == "outlinelevel" && token.hasParameter && token.parameter >= 0 &&
         token.parameter <= kMostOutlineLevel) {
@@ -613,6 +658,7 @@ void RtfParser::styleName(QChar c) {
     if (m_content.styles.size() < kMostStyles) m_content.styles[m_styleNumber] = m_style;
     m_styleNumber = 0;
     m_style = {};
+    m_style.characters = m_defaultCharacters;
 }
 
 void RtfParser::symbol(char symbol) {
@@ -658,6 +704,8 @@ void RtfParser::character(QChar c) {
         return m_pictures.nameCharacter(c);
     case Destination::StyleSheet:
         return styleName(c);
+    case Destination::DefaultCharacters:
+        return;
     case Destination::LevelText:
         if (m_levelKept && !m_listLevels.empty() && m_listLevels.back().text.size() < kMostLevelText) {
             m_listLevels.back().text.append(c);
@@ -686,6 +734,7 @@ void RtfParser::endParagraph() {
     RtfParagraph& paragraph = m_content.paragraphs.back();
     keepParagraphState(paragraph);
     m_tables.place(paragraph, tableDepth());
+    spaceContextually();
     m_content.paragraphs.emplace_back();
 }
 
@@ -693,6 +742,7 @@ void RtfParser::endCell(int32_t depth) {
     RtfParagraph& paragraph = m_content.paragraphs.back();
     keepParagraphState(paragraph);
     m_tables.place(paragraph, depth);
+    spaceContextually();
     m_tables.endCell(depth);
     m_content.paragraphs.emplace_back();
 }
@@ -708,6 +758,20 @@ void RtfParser::keepParagraphState(RtfParagraph& paragraph) {
     paragraph.spacing = group().spacing;
     paragraph.style = group().style;
     paragraph.outlineLevel = group().outlineLevel;
+    paragraph.contextualSpacing = group().contextualSpacing;
+}
+
+// The paragraph just ended and the one before it, when both stand in the
+// same place and style: each that asks for contextual spacing loses its
+// space towards the other.
+void RtfParser::spaceContextually() {
+    std::vector<RtfParagraph>& paragraphs = m_content.paragraphs;
+    if (paragraphs.size() < 2) return;
+    RtfParagraph& previous = paragraphs[paragraphs.size() - 2];
+    RtfParagraph& current = paragraphs.back();
+    if (previous.style != current.style || previous.cells != current.cells) return;
+    if (previous.contextualSpacing) previous.spacing.after = 0;
+    if (current.contextualSpacing) current.spacing.before = 0;
 }
 
 // A header or footer group gathers paragraphs of its own, its tables

@@ -354,6 +354,8 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
     if (characters.italic) format.setFontItalic(true);
     if (characters.underline) format.setFontUnderline(true);
     if (characters.strike) format.setFontStrikeOut(true);
+    if (characters.smallCapitals) format.setFontCapitalization(QFont::SmallCaps);
+    if (characters.capitals) format.setFontCapitalization(QFont::AllUppercase);
     if (characters.raised != 0) {
         format.setVerticalAlignment(characters.raised > 0 ? QTextCharFormat::AlignSuperScript
                                                           : QTextCharFormat::AlignSubScript);

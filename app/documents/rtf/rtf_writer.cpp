@@ -37,6 +37,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace documents {
@@ -281,6 +282,8 @@ private:
     QByteArray itemText(const QTextBlock& block) const;
     QByteArray listTables() const;
     QByteArray marksOf(const QTextCharFormat& format);
+    QByteArray bodyMarks() const;
+    QByteArray markWords(const QTextBlock& block);
     int fontIndex(const QString& family);
     int colourIndex(const QColor& colour);
     QByteArray cellShading(const QTextCharFormat& format);
@@ -302,6 +305,7 @@ private:
     int m_shapes = 0;
     QFont m_fullSizeFont;  // the default font at 100 %
     int m_defaultHalfPoints = 24;
+    QByteArray m_markMarks;  // the marks the last paragraph mark set, in force until another's
     QString m_openLink;
 };
 
@@ -327,6 +331,7 @@ QByteArray RtfWriter::textOf(const QTextDocument& text) {
     m_text = &text;
     m_labels = ListLabels(text);
     m_body.clear();
+    m_markMarks.clear();
     frame(*text.rootFrame(), false);
     return m_body;
 }
@@ -412,8 +417,7 @@ QByteArray RtfWriter::header() const {
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
     const HeadingSizes headingSizes = ShownHeadingPointSizes(m_source.text, m_source.parts.zoom, m_fullSizeFont);
-    return header + "}\n" + styleSheet(headingSizes, m_lists) + listTables() + pageFormatting() + "\\f0\\fs" +
-           QByteArray::number(m_defaultHalfPoints) + '\n';
+    return header + "}\n" + styleSheet(headingSizes, m_lists) + listTables() + pageFormatting() + bodyMarks() + '\n';
 }
 
 // The first section's sheet as it lies with its margins, and the distances
@@ -467,11 +471,15 @@ QByteArray RtfWriter::itemText(const QTextBlock& block) const {
     return escaped(label != m_labels.end() ? label->second : list.itemText(block));
 }
 
-// Every paragraph ends with its mark, the last one too, as word processors write them.
+// Every paragraph ends with its mark, the last one too, as word processors
+// write them; the label of a list item shows in its mark's characters.
 void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
+    const QByteArray mark = markWords(block);
     m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + headingWords(block) +
-              alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + ' ';
-    if (block.textList() != nullptr) m_body += "{\\listtext\\pard\\plain " + itemText(block) + "\\tab}";
+              alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + mark + ' ';
+    if (block.textList() != nullptr) {
+        m_body += "{\\listtext\\pard\\plain" + bodyMarks() + m_markMarks + ' ' + itemText(block) + "\\tab}";
+    }
     for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment());
     closeLink();
     m_body += "\\par\n";
@@ -503,12 +511,25 @@ void RtfWriter::closeLink() {
     m_openLink.clear();
 }
 
+// The body's font and size, which \plain leaves for RTF's own.
+QByteArray RtfWriter::bodyMarks() const { return "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints); }
+
+// The marks of the paragraph's mark, which hold at the body's level until
+// \par: a mark after one with marks of its own starts from the body's.
+QByteArray RtfWriter::markWords(const QTextBlock& block) {
+    QByteArray marks = marksOf(WrittenCharFormat(block.charFormat(), m_source.parts.zoom));
+    if (!std::exchange(m_markMarks, marks).isEmpty()) marks.prepend("\\plain" + bodyMarks());
+    return marks;
+}
+
 QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
     QByteArray marks;
     if (format.fontWeight() > QFont::Medium) marks += "\\b";
     if (format.fontItalic()) marks += "\\i";
     if (format.fontUnderline()) marks += "\\ul";
     if (format.fontStrikeOut()) marks += "\\strike";
+    if (format.fontCapitalization() == QFont::AllUppercase) marks += "\\caps";
+    if (format.fontCapitalization() == QFont::SmallCaps) marks += "\\scaps";
     if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) marks += "\\super";
     if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) marks += "\\sub";
     const QString family = format.fontFamilies().toStringList().value(0);

@@ -17,6 +17,7 @@
 #include "app/documents/word/docx_content.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_pictures.h"
+#include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_table_sizes.h"
 #include "app/documents/word/docx_vml.h"
 #include "app/documents/word/docx_xml.h"
@@ -29,6 +30,7 @@
 #include "app/documents/table_widths.h"
 #include "app/documents/text_frame_format.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -45,6 +47,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace documents::docx {
 namespace docx_body_reader {
@@ -231,7 +234,8 @@ private:
     }
 
     // A paragraph takes the cursor's block while it is still unused (the
-    // text's first, a cell's first, the one after a table).
+    // text's first, a cell's first, the one after a table). It is in the
+    // default paragraph style until its w:pStyle names another.
     void readParagraph(int depth) {
         if (m_freshBlock) {
             m_cursor.setBlockFormat(QTextBlockFormat());
@@ -239,10 +243,10 @@ private:
             m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         }
         m_freshBlock = false;
-        m_paragraphMarks = m_references.styles.defaults();
-        m_cursor.mergeBlockFormat(m_references.styles.paragraphDefaults());
-        m_cursor.setBlockCharFormat(m_paragraphMarks);
+        const QTextBlock first = m_cursor.block();
+        applyParagraphStyle(QString());
         readInline(depth);
+        spaceContextually(first);
     }
 
     // w:pStyle comes first: the paragraph's own alignment, spacing, indents
@@ -257,6 +261,7 @@ private:
             if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
             if (IsWordElement(m_xml, "spacing")) mergeSpacing();
             if (IsWordElement(m_xml, "ind")) mergeIndent();
+            if (IsWordElement(m_xml, "contextualSpacing")) m_contextualSpacing = IsToggledOn(m_xml);
             if (IsWordElement(m_xml, "numPr")) {
                 list = ReadListReference(m_xml);
             } else if (IsWordElement(m_xml, "tabs")) {
@@ -274,21 +279,48 @@ private:
         if (list) addToList(*list, indent);
     }
 
-    // Returns the style's list. A heading style makes the paragraph a heading of its level.
+    // Starts the paragraph over in the style (the default paragraph style for
+    // an id the part does not define), on the document's defaults and, in a
+    // table, its table style's paragraph and run properties, and
+    // returns the style's list. A heading style makes the paragraph a heading of its level.
     std::optional<ListReference> applyParagraphStyle(const QString& id) {
-        const DocxStyle* style = m_references.styles.find(id);
-        if (style == nullptr) return std::nullopt;
-        m_paragraphMarks = m_references.styles.defaults();
-        m_paragraphMarks.merge(style->characters);
-        m_cursor.setBlockCharFormat(m_paragraphMarks);
-        m_cursor.mergeBlockFormat(style->spacing);
-        if (style->alignment) setAlignment(*style->alignment);
-        if (style->headingLevel > 0) {
-            QTextBlockFormat heading;
-            heading.setHeadingLevel(style->headingLevel);
-            m_cursor.mergeBlockFormat(heading);
+        const DocxStyles& styles = m_references.styles;
+        m_paragraphStyle = styles.paragraphStyleId(id);
+        const DocxStyle* style = styles.find(m_paragraphStyle);
+        QTextBlockFormat format = styles.paragraphDefaults();
+        m_paragraphMarks = styles.defaults();
+        m_contextualSpacing = false;
+        if (const DocxStyle* table = m_tableStyles.empty() ? nullptr : m_tableStyles.back()) {
+            m_paragraphMarks.merge(table->characters);
+            format.merge(table->spacing);
         }
-        return styleList(*style, id);
+        if (style != nullptr) {
+            m_paragraphMarks.merge(style->characters);
+            format.merge(style->spacing);
+            if (style->alignment) format.setAlignment(*style->alignment);
+            if (style->headingLevel > 0) format.setHeadingLevel(style->headingLevel);
+            m_contextualSpacing = style->contextualSpacing.value_or(false);
+        }
+        m_cursor.setBlockFormat(format);
+        m_cursor.setBlockCharFormat(m_paragraphMarks);
+        return style == nullptr ? std::nullopt : styleList(*style, m_paragraphStyle);
+    }
+
+    // Between paragraphs of one style, one that asks for contextual spacing
+    // loses its space towards the other; the paragraph started at `first`.
+    void spaceContextually(const QTextBlock& first) {
+        const SpacedParagraph current{first, m_cursor.block(), m_paragraphStyle, m_contextualSpacing};
+        if (m_previousParagraph && m_previousParagraph->style == current.style) {
+            if (m_previousParagraph->contextual) dropMargin(m_previousParagraph->last, QTextFormat::BlockBottomMargin);
+            if (current.contextual) dropMargin(current.first, QTextFormat::BlockTopMargin);
+        }
+        m_previousParagraph = current;
+    }
+
+    static void dropMargin(const QTextBlock& block, QTextFormat::Property margin) {
+        QTextBlockFormat none;
+        none.setProperty(margin, 0.0);
+        QTextCursor(block).mergeBlockFormat(none);
     }
 
     // A style's list reference that names no level takes the level that names the style.
@@ -510,6 +542,9 @@ private:
         paragraph.clearProperty(QTextFormat::ObjectIndex);
         const QTextCharFormat marks = m_cursor.blockCharFormat();
         const QTextCharFormat paragraphMarks = m_paragraphMarks;
+        const QString paragraphStyle = m_paragraphStyle;
+        const bool contextualSpacing = m_contextualSpacing;
+        const std::optional<SpacedParagraph> previous = std::exchange(m_previousParagraph, std::nullopt);
         QTextFrame* box = m_cursor.insertFrame(textBoxFormat(shape));
         m_cursor = box->firstCursorPosition();
         m_freshBlock = true;
@@ -519,6 +554,9 @@ private:
         m_cursor.setBlockFormat(paragraph);
         m_cursor.setBlockCharFormat(marks);
         m_paragraphMarks = paragraphMarks;
+        m_paragraphStyle = paragraphStyle;
+        m_contextualSpacing = contextualSpacing;
+        m_previousParagraph = previous;
         m_freshBlock = false;
         return box;
     }
@@ -596,6 +634,8 @@ private:
         m_cells += int64_t(size->second.rows) * size->second.columns;
         if (m_cells > kMostCells) return refuseAsTooLarge();
         QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
+        m_previousParagraph.reset();
+        m_tableStyles.push_back(nullptr);
         VerticalMerges merges;
         TableWidths widths;
         TablePaddings paddings;
@@ -609,11 +649,13 @@ private:
                 readRowElement(*table, row, merges, paddings, depth);
             }
         }
+        m_tableStyles.pop_back();
         setWidths(*table, widths);
         PadCells(*table, paddings.cells);
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
+        m_previousParagraph.reset();
     }
 
     // The table's width (w:tblW) and its grid's columns (w:gridCol), in twips
@@ -637,7 +679,10 @@ private:
         std::optional<bool> bordered;
         QTextTableFormat format = table.format();
         while (m_xml.readNextStartElement()) {
-            if (IsWordElement(m_xml, "tblStyle")) styled = true;
+            if (IsWordElement(m_xml, "tblStyle")) {
+                styled = true;
+                m_tableStyles.back() = m_references.styles.find(WordAttribute(m_xml, "val"));
+            }
             if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
             if (IsWordElement(m_xml, "tblBorders")) {
                 bordered = readBorders();
@@ -827,6 +872,7 @@ private:
         if (column + span > table.columns()) return false;
         m_cursor = table.cellAt(row, column).firstCursorPosition();
         m_freshBlock = true;
+        m_previousParagraph.reset();
         return true;
     }
 
@@ -844,6 +890,18 @@ private:
     const BodyReferences& m_references;
     QTextDocument& m_text;
     QTextCharFormat m_paragraphMarks;  // the document's defaults and the paragraph's style
+    QString m_paragraphStyle;          // the paragraph's style id, empty for none
+    bool m_contextualSpacing = false;  // the paragraph's w:contextualSpacing, its style's or its own
+    // The paragraph read before, in the same cell, text box or body; none at a table's edges.
+    struct SpacedParagraph {
+        QTextBlock first;
+        QTextBlock last;
+        QString style;
+        bool contextual = false;
+    };
+    std::optional<SpacedParagraph> m_previousParagraph;
+    // The style of each table being read, the innermost last; null for a table without one.
+    std::vector<const DocxStyle*> m_tableStyles;
     int m_pictureCount = 0;
     std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;

@@ -131,7 +131,8 @@ private:
 
     // A heading refers to its level's paragraph style, a list item to its
     // list's level, which indents it, unless the heading's style gives its
-    // numbering; the paragraph's own tab stops, spacing and indents follow.
+    // numbering; the paragraph's own tab stops, spacing and indents follow,
+    // and its mark's characters, which its list's label shows in.
     void writeParagraph(const QTextBlock& block) {
         StartWordElement(m_xml, "p");
         const QTextBlockFormat format = block.blockFormat();
@@ -145,6 +146,7 @@ private:
         }
         WriteParagraphLayout(m_xml, withoutHeadingLabelRoom(block));
         if (aligned) WriteWordValue(m_xml, "jc", justification);
+        WriteRunProperties(m_xml, WrittenCharFormat(block.charFormat(), m_zoom));
         m_xml.writeEndElement();
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());
         closeLink();

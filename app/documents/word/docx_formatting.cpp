@@ -197,11 +197,22 @@ void readVerticalAlignment(const QXmlStreamReader& xml, QTextCharFormat& format)
     if (value == "subscript") format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
 }
 
+// w:caps and w:smallCaps; one turned off leaves the other in place.
+void readCapitals(const QXmlStreamReader& xml, QTextCharFormat& format, QFont::Capitalization capitals) {
+    if (IsToggledOn(xml)) {
+        format.setFontCapitalization(capitals);
+    } else if (format.fontCapitalization() == capitals) {
+        format.setFontCapitalization(QFont::MixedCase);
+    }
+}
+
 // One child of w:rPr; the reader still stands on it.
 void readRunProperty(const QXmlStreamReader& xml, QTextCharFormat& format, const ThemeFonts& theme) {
     if (IsWordElement(xml, "b")) format.setFontWeight(IsToggledOn(xml) ? QFont::Bold : QFont::Normal);
     if (IsWordElement(xml, "i")) format.setFontItalic(IsToggledOn(xml));
     if (IsWordElement(xml, "strike") || IsWordElement(xml, "dstrike")) format.setFontStrikeOut(IsToggledOn(xml));
+    if (IsWordElement(xml, "caps")) readCapitals(xml, format, QFont::AllUppercase);
+    if (IsWordElement(xml, "smallCaps")) readCapitals(xml, format, QFont::SmallCaps);
     if (IsWordElement(xml, "u")) format.setFontUnderline(WordAttribute(xml, "val") != "none");
     if (IsWordElement(xml, "rFonts") && !fontOf(xml, theme).isEmpty()) format.setFontFamilies({fontOf(xml, theme)});
     if (IsWordElement(xml, "sz")) readSize(xml, format);
@@ -234,6 +245,13 @@ QString verticalAlignmentOf(const QTextCharFormat& format) {
     return {};
 }
 
+// The w:rPr element of the capitals the format shows; null for none WordprocessingML names.
+const char* capitalsElementOf(const QTextCharFormat& format) {
+    if (format.fontCapitalization() == QFont::AllUppercase) return "caps";
+    if (format.fontCapitalization() == QFont::SmallCaps) return "smallCaps";
+    return nullptr;
+}
+
 bool hasBackground(const QTextCharFormat& format) {
     return format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush;
 }
@@ -241,7 +259,7 @@ bool hasBackground(const QTextCharFormat& format) {
 bool hasMarks(const QTextCharFormat& format) {
     return isBold(format) || format.fontItalic() || format.fontStrikeOut() || isUnderlined(format) ||
            !familyOf(format).isEmpty() || format.hasProperty(QTextFormat::FontPointSize) || hasColour(format) ||
-           hasBackground(format) || !verticalAlignmentOf(format).isEmpty();
+           hasBackground(format) || !verticalAlignmentOf(format).isEmpty() || capitalsElementOf(format) != nullptr;
 }
 
 
@@ -279,6 +297,7 @@ void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format) {
     if (!familyOf(format).isEmpty()) writeFont(xml, familyOf(format));
     if (isBold(format)) writeToggle(xml, "b");
     if (format.fontItalic()) writeToggle(xml, "i");
+    if (capitalsElementOf(format) != nullptr) writeToggle(xml, capitalsElementOf(format));
     if (format.fontStrikeOut()) writeToggle(xml, "strike");
     if (hasColour(format)) WriteWordValue(xml, "color", format.foreground().color().name().mid(1).toUpper());
     if (format.hasProperty(QTextFormat::FontPointSize)) {

@@ -25,8 +25,8 @@ struct ThemeFonts {
 
 // Reads the w:rPr element the reader stands on into the format: its
 // character style's marks (from `styles`, when given), then its own bold,
-// italic, underline, strike-out, font (a theme's one from `theme`), size,
-// colour and raised or lowered text.
+// italic, capitals, underline, strike-out, font (a theme's one from `theme`),
+// size, colour and raised or lowered text.
 void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles,
                        const ThemeFonts& theme);
 // Writes w:rPr with the marks the format sets of its own; nothing when it sets none.

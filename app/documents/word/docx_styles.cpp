@@ -1,5 +1,6 @@
-// Reading the styles part: the document's default marks, each w:style's own
-// marks, alignment, spacing, list and heading level first, then each
+// Reading the styles part: the document's default marks, the default
+// paragraph style, each w:style's own marks, alignment, spacing, contextual
+// spacing, list and heading level first, then each
 // resolved along its chain of w:basedOn, which a damaged part may make endless: the chain is
 // followed a fixed number of steps; the theme's fonts they name. Writing
 // ours: the defaults, Normal and the headings.
@@ -23,6 +24,8 @@ constexpr int kMostAncestors = 16;
 constexpr auto kMainDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/main";
 // w:outlineLvl counts from 0; 9 is body text.
 constexpr int kMostOutlineLevel = 8;
+// Word's size where neither the defaults nor a style gives one (w:sz 20).
+constexpr double kWordPointSize = 10;
 
 struct OwnStyle {
     QString basedOn;
@@ -41,6 +44,7 @@ void readParagraphProperties(QXmlStreamReader& xml, DocxStyle& style) {
         if (IsWordElement(xml, "ind")) ReadIndent(xml, style.spacing);
         if (IsWordElement(xml, "jc")) style.alignment = AlignmentOfJustification(WordAttribute(xml, "val"));
         if (IsWordElement(xml, "outlineLvl")) style.headingLevel = headingOfOutlineLevel(WordAttribute(xml, "val"));
+        if (IsWordElement(xml, "contextualSpacing")) style.contextualSpacing = IsToggledOn(xml);
         if (IsWordElement(xml, "numPr")) {
             style.list = ReadListReference(xml);
         } else if (IsWordElement(xml, "tabs")) {
@@ -71,6 +75,7 @@ OwnStyle readStyle(QXmlStreamReader& xml, const ThemeFonts& theme) {
 
 struct OwnStyles {
     std::map<QString, OwnStyle> styles;
+    QString defaultParagraphStyle;  // the first paragraph style marked w:default
     QTextCharFormat defaults;
     QTextBlockFormat paragraphDefaults;
 };
@@ -101,6 +106,11 @@ void readDefaults(QXmlStreamReader& xml, OwnStyles& own, const ThemeFonts& theme
     }
 }
 
+bool isDefaultParagraphStyle(const QXmlStreamReader& xml) {
+    const QString marked = WordAttribute(xml, "default");
+    return WordAttribute(xml, "type") == "paragraph" && (marked == "1" || marked == "true" || marked == "on");
+}
+
 OwnStyles readOwnStyles(const QByteArray& bytes, const ThemeFonts& theme) {
     QXmlStreamReader xml(bytes);
     OwnStyles own;
@@ -108,6 +118,7 @@ OwnStyles readOwnStyles(const QByteArray& bytes, const ThemeFonts& theme) {
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "style")) {
             const QString id = WordAttribute(xml, "styleId");
+            if (isDefaultParagraphStyle(xml) && own.defaultParagraphStyle.isEmpty()) own.defaultParagraphStyle = id;
             own.styles[id] = readStyle(xml, theme);
         } else if (IsWordElement(xml, "docDefaults")) {
             readDefaults(xml, own, theme);
@@ -133,6 +144,7 @@ DocxStyle resolved(const std::map<QString, OwnStyle>& styles, const OwnStyle& st
         result.spacing.merge((*it)->own.spacing);
         if ((*it)->own.list) result.list = (*it)->own.list;
         if ((*it)->own.headingLevel > 0) result.headingLevel = (*it)->own.headingLevel;
+        if ((*it)->own.contextualSpacing) result.contextualSpacing = (*it)->own.contextualSpacing;
     }
     return result;
 }
@@ -186,16 +198,24 @@ void writeDefaults(QXmlStreamWriter& xml, const QFont& font) {
 
 } // namespace docx_styles
 
+DocxStyles::DocxStyles() { m_defaults.setFontPointSize(docx_styles::kWordPointSize); }
+
 const DocxStyle* DocxStyles::find(const QString& id) const {
     const auto style = m_styles.find(id);
     return style == m_styles.end() ? nullptr : &style->second;
+}
+
+QString DocxStyles::paragraphStyleId(const QString& id) const {
+    if (!id.isEmpty() && m_styles.count(id) != 0) return id;
+    return m_styles.count(m_defaultParagraphStyle) != 0 ? m_defaultParagraphStyle : QString();
 }
 
 DocxStyles ReadDocxStyles(const QByteArray& xml, const ThemeFonts& theme) {
     const docx_styles::OwnStyles own = docx_styles::readOwnStyles(xml, theme);
     DocxStyles styles;
     for (const auto& entry : own.styles) styles.m_styles[entry.first] = docx_styles::resolved(own.styles, entry.second);
-    styles.m_defaults = own.defaults;
+    styles.m_defaultParagraphStyle = own.defaultParagraphStyle;
+    styles.m_defaults.merge(own.defaults);
     styles.m_paragraphDefaults = own.paragraphDefaults;
     styles.m_theme = theme;
     return styles;

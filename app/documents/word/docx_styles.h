@@ -25,14 +25,22 @@ struct DocxStyle {
     QTextBlockFormat spacing;  // the spacing, indents and line height it sets
     std::optional<ListReference> list;  // the list its paragraphs belong to
     int headingLevel = 0;               // 0: its paragraphs are no headings
+    // w:contextualSpacing: no space between its paragraphs and neighbours of the same style.
+    std::optional<bool> contextualSpacing;
 };
 
 class DocxStyles {
 public:
+    // No styles: Word's own defaults, 10 pt characters.
+    DocxStyles();
     // The style of the id with what it inherits; null for none.
     const DocxStyle* find(const QString& id) const;
+    // The id of the paragraph style a paragraph naming the id (empty for
+    // none) is in: that style, else, as in Word, the default paragraph style
+    // (w:default); empty when the part has neither.
+    QString paragraphStyleId(const QString& id) const;
     // The document's default character marks (w:docDefaults), under every
-    // style's and every run's own.
+    // style's and every run's own; 10 pt where they give no size.
     const QTextCharFormat& defaults() const { return m_defaults; }
     // The document's default paragraph spacing (w:pPrDefault), under every style's and paragraph's own.
     const QTextBlockFormat& paragraphDefaults() const { return m_paragraphDefaults; }
@@ -41,13 +49,14 @@ public:
 private:
     friend DocxStyles ReadDocxStyles(const QByteArray& xml, const ThemeFonts& theme);
     std::map<QString, DocxStyle> m_styles;
+    QString m_defaultParagraphStyle;
     QTextCharFormat m_defaults;
     QTextBlockFormat m_paragraphDefaults;
     ThemeFonts m_theme;
 };
 
 // The styles and defaults of the part, the theme's fonts named where they
-// are; none when it cannot be read (the text loads without them). Marks the
+// are; none when it cannot be read (the text loads without them). A font the
 // defaults leave unset, the text control's own font gives.
 DocxStyles ReadDocxStyles(const QByteArray& xml, const ThemeFonts& theme);
 

@@ -17,6 +17,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QTextImageFormat>
 #include <QUrl>
@@ -273,7 +274,8 @@ const char* const kWordMainPart = R"(<?xml version="1.0" encoding="UTF-8" standa
 // and two styles based on each other.
 const char* const kWordStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
-<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault></w:docDefaults>
+<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="100"/></w:pPr></w:pPrDefault></w:docDefaults>
+<w:style w:type="table" w:styleId="Grid"><w:pPr><w:spacing w:after="0"/></w:pPr><w:rPr><w:sz w:val="18"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:rPr><w:rFonts w:ascii="Liberation Sans" w:hAnsi="Liberation Sans"/><w:sz w:val="22"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:pPr><w:keepNext/><w:jc w:val="center"/></w:pPr><w:rPr><w:b/><w:color w:val="2F5496"/><w:sz w:val="32"/></w:rPr></w:style>
 <w:style w:type="paragraph" w:styleId="ListBullet"><w:name w:val="List Bullet"/><w:basedOn w:val="Normal"/><w:pPr><w:numPr><w:numId w:val="1"/></w:numPr></w:pPr></w:style>
@@ -525,7 +527,8 @@ TEST_F(DocxFile, AWordDocumentsThemeFontsDefaultSpacingAndListStylesLoad) {
         const char* paragraph;
         double before;  // twips
         double after;
-    } spacings[] = {{"Body", 0, 160}, {"Title", 240, 0}, {"first bullet", 0, 160}, {"second step", 0, 0}};
+    } spacings[] = {{"Body", 0, 160}, {"Title", 240, 0}, {"first bullet", 0, 0}, {"second bullet", 0, 160},
+                    {"second step", 0, 0}};
     for (const auto& row : spacings) {
         SCOPED_TRACE(row.paragraph);
         const QTextBlockFormat format = blockOf(row.paragraph).blockFormat();
@@ -618,6 +621,89 @@ TEST_F(DocxFile, RunsWithoutASizeOrFontOfTheirOwnTakeTheDocumentsDefaults) {
         EXPECT_EQ(format.fontPointSize(), run.size);
         EXPECT_EQ(format.fontFamilies().toStringList(), QStringList{run.family});
     }
+}
+
+// Styles as Word resolves them: a paragraph without a style, or naming one
+// the part lacks, is in the default paragraph style (whatever its name); a
+// style not based on it takes the document's defaults alone; a basedOn
+// cycle ends; a character style takes what its own basedOn gives; a run's own
+// w:smallCaps w:val="0" undoes its style's; a table's style comes under its
+// paragraphs' styles. Contextual spacing drops the space only between
+// paragraphs of one style that ask for it, not across a table's edge.
+const char* const kResolvedStyles = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">
+<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="100"/></w:pPr></w:pPrDefault></w:docDefaults>
+<w:style w:type="table" w:styleId="Grid"><w:pPr><w:spacing w:after="0"/></w:pPr><w:rPr><w:sz w:val="18"/></w:rPr></w:style>
+<w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont"><w:name w:val="Default Paragraph Font"/><w:rPr><w:sz w:val="8"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:default="1" w:styleId="Body"><w:name w:val="Body"/><w:rPr><w:sz w:val="24"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Loop1"><w:basedOn w:val="Loop2"/><w:rPr><w:caps/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Loop2"><w:basedOn w:val="Loop1"/><w:rPr><w:sz w:val="30"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Tight"><w:pPr><w:spacing w:before="150" w:after="300"/><w:contextualSpacing/></w:pPr></w:style>
+<w:style w:type="character" w:styleId="Emphasis"><w:rPr><w:smallCaps/></w:rPr></w:style>
+<w:style w:type="character" w:styleId="StrongEmphasis"><w:basedOn w:val="Emphasis"/><w:rPr><w:sz w:val="40"/></w:rPr></w:style>
+</w:styles>)";
+
+const char* const kResolvedMainPart = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:r><w:t>without a style</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Missing"/></w:pPr><w:r><w:t>missing style</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Loop1"/></w:pPr><w:r><w:t>looped</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Tight"/></w:pPr><w:r><w:t>tight one</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Tight"/><w:contextualSpacing w:val="0"/></w:pPr><w:r><w:t>tight two</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Tight"/></w:pPr><w:r><w:t>tight three</w:t></w:r></w:p>
+<w:tbl><w:tblPr><w:tblStyle w:val="Grid"/></w:tblPr><w:tblGrid><w:gridCol w:w="3000"/></w:tblGrid><w:tr><w:tc><w:p><w:pPr><w:pStyle w:val="Tight"/></w:pPr><w:r><w:t>tight cell</w:t></w:r></w:p><w:p><w:r><w:t>plain cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>
+<w:p><w:r><w:t>after the table</w:t></w:r></w:p>
+<w:p><w:r><w:rPr><w:rStyle w:val="StrongEmphasis"/></w:rPr><w:t xml:space="preserve">strong run </w:t></w:r><w:r><w:rPr><w:rStyle w:val="StrongEmphasis"/><w:smallCaps w:val="0"/></w:rPr><w:t>not small</w:t></w:r></w:p>
+<w:sectPr/></w:body></w:document>)";
+
+TEST_F(DocxFile, ParagraphsAndRunsTakeTheirStylesAsWordResolvesThem) {
+    const QByteArray relationships =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
+    const auto load = [this](const char* name, const std::vector<documents::ZipEntry>& parts) {
+        QByteArray package;
+        EXPECT_TRUE(documents::WriteZipPackage(parts, package));
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(package);
+        file.close();
+        loadBack(path(name));
+    };
+    load("styled.docx", {{"word/document.xml", kResolvedMainPart},
+                         {"word/_rels/document.xml.rels", relationships},
+                         {"word/styles.xml", kResolvedStyles}});
+    const QTextDocument& text = *read.document();
+    const struct {
+        const char* text;
+        double points;
+        QFont::Capitalization capitals;
+    } runs[] = {
+        {"without a style", 12, QFont::MixedCase}, {"missing style", 12, QFont::MixedCase},
+        {"looped", 15, QFont::AllUppercase},       {"tight one", 11, QFont::MixedCase},
+        {"tight cell", 9, QFont::MixedCase},       {"plain cell", 12, QFont::MixedCase},
+        {"after the table", 12, QFont::MixedCase}, {"strong run", 20, QFont::SmallCaps},
+        {"not small", 20, QFont::MixedCase},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.text);
+        const QFont font = formatOfText(text, run.text).font();
+        EXPECT_EQ(font.pointSizeF(), run.points);
+        EXPECT_EQ(font.capitalization(), run.capitals);
+    }
+    const struct {
+        const char* paragraph;
+        double before;  // twips
+        double after;
+    } spacings[] = {{"tight one", 150, 0},  {"tight two", 150, 300},  {"tight three", 0, 300},
+                    {"tight cell", 150, 300}, {"plain cell", 0, 0}, {"after the table", 0, 100}};
+    for (const auto& row : spacings) {
+        SCOPED_TRACE(row.paragraph);
+        const QTextBlockFormat format = text.find(row.paragraph).block().blockFormat();
+        EXPECT_NEAR(format.topMargin() * 15, row.before, 0.5);
+        EXPECT_NEAR(format.bottomMargin() * 15, row.after, 0.5);
+    }
+
+    load("unstyled.docx", {{"word/document.xml", kResolvedMainPart}});
+    EXPECT_EQ(formatOfText(*read.document(), "without a style").font().pointSizeF(), 10) << "Word's own size";
 }
 
 // Lists as python-docx's template gives them: its list styles name

@@ -486,6 +486,54 @@ TEST_F(RtfFile, AListItemsMarkerShowsAtTheSizeOfItsText) {
     }
 }
 
+// A paragraph style's marks from the style sheet come with \s, under the
+// paragraph's own; \plain goes back to the file's defaults (\defchp), and a
+// file that gives no size at all is at RTF's 12 pt. Capitals and small
+// capitals show; paragraphs of one style that ask for contextual spacing
+// have no space between them.
+TEST_F(RtfFile, ParagraphsTakeTheirStylesMarksAndPlainTheDefaults) {
+    const QTextDocument& text = loaded(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}{\\f1 Liberation Sans;}}{\\*\\defchp \\fs22}\n"
+        "{\\stylesheet{\\s0\\fs20 Normal;}{\\s1\\f1\\fs36\\b Title;}{\\s2\\fs16 Compact;}}\n"
+        "\\pard\\plain\\s1 Styled title\\par\n"
+        "\\pard\\plain\\s0 Normal body\\par\n"
+        "\\pard\\plain\\s1\\fs24 Title style at its own size\\par\n"
+        "\\pard\\plain Defaults after plain\\par\n"
+        "\\pard\\plain\\s2\\sa200\\contextualspace First compact\\par\n"
+        "\\pard\\plain\\s2\\sa200\\contextualspace Second compact\\par\n"
+        "\\pard\\plain\\s0 {\\caps Capitals} and {\\scaps small capitals}\\par}");
+    ASSERT_EQ(status.number, 0);
+    const struct {
+        const char* part;
+        double points;
+        bool bold;
+        const char* family;
+        QFont::Capitalization capitals;
+    } parts[] = {
+        {"Styled title", 18, true, "Liberation Sans", QFont::MixedCase},
+        {"Normal body", 10, false, "Liberation Serif", QFont::MixedCase},
+        {"own size", 12, true, "Liberation Sans", QFont::MixedCase},
+        {"Defaults after plain", 11, false, "Liberation Serif", QFont::MixedCase},
+        {"First compact", 8, false, "Liberation Serif", QFont::MixedCase},
+        {"Capitals", 10, false, "Liberation Serif", QFont::AllUppercase},
+        {"small capitals", 10, false, "Liberation Serif", QFont::SmallCaps},
+    };
+    for (const auto& row : parts) {
+        SCOPED_TRACE(row.part);
+        const QFont font = formatOf(text, row.part).font().resolve(text.defaultFont());
+        EXPECT_EQ(font.pointSizeF(), row.points);
+        EXPECT_EQ(font.bold(), row.bold);
+        EXPECT_EQ(font.families().value(0), QString(row.family));
+        EXPECT_EQ(font.capitalization(), row.capitals);
+    }
+    const QTextBlock first = text.findBlock(positionOf(text, "First compact"));
+    EXPECT_EQ(first.blockFormat().bottomMargin(), 0);
+    EXPECT_NEAR(first.next().blockFormat().bottomMargin() * 15, 200, 1) << "the last one keeps its space after";
+
+    const QTextDocument& bare = loaded("{\\rtf1\\ansi No size at all\\par}");
+    EXPECT_EQ(formatOf(bare, "No size").font().resolve(bare.defaultFont()).pointSizeF(), 12);
+}
+
 // Headings as word processors write them: a paragraph names a style of the
 // style sheet that is a heading by Word's name for it or by its outline
 // level, or has an outline level of its own; other styles and paragraphs are body text.

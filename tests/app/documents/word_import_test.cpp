@@ -1,13 +1,16 @@
 // Word and RTF files as word processors write them come in whole: text boxes,
 // content controls, shaded cells, symbol letters, ruby and every kind of
-// picture, with one message naming what could not be shown; a long report's
-// package is not taken for a zip bomb, while a real bomb is refused.
+// picture, with one message naming what could not be shown; their words and
+// list labels at the sizes and capitals the word processor shows, which the
+// exports keep; a long report's package is not taken for a zip bomb, while a
+// real bomb is refused.
 
 #include "app/documents/word/docx_format.h"
 
 #include "app/documents/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_parts.h"
+#include "app/documents/document_text_control.h"
 #include "app/documents/document_formats.h"
 #include "app/documents/word/zip_package.h"
 #include "platform/user/message_box.h"
@@ -17,7 +20,11 @@
 #include "tests/support/widget_application.h"
 
 #include <QFile>
+#include <QFont>
 #include <QRandomGenerator>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextListFormat>
 #include <QTextBlock>
 #include <QTextFragment>
 #include <QTextDocument>
@@ -201,6 +208,134 @@ TEST(TextBoxes, GoOutInTheExportWhereTheyStand) {
     ASSERT_EQ(back.status.number, 0);
     EXPECT_EQ(shownText(*back.text), shownText(*read.text));
     EXPECT_TRUE(shownText(*back.text).contains("Report title\nA subtitle in the box\n\nAuthor Name\nTitle page"));
+}
+
+// What a word of the text is shown as: its size and its capitals; and, in a
+// list item, the size its label is drawn at.
+struct ShownWord {
+    const char* word;
+    double points;
+    QFont::Capitalization capitals = QFont::MixedCase;
+};
+
+// The sizes LibreOffice draws the fixtures' words at: the defaults say 11 pt,
+// "Normal" 12 pt, over paragraphs without a style and one whose style the
+// file lacks; a title, a caption, a character style in small capitals.
+const std::vector<ShownWord> kStyledWords{
+    {"Report title", 26},        {"Body in Normal", 12},   {"Style the file lacks", 12},
+    {"Plain words", 12},         {"intense reference", 12, QFont::SmallCaps},
+    {"shouting", 12, QFont::AllUppercase},                 {"small capitals", 12, QFont::SmallCaps},
+    {"first item", 12},          {"second item", 12},      {"third item", 12},
+    {"After the list", 12},      {"Figure 1", 9},
+};
+
+// The same file with no size in its styles: everything at Word's 10 pt.
+std::vector<ShownWord> atTenPoints(std::vector<ShownWord> words) {
+    for (ShownWord& word : words) word.points = 10;
+    return words;
+}
+
+void expectShownAsTheWordProcessorShowsThem(const QTextDocument& text, const std::vector<ShownWord>& words) {
+    for (const ShownWord& word : words) {
+        SCOPED_TRACE(word.word);
+        QTextCursor found = text.find(QString::fromLatin1(word.word));
+        ASSERT_FALSE(found.isNull());
+        found.setPosition(found.selectionStart() + 1);
+        const QFont font = found.charFormat().font();
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), word.points);
+        EXPECT_EQ(font.capitalization(), word.capitals);
+        if (found.block().textList() != nullptr) {
+            EXPECT_DOUBLE_EQ(found.block().charFormat().font().pointSizeF(), word.points) << "its label";
+        }
+    }
+}
+
+// "List Paragraph" spaces its paragraphs 200 twips apart, except between two
+// of its own (contextual spacing): the list's items stand together, its last
+// one apart from the paragraph after it.
+void expectListItemsTogether(const QTextDocument& text) {
+    const auto blockOf = [&text](const char* item) { return text.find(QString::fromLatin1(item)).block(); };
+    EXPECT_EQ(blockOf("first item").blockFormat().bottomMargin(), 0);
+    EXPECT_EQ(blockOf("second item").blockFormat().topMargin(), 0);
+    EXPECT_EQ(blockOf("second item").blockFormat().bottomMargin(), 0);
+    EXPECT_EQ(blockOf("third item").blockFormat().topMargin(), 0);
+    EXPECT_NEAR(blockOf("third item").blockFormat().bottomMargin() * 15, 200, 1);
+    EXPECT_NEAR(blockOf("Body in Normal").blockFormat().bottomMargin() * 15, 200, 1);
+}
+
+class StyledSizes : public testing_support::TextControlTest {
+protected:
+    const testing_support::TemporaryFolder folder;
+};
+
+// Each file comes in as LibreOffice shows it, and Word and RTF exports of
+// the pane read back the same.
+TEST_F(StyledSizes, WordsAndListLabelsComeInAndGoOutAtTheSizeTheWordProcessorShows) {
+    const struct {
+        const char* file;
+        int32_t format;
+        std::vector<ShownWord> words;
+    } files[] = {
+        {"word-styles.docx", documents::kWordXmlFormat, kStyledWords},
+        {"word-styles-no-size.docx", documents::kWordXmlFormat, atTenPoints(kStyledWords)},
+        {"word-styles.rtf", documents::kRichTextFormat, kStyledWords},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.file);
+        ASSERT_EQ(control->Load(kFixtures + u'/' + file.file, 0, file.format).number, 0);
+        expectShownAsTheWordProcessorShowsThem(*control->document(), file.words);
+        expectListItemsTogether(*control->document());
+        for (const auto& [exported, format] : {std::pair{"export.docx", documents::kWordXmlFormat},
+                                               std::pair{"export.rtf", documents::kRichTextFormat}}) {
+            SCOPED_TRACE(exported);
+            const QString path = QString::fromStdString(folder.file(exported));
+            ASSERT_EQ(control->Save(path, 0, format).number, 0);
+            documents::DocumentTextControl back;
+            ASSERT_EQ(back.Load(path, 0, format).number, 0);
+            expectShownAsTheWordProcessorShowsThem(*back.document(), file.words);
+            expectListItemsTogether(*back.document());
+        }
+    }
+}
+
+// A list item's label is drawn in its paragraph mark's characters; the
+// exports give the mark those characters, so that a word processor draws
+// the label at the size the pane shows it, whatever the body's size.
+TEST_F(StyledSizes, ListLabelsGoOutAtTheSizeThePaneShowsThem) {
+    QTextCursor cursor(control->document());
+    QTextListFormat numbered;
+    numbered.setStyle(QTextListFormat::ListDecimal);
+    for (const auto& [item, points] : {std::pair{"large item", 20.0}, std::pair{"small item", 8.0}}) {
+        QTextCharFormat marks;
+        marks.setFontPointSize(points);
+        marks.setFontCapitalization(QFont::SmallCaps);
+        if (cursor.currentList() == nullptr) {
+            cursor.setBlockCharFormat(marks);
+            cursor.createList(numbered);
+        } else {
+            cursor.insertBlock(cursor.blockFormat(), marks);
+        }
+        cursor.insertText(QString::fromLatin1(item), marks);
+    }
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText("After");
+    for (const auto& [exported, format] : {std::pair{"labels.docx", documents::kWordXmlFormat},
+                                           std::pair{"labels.rtf", documents::kRichTextFormat}}) {
+        SCOPED_TRACE(exported);
+        const QString path = QString::fromStdString(folder.file(exported));
+        ASSERT_EQ(control->Save(path, 0, format).number, 0);
+        documents::DocumentTextControl back;
+        ASSERT_EQ(back.Load(path, 0, format).number, 0);
+        for (const auto& [item, points] : {std::pair{"large item", 20.0}, std::pair{"small item", 8.0}}) {
+            SCOPED_TRACE(item);
+            const QTextBlock block = back.document()->find(QString::fromLatin1(item)).block();
+            ASSERT_NE(block.textList(), nullptr);
+            EXPECT_DOUBLE_EQ(block.charFormat().font().pointSizeF(), points);
+            EXPECT_EQ(block.charFormat().font().capitalization(), QFont::SmallCaps);
+        }
+        EXPECT_NE(back.document()->find("After").block().charFormat().font().capitalization(), QFont::SmallCaps)
+            << "the marks of one mark end with its paragraph";
+    }
 }
 
 class LeftOutMessage : public testing_support::TextControlTest {
