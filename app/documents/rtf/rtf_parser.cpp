@@ -89,11 +89,14 @@ struct NumberWord {
     int32_t least;
     int32_t most;
 };
-constexpr std::array<NumberWord, 5> kNumberWords{{{"f", &RtfCharacters::font, 0, INT32_MAX},
+constexpr std::array<NumberWord, 8> kNumberWords{{{"f", &RtfCharacters::font, 0, INT32_MAX},
                                                   {"fs", &RtfCharacters::halfPoints, 2, 3276},
                                                   {"cf", &RtfCharacters::colour, 0, INT32_MAX},
-                                                  {"highlight", &RtfCharacters::background, 0, INT32_MAX},
-                                                  {"cb", &RtfCharacters::background, 0, INT32_MAX}}};
+                                                  {"highlight", &RtfCharacters::highlight, 0, INT32_MAX},
+                                                  {"chcbpat", &RtfCharacters::background, 0, INT32_MAX},
+                                                  {"cb", &RtfCharacters::background, 0, INT32_MAX},
+                                                  {"chcfpat", &RtfCharacters::pattern, 0, INT32_MAX},
+                                                  {"chshdng", &RtfCharacters::shading, 0, kWholeRtfShading}}};
 
 // Indents and spacing in twips; a paragraph's first line may hang left of its text.
 struct SpacingWord {

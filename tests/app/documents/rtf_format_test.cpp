@@ -544,6 +544,40 @@ TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
     }
 }
 
+// The colour behind characters as word processors give it: a highlight, a
+// shading's background (LibreOffice's character background), a shading's
+// pattern colour shown at its share over the background; the highlight is
+// drawn over the shading. A colour the table does not hold is none.
+TEST_F(RtfFile, CharactersTakeTheirHighlightOrShadingAsTheirBackground) {
+    const QByteArray colours = "{\\colortbl;\\red255\\green255\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}";
+    const struct {
+        const char* name;
+        const char* marks;
+        QColor background;  // invalid: none
+    } cases[] = {
+        {"highlight", "\\highlight1", QColor(255, 255, 0)},
+        {"shading's background", "\\chcbpat2", QColor(0, 0, 255)},
+        {"shading as Word writes a plain fill", "\\chshdng0\\chcfpat0\\chcbpat3", QColor(255, 0, 0)},
+        {"a quarter of the pattern over the background", "\\chshdng2500\\chcfpat2\\chcbpat1", QColor(191, 191, 64)},
+        {"a tenth of automatic black on automatic white", "\\chshdng1000", QColor(230, 230, 230)},
+        {"the whole pattern", "\\chshdng10000\\chcfpat3\\chcbpat1", QColor(255, 0, 0)},
+        {"highlight over shading", "\\chcbpat2\\highlight1", QColor(255, 255, 0)},
+        {"highlight taken off the shading", "\\chcbpat2\\highlight1\\highlight0", QColor(0, 0, 255)},
+        {"plain marks", "\\chcbpat2\\plain", QColor()},
+        {"the old background word", "\\cb3", QColor(255, 0, 0)},
+        {"past the table", "\\chcbpat4\\highlight9", QColor()},
+        {"a share past the whole", "\\chshdng20000\\chcfpat3\\chcbpat1", QColor(255, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTextDocument& text = loaded("{\\rtf1" + colours + "\\pard plain {" + QByteArray(c.marks) + " shaded} plain\\par}");
+        ASSERT_EQ(status.number, 0);
+        const QBrush background = formatOf(text, "shaded").background();
+        EXPECT_EQ(background.style() == Qt::NoBrush ? QColor() : background.color(), c.background);
+        EXPECT_EQ(formatOf(text, "plain").background().style(), Qt::NoBrush);
+    }
+}
+
 // A small red picture's group as RTF holds it.
 QByteArray pngPictureGroup() {
     QImage image(4, 3, QImage::Format_RGB32);
