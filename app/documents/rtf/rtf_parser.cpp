@@ -177,6 +177,18 @@ constexpr int32_t kMostOutlineLevel = 8;
 // Indents wider than Word's widest page are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
 
+// The page's width and side margins, of the document and of a section; the last one given holds.
+struct PageWord {
+    std::string_view word;
+    int32_t RtfPage::*twips;
+};
+constexpr std::array<PageWord, 6> kPageWords{{{"paperw", &RtfPage::width},
+                                              {"pgwsxn", &RtfPage::width},
+                                              {"margl", &RtfPage::left},
+                                              {"marglsxn", &RtfPage::left},
+                                              {"margr", &RtfPage::right},
+                                              {"margrsxn", &RtfPage::right}}};
+
 template <typename Rows>
 auto findRow(const Rows& rows, const QByteArray& word) -> decltype(&rows[0]) {
     const std::string_view name(word.constData(), static_cast<std::size_t>(word.size()));
@@ -240,6 +252,7 @@ private:
     std::vector<GroupState> m_groups;
     std::vector<QString> m_fieldInstructions;
     RtfPictures m_pictures;
+    RtfPage m_page;
     int32_t m_fontNumber = 0;
     QString m_fontName;
     std::optional<QColor> m_colour;
@@ -337,7 +350,7 @@ bool RtfParser::close() {
     m_groups.pop_back();
     if (endsObject && !m_objectShown) m_content.leftOut.add(LeftOutKind::Object);
     if (endsPicture && !m_groups.empty()) finishPicture();
-    if (endsShape) m_pictures.finishShape(m_content.paragraphs);
+    if (endsShape) m_pictures.finishShape(m_content.paragraphs, m_page);
     if (endsEdgePart) finishEdgePart();
     return true;
 }
@@ -528,6 +541,8 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().spacing.line = std::clamp(token.parameter, -kMostSpacingTwips, kMostSpacingTwips);
     } else if (token.word == "slmult") {
         group().spacing.lineMultiple = !token.hasParameter || token.parameter != 0;
+    } else if (const PageWord* page = findRow(kPageWords, token.word); page && token.hasParameter) {
+        m_page.*(page->twips) = std::clamp(token.parameter, 0, kMostRowTwips);
     } else if (token.word == "deff" && token.hasParameter) {
         m_content.defaultFont = token.parameter;
     }

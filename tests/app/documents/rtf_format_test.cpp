@@ -590,27 +590,50 @@ QByteArray pngPictureGroup() {
 }
 
 // A picture shape floats as its wrap and position say, whatever the order
-// of its properties; its result for readers without shapes is no second picture.
+// of its properties; its result for readers without shapes is no second
+// picture. Without a side (posh) it floats at the side of the column its
+// middle stands on, placed from the column, margin or page (\shpbx, posrelh)
+// on the file's page (RTF's own page without one: 8640 twips of column).
 TEST_F(RtfFile, APictureShapeFloatsAsItsWrapAndPositionSay) {
     const QByteArray picture = pngPictureGroup();
+    const auto property = [](const char* name, const char* value) {
+        return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + QByteArray(value) + "}}";
+    };
+    const QByteArray pib = property("pib", "PICTURE");
     const struct {
         const char* name;
         QByteArray instruction;
         QTextFrameFormat::Position placement;
+        QByteArray page = {};
     } cases[] = {
-        {"square wrap at the left", "\\shpwr2{\\sp{\\sn posh}{\\sv 1}}{\\sp{\\sn pib}{\\sv PICTURE}}", QTextFrameFormat::FloatLeft},
-        {"at the right, said after the picture", "\\shpwr2{\\sp{\\sn pib}{\\sv PICTURE}}{\\sp{\\sn posh}{\\sv 3}}",
+        {"square wrap at the left", "\\shpwr2" + property("posh", "1") + pib, QTextFrameFormat::FloatLeft},
+        {"at the right, said after the picture", "\\shpwr2" + pib + property("posh", "3"), QTextFrameFormat::FloatRight},
+        {"tight wrap, no position", "\\shpwr4" + pib, QTextFrameFormat::FloatLeft},
+        {"text above and below only", "\\shpwr1" + property("posh", "3") + pib, QTextFrameFormat::InFlow},
+        {"in front of the text", "\\shpwr3" + pib, QTextFrameFormat::InFlow},
+        {"placed right of the column's middle", "\\shpwr2\\shpleft6000\\shpright7440" + pib, QTextFrameFormat::FloatRight},
+        {"placed left of the column's middle", "\\shpwr2\\shpleft1000\\shpright2440" + pib, QTextFrameFormat::FloatLeft},
+        {"placed right but aligned left", "\\shpwr2\\shpleft6000\\shpright7440" + property("posh", "1") + pib,
+         QTextFrameFormat::FloatLeft},
+        {"placed right but aligned right with no place", "\\shpwr2\\shpleft0\\shpright1440" + property("posh", "3") + pib,
          QTextFrameFormat::FloatRight},
-        {"tight wrap, no position", "\\shpwr4{\\sp{\\sn pib}{\\sv PICTURE}}", QTextFrameFormat::FloatLeft},
-        {"text above and below only", "\\shpwr1{\\sp{\\sn posh}{\\sv 3}}{\\sp{\\sn pib}{\\sv PICTURE}}",
-         QTextFrameFormat::InFlow},
-        {"in front of the text", "\\shpwr3{\\sp{\\sn pib}{\\sv PICTURE}}", QTextFrameFormat::InFlow},
+        {"placed from the column", "\\shpwr2\\shpbxcolumn\\shpleft3700\\shpright5200" + pib, QTextFrameFormat::FloatRight},
+        {"placed from the page", "\\shpwr2\\shpbxpage\\shpleft3700\\shpright5200" + pib, QTextFrameFormat::FloatLeft},
+        {"placed from the page as posrelh says",
+         "\\shpwr2\\shpbxcolumn\\shpbxignore\\shpleft3700\\shpright5200" + property("posrelh", "1") + pib,
+         QTextFrameFormat::FloatLeft},
+        {"placed right on a wider page", "\\shpwr2\\shpleft6000\\shpright7440" + pib, QTextFrameFormat::FloatLeft,
+         "\\paperw20000\\margl1000\\margr1000"},
+        {"the section's page over the document's", "\\shpwr2\\shpleft6000\\shpright7440" + pib,
+         QTextFrameFormat::FloatLeft, "\\paperw12240\\sectd\\pgwsxn20000\\marglsxn1000\\margrsxn1000"},
+        {"places past any page", "\\shpwr2\\shpleft-2147483648\\shpright2147483647\\shptop2147483647" + pib,
+         QTextFrameFormat::FloatLeft, "\\paperw2147483647\\margl-2147483648\\margr2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray shape = "{\\shp{\\*\\shpinst" + QByteArray(c.instruction).replace("PICTURE", picture) +
                                  "}{\\shprslt " + picture + "}}";
-        const QTextDocument& text = loaded("{\\rtf1\\pard " + shape + "Panel photo\\par}");
+        const QTextDocument& text = loaded("{\\rtf1" + c.page + "\\pard " + shape + "Panel photo\\par}");
         ASSERT_EQ(status.number, 0);
         std::vector<QTextFrameFormat::Position> placements;
         for (auto it = text.begin().begin(); !it.atEnd(); ++it) {

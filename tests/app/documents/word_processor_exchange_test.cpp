@@ -5,6 +5,7 @@
 
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/pictures/picture_placement.h"
 #include "app/documents/table_padding.h"
 #include "tests/app/documents/every_format_document.h"
 #include "tests/app/documents/python_docx_reading.h"
@@ -12,12 +13,14 @@
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QColor>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextImageFormat>
 #include <QTextTable>
 #include <gtest/gtest.h>
 #include <cmath>
@@ -230,6 +233,43 @@ void fillEveryFormat(DocumentTextControl& control, const QString& picture) {
     cursor.insertText("After the table");
     control.setTextCursor(cursor);
     testing_support::addPictures(control, picture);
+}
+
+// The colour behind the characters at the start of the part; invalid for none.
+QColor backgroundOf(const QTextDocument& text, const QString& part) {
+    const int position = int(text.toPlainText().indexOf(part));
+    const QTextBlock block = text.findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QBrush background = it.fragment().charFormat().background();
+        if (it.fragment().contains(position)) return background.style() == Qt::NoBrush ? QColor() : background.color();
+    }
+    return {};
+}
+
+// Where each picture of the text stands, in the text's order.
+std::vector<QTextFrameFormat::Position> placementsOf(const QTextDocument& text) {
+    std::vector<QTextFrameFormat::Position> placements;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) placements.push_back(documents::PlacementOfPicture(text, format.toImageFormat()));
+        }
+    }
+    return placements;
+}
+
+const std::vector<QTextFrameFormat::Position> kLeftThenRight{QTextFrameFormat::FloatLeft, QTextFrameFormat::FloatRight};
+
+// LibreOffice's RTF: its character backgrounds as shading (\chcbpat), and a
+// picture aligned at each side of the column, which it places by
+// \shpleft/\shpright from the column's left edge alone.
+TEST_F(WordProcessorExchange, LibreOfficesCharacterBackgroundsAndFloatingPicturesComeIn) {
+    ASSERT_EQ(control->Load(fixture("libreoffice_floats.rtf"), 0, documents::kRichTextFormat).number, 0);
+    const QTextDocument& text = *control->document();
+    EXPECT_EQ(backgroundOf(text, "highlighted"), QColor(255, 255, 0));
+    EXPECT_EQ(backgroundOf(text, "shaded"), QColor(0x99, 0xcc, 0xff));
+    EXPECT_EQ(backgroundOf(text, "Plain"), QColor());
+    EXPECT_EQ(placementsOf(text), kLeftThenRight);
 }
 
 class EveryFormatThroughAnExport : public WordProcessorExchange,
