@@ -7,6 +7,7 @@
 #include "app/documents/document_text_control.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/table_padding.h"
+#include "app/documents/text_frame_format.h"
 #include "tests/app/documents/every_format_document.h"
 #include "tests/app/documents/python_docx_reading.h"
 #include "tests/app/documents/shown_document.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -270,6 +273,45 @@ TEST_F(WordProcessorExchange, LibreOfficesCharacterBackgroundsAndFloatingPicture
     EXPECT_EQ(backgroundOf(text, "shaded"), QColor(0x99, 0xcc, 0xff));
     EXPECT_EQ(backgroundOf(text, "Plain"), QColor());
     EXPECT_EQ(placementsOf(text), kLeftThenRight);
+}
+
+// An RTF export opened and saved again by LibreOffice, where it is
+// installed, comes back with its characters' background and each floating
+// picture at its side. (LibreOffice 7 leaves the pictures' wrap distances
+// out of the RTF it writes, so they cannot come back.)
+TEST_F(WordProcessorExchange, AnRtfExportSavedAgainByLibreOfficeComesBack) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    const QString picture = path("photo.png");
+    testing_support::writeFile(picture, testing_support::pngPicture(60, 40, Qt::darkGreen));
+    QTextCursor cursor(control->document());
+    QTextCharFormat marked;
+    marked.setBackground(QColor(255, 255, 0));
+    cursor.insertText("Plain ");
+    cursor.insertText("marked", marked);
+    cursor.insertText(" text.", QTextCharFormat());
+    for (const int32_t side : {documents::kLeftAlignment, documents::kRightAlignment}) {
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        control->setTextCursor(cursor);
+        documents::ImageSpec floating;
+        floating.alignment = side;
+        ASSERT_EQ(control->InsertImageFile(picture, floating).number, 0);
+        cursor = control->textCursor();
+        cursor.insertText(QString("The text beside the picture, long enough to wrap round it. ").repeated(4));
+    }
+    ASSERT_EQ(placementsOf(*control->document()), kLeftThenRight);
+    ASSERT_EQ(control->Save(path("exported.rtf"), 0, documents::kRichTextFormat).number, 0);
+
+    QProcess libreOffice;
+    libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to", "rtf",
+                                "--outdir", path("again"), path("exported.rtf")});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+    DocumentTextControl read;
+    ASSERT_EQ(read.Load(path("again/exported.rtf"), 0, documents::kRichTextFormat).number, 0);
+    EXPECT_EQ(backgroundOf(*read.document(), "marked"), QColor(255, 255, 0));
+    EXPECT_EQ(backgroundOf(*read.document(), "Plain"), QColor());
+    EXPECT_EQ(placementsOf(*read.document()), kLeftThenRight);
 }
 
 class EveryFormatThroughAnExport : public WordProcessorExchange,
