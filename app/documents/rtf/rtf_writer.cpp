@@ -486,7 +486,9 @@ void RtfWriter::fragment(const QTextFragment& fragment) {
         openLink(format);
     }
     if (format.isImageFormat()) {
-        for (int count = 0; count < fragment.length(); ++count) picture(format.toImageFormat(), fragment.position() + count);
+        for (int count = 0; count < fragment.length(); ++count) {
+            picture(format.toImageFormat(), fragment.position() + count);
+        }
         return;
     }
     const QByteArray marks = marksOf(WrittenCharFormat(format, m_source.parts.zoom));
@@ -576,7 +578,8 @@ void RtfWriter::picture(const QTextImageFormat& format, int position) {
         m_body += picture;
         return;
     }
-    const QPointF place(FloatingPictureColumnOffset(placement, size.width(), double(m_textWidth) / shell::TwipsPerPixel),
+    const double column = double(m_textWidth) / shell::TwipsPerPixel;
+    const QPointF place(FloatingPictureColumnOffset(placement, size.width(), column),
                         FloatingPictureDrop(*m_text, format, position));
     m_body += floatingPicture(picture, QRectF(place, size), placement, m_shapes++, PictureDistances(format));
 }

@@ -11,7 +11,7 @@
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_parser.h"
 #include "app/documents/table_widths.h"
-#include "app/documents/text_frame_format.h"
+#include "tests/app/documents/anchored_floats.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/support/deadline.h"
 #include "tests/support/file_bytes.h"
@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -30,7 +31,6 @@
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextImageFormat>
-#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -694,33 +694,8 @@ TEST_F(RtfFile, APictureShapeGivesItsDistancesFromTheText) {
 // aligned to that side for readers that align, and as far down from its
 // paragraph's top as the line it is anchored in, below its top distance.
 TEST_F(RtfFile, AFloatingPictureIsWrittenWhereThePaneShowsIt) {
-    written.resize(700, 500);
-    written.show();
-    const QString picture = QString::fromStdString(folder.file("photo.png"));
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(picture));
-    QTextCursor cursor(written.document());
-    cursor.insertText("Panel photos.");
-    const QString words = QString("The relay panel as it was wired on site, its contactors in a row. ").repeated(3);
-    struct Float {
-        int32_t side;
-        int32_t topDistance;
-        int position = 0;
-    };
-    std::array<Float, 2> floats{{{documents::kLeftAlignment, 100}, {documents::kRightAlignment, 300}}};
-    for (Float& floating : floats) {
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        cursor.insertText(words);
-        written.setTextCursor(cursor);
-        floating.position = cursor.position();
-        documents::ImageSpec spec;
-        spec.alignment = floating.side;
-        spec.topDistance = floating.topDistance;
-        ASSERT_EQ(written.InsertImageFile(picture, spec).number, 0);
-        cursor = written.textCursor();
-        cursor.insertText(words);
-    }
+    std::array<testing_support::AnchoredFloat, 2> floats;
+    testing_support::addAnchoredFloats(written, QString::fromStdString(folder.file("photo.png")), floats);
     ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
     const QByteArray rtf = testing_support::fileBytes(path);
 
@@ -728,16 +703,16 @@ TEST_F(RtfFile, AFloatingPictureIsWrittenWhereThePaneShowsIt) {
     const QStringList sides = matchesOf(rtf, "\\{\\\\sn posh\\}\\{\\\\sv (\\d)\\}\\}\\{\\\\sp\\{\\\\sn posrelh\\}\\{\\\\sv 2\\}");
     ASSERT_EQ(places.size(), 2) << rtf.toStdString();
     EXPECT_EQ(sides, (QStringList{"1", "3"}));
-    const QTextDocument& text = *written.document();
     for (std::size_t index = 0; index < floats.size(); ++index) {
         SCOPED_TRACE(index);
-        const QTextBlock block = text.findBlock(floats[index].position);
-        const QTextLine line = block.layout()->lineForTextPosition(floats[index].position - block.position());
-        ASSERT_GT(line.lineNumber(), 0);
-        const int32_t top = int32_t(std::lround(line.y() * 15)) + floats[index].topDistance;
-        const int32_t left = floats[index].side == documents::kRightAlignment ? 9360 - 600 : 0;
+        const QPointF place = testing_support::anchoredFloatPlace(*written.document(), floats[index]);
+        const long left = std::lround(place.x());
+        const long top = std::lround(place.y());
         EXPECT_EQ(places[qsizetype(index)], QString("\\shpleft%1\\shptop%2\\shpright%3\\shpbottom%4")
-                                                .arg(left).arg(top).arg(left + 600).arg(top + 450));
+                                                .arg(left)
+                                                .arg(top)
+                                                .arg(left + testing_support::kAnchoredFloatWidthTwips)
+                                                .arg(top + testing_support::kAnchoredFloatHeightTwips));
     }
 }
 
