@@ -26,6 +26,7 @@
 #include <QTextImageFormat>
 #include <QTextTable>
 #include <gtest/gtest.h>
+#include <array>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -249,16 +250,30 @@ QColor backgroundOf(const QTextDocument& text, const QString& part) {
     return {};
 }
 
-// Where each picture of the text stands, in the text's order.
-std::vector<QTextFrameFormat::Position> placementsOf(const QTextDocument& text) {
-    std::vector<QTextFrameFormat::Position> placements;
+// The text's pictures in its order.
+std::vector<QTextImageFormat> picturesOf(const QTextDocument& text) {
+    std::vector<QTextImageFormat> pictures;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat()) placements.push_back(documents::PlacementOfPicture(text, format.toImageFormat()));
+            if (format.isImageFormat()) pictures.push_back(format.toImageFormat());
         }
     }
+    return pictures;
+}
+
+// Where each picture of the text stands.
+std::vector<QTextFrameFormat::Position> placementsOf(const QTextDocument& text) {
+    std::vector<QTextFrameFormat::Position> placements;
+    for (const QTextImageFormat& picture : picturesOf(text)) placements.push_back(documents::PlacementOfPicture(text, picture));
     return placements;
+}
+
+// Each picture's distances from the text round it.
+std::vector<std::array<int32_t, 4>> distancesOf(const QTextDocument& text) {
+    std::vector<std::array<int32_t, 4>> distances;
+    for (const QTextImageFormat& picture : picturesOf(text)) distances.push_back(documents::PictureDistances(picture));
+    return distances;
 }
 
 const std::vector<QTextFrameFormat::Position> kLeftThenRight{QTextFrameFormat::FloatLeft, QTextFrameFormat::FloatRight};
@@ -275,16 +290,11 @@ TEST_F(WordProcessorExchange, LibreOfficesCharacterBackgroundsAndFloatingPicture
     EXPECT_EQ(placementsOf(text), kLeftThenRight);
 }
 
-// An RTF export opened and saved again by LibreOffice, where it is
-// installed, comes back with its characters' background and each floating
-// picture at its side. (LibreOffice 7 leaves the pictures' wrap distances
-// out of the RTF it writes, so they cannot come back.)
-TEST_F(WordProcessorExchange, AnRtfExportSavedAgainByLibreOfficeComesBack) {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
-    const QString picture = path("photo.png");
-    testing_support::writeFile(picture, testing_support::pngPicture(60, 40, Qt::darkGreen));
-    QTextCursor cursor(control->document());
+// A document with a marked word and a floating picture at each side, as the
+// windows make them, 0.1, 0.2, 0.3 and 0.4 inches from the text round them.
+const std::array<int32_t, 4> kFloatDistances{144, 288, 432, 576};
+void fillMarkedWordAndFloats(DocumentTextControl& control, const QString& picture) {
+    QTextCursor cursor(control.document());
     QTextCharFormat marked;
     marked.setBackground(QColor(255, 255, 0));
     cursor.insertText("Plain ");
@@ -292,26 +302,54 @@ TEST_F(WordProcessorExchange, AnRtfExportSavedAgainByLibreOfficeComesBack) {
     cursor.insertText(" text.", QTextCharFormat());
     for (const int32_t side : {documents::kLeftAlignment, documents::kRightAlignment}) {
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        control->setTextCursor(cursor);
+        control.setTextCursor(cursor);
         documents::ImageSpec floating;
         floating.alignment = side;
-        ASSERT_EQ(control->InsertImageFile(picture, floating).number, 0);
-        cursor = control->textCursor();
+        floating.leftDistance = kFloatDistances[0];
+        floating.topDistance = kFloatDistances[1];
+        floating.rightDistance = kFloatDistances[2];
+        floating.bottomDistance = kFloatDistances[3];
+        ASSERT_EQ(control.InsertImageFile(picture, floating).number, 0);
+        cursor = control.textCursor();
         cursor.insertText(QString("The text beside the picture, long enough to wrap round it. ").repeated(4));
     }
-    ASSERT_EQ(placementsOf(*control->document()), kLeftThenRight);
-    ASSERT_EQ(control->Save(path("exported.rtf"), 0, documents::kRichTextFormat).number, 0);
+}
 
-    QProcess libreOffice;
-    libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to", "rtf",
-                                "--outdir", path("again"), path("exported.rtf")});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
-    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
-    DocumentTextControl read;
-    ASSERT_EQ(read.Load(path("again/exported.rtf"), 0, documents::kRichTextFormat).number, 0);
-    EXPECT_EQ(backgroundOf(*read.document(), "marked"), QColor(255, 255, 0));
-    EXPECT_EQ(backgroundOf(*read.document(), "Plain"), QColor());
-    EXPECT_EQ(placementsOf(*read.document()), kLeftThenRight);
+// An RTF or Word export opened and saved again in its format by LibreOffice,
+// where it is installed, comes back with its characters' background and each
+// floating picture at its side, a Word file with the pictures' distances from
+// the text too (LibreOffice 7 leaves them out of the RTF it writes).
+TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    const QString picture = path("photo.png");
+    testing_support::writeFile(picture, testing_support::pngPicture(60, 40, Qt::darkGreen));
+    fillMarkedWordAndFloats(*control, picture);
+    ASSERT_EQ(placementsOf(*control->document()), kLeftThenRight);
+    const struct {
+        documents::DocumentFileFormat format;
+        QString file;
+        QString filter;
+        bool keepsDistances;
+    } exports[] = {{documents::kRichTextFormat, "exported.rtf", "rtf", false},
+                   {documents::kWordXmlFormat, "exported.docx", "docx:MS Word 2007 XML", true}};
+    for (const auto& exported : exports) {
+        SCOPED_TRACE(exported.file.toStdString());
+        ASSERT_EQ(control->Save(path(exported.file), 0, exported.format).number, 0);
+        QProcess libreOffice;
+        libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to",
+                                    exported.filter, "--outdir", path("again"), path(exported.file)});
+        ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+        ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+        DocumentTextControl read;
+        ASSERT_EQ(read.Load(path("again/" + exported.file), 0, exported.format).number, 0);
+        EXPECT_EQ(backgroundOf(*read.document(), "marked"), QColor(255, 255, 0));
+        EXPECT_EQ(backgroundOf(*read.document(), "Plain"), QColor());
+        EXPECT_EQ(placementsOf(*read.document()), kLeftThenRight);
+        if (exported.keepsDistances) {
+            EXPECT_EQ(distancesOf(*read.document()), (std::vector{kFloatDistances, kFloatDistances}));
+        }
+    }
 }
 
 class EveryFormatThroughAnExport : public WordProcessorExchange,
