@@ -1,9 +1,11 @@
 // Where a picture of a text stands: in its line, or floating at the left or
 // right of the text, as Qt keeps a float in the frame it lays the picture in;
-// how far it keeps from the text round it; and which one a point shows.
+// how far it keeps from the text round it; where the layout draws a float;
+// and which one a point shows.
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QTextFrame>
@@ -49,6 +51,19 @@ inline QTextFrameFormat::Position PlacementOfPicture(const QTextDocument& text, 
 // The format of the character at the position as the text holds it (a
 // cursor's format leaves out the float); not valid where it is no picture.
 QTextImageFormat PictureFormatAt(const QTextDocument& text, int position);
+
+// Where the text's layout draws a floating picture, its room left out, in
+// layout pixels from the text's top left; empty for a picture that does not float.
+QRectF FloatingPictureBox(const QTextDocument& text, const QTextImageFormat& format);
+
+// How far below the top of its paragraph's text the layout draws the
+// floating picture at the position, in layout pixels (Qt floats a picture
+// from the line its character stands in); 0 for a picture that does not float.
+double FloatingPictureDrop(const QTextDocument& text, const QTextImageFormat& format, int position);
+
+// How far from the left edge of a column a floating picture of the width
+// stands, in the unit of both: against the left edge, or the right one.
+double FloatingPictureColumnOffset(QTextFrameFormat::Position placement, double width, double column);
 
 // The floating picture drawn over a point of the text's layout: its
 // position, -1 for none. Qt's hit on a float is its character's position,

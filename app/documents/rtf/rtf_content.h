@@ -24,6 +24,9 @@
 
 namespace documents::rtf {
 
+// A shading that shows its pattern colour alone (\chshdng).
+inline constexpr int32_t kWholeRtfShading = 10000;
+
 // Character marks as a file sets them; font and colours are numbers in the file's tables.
 struct RtfCharacters {
     bool bold = false;
@@ -35,7 +38,13 @@ struct RtfCharacters {
     int32_t font = -1;  // -1: the file's default font
     int32_t halfPoints = 24;
     int32_t colour = 0;  // 0: the automatic colour
+    // The colour behind them: a highlight (\highlight), drawn over a shading
+    // of a pattern colour (\chcfpat) at a share in hundredths of a per cent
+    // (\chshdng) over a background colour (\chcbpat, \cb).
+    int32_t highlight = 0;
     int32_t background = 0;
+    int32_t pattern = 0;
+    int32_t shading = 0;
     int32_t raised = 0;  // 1 raised (\super), -1 lowered (\sub), 0 neither
     QString link;  // a hyperlink field's target
     friend bool operator==(const RtfCharacters&, const RtfCharacters&) = default;

@@ -93,11 +93,14 @@ struct NumberWord {
     int32_t least;
     int32_t most;
 };
-constexpr std::array<NumberWord, 5> kNumberWords{{{"f", &RtfCharacters::font, 0, INT32_MAX},
+constexpr std::array<NumberWord, 8> kNumberWords{{{"f", &RtfCharacters::font, 0, INT32_MAX},
                                                   {"fs", &RtfCharacters::halfPoints, 2, 3276},
                                                   {"cf", &RtfCharacters::colour, 0, INT32_MAX},
-                                                  {"highlight", &RtfCharacters::background, 0, INT32_MAX},
-                                                  {"cb", &RtfCharacters::background, 0, INT32_MAX}}};
+                                                  {"highlight", &RtfCharacters::highlight, 0, INT32_MAX},
+                                                  {"chcbpat", &RtfCharacters::background, 0, INT32_MAX},
+                                                  {"cb", &RtfCharacters::background, 0, INT32_MAX},
+                                                  {"chcfpat", &RtfCharacters::pattern, 0, INT32_MAX},
+                                                  {"chshdng", &RtfCharacters::shading, 0, kWholeRtfShading}}};
 
 // Indents and spacing in twips; a paragraph's first line may hang left of its text.
 struct SpacingWord {
@@ -177,6 +180,18 @@ constexpr int32_t kMostOutlineLevel = 8;
 
 // Indents wider than Word's widest page are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
+
+// The page's width and side margins, of the document and of a section; the last one given holds.
+struct PageWord {
+    std::string_view word;
+    int32_t RtfPage::*twips;
+};
+constexpr std::array<PageWord, 6> kPageWords{{{"paperw", &RtfPage::width},
+                                              {"pgwsxn", &RtfPage::width},
+                                              {"margl", &RtfPage::left},
+                                              {"marglsxn", &RtfPage::left},
+                                              {"margr", &RtfPage::right},
+                                              {"margrsxn", &RtfPage::right}}};
 
 template <typename Rows>
 auto findRow(const Rows& rows, const QByteArray& word) -> decltype(&rows[0]) {
@@ -260,6 +275,7 @@ private:
     std::vector<GroupState> m_groups;
     std::vector<QString> m_fieldInstructions;
     RtfPictures m_pictures;
+    RtfPage m_page;
     int32_t m_fontNumber = 0;
     QString m_fontName;
     std::optional<QColor> m_colour;
@@ -359,7 +375,7 @@ bool RtfParser::close() {
     m_groups.pop_back();
     if (endsObject && !m_objectShown) m_content.leftOut.add(LeftOutKind::Object);
     if (endsPicture && !m_groups.empty()) finishPicture();
-    if (endsShape) m_pictures.finishShape(m_content.paragraphs);
+    if (endsShape) m_pictures.finishShape(m_content.paragraphs, m_page);
     if (endsEdgePart) finishEdgePart();
     return true;
 }
@@ -550,6 +566,8 @@ void RtfParser::bodyWord(const RtfToken& token) {
         group().spacing.line = std::clamp(token.parameter, -kMostSpacingTwips, kMostSpacingTwips);
     } else if (token.word == "slmult") {
         group().spacing.lineMultiple = !token.hasParameter || token.parameter != 0;
+    } else if (const PageWord* page = findRow(kPageWords, token.word); page && token.hasParameter) {
+        m_page.*(page->twips) = std::clamp(token.parameter, 0, kMostRowTwips);
     } else if (token.word == "deff" && token.hasParameter) {
         m_content.defaultFont = token.parameter;
     }

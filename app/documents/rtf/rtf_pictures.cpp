@@ -12,6 +12,7 @@
 #include <QTextFrameFormat>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string_view>
 
 namespace documents::rtf {
@@ -21,8 +22,15 @@ namespace {
 // Picture kinds we draw; a picture of any other kind is left out.
 constexpr std::array<std::string_view, 4> kPictureKinds{"pngblip", "jpegblip", "emfblip", "wmetafile"};
 constexpr std::array<std::string_view, 4> kOtherPictureKinds{"macpict", "dibitmap", "wbitmap", "pmmetafile"};
-// A shape's horizontal position (posh) at the right of what it is placed in.
-constexpr int32_t kRightPosition = 3;
+// A shape's horizontal alignments (posh) at the left of what it is placed in
+// (left, and inside on a first page) and at its right (right, and outside);
+// any other places it at its edges.
+constexpr std::array<int32_t, 2> kLeftAlignments{1, 4};
+constexpr std::array<int32_t, 2> kRightAlignments{3, 5};
+// What a shape's edges are placed from (posrelh): the page.
+constexpr int32_t kFromPage = 1;
+// Edges farther than Word's widest page from what they are placed from are taken at it.
+constexpr int32_t kMostEdgeTwips = 22 * 1440;
 // The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.
 constexpr std::array<int32_t, 3> kSideWraps{2, 4, 5};
 // The shape properties of its distances from the text, in the order of a picture's distances.
@@ -82,8 +90,15 @@ bool RtfPictures::startShape() {
 }
 
 void RtfPictures::shapeWord(const RtfToken& token) {
+    const int32_t edge = std::clamp(token.parameter, -kMostEdgeTwips, kMostEdgeTwips);
     if (token.word == "shpwr") {
         m_shape->wrapped = std::find(kSideWraps.begin(), kSideWraps.end(), token.parameter) != kSideWraps.end();
+    } else if (token.word == "shpleft") {
+        m_shape->leftEdge = edge;
+    } else if (token.word == "shpright") {
+        m_shape->rightEdge = edge;
+    } else if (token.word == "shpbxpage" || token.word == "shpbxmargin" || token.word == "shpbxcolumn") {
+        m_shape->pageBox = token.word == "shpbxpage";
     }
 }
 
@@ -93,7 +108,13 @@ void RtfPictures::finishProperty() {
     const QByteArray name = m_name.trimmed().toLatin1();
     bool number = false;
     const qlonglong value = m_value.trimmed().toLongLong(&number);
-    if (name == "posh") m_shape->right = number && value == kRightPosition;
+    const auto isIn = [value](const auto& values) {
+        return std::find(values.begin(), values.end(), value) != values.end();
+    };
+    if (name == "posh" && number && (isIn(kLeftAlignments) || isIn(kRightAlignments))) {
+        m_shape->right = isIn(kRightAlignments);
+    }
+    if (name == "posrelh" && number) m_shape->fromPage = value == kFromPage;
     const auto side = std::find(kDistanceProperties.begin(), kDistanceProperties.end(),
                                 std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
     if (side != kDistanceProperties.end() && number) {
@@ -108,9 +129,16 @@ void RtfPictures::notePicture(std::size_t paragraph, std::size_t run) {
     m_shape->pictures.emplace_back(paragraph, run);
 }
 
-void RtfPictures::finishShape(std::vector<RtfParagraph>& paragraphs) {
+bool RtfPictures::floatsRight(const RtfPage& page) const {
+    if (m_shape->right) return *m_shape->right;
+    const int64_t column = std::max<int64_t>(int64_t(page.width) - page.left - page.right, 1);
+    const int64_t from = m_shape->fromPage.value_or(m_shape->pageBox) ? page.left : 0;
+    return int64_t(m_shape->leftEdge) + m_shape->rightEdge - 2 * from > column;
+}
+
+void RtfPictures::finishShape(std::vector<RtfParagraph>& paragraphs, const RtfPage& page) {
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
-    if (m_shape->wrapped) placement = m_shape->right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+    if (m_shape->wrapped) placement = floatsRight(page) ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
     for (const auto& [paragraph, run] : m_shape->pictures) {
         if (paragraph < paragraphs.size() && run < paragraphs[paragraph].runs.size()) {
             paragraphs[paragraph].runs[run].placement = placement;

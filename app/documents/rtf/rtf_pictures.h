@@ -19,11 +19,26 @@
 
 namespace documents::rtf {
 
+// The page a file's shapes are placed on, in twips: its width and its left
+// and right margins, RTF's own until the file gives its page.
+struct RtfPage {
+    int32_t width = 12240;
+    int32_t left = 1800;
+    int32_t right = 1800;
+};
+
 // A shape being read. Declared outside the reader so that it is complete, its
 // member initialisers included, wherever the reader's optional of it is used.
+// Its side when it is aligned (posh) at one, else its left and right edges
+// in twips (\shpleft, \shpright) from the column's left edge, or from the
+// page's (\shpbxpage, or posrelh 1, which wins).
 struct RtfShapeState {
     bool wrapped = true;
-    bool right = false;
+    std::optional<bool> right;
+    int32_t leftEdge = 0;
+    int32_t rightEdge = 0;
+    bool pageBox = false;
+    std::optional<bool> fromPage;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
     std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
     bool text = false;  // a text box's text (\shptxt) was read
@@ -59,9 +74,12 @@ public:
     void notePicture(std::size_t paragraph, std::size_t run);
     // The shape's pictures float beside the text that wraps round them at its
     // distances, else stand in their line; its properties may come after them.
-    void finishShape(std::vector<RtfParagraph>& paragraphs);
+    // Placed without a side, it floats at the side of the page's column its middle stands on.
+    void finishShape(std::vector<RtfParagraph>& paragraphs, const RtfPage& page);
 
 private:
+    bool floatsRight(const RtfPage& page) const;
+
     struct PictureData {
         bool readable = false;
         bool metafile = false;  // a WMF (\wmetafile)

@@ -22,6 +22,7 @@
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 
+#include <QColor>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -32,8 +33,9 @@
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <utility>
@@ -155,6 +157,21 @@ int headingLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
 std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
     if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
     return content.colours[static_cast<std::size_t>(index)];
+}
+
+// The colour behind characters: their highlight, else their shading's
+// pattern colour (black when automatic) at its share over its background
+// (white when automatic, and none without a pattern shown).
+std::optional<QColor> backgroundOf(const RtfContent& content, const RtfCharacters& characters) {
+    if (const std::optional<QColor> highlight = colourOf(content, characters.highlight)) return highlight;
+    const std::optional<QColor> background = colourOf(content, characters.background);
+    if (characters.shading <= 0) return background;
+    const QColor pattern = colourOf(content, characters.pattern).value_or(QColor(Qt::black));
+    const QColor under = background.value_or(QColor(Qt::white));
+    const double share = double(std::min(characters.shading, rtf::kWholeRtfShading)) / rtf::kWholeRtfShading;
+    const auto mixed = [share](int over, int base) { return int(std::lround(over * share + base * (1 - share))); };
+    return QColor(mixed(pattern.red(), under.red()), mixed(pattern.green(), under.green()),
+                  mixed(pattern.blue(), under.blue()));
 }
 
 double pixelsOf(int32_t twips) { return double(twips) / shell::TwipsPerPixel; }
@@ -366,9 +383,7 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
     }
     if (characters.halfPoints != m_bodySize) format.setFontPointSize(characters.halfPoints / 2.0);
     if (const std::optional<QColor> colour = colourOf(m_content, characters.colour)) format.setForeground(*colour);
-    if (const std::optional<QColor> colour = colourOf(m_content, characters.background)) {
-        format.setBackground(*colour);
-    }
+    if (const std::optional<QColor> colour = backgroundOf(m_content, characters)) format.setBackground(*colour);
     if (!characters.link.isEmpty()) {
         format.setAnchor(true);
         format.setAnchorHref(characters.link);

@@ -22,6 +22,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -277,7 +279,7 @@ private:
     std::vector<int32_t> cellEdges(const QTextTable& table) const;
     void paragraph(const QTextBlock& block, bool inCell);
     void fragment(const QTextFragment& fragment);
-    void picture(const QTextImageFormat& format);
+    void picture(const QTextImageFormat& format, int position);
     QByteArray listWords(const QTextBlock& block);
     QByteArray itemText(const QTextBlock& block) const;
     QByteArray listTables() const;
@@ -492,7 +494,9 @@ void RtfWriter::fragment(const QTextFragment& fragment) {
         openLink(format);
     }
     if (format.isImageFormat()) {
-        for (int count = 0; count < fragment.length(); ++count) picture(format.toImageFormat());
+        for (int count = 0; count < fragment.length(); ++count) {
+            picture(format.toImageFormat(), fragment.position() + count);
+        }
         return;
     }
     const QByteArray marks = marksOf(WrittenCharFormat(format, m_source.parts.zoom));
@@ -557,17 +561,23 @@ QByteArray pictureGroup(const QImage& image, QSizeF size) {
     return group + '}';
 }
 
-// A floating picture is a picture shape at the left or right of the column,
-// the text wrapped round it on both sides at its distances; readers that
-// know no shapes show its result, the picture in the line.
-QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFormat::Position placement, int shape,
-                           const std::array<int32_t, 4>& distances) {
+// A floating picture is a picture shape at its place in pixels from the
+// column's left edge and its paragraph's top, aligned to the column's side it
+// stands at (which Word follows, and LibreOffice leaves to the place), the
+// text wrapped round it on both sides at its distances; readers that know no
+// shapes show its result, the picture in the line.
+QByteArray floatingPicture(const QByteArray& picture, const QRectF& place, QTextFrameFormat::Position placement,
+                           int shape, const std::array<int32_t, 4>& distances) {
     const auto units = [&distances](size_t side) { return decimal(distances[side] * kEnglishUnitsPerTwip); };
     const auto property = [](const char* name, const QByteArray& value) {
         return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
     };
-    return "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright" + twips(size.width()) + "\\shpbottom" +
-           twips(size.height()) + "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr2\\shpwrk0"
+    const int64_t left = std::lround(place.left() * shell::TwipsPerPixel);
+    const int64_t top = std::lround(place.top() * shell::TwipsPerPixel);
+    return "{\\shp{\\*\\shpinst\\shpleft" + decimal(left) + "\\shptop" + decimal(top) + "\\shpright" +
+           decimal(left + std::lround(place.width() * shell::TwipsPerPixel)) + "\\shpbottom" +
+           decimal(top + std::lround(place.height() * shell::TwipsPerPixel)) +
+           "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr2\\shpwrk0"
            "\\shpfblwtxt0\\shpz" + decimal(shape) + "\\shplid" + decimal(1025 + shape) + '\n' +
            property("shapeType", "75") + property("posh", placement == QTextFrameFormat::FloatRight ? "3" : "1") +
            property("posrelh", "2") + property("posv", "0") + property("posrelv", "2") +
@@ -576,7 +586,8 @@ QByteArray floatingPicture(const QByteArray& picture, QSizeF size, QTextFrameFor
            property("pib", picture) + "}{\\shprslt " + picture + "}}";
 }
 
-void RtfWriter::picture(const QTextImageFormat& format) {
+// A float stands where the pane draws it down its paragraph, against its side of the first section's column.
+void RtfWriter::picture(const QTextImageFormat& format, int position) {
     const QImage image = pictureOf(*m_text, format.name());
     if (image.isNull()) return;
     const QSizeF size(format.width() > 0 ? format.width() : image.width(),
@@ -584,9 +595,14 @@ void RtfWriter::picture(const QTextImageFormat& format) {
     const QByteArray picture = pictureGroup(image, size);
     if (picture.isEmpty()) return;
     const QTextFrameFormat::Position placement = PlacementOfPicture(*m_text, format);
-    m_body += placement == QTextFrameFormat::InFlow
-                  ? picture
-                  : floatingPicture(picture, size, placement, m_shapes++, PictureDistances(format));
+    if (placement == QTextFrameFormat::InFlow) {
+        m_body += picture;
+        return;
+    }
+    const double column = double(m_textWidth) / shell::TwipsPerPixel;
+    const QPointF place(FloatingPictureColumnOffset(placement, size.width(), column),
+                        FloatingPictureDrop(*m_text, format, position));
+    m_body += floatingPicture(picture, QRectF(place, size), placement, m_shapes++, PictureDistances(format));
 }
 
 int RtfWriter::fontIndex(const QString& family) {

@@ -162,30 +162,32 @@ private:
             if (field != 0) openLink(field, format);
         }
         if (format.isImageFormat()) {
-            for (int i = 0; i < fragment.length(); ++i) writePicture(format.toImageFormat());
+            for (int i = 0; i < fragment.length(); ++i) {
+                writePicture(format.toImageFormat(), fragment.position() + i);
+            }
         } else {
             writeRun(fragment.text(), format);
         }
     }
 
-    // A picture the text does not hold is left out.
-    void writePicture(const QTextImageFormat& format) {
+    // A picture the text does not hold is left out; a float stands where the
+    // pane draws it down its paragraph, against its side of the first section's column.
+    void writePicture(const QTextImageFormat& format, int position) {
         const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
         if (image.isNull()) return;
         const QSizeF size = shownSize(format, image);
         const QTextFrameFormat::Position placement = PlacementOfPicture(m_text, format);
-        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()), size, placement,
-                                     PictureDistances(format), columnOffset(placement, size.width())};
+        const double column = double(m_textWidth) / shell::TwipsPerPixel;
+        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()),
+                                     size,
+                                     placement,
+                                     PictureDistances(format),
+                                     FloatingPictureColumnOffset(placement, size.width(), column),
+                                     FloatingPictureDrop(m_text, format, position)};
         m_body.pictures.push_back(PngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
         m_xml.writeEndElement();
-    }
-
-    // Where the pane shows a float: at the column's left edge, or at its right one.
-    double columnOffset(QTextFrameFormat::Position placement, double width) const {
-        if (placement != QTextFrameFormat::FloatRight) return 0;
-        return std::max(0.0, double(m_textWidth) / shell::TwipsPerPixel - width);
     }
 
     // A field that other programs cannot follow goes as its runs alone.

@@ -148,7 +148,7 @@ void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int numbe
     xml.writeEndElement();
     startElement(xml, kDrawingNamespace, "positionV");
     xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
-    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), QStringLiteral("0"));
+    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), unitsOf(picture.drop));
     xml.writeEndElement();
     writeExtent(xml, kDrawingNamespace, "extent", picture.size);
     emptyElement(xml, kDrawingNamespace, "effectExtent");

@@ -22,14 +22,16 @@ namespace documents::docx {
 // A picture a drawing shows: the relationship of its picture part, its
 // size in pixels at 96 dots per inch, whether it stands in its line or
 // floats at the left or right with the text wrapped round it, a floating
-// one's distances from the text in twips (left, top, right, bottom) and how
-// far its left edge stands from the column's in pixels.
+// one's distances from the text in twips (left, top, right, bottom), how
+// far its left edge stands from the column's in pixels, and how far its top
+// stands below its paragraph's.
 struct DrawingPicture {
     QString relationshipId;
     QSizeF size;
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
     double offset = 0;
+    double drop = 0;
 };
 
 // What a drawing shows besides or instead of a picture.
@@ -56,7 +58,7 @@ DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes);
 // Declares the drawing namespaces on the element about to be started (the root).
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml);
 // Writes a w:drawing showing the picture inline, or anchored at its offset
-// from the column's left with the text wrapped round it; `number` tells the
+// from the column's left and its drop from its paragraph's top with the text wrapped round it; `number` tells the
 // document's drawings apart (from 1).
 void WriteDrawing(QXmlStreamWriter& xml, const DrawingPicture& picture, int number);
 

@@ -9,6 +9,7 @@
 #include "app/documents/marked_fields.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/word/zip_package.h"
+#include "tests/app/documents/anchored_floats.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/deadline.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QTextImageFormat>
 #include <QUrl>
 #include <QProcess>
@@ -461,6 +463,34 @@ TEST_F(DocxFile, AnAnchoredPictureFloatsWhenTheTextWrapsRoundIt) {
         EXPECT_EQ(frame == nullptr ? QTextFrameFormat::InFlow : frame->frameFormat().position(), c.expected);
         EXPECT_EQ(documents::PictureDistances(picture), (std::array<int32_t, 4>{0, 100, 1, 200}))
             << "the anchor's distances from the text, left, top, right, bottom, in twips";
+    }
+}
+
+// An anchored picture is written where the pane shows it: its left edge from
+// the column's against the column's left or right edge (9360 twips on the
+// program's page), its top from its paragraph's as far down as the line it is
+// anchored in, below its top distance; both in English metric units.
+TEST_F(DocxFile, AnAnchoredPictureIsWrittenWhereThePaneShowsIt) {
+    std::array<testing_support::AnchoredFloat, 2> floats;
+    testing_support::addAnchoredFloats(*control, path("photo.png"), floats);
+    ASSERT_EQ(control->Save(path("floats.docx"), 0, kDocx).number, 0);
+    QFile file(path("floats.docx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    documents::ZipPackageReader package(file.readAll());
+    const QString body = QString::fromUtf8(package.read("word/document.xml").bytes);
+    const QRegularExpression position(
+        "<wp:position([HV]) relativeFrom=\"([a-z]+)\"><wp:posOffset>(-?\\d+)</wp:posOffset>");
+    QStringList places;
+    for (const QRegularExpressionMatch& match : position.globalMatch(body)) {
+        places << match.captured(1) + match.captured(2);
+    }
+    ASSERT_EQ(places, (QStringList{"Hcolumn", "Vparagraph", "Hcolumn", "Vparagraph"})) << body.toStdString();
+    auto match = position.globalMatch(body);
+    for (const testing_support::AnchoredFloat& floating : floats) {
+        SCOPED_TRACE(floating.side);
+        const QPointF place = testing_support::anchoredFloatPlace(*control->document(), floating);
+        EXPECT_NEAR(match.next().captured(3).toDouble(), place.x() * 635, 635);
+        EXPECT_NEAR(match.next().captured(3).toDouble(), place.y() * 635, 635);
     }
 }
 

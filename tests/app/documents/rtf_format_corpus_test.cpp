@@ -88,6 +88,13 @@ std::vector<DamagedFile> damagedFiles(const QByteArray& intact) {
          "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'ff" + QByteArray("\\u8226 ").repeated(5000) +
              ";}\\li-2147483648}{\\listlevel{\\leveltext}\\li99999999999}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}"
              "\\pard\\ls1\\li2147483647 x\\par\\pard\\ls1\\ilvl1\\li-5 y\\par}"},
+        {"shading of every range",
+         "{\\rtf1{\\colortbl;\\red1;}\\chshdng-5\\chcfpat99\\chcbpat-1 a\\chshdng2147483647\\chcfpat1 b"
+         "\\chcbpat2147483647\\highlight2147483647 c}"},
+        {"a picture shape placed past every page",
+         "{\\rtf1\\paperw-5\\margl2147483647\\margr-2147483648\\pgwsxn2147483647{\\shp{\\*\\shpinst"
+         "\\shpleft2147483647\\shpright-2147483648\\shptop-2147483648\\shpbxpage\\shpwr2{\\sp{\\sn posrelh}"
+         "{\\sv 99999999999999999999}}{\\sp{\\sn posh}{\\sv -3}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89504e47}}}}}x}"},
         {"a row left of every edge", "{\\rtf1 \\trowd\\trleft-2147483648\\cellx2147483647\\cellx-9\\intbl a\\cell b\\cell\\row}"},
     };
     corpus.insert(corpus.end(), files.begin(), files.end());

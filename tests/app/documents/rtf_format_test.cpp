@@ -11,6 +11,7 @@
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_parser.h"
 #include "app/documents/table_widths.h"
+#include "tests/app/documents/anchored_floats.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/support/deadline.h"
 #include "tests/support/file_bytes.h"
@@ -21,6 +22,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPointF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -33,6 +35,7 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -592,6 +595,40 @@ TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
     }
 }
 
+// The colour behind characters as word processors give it: a highlight, a
+// shading's background (LibreOffice's character background), a shading's
+// pattern colour shown at its share over the background; the highlight is
+// drawn over the shading. A colour the table does not hold is none.
+TEST_F(RtfFile, CharactersTakeTheirHighlightOrShadingAsTheirBackground) {
+    const QByteArray colours = "{\\colortbl;\\red255\\green255\\blue0;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}";
+    const struct {
+        const char* name;
+        const char* marks;
+        QColor background;  // invalid: none
+    } cases[] = {
+        {"highlight", "\\highlight1", QColor(255, 255, 0)},
+        {"shading's background", "\\chcbpat2", QColor(0, 0, 255)},
+        {"shading as Word writes a plain fill", "\\chshdng0\\chcfpat0\\chcbpat3", QColor(255, 0, 0)},
+        {"a quarter of the pattern over the background", "\\chshdng2500\\chcfpat2\\chcbpat1", QColor(191, 191, 64)},
+        {"a tenth of automatic black on automatic white", "\\chshdng1000", QColor(230, 230, 230)},
+        {"the whole pattern", "\\chshdng10000\\chcfpat3\\chcbpat1", QColor(255, 0, 0)},
+        {"highlight over shading", "\\chcbpat2\\highlight1", QColor(255, 255, 0)},
+        {"highlight taken off the shading", "\\chcbpat2\\highlight1\\highlight0", QColor(0, 0, 255)},
+        {"plain marks", "\\chcbpat2\\plain", QColor()},
+        {"the old background word", "\\cb3", QColor(255, 0, 0)},
+        {"past the table", "\\chcbpat4\\highlight9", QColor()},
+        {"a share past the whole", "\\chshdng20000\\chcfpat3\\chcbpat1", QColor(255, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTextDocument& text = loaded("{\\rtf1" + colours + "\\pard plain {" + QByteArray(c.marks) + " shaded} plain\\par}");
+        ASSERT_EQ(status.number, 0);
+        const QBrush background = formatOf(text, "shaded").background();
+        EXPECT_EQ(background.style() == Qt::NoBrush ? QColor() : background.color(), c.background);
+        EXPECT_EQ(formatOf(text, "plain").background().style(), Qt::NoBrush);
+    }
+}
+
 // A small red picture's group as RTF holds it.
 QByteArray pngPictureGroup() {
     QImage image(4, 3, QImage::Format_RGB32);
@@ -604,27 +641,50 @@ QByteArray pngPictureGroup() {
 }
 
 // A picture shape floats as its wrap and position say, whatever the order
-// of its properties; its result for readers without shapes is no second picture.
+// of its properties; its result for readers without shapes is no second
+// picture. Without a side (posh) it floats at the side of the column its
+// middle stands on, placed from the column, margin or page (\shpbx, posrelh)
+// on the file's page (RTF's own page without one: 8640 twips of column).
 TEST_F(RtfFile, APictureShapeFloatsAsItsWrapAndPositionSay) {
     const QByteArray picture = pngPictureGroup();
+    const auto property = [](const char* name, const char* value) {
+        return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + QByteArray(value) + "}}";
+    };
+    const QByteArray pib = property("pib", "PICTURE");
     const struct {
         const char* name;
         QByteArray instruction;
         QTextFrameFormat::Position placement;
+        QByteArray page = {};
     } cases[] = {
-        {"square wrap at the left", "\\shpwr2{\\sp{\\sn posh}{\\sv 1}}{\\sp{\\sn pib}{\\sv PICTURE}}", QTextFrameFormat::FloatLeft},
-        {"at the right, said after the picture", "\\shpwr2{\\sp{\\sn pib}{\\sv PICTURE}}{\\sp{\\sn posh}{\\sv 3}}",
+        {"square wrap at the left", "\\shpwr2" + property("posh", "1") + pib, QTextFrameFormat::FloatLeft},
+        {"at the right, said after the picture", "\\shpwr2" + pib + property("posh", "3"), QTextFrameFormat::FloatRight},
+        {"tight wrap, no position", "\\shpwr4" + pib, QTextFrameFormat::FloatLeft},
+        {"text above and below only", "\\shpwr1" + property("posh", "3") + pib, QTextFrameFormat::InFlow},
+        {"in front of the text", "\\shpwr3" + pib, QTextFrameFormat::InFlow},
+        {"placed right of the column's middle", "\\shpwr2\\shpleft6000\\shpright7440" + pib, QTextFrameFormat::FloatRight},
+        {"placed left of the column's middle", "\\shpwr2\\shpleft1000\\shpright2440" + pib, QTextFrameFormat::FloatLeft},
+        {"placed right but aligned left", "\\shpwr2\\shpleft6000\\shpright7440" + property("posh", "1") + pib,
+         QTextFrameFormat::FloatLeft},
+        {"placed right but aligned right with no place", "\\shpwr2\\shpleft0\\shpright1440" + property("posh", "3") + pib,
          QTextFrameFormat::FloatRight},
-        {"tight wrap, no position", "\\shpwr4{\\sp{\\sn pib}{\\sv PICTURE}}", QTextFrameFormat::FloatLeft},
-        {"text above and below only", "\\shpwr1{\\sp{\\sn posh}{\\sv 3}}{\\sp{\\sn pib}{\\sv PICTURE}}",
-         QTextFrameFormat::InFlow},
-        {"in front of the text", "\\shpwr3{\\sp{\\sn pib}{\\sv PICTURE}}", QTextFrameFormat::InFlow},
+        {"placed from the column", "\\shpwr2\\shpbxcolumn\\shpleft3700\\shpright5200" + pib, QTextFrameFormat::FloatRight},
+        {"placed from the page", "\\shpwr2\\shpbxpage\\shpleft3700\\shpright5200" + pib, QTextFrameFormat::FloatLeft},
+        {"placed from the page as posrelh says",
+         "\\shpwr2\\shpbxcolumn\\shpbxignore\\shpleft3700\\shpright5200" + property("posrelh", "1") + pib,
+         QTextFrameFormat::FloatLeft},
+        {"placed right on a wider page", "\\shpwr2\\shpleft6000\\shpright7440" + pib, QTextFrameFormat::FloatLeft,
+         "\\paperw20000\\margl1000\\margr1000"},
+        {"the section's page over the document's", "\\shpwr2\\shpleft6000\\shpright7440" + pib,
+         QTextFrameFormat::FloatLeft, "\\paperw12240\\sectd\\pgwsxn20000\\marglsxn1000\\margrsxn1000"},
+        {"places past any page", "\\shpwr2\\shpleft-2147483648\\shpright2147483647\\shptop2147483647" + pib,
+         QTextFrameFormat::FloatLeft, "\\paperw2147483647\\margl-2147483648\\margr2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray shape = "{\\shp{\\*\\shpinst" + QByteArray(c.instruction).replace("PICTURE", picture) +
                                  "}{\\shprslt " + picture + "}}";
-        const QTextDocument& text = loaded("{\\rtf1\\pard " + shape + "Panel photo\\par}");
+        const QTextDocument& text = loaded("{\\rtf1" + c.page + "\\pard " + shape + "Panel photo\\par}");
         ASSERT_EQ(status.number, 0);
         std::vector<QTextFrameFormat::Position> placements;
         for (auto it = text.begin().begin(); !it.atEnd(); ++it) {
@@ -674,6 +734,33 @@ TEST_F(RtfFile, APictureShapeGivesItsDistancesFromTheText) {
             if (format.isImageFormat()) distances.push_back(documents::PictureDistances(format));
         }
         EXPECT_EQ(distances, (std::vector<std::array<int32_t, 4>>{c.distances}));
+    }
+}
+
+// A floating picture is written where the pane shows it: against the left or
+// the right edge of the page's column (9360 twips on the program's page),
+// aligned to that side for readers that align, and as far down from its
+// paragraph's top as the line it is anchored in, below its top distance.
+TEST_F(RtfFile, AFloatingPictureIsWrittenWhereThePaneShowsIt) {
+    std::array<testing_support::AnchoredFloat, 2> floats;
+    testing_support::addAnchoredFloats(written, QString::fromStdString(folder.file("photo.png")), floats);
+    ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
+    const QByteArray rtf = testing_support::fileBytes(path);
+
+    const QStringList places = matchesOf(rtf, "(\\\\shpleft-?\\d+\\\\shptop-?\\d+\\\\shpright-?\\d+\\\\shpbottom-?\\d+)");
+    const QStringList sides = matchesOf(rtf, "\\{\\\\sn posh\\}\\{\\\\sv (\\d)\\}\\}\\{\\\\sp\\{\\\\sn posrelh\\}\\{\\\\sv 2\\}");
+    ASSERT_EQ(places.size(), 2) << rtf.toStdString();
+    EXPECT_EQ(sides, (QStringList{"1", "3"}));
+    for (std::size_t index = 0; index < floats.size(); ++index) {
+        SCOPED_TRACE(index);
+        const QPointF place = testing_support::anchoredFloatPlace(*written.document(), floats[index]);
+        const long left = std::lround(place.x());
+        const long top = std::lround(place.y());
+        EXPECT_EQ(places[qsizetype(index)], QString("\\shpleft%1\\shptop%2\\shpright%3\\shpbottom%4")
+                                                .arg(left)
+                                                .arg(top)
+                                                .arg(left + testing_support::kAnchoredFloatWidthTwips)
+                                                .arg(top + testing_support::kAnchoredFloatHeightTwips));
     }
 }
 

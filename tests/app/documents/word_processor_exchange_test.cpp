@@ -5,21 +5,28 @@
 
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/pictures/picture_placement.h"
 #include "app/documents/table_padding.h"
+#include "app/documents/text_frame_format.h"
 #include "tests/app/documents/every_format_document.h"
 #include "tests/app/documents/python_docx_reading.h"
 #include "tests/app/documents/shown_document.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QColor>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextImageFormat>
 #include <QTextTable>
 #include <gtest/gtest.h>
+#include <array>
 #include <cmath>
 #include <map>
 #include <ostream>
@@ -230,6 +237,119 @@ void fillEveryFormat(DocumentTextControl& control, const QString& picture) {
     cursor.insertText("After the table");
     control.setTextCursor(cursor);
     testing_support::addPictures(control, picture);
+}
+
+// The colour behind the characters at the start of the part; invalid for none.
+QColor backgroundOf(const QTextDocument& text, const QString& part) {
+    const int position = int(text.toPlainText().indexOf(part));
+    const QTextBlock block = text.findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QBrush background = it.fragment().charFormat().background();
+        if (it.fragment().contains(position)) return background.style() == Qt::NoBrush ? QColor() : background.color();
+    }
+    return {};
+}
+
+// The text's pictures in its order.
+std::vector<QTextImageFormat> picturesOf(const QTextDocument& text) {
+    std::vector<QTextImageFormat> pictures;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat()) pictures.push_back(format.toImageFormat());
+        }
+    }
+    return pictures;
+}
+
+// Where each picture of the text stands.
+std::vector<QTextFrameFormat::Position> placementsOf(const QTextDocument& text) {
+    std::vector<QTextFrameFormat::Position> placements;
+    for (const QTextImageFormat& picture : picturesOf(text)) placements.push_back(documents::PlacementOfPicture(text, picture));
+    return placements;
+}
+
+// Each picture's distances from the text round it.
+std::vector<std::array<int32_t, 4>> distancesOf(const QTextDocument& text) {
+    std::vector<std::array<int32_t, 4>> distances;
+    for (const QTextImageFormat& picture : picturesOf(text)) distances.push_back(documents::PictureDistances(picture));
+    return distances;
+}
+
+const std::vector<QTextFrameFormat::Position> kLeftThenRight{QTextFrameFormat::FloatLeft, QTextFrameFormat::FloatRight};
+
+// LibreOffice's RTF: its character backgrounds as shading (\chcbpat), and a
+// picture aligned at each side of the column, which it places by
+// \shpleft/\shpright from the column's left edge alone.
+TEST_F(WordProcessorExchange, LibreOfficesCharacterBackgroundsAndFloatingPicturesComeIn) {
+    ASSERT_EQ(control->Load(fixture("libreoffice_floats.rtf"), 0, documents::kRichTextFormat).number, 0);
+    const QTextDocument& text = *control->document();
+    EXPECT_EQ(backgroundOf(text, "highlighted"), QColor(255, 255, 0));
+    EXPECT_EQ(backgroundOf(text, "shaded"), QColor(0x99, 0xcc, 0xff));
+    EXPECT_EQ(backgroundOf(text, "Plain"), QColor());
+    EXPECT_EQ(placementsOf(text), kLeftThenRight);
+}
+
+// A document with a marked word and a floating picture at each side, as the
+// windows make them, 0.1, 0.2, 0.3 and 0.4 inches from the text round them.
+const std::array<int32_t, 4> kFloatDistances{144, 288, 432, 576};
+void fillMarkedWordAndFloats(DocumentTextControl& control, const QString& picture) {
+    QTextCursor cursor(control.document());
+    QTextCharFormat marked;
+    marked.setBackground(QColor(255, 255, 0));
+    cursor.insertText("Plain ");
+    cursor.insertText("marked", marked);
+    cursor.insertText(" text.", QTextCharFormat());
+    for (const int32_t side : {documents::kLeftAlignment, documents::kRightAlignment}) {
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        control.setTextCursor(cursor);
+        documents::ImageSpec floating;
+        floating.alignment = side;
+        floating.leftDistance = kFloatDistances[0];
+        floating.topDistance = kFloatDistances[1];
+        floating.rightDistance = kFloatDistances[2];
+        floating.bottomDistance = kFloatDistances[3];
+        ASSERT_EQ(control.InsertImageFile(picture, floating).number, 0);
+        cursor = control.textCursor();
+        cursor.insertText(QString("The text beside the picture, long enough to wrap round it. ").repeated(4));
+    }
+}
+
+// An RTF or Word export opened and saved again in its format by LibreOffice,
+// where it is installed, comes back with its characters' background and each
+// floating picture at its side, a Word file with the pictures' distances from
+// the text too (LibreOffice 7 leaves them out of the RTF it writes).
+TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    const QString picture = path("photo.png");
+    testing_support::writeFile(picture, testing_support::pngPicture(60, 40, Qt::darkGreen));
+    fillMarkedWordAndFloats(*control, picture);
+    ASSERT_EQ(placementsOf(*control->document()), kLeftThenRight);
+    const struct {
+        documents::DocumentFileFormat format;
+        QString file;
+        QString filter;
+        bool keepsDistances;
+    } exports[] = {{documents::kRichTextFormat, "exported.rtf", "rtf", false},
+                   {documents::kWordXmlFormat, "exported.docx", "docx:MS Word 2007 XML", true}};
+    for (const auto& exported : exports) {
+        SCOPED_TRACE(exported.file.toStdString());
+        ASSERT_EQ(control->Save(path(exported.file), 0, exported.format).number, 0);
+        QProcess libreOffice;
+        libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to",
+                                    exported.filter, "--outdir", path("again"), path(exported.file)});
+        ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+        ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+        DocumentTextControl read;
+        ASSERT_EQ(read.Load(path("again/" + exported.file), 0, exported.format).number, 0);
+        EXPECT_EQ(backgroundOf(*read.document(), "marked"), QColor(255, 255, 0));
+        EXPECT_EQ(backgroundOf(*read.document(), "Plain"), QColor());
+        EXPECT_EQ(placementsOf(*read.document()), kLeftThenRight);
+        if (exported.keepsDistances) {
+            EXPECT_EQ(distancesOf(*read.document()), (std::vector{kFloatDistances, kFloatDistances}));
+        }
+    }
 }
 
 class EveryFormatThroughAnExport : public WordProcessorExchange,
