@@ -59,6 +59,10 @@ std::vector<DamagedFile> damagedMetafiles() {
     QByteArray huge = kWmf;
     huge.replace(6, 4, QByteArray::fromHex("ffffff7f"));  // the file's size in words
     files.push_back({"a WMF claiming to be huge", "{\\rtf1 {\\pict\\wmetafile8 " + huge.toHex() + "}\\par}"});
+    QByteArray longRecord = kWmf;
+    longRecord.replace(12, 4, QByteArray::fromHex("01805976"));  // its longest record, in words
+    files.push_back({"a WMF claiming a record of gigabytes",
+                     "{\\rtf1 {\\pict\\wmetafile8 " + longRecord.toHex() + "}\\par}"});
     return files;
 }
 
