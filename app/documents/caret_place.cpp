@@ -72,7 +72,8 @@ qreal CaretPageTop(const QTextEdit& control) {
 // Headers and footers have no pages of their own: their lines count from their start.
 CaretPlace PlaceOfCaret(const DocumentTextControl& control) {
     // One pagination serves the page, the page count and the line.
-    const DocumentPages pages(control.parts());
+    const std::shared_ptr<const DocumentPages> laidOut = PagesOf(control.parts());
+    const DocumentPages& pages = *laidOut;
     const int32_t position = control.textCursor().position();
     const bool mainText = control.ActivePart() == kMainTextPart;
     CaretPlace place;

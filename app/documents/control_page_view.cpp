@@ -40,7 +40,8 @@ void paintCaretAndSelection(QPainter& painter, const DocumentTextControl& contro
 // One layout of the pages serves the pages, the selection and the caret.
 bool PaintControlPages(QPainter& painter, const DocumentTextControl& control, const QRect& exposed) {
     const QPoint scroll(control.horizontalScrollBar()->value(), control.verticalScrollBar()->value());
-    const DocumentPages pages(control.parts());
+    const std::shared_ptr<const DocumentPages> laidOut = PagesOf(control.parts());
+    const DocumentPages& pages = *laidOut;
     painter.setClipRect(exposed);
     paintPageView(pages, painter, control.parts().zoom, control.viewport()->rect(), scroll);
     control_page_view::paintCaretAndSelection(painter, control, pages, scroll);

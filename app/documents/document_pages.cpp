@@ -446,12 +446,22 @@ void DocumentPages::paintEdgePart(QTextDocument* part, QPainter& painter, const 
     painter.restore();
 }
 
+std::shared_ptr<const DocumentPages> PagesOf(const DocumentParts& parts) {
+    const DocumentParts::PagesState now{parts.changeCount(), parts.zoom, parts.headerDistance, parts.footerDistance,
+                                        parts.sections};
+    if (!parts.laidOutPages || !(parts.laidOutState == now)) {
+        parts.laidOutPages = std::make_shared<const DocumentPages>(parts);
+        parts.laidOutState = now;
+    }
+    return parts.laidOutPages;
+}
+
 void paintDocumentPageView(const DocumentParts& parts, QPainter& painter, const QRect& view, QPoint scroll) {
-    paintPageView(DocumentPages(parts), painter, parts.zoom, view, scroll);
+    paintPageView(*PagesOf(parts), painter, parts.zoom, view, scroll);
 }
 
 QSize documentPageViewExtent(const DocumentParts& parts, int viewWidth) {
-    return pageViewExtent(DocumentPages(parts), parts.zoom, viewWidth);
+    return pageViewExtent(*PagesOf(parts), parts.zoom, viewWidth);
 }
 
 namespace document_page_view {

@@ -114,6 +114,12 @@ private:
     int32_t m_footerDistance;
 };
 
+// The pages the renderer lays out for the parts as they are now: laid out
+// once for each state of the texts and the page settings, then shared, so
+// that painting, scrolling and finding the caret on a long document do not
+// lay the whole of it out again each time.
+std::shared_ptr<const DocumentPages> PagesOf(const DocumentParts& parts);
+
 // The page view of a document (view mode 2) at the parts' zoom: what the
 // control paints, `view` its viewport's rectangle and `scroll` the content
 // point at its top left; and the content's size for its scroll bars.

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 namespace documents {
-namespace {
+namespace document_parts {
 
 // Where a header or footer part's code sits in the table; -1 for any other code.
 int indexOfPart(int32_t code) {
@@ -78,7 +78,9 @@ struct EdgeCodes {
 constexpr std::array<EdgeCodes, 2> kEdges{{{false, kFirstPageHeaderPart, kHeaderPart},
                                            {true, kFirstPageFooterPart, kFooterPart}}};
 
-} // namespace
+} // namespace document_parts
+
+using namespace document_parts;
 
 int32_t TextTwipsOf(const SectionPage& page) {
     const int32_t across = page.orientation == 1 ? page.height : page.width;
@@ -108,7 +110,13 @@ void SettleFirstPageParts(EdgePartTexts& parts, bool firstPageOwn) {
     }
 }
 
-DocumentParts::DocumentParts(QObject* owner) : m_owner(owner), m_mainText(newText(owner)) {}
+DocumentParts::DocumentParts(QObject* owner) : m_owner(owner), m_mainText(newText()) {}
+
+QTextDocument* DocumentParts::newText() {
+    QTextDocument* text = document_parts::newText(m_owner);
+    QObject::connect(text, &QTextDocument::contentsChanged, text, [this] { ++m_changes; });
+    return text;
+}
 
 QTextDocument* DocumentParts::part(int32_t code) const {
     if (code == kMainTextPartCode) return m_mainText;
@@ -121,11 +129,12 @@ void DocumentParts::setHeaderFooterSet(int32_t set) {
     for (size_t i = 0; i < kHeaderFooterParts.size(); ++i) {
         QTextDocument*& document = m_headerFooter[i];
         const bool wanted = (m_set & kHeaderFooterParts[i]) != 0;
-        if (wanted && document == nullptr) document = newText(m_owner);
+        if (wanted && document == nullptr) document = newText();
         if (!wanted && document != nullptr) {
             delete document;
             document = nullptr;
         }
+        ++m_changes;
     }
 }
 

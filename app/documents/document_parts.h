@@ -50,10 +50,14 @@ struct DocumentSection {
     friend bool operator==(const DocumentSection&, const DocumentSection&) = default;
 };
 
+class DocumentPages;
+
 class DocumentParts {
 public:
     // The main text exists from the start; the documents are children of the owner.
     explicit DocumentParts(QObject* owner);
+    DocumentParts(const DocumentParts&) = delete;
+    DocumentParts& operator=(const DocumentParts&) = delete;
 
     QTextDocument& mainText() const { return *m_mainText; }
     // The part of the code (16 the main text); null for a header or footer
@@ -74,8 +78,27 @@ public:
     int32_t viewMode = 0;
     int32_t zoom = 100;
 
+    // Counts the changes of the texts (their characters and formats) and of
+    // the header and footer set, so that their pages are laid out once a change.
+    uint64_t changeCount() const { return m_changes; }
+
+    // The pages last laid out, and the state they were laid out for (PagesOf keeps them).
+    struct PagesState {
+        uint64_t changes = 0;
+        int32_t zoom = 0;
+        int32_t headerDistance = 0;
+        int32_t footerDistance = 0;
+        std::vector<DocumentSection> sections;
+        friend bool operator==(const PagesState&, const PagesState&) = default;
+    };
+    mutable std::shared_ptr<const DocumentPages> laidOutPages;
+    mutable PagesState laidOutState;
+
 private:
+    QTextDocument* newText();
+
     QObject* m_owner;
+    uint64_t m_changes = 0;
     QTextDocument* m_mainText;
     std::array<QTextDocument*, 4> m_headerFooter{};  // in the order of kHeaderFooterParts
     int32_t m_set = 0;

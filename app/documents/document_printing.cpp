@@ -11,7 +11,8 @@ namespace documents {
 
 bool DocumentTextControl::withPrintedPages(const std::function<bool(const PageSource&)>& work) const {
     if (const PageSource* own = ownPages()) return work(*own);
-    const DocumentPages pages(*m_parts);
+    const std::shared_ptr<const DocumentPages> laidOut = PagesOf(*m_parts);
+    const DocumentPages& pages = *laidOut;
     return work(pages);
 }
 

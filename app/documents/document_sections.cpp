@@ -61,16 +61,16 @@ void DocumentTextControl::InsertSectionBreak() {
 void DocumentTextControl::InsertPageBreak() { textCursor().insertText(QString(kFormFeed)); }
 
 // The pages are the renderer's: one pagination for the view, printing and these.
-int32_t DocumentTextControl::PageCount() const { return DocumentPages(*m_parts).pageCount(); }
+int32_t DocumentTextControl::PageCount() const { return PagesOf(*m_parts)->pageCount(); }
 
 // Header and footer parts lie on every page: their caret is on the first.
 int32_t DocumentTextControl::CurrentPage() const {
     if (m_activePart != kMainTextPart) return 1;
-    return DocumentPages(*m_parts).pageOf(textCursor().position());
+    return PagesOf(*m_parts)->pageOf(textCursor().position());
 }
 
 void DocumentTextControl::GoToPage(int32_t page) {
-    const int position = DocumentPages(*m_parts).firstPositionOn(page);
+    const int position = PagesOf(*m_parts)->firstPositionOn(page);
     if (position < 0) return RaiseError(kDocumentNoSuchPage);
     SetActivePart(kLeaveHeaderFooterPart);
     QTextCursor cursor = textCursor();

@@ -173,7 +173,7 @@ int32_t DocumentTextControl::ReplaceAll(const QString& text, const QString& repl
 // picture selects it, and the button held over it keeps it selected.
 void DocumentTextControl::mousePressEvent(QMouseEvent* event) {
     const bool left = event->button() == Qt::LeftButton;
-    const std::unique_ptr<DocumentPages> pages = left ? renderedPages() : nullptr;
+    const std::shared_ptr<const DocumentPages> pages = left ? renderedPages() : nullptr;
     const bool extend = (event->modifiers() & Qt::ShiftModifier) != 0;
     m_pressedOnPicture = left && !extend && selectPictureAt(event->position().toPoint(), pages.get());
     if (m_pressedOnPicture) return;
@@ -213,7 +213,7 @@ bool DocumentTextControl::selectPictureAt(const QPoint& viewportPoint, const Doc
 
 void DocumentTextControl::mouseDoubleClickEvent(QMouseEvent* event) {
     const bool word = event->button() == Qt::LeftButton;
-    const std::unique_ptr<DocumentPages> pages = word ? renderedPages() : nullptr;
+    const std::shared_ptr<const DocumentPages> pages = word ? renderedPages() : nullptr;
     m_pressedOnPicture = word && selectPictureAt(event->position().toPoint(), pages.get());
     if (m_pressedOnPicture) return;
     if (!word || !placeCaretOnPages(*event, pages.get(), QTextCursor::MoveAnchor, QTextCursor::WordUnderCursor)) {

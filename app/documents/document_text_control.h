@@ -417,7 +417,7 @@ private:
     void takeOverCaretScrolling();
     // The rendered pages laid out for one mouse event; none while the
     // control shows its own layout.
-    std::unique_ptr<DocumentPages> renderedPages() const;
+    std::shared_ptr<const DocumentPages> renderedPages() const;
     QPoint contentPointOf(const QPoint& viewportPoint) const;
     // CharacterAtPoint on the pages given, or on the control's own layout without them.
     int32_t characterAt(const QPoint& viewportPoint, const DocumentPages* pages, Qt::HitTestAccuracy accuracy) const;

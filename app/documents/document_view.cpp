@@ -144,7 +144,7 @@ std::optional<CaretInPageView> DocumentTextControl::caretOnPages() const {
     };
     std::optional<CaretInPageView> nearest;
     for (const CaretInPageView& each :
-         documentCaretsInPageView(DocumentPages(*m_parts), m_parts->zoom, m_activePart, textCursor().position(),
+         documentCaretsInPageView(*PagesOf(*m_parts), m_parts->zoom, m_activePart, textCursor().position(),
                                   viewport()->width())) {
         if (!nearest || distance(each.caret) < distance(nearest->caret)) nearest = each;
     }
@@ -252,8 +252,8 @@ void DocumentTextControl::paintFrameMarkers() {
     }
 }
 
-std::unique_ptr<DocumentPages> DocumentTextControl::renderedPages() const {
-    return showsRenderedPages() ? std::make_unique<DocumentPages>(*m_parts) : nullptr;
+std::shared_ptr<const DocumentPages> DocumentTextControl::renderedPages() const {
+    return showsRenderedPages() ? PagesOf(*m_parts) : nullptr;
 }
 
 QPoint DocumentTextControl::contentPointOf(const QPoint& viewportPoint) const {

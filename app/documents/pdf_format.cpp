@@ -49,7 +49,8 @@ bool paintPages(const PageSource& pages, QPdfWriter& writer) {
 } // namespace pdf_format
 
 DocumentFileStatus WritePdfPages(const FormatSource& source, QByteArray& bytes) {
-    const DocumentPages partPages(source.parts);
+    const std::shared_ptr<const DocumentPages> laidOut = PagesOf(source.parts);
+    const DocumentPages& partPages = *laidOut;
     const PageSource& pages = source.pages != nullptr ? *source.pages : partPages;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
