@@ -6,6 +6,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/command_ids.h"
 #include "app/base/command_states.h"
+#include "app/base/global_tables.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/view_state.h"
@@ -115,14 +116,14 @@ constexpr const char* kScaleElsewhere = "the measurement scale's ticks and ruler
 const Row kRows[] = {
     // The diagram set: File.
     {kNewProjectDefault, kD, S::Plain, E::Diagram, "", platform::user::IDYES},
-    {kNewProjectWizard, kD, S::Plain, E::Window},
+    {kNewProjectWizard, kD, S::Plain, E::Window, "", platform::user::IDYES},
     {kOpenProject, kD, S::Plain, E::Window},
     {kSaveProjectAs, kD, S::Plain, E::Window},
     {kSaveProject, kD, S::Plain, E::Window},
     {kLogin, kD, S::LoggedOut, E::Window},
     {kExportDiagram, kD, S::Plain, E::Window},
     {kGrabDiagramClip, kD, S::Plain, E::MainWindow},
-    {kLoadLastAutoSave, kD, S::AutoSaved, E::Window},
+    {kLoadLastAutoSave, kD, S::AutoSaved, E::Window, "", platform::user::IDNO},
     {kPrintDiagram, kD, S::Plain, E::Window},
     {kPrintDocument, kD, S::Plain, E::Window},
     {kPrintLabels, kD, S::LabelTemplate, E::Window},
@@ -204,12 +205,12 @@ const Row kRows[] = {
     {kAbout, kD, S::Plain, E::Window},
     // The document set: File.
     {kDocumentNewProjectDefault, kT, S::Plain, E::Document, "", platform::user::IDYES},
-    {kDocumentNewProjectWizard, kTL, S::Plain, E::Window},
+    {kDocumentNewProjectWizard, kTL, S::Plain, E::Window, "", platform::user::IDYES},
     {kDocumentOpenProject, kTL, S::Plain, E::Window},
     {kDocumentSaveProject, kTL, S::Plain, E::Window},
     {kDocumentSaveProjectAs, kTL, S::Plain, E::Window},
     {kExportDocument, kTL, S::Plain, E::Window},
-    {kDocumentLoadLastAutoSave, kTL, S::AutoSaved, E::Window},
+    {kDocumentLoadLastAutoSave, kTL, S::AutoSaved, E::Window, "", platform::user::IDNO},
     {kDocumentPrintDiagram, kTL, S::Plain, E::Window},
     {kDocumentPrintDocument, kTL, S::Plain, E::Window},
     {kDocumentPrintLabels, kTL, S::LabelTemplate, E::Window},
@@ -353,6 +354,8 @@ protected:
         m_window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
         // What start-up loads and enables before the menus are used.
+        ASSERT_TRUE(shell::InitializeGlobals(TRELLISANDE_DATA_FOLDER));
+        Program().ApplicationFolders.HelpFile = TRELLISANDE_DATA_FOLDER "/Program Files/Trellisande.chm";
         Program().windows.SymbolLibraryWindow = new frmSymbolLibrary(m_window.get());
         editing::LoadDrawingOptionsWindow();
         editing::InitializeDrawingOptionsWindow();
