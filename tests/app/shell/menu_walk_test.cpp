@@ -9,6 +9,7 @@
 #include "app/base/global_tables.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
+#include "app/base/standard_colors.h"
 #include "app/base/view_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_text_control.h"
@@ -18,21 +19,27 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/main_menus.h"
+#include "app/forms/symbols/frmSymbolEditor.h"
 #include "app/projects/autosave.h"
 #include "app/projects/diagram_files.h"
+#include "app/symbols/symbol_editor_state.h"
 #include "app/shell/command_dispatch.h"
+#include "app/shell/window_ports.h"
 #include "app/shell/tool_window_startup.h"
 #include "app/simulation/power_switch.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/shell/toolbar_window_fixture.h"
+#include "tests/app/forms/symbols/symbol_editor_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/scripted_file_browser.h"
+#include "tests/support/symbol_editor_objects.h"
 #include "tr10.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QTest>
@@ -706,6 +713,162 @@ TEST_F(MenuWalkWindow, EveryItemThatTheMenuSetsOfferIsWalkedInItsSet) {
         for (const MainMenuEntry& entry : MainMenuEntries()) {
             if (entry.kind != CommandBar::Kind::Command || !offered(openMenusOf(entry.id))) continue;
             EXPECT_EQ(walked.count({view, entry.id}), 1u) << entry.id << " offered in view " << view;
+        }
+    }
+}
+
+// The symbol editor's menus, walked over a new symbol in the same way: each
+// item by its name, in a state of the symbol that offers it.
+enum class Symbol {
+    Blank,    // a new symbol without objects
+    Objects,  // a line and a box in the first frame, neither selected
+    Current,  // the line, drawn first, selected with its handles
+    Last,     // the box, drawn last, selected with its handles
+    Copied,   // the line copied
+    Named,    // the objects of a symbol that has its name
+};
+
+struct EditorRow {
+    const char* item;
+    Symbol state;
+    Effect effect;  // Diagram: the drawing grid; MainWindow: the editor's window
+    const char* reason = "";
+    int32_t answer = 0;
+};
+
+const EditorRow kEditorRows[] = {
+    {"mnuFileSaveas", Symbol::Objects, E::Window},
+    {"mnuFileSave", Symbol::Named, E::MainWindow},
+    {"mnuFileClear", Symbol::Objects, E::Diagram, "", platform::user::IDYES},
+    {"mnuFileExit", Symbol::Blank, E::Closes},
+    {"mnuEditCutObject", Symbol::Current, E::Diagram},
+    {"mnuEditCopyObject", Symbol::Current, E::Tick},
+    {"mnuEditPaste", Symbol::Copied, E::Diagram},
+    {"mnuEditDeleteObject", Symbol::Current, E::Diagram},
+    {"mnuEditMoveForward", Symbol::Current, E::Tick},
+    {"mnuEditMoveBackward", Symbol::Last, E::Tick},
+    {"mnuEditObjectCW", Symbol::Current, E::Diagram},
+    {"mnuEditObjectCCW", Symbol::Current, E::Diagram},
+    {"mnuEditFrameCW", Symbol::Objects, E::Diagram},
+    {"mnuEditFrameCCW", Symbol::Objects, E::Diagram},
+    {"mnuEditSelectAll", Symbol::Objects, E::Diagram},
+    {"mnuEditClearFrame", Symbol::Objects, E::Diagram, "", platform::user::IDYES},
+    {"mnuEditProperties", Symbol::Current, E::Window},
+};
+
+std::string editorNameOf(const testing::TestParamInfo<EditorRow>& info) { return info.param.item; }
+
+class SymbolEditorWalk : public testing_support::SymbolEditorTest, public testing::WithParamInterface<EditorRow> {
+protected:
+    void SetUp() override {
+        SymbolEditorTest::SetUp();
+        if (HasFatalFailure()) return;
+        // The editor's dialogs open through the windows the program registers.
+        shell::RegisterWindowPorts();
+        showEditor();
+    }
+
+    QAction* item(const char* name) { return editor().findChild<QAction*>(name); }
+    QMenu* menuOf(const QAction* action) {
+        return editor().mnuFile->actions().contains(const_cast<QAction*>(action)) ? editor().mnuFile
+                                                                                  : editor().mnuEdit;
+    }
+    // The menu opened as a click on it opens it, and how its items then look.
+    std::string menuLook(QMenu* menu) {
+        emit menu->aboutToShow();
+        std::string look;
+        for (const QAction* each : menu->actions()) {
+            look += each->text().toStdString() + (each->isEnabled() ? "e" : "d") + "|";
+        }
+        return look;
+    }
+
+    void setUp(Symbol state) {
+        using testing_support::EditorObject;
+        if (state == Symbol::Blank) return;
+        const bool lineCurrent = state == Symbol::Current || state == Symbol::Copied;
+        const int16_t current = tr10::kObjectSelectedWithHandles;
+        symbols::AppendWorkingObject(this->state(),
+                                     EditorObject(2, {2, 3, 12, 3}, 1, lineCurrent ? current : 0, shell::QBColor(4)));
+        symbols::AppendWorkingObject(this->state(), EditorObject(3, {4, 6, 9, 10}, 1,
+                                                                 state == Symbol::Last ? current : 0, shell::QBColor(1)));
+        editor().ReDrawScreens();
+        if (state == Symbol::Copied) {
+            emit editor().mnuEdit->aboutToShow();
+            editor().mnuEditItem[1]->trigger();
+        }
+        if (state == Symbol::Named) {
+            // A copy of the shipped library to save into.
+            const QString library = m_place.path("Walk.SLB");
+            ASSERT_TRUE(QFile::copy(SHIPPED_SYMBOL_LIBRARIES "/Default Library.SLB", library));
+            QFile(library).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"Walk.SLB", m_place.path(""),
+                                                                                 "Walk"};
+            shell::Program().symbols.CurrentSymbolName = "Pump Relay";
+        }
+    }
+};
+
+TEST_P(SymbolEditorWalk, AnOfferedItemDoesWhatTheUserCanSee) {
+    const EditorRow& row = GetParam();
+    setUp(row.state);
+    QAction* action = item(row.item);
+    ASSERT_NE(action, nullptr);
+    QMenu* menu = menuOf(action);
+    const std::string menuBefore = menuLook(menu);
+    ASSERT_TRUE(action->isEnabled()) << "the item is not offered in this state";
+    const QImage gridBefore = grid().grab().toImage();
+    const QImage windowBefore = editor().grab().toImage();
+    const size_t asked = m_place.requests().size();
+    if (row.answer != 0) m_place.answerNext(row.answer);
+    std::vector<std::string> windows;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&windows] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        windows.push_back(std::string(modal->metaObject()->className()));
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        else modal->close();
+    });
+    closer.start(10);
+    action->trigger();
+    closer.stop();
+    QCoreApplication::processEvents();
+    for (size_t n = asked; n < m_place.requests().size(); ++n) windows.push_back(m_place.requests()[n].text);
+    if (row.effect == Effect::Closes) {
+        EXPECT_FALSE(editor().isVisible()) << testing::PrintToString(windows);
+        return;
+    }
+    const bool tick = menuLook(menu) != menuBefore;
+    const bool drawn = grid().grab().toImage() != gridBefore;
+    const bool window = editor().grab().toImage() != windowBefore;
+    const std::string seen = "windows: " + testing::PrintToString(windows) + ", menu " + std::to_string(tick) +
+                             ", grid " + std::to_string(drawn) + ", window " + std::to_string(window);
+    switch (row.effect) {
+    case Effect::Window: EXPECT_FALSE(windows.empty()) << seen; break;
+    case Effect::Tick: EXPECT_TRUE(tick) << seen; break;
+    case Effect::Diagram: EXPECT_TRUE(drawn) << seen; break;
+    case Effect::MainWindow: EXPECT_TRUE(window) << seen; break;
+    case Effect::Nothing:
+    case Effect::Elsewhere: {
+        EXPECT_STRNE(row.reason, "") << "a row that shows nothing names why";
+        break;
+    }
+    default: ADD_FAILURE() << "no such effect in the symbol editor"; break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryItem, SymbolEditorWalk, testing::ValuesIn(kEditorRows), editorNameOf);
+
+using SymbolEditorMenus = testing_support::SymbolEditorTest;
+
+TEST_F(SymbolEditorMenus, EveryItemOfTheEditorsMenusIsWalked) {
+    std::set<std::string> walked;
+    for (const EditorRow& row : kEditorRows) walked.insert(row.item);
+    for (const QMenu* menu : {editor().mnuFile, editor().mnuEdit}) {
+        for (const QAction* each : menu->actions()) {
+            if (each->isSeparator()) continue;
+            EXPECT_EQ(walked.count(each->objectName().toStdString()), 1u) << each->objectName().toStdString();
         }
     }
 }
