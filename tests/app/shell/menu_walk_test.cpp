@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextTable>
