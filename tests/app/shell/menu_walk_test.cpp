@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -338,6 +339,8 @@ std::vector<Walk> walks() {
     }
     return all;
 }
+
+void PrintTo(const Walk& walk, std::ostream* out) { *out << "item " << walk.row.id << " in view " << walk.view; }
 
 std::string nameOf(const testing::TestParamInfo<Walk>& info) {
     static const char* const kViewNames[] = {"Diagram", "Document", "WireLabels", "Workbook"};
@@ -756,6 +759,8 @@ const EditorRow kEditorRows[] = {
     {"mnuEditClearFrame", Symbol::Objects, E::Diagram, "", platform::user::IDYES},
     {"mnuEditProperties", Symbol::Current, E::Window},
 };
+
+void PrintTo(const EditorRow& row, std::ostream* out) { *out << row.item; }
 
 std::string editorNameOf(const testing::TestParamInfo<EditorRow>& info) { return info.param.item; }
 
