@@ -9,6 +9,7 @@
 #include "platform/user/message_box.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/widget_application.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@ namespace {
 using namespace shell;
 
 TEST(LoadFirstDiagram, ChoosesRecoveryThenCommandLineThenLastDiagramElseANewOne) {
+    // The fonts are looked up in the font database, which needs the application.
+    testing_support::ensureWidgetApplication();
     LIBMAIN(0, 1, 0);
     testing_support::TemporaryFolder folder;
     const QString existing = QString::fromStdString(folder.file("plant.lad"));
