@@ -20,6 +20,7 @@
 namespace documents {
 namespace toolbar_buttons {
 
+constexpr int32_t kPasteButton = 4;
 constexpr int32_t kHeaderFooterButton = 19;
 constexpr int32_t kHeaderFooterDialogButton = 15;
 constexpr int32_t kTwipsPerInch = 1440;
@@ -146,7 +147,11 @@ void InsertTextFrameAtCaret(DocumentTextControl& control) {
 void ribDocumentToolbar_Click(int32_t index, int32_t value) {
     DocumentPaneWindow* window = shell::Program().windows.DocumentPanes;
     DocumentTextControl* control = DocumentControlOf(shownKind());
-    if (window == nullptr || control == nullptr || !window->ToolbarButtonEnabled(index)) return;
+    if (window == nullptr || control == nullptr) return;
+    // Another program may have put something on the clipboard since the caret
+    // last moved: the menu's Paste, which clicks the button, asks anew.
+    if (index == kPasteButton) window->UpdateDocumentClipboardCommands(shownKind());
+    if (!window->ToolbarButtonEnabled(index)) return;
     if (index == kHeaderFooterButton) {
         toggleHeaderFooter(*window, *control);
         return;

@@ -24,9 +24,7 @@
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"
 
-#include <QClipboard>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -76,12 +74,6 @@ using namespace document_pane_events;
 DocumentPaneEvents::DocumentPaneEvents(frmMain& window) : m_window(window) {
     const auto& controls = window.Documents->txMainDocument;
     for (size_t kind = 0; kind < controls.size(); ++kind) connectDocument(static_cast<int32_t>(kind), *controls[kind]);
-    // A text copied in another program may be pasted: the Paste button, which
-    // the document menus' Paste clicks, is offered at once.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        const int32_t kind = shell::Program().views.CurrentDocumentKind;
-        if (kind >= 0) m_window.documentCommandStates().UpdateDocumentClipboardCommands(kind);
-    });
     for (size_t swatch = 0; swatch < window.picMainDocumentButtonBarColor.size(); ++swatch) {
         HandleEvents(window.picMainDocumentButtonBarColor[swatch], this, [this, swatch](QEvent* event) {
             if (event->type() == QEvent::MouseButtonPress) swatchPressed(static_cast<int32_t>(swatch));
