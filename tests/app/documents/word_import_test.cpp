@@ -18,6 +18,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextFragment>
 #include <QTextDocument>
@@ -142,6 +143,27 @@ const std::vector<FixtureCase> kFixtureCases{
      {QSizeF(160, 80), QSizeF(96, 48), QSizeF(30, 30)},
      QString(),
      {}},
+    {"LibreOfficesNotesCommentAndWordArt", "word_notes.docx", documents::kWordXmlFormat,
+     QString::fromUtf8("Relays close1 when powered.\n"
+                       "Contacts wear2 andi age*.\n"
+                       "Coil voltage is 24 Vii.\n"
+                       "Art: \nRelay Works\n The end.\n"
+                       "________________\n"
+                       "1\tWithin ten milliseconds.\n2\tSilver oxide builds up.\n*\tA mark of its own.\n"
+                       "________________\n"
+                       "i\tSee the maker's sheet.\nii\tDirect current."),
+     {},
+     kLeftOut + "1 comment.",
+     {{QTextFrameFormat::FloatLeft, 83}}},
+    {"WordsDrawnWordArtNumberedEndnotesAndDamagedReferences", "word_notes_drawn.docx", documents::kWordXmlFormat,
+     QString::fromUtf8("Art: \nDrawn Art\n\nFirst1 secondC missing2 thirdD\nReviewed text.\n"
+                       "________________\n"
+                       "1 A footnote.\n"
+                       "________________\n"
+                       "C An endnote.\nD Itself"),
+     {},
+     kLeftOut + "1 comment.",
+     {{QTextFrameFormat::InFlow, 200}}},
 };
 
 class FixtureImport : public testing::TestWithParam<FixtureCase> {};
@@ -170,6 +192,37 @@ TEST_P(FixtureImport, ComesInWholeAndNamesWhatItLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(WordProcessorFiles, FixtureImport, testing::ValuesIn(kFixtureCases),
                          [](const testing::TestParamInfo<FixtureCase>& info) { return info.param.name; });
+
+// The texts shown raised, in order, "|" between them.
+QString raisedTexts(const QTextDocument& text) {
+    QStringList raised;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript) {
+                raised.push_back(fragment.fragment().text());
+            }
+        }
+    }
+    return raised.join(u'|');
+}
+
+// Each reference's number, and each note's own, is raised as the word processors show it.
+TEST(NoteMarks, AreRaisedInTheTextAndInTheirNotes) {
+    testing_support::ensureWidgetApplication();
+    const struct {
+        const char* file;
+        int32_t format;
+        const char* raised;
+    } cases[] = {
+        {"word_notes.docx", documents::kWordXmlFormat, "1|2|i|*|ii|1|2|i|ii"},
+        {"word_notes_drawn.docx", documents::kWordXmlFormat, "1|C|2|D|1|C|D"},
+    };
+    for (const auto& c : cases) {
+        const FormatRead read = documents::ReadFormatFile(kFixtures + u'/' + c.file, 0, c.format);
+        ASSERT_EQ(read.status.number, 0) << c.file;
+        EXPECT_EQ(raisedTexts(*read.text), QString::fromUtf8(c.raised)) << c.file;
+    }
+}
 
 // The header rows' white text stands on its cells' grey, as the word processor shows it.
 TEST(ShadedCells, TakeTheirFillInBothFormats) {

@@ -1,0 +1,97 @@
+// Numbering the references to footnotes and endnotes and placing their marks in the text.
+
+#include "app/documents/word/docx_notes.h"
+
+#include "app/documents/imported_notes.h"
+#include "app/documents/lists/list_labels.h"
+#include "app/documents/word/docx_xml.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <iterator>
+
+namespace documents::docx {
+namespace docx_notes {
+
+// References of one text that get a mark; further ones are left as they stand.
+constexpr size_t kMostReferences = 100000;
+// Numbers past this start no note.
+constexpr int kMostStart = 32767;
+// The number formats we write as the file asks; any other keeps the kind's own.
+constexpr std::array<const char*, 5> kPlainFormats{"decimal", "lowerRoman", "upperRoman", "lowerLetter", "upperLetter"};
+constexpr std::array<const char*, kNoteKinds> kDefaultFormats{kFootnoteNumberFormat, kEndnoteNumberFormat};
+
+bool isOfKind(const QXmlStreamReader& xml, const std::array<const char*, kNoteKinds>& names, NoteKind& kind) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (IsWordElement(xml, names[i])) {
+            kind = NoteKind(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPlainFormat(const QString& format) {
+    return std::any_of(kPlainFormats.begin(), kPlainFormats.end(),
+                       [&format](const char* plain) { return format == QLatin1String(plain); });
+}
+
+} // namespace docx_notes
+
+using namespace docx_notes;
+
+bool IsNoteReference(const QXmlStreamReader& xml, NoteKind& kind) {
+    return isOfKind(xml, {"footnoteReference", "endnoteReference"}, kind);
+}
+
+bool IsNoteMark(const QXmlStreamReader& xml, NoteKind& kind) { return isOfKind(xml, {"footnoteRef", "endnoteRef"}, kind); }
+
+bool IsNoteNumbering(const QXmlStreamReader& xml, NoteKind& kind) {
+    return isOfKind(xml, {"footnotePr", "endnotePr"}, kind);
+}
+
+NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml) {
+    NoteNumbering numbering;
+    while (xml.readNextStartElement()) {
+        const QString value = WordAttribute(xml, "val");
+        if (IsWordElement(xml, "numFmt") && isPlainFormat(value)) numbering.format = value;
+        if (IsWordElement(xml, "numStart")) numbering.start = std::clamp(value.toInt(), 1, kMostStart);
+        xml.skipCurrentElement();
+    }
+    return numbering;
+}
+
+NoteMarks::NoteMarks() {
+    for (size_t kind = 0; kind < kNoteKinds; ++kind) m_numbering[kind].format = QLatin1String(kDefaultFormats[kind]);
+}
+
+void NoteMarks::refer(NoteKind kind, const QString& id, bool customMark, int position, const QTextCharFormat& format) {
+    if (m_references.size() < kMostReferences) m_references.push_back({kind, id, customMark, position, format});
+}
+
+void NoteMarks::place(QTextDocument& text) {
+    std::array<int, kNoteKinds> next{m_numbering[0].start, m_numbering[1].start};
+    std::vector<QString> shown;
+    for (const Reference& reference : m_references) {
+        const size_t kind = size_t(reference.kind);
+        auto known = m_marks[kind].find(reference.id);
+        if (known == m_marks[kind].end()) {
+            const QString mark = reference.customMark ? QString() : NumberInFormat(next[kind]++, m_numbering[kind].format);
+            known = m_marks[kind].emplace(reference.id, mark).first;
+        }
+        shown.push_back(reference.customMark ? QString() : known->second);
+    }
+    // The last first, so that the places of those before stay where they were.
+    QTextCursor cursor(&text);
+    const int end = std::max(0, text.characterCount() - 1);
+    for (size_t i = m_references.size(); i-- > 0;) {
+        QTextCharFormat raised = m_references[i].format;
+        raised.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        cursor.setPosition(std::clamp(m_references[i].position, 0, end));
+        cursor.insertText(shown[i], raised);
+    }
+}
+
+} // namespace documents::docx
