@@ -164,6 +164,18 @@ const std::vector<FixtureCase> kFixtureCases{
      {},
      kLeftOut + "1 comment.",
      {{QTextFrameFormat::InFlow, 200}}},
+    {"LibreOfficesRtfNotesAndComment", "word_notes.rtf", documents::kRichTextFormat,
+     QString::fromUtf8("Relays close1 when powered.\n"
+                       "Contacts wear2 andi age*.\n"
+                       "Coil voltage is 24 Vii.\n"
+                       "Art:  The end.\n"
+                       "________________\n"
+                       "1\tWithin ten milliseconds.\n2\tSilver oxide builds up.\n*\tA mark of its own.\n"
+                       "________________\n"
+                       "i\tSee the maker's sheet.\nii\tDirect current."),
+     {},
+     kLeftOut + "1 comment.",
+     {}},
 };
 
 class FixtureImport : public testing::TestWithParam<FixtureCase> {};
@@ -216,6 +228,7 @@ TEST(NoteMarks, AreRaisedInTheTextAndInTheirNotes) {
     } cases[] = {
         {"word_notes.docx", documents::kWordXmlFormat, "1|2|i|*|ii|1|2|i|ii"},
         {"word_notes_drawn.docx", documents::kWordXmlFormat, "1|C|2|D|1|C|D"},
+        {"word_notes.rtf", documents::kRichTextFormat, "1|2|i|*|ii|1|2|*|i|ii"},
     };
     for (const auto& c : cases) {
         const FormatRead read = documents::ReadFormatFile(kFixtures + u'/' + c.file, 0, c.format);
