@@ -224,6 +224,7 @@ private:
     void startEdgePart(const QByteArray& destination);
     void fieldResult(const QString& instruction);
     void finishEdgePart();
+    void finishShape();
     void startNote();
     void finishNote();
     void noteMark();
@@ -342,7 +343,7 @@ bool RtfParser::close() {
     m_groups.pop_back();
     if (endsObject && !m_objectShown) m_content.leftOut.add(LeftOutKind::Object);
     if (endsPicture && !m_groups.empty()) finishPicture();
-    if (endsShape) m_pictures.finishShape(m_content.paragraphs);
+    if (endsShape && !m_groups.empty()) finishShape();
     if (endsEdgePart) finishEdgePart();
     if (endsNote) finishNote();
     return true;
@@ -450,6 +451,8 @@ void RtfParser::word(const RtfToken& token) {
         return m_pictures.shapeWord(token);
     case Destination::ShapeName:
     case Destination::ShapeValue:
+        unicodeWord(token);
+        return;
     case Destination::Object:
         return;
     case Destination::FontTable:
@@ -749,6 +752,17 @@ void RtfParser::finishEdgePart() {
         std::exchange(m_content.paragraphs, std::move(m_outer->paragraphs));
     m_tables.resume(std::move(m_outer->tables));
     m_outer.reset();
+}
+
+// WordArt's text stands in a paragraph of its own where its shape is anchored,
+// as a text box's does.
+void RtfParser::finishShape() {
+    const QString wordArt = m_pictures.shapeWordArt();
+    m_pictures.finishShape(m_content.paragraphs);
+    if (wordArt.isEmpty() || group().destination != Destination::Body) return;
+    if (!m_content.paragraphs.back().runs.empty()) endParagraph();
+    for (const QChar c : wordArt) character(c);
+    endParagraph();
 }
 
 // A note's paragraphs are gathered apart, its tables numbered on with the

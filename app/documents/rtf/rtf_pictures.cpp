@@ -94,6 +94,10 @@ void RtfPictures::finishProperty() {
     bool number = false;
     const qlonglong value = m_value.trimmed().toLongLong(&number);
     if (name == "posh") m_shape->right = number && value == kRightPosition;
+    if (name == "gtextUNICODE" && !m_value.isEmpty()) {
+        m_shape->wordArt = m_value;
+        m_shape->text = true;
+    }
     const auto side = std::find(kDistanceProperties.begin(), kDistanceProperties.end(),
                                 std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
     if (side != kDistanceProperties.end() && number) {

@@ -702,6 +702,28 @@ TEST(RtfNotes, FollowTheBodyWhateverTheirMarksAndNesting) {
     }
 }
 
+// WordArt's text (gtextUNICODE) stands in a paragraph of its own where its
+// shape is anchored; the shape's result for older readers is then left out.
+TEST(RtfWordArt, ItsTextStandsWhereItsShapeIs) {
+    testing_support::ensureWidgetApplication();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"with a result", "{\\rtf1 A {\\shp{\\*\\shpinst{\\sp{\\sn gtextUNICODE}{\\sv Art}}}{\\shprslt old}} B\\par}",
+         "A \nArt\n B"},
+        {"letters by their numbers", "{\\rtf1 {\\shp{\\*\\shpinst{\\sp{\\sn gtextUNICODE}{\\sv K\\u246?ln}}}}\\par}",
+         QString::fromUtf8("K\u00f6ln\n")},
+        {"empty", "{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn gtextUNICODE}{\\sv }}}}B\\par}", "AB"},
+    };
+    for (const auto& c : cases) {
+        const documents::FormatRead read = documents::ReadRtf(c.bytes, {});
+        ASSERT_NE(read.text, nullptr) << c.name;
+        EXPECT_EQ(read.text->toPlainText(), c.text) << c.name;
+    }
+}
+
 TEST(RtfDamage, FilesThatAreNotWholeRtfAreDamaged) {
     testing_support::ensureWidgetApplication();
     const QByteArray deepest = QByteArray("{").repeated(documents::kMostRtfGroupDepth - 1);

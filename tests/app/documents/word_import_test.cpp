@@ -164,11 +164,11 @@ const std::vector<FixtureCase> kFixtureCases{
      {},
      kLeftOut + "1 comment.",
      {{QTextFrameFormat::InFlow, 200}}},
-    {"LibreOfficesRtfNotesAndComment", "word_notes.rtf", documents::kRichTextFormat,
+    {"LibreOfficesRtfNotesCommentAndWordArt", "word_notes.rtf", documents::kRichTextFormat,
      QString::fromUtf8("Relays close1 when powered.\n"
                        "Contacts wear2 andi age*.\n"
                        "Coil voltage is 24 Vii.\n"
-                       "Art:  The end.\n"
+                       "Art: \nRelay Works\n The end.\n"
                        "________________\n"
                        "1\tWithin ten milliseconds.\n2\tSilver oxide builds up.\n*\tA mark of its own.\n"
                        "________________\n"
