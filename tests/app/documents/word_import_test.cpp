@@ -300,6 +300,11 @@ TEST_F(LeftOutMessage, NamesWhatTheFileLeftOutOnceOnLoadAndInsert) {
         {written("damaged.rtf", "{\\rtf1 A {\\pict\\wmetafile8 010009000003ffffff7f0000}\\par}"),
          documents::kRichTextFormat, Scope::Whole,
          "damaged.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
+        {kFixtures + "/word_notes.docx", documents::kWordXmlFormat, Scope::Selection,
+         "word_notes.docx: The file holds content that cannot be shown here and was left out: 1 comment."},
+        {written("reviewed.rtf", "{\\rtf1 A{\\*\\annotation B}{\\pict\\wmetafile8 0100}{\\*\\annotation C}\\par}"),
+         documents::kRichTextFormat, Scope::Selection,
+         "reviewed.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture, 2 comments."},
         {written("plain.rtf", "{\\rtf1 Nothing left out.\\par}"), documents::kRichTextFormat, Scope::Whole, ""},
     };
     for (const auto& c : cases) {
