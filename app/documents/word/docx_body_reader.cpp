@@ -220,7 +220,7 @@ private:
         while (m_xml.readNextStartElement()) {
             NoteKind kind{};
             if (IsNoteNumbering(m_xml, kind)) {
-                m_notes.setNumbering(kind, ReadNoteNumbering(m_xml));
+                m_notes.setNumbering(kind, ReadNoteNumbering(m_xml, m_notes.numbering(kind)));
                 continue;
             }
             const bool header = IsWordElement(m_xml, "headerReference");
@@ -949,9 +949,14 @@ private:
 int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text,
                      SectionEdges& edges) {
     docx_body_reader::BodyReader body(xml, references, text, &edges);
+    NoteMarks& notes = body.noteReferences();
+    for (const NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {
+        if (references.notes != nullptr && (*references.notes)[size_t(kind)].numbering) {
+            notes.setNumbering(kind, *(*references.notes)[size_t(kind)].numbering);
+        }
+    }
     const int32_t error = body.read();
     if (error != 0) return error;
-    NoteMarks& notes = body.noteReferences();
     notes.place(text);
     if (references.notes == nullptr) return 0;
     for (const NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {

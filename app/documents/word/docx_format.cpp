@@ -23,6 +23,7 @@
 #include <QXmlStreamWriter>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace documents {
@@ -37,6 +38,7 @@ constexpr auto kImageType = "http://schemas.openxmlformats.org/officeDocument/20
 constexpr auto kHeaderType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
 constexpr auto kFooterType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
 constexpr auto kFootnotesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes";
+constexpr auto kSettingsType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
 constexpr auto kEndnotesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes";
 constexpr auto kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr auto kMainPartContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
@@ -111,7 +113,7 @@ QString relationshipsPartOf(const QString& part) {
 
 // A part's relationships: external ones are its hyperlinks, internal ones
 // its pictures and, of the main part, its styles, theme, lists, headers and
-// footers and notes (by their names in the package).
+// footers, notes and settings (by their names in the package).
 struct PartTargets {
     int32_t error = 0;
     RelationshipTargets links;
@@ -121,15 +123,16 @@ struct PartTargets {
     QString numbering;
     RelationshipTargets edgeParts;
     std::array<QString, docx::kNoteKinds> notes;
+    QString settings;
 };
 
 // A part without relationships has none; damaged ones are a damaged package.
 PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
     const ZipEntryRead rels = package.read(relationshipsPartOf(part));
     if (rels.fault == ZipFault::Missing) return {};
-    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}, {}, {}, {}};
+    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}, {}, {}, {}, {}};
     const Relationships relationships = readRelationships(rels.bytes);
-    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}, {}, {}, {}};
+    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}, {}, {}, {}, {}};
     PartTargets targets;
     const QString folder = part.left(part.lastIndexOf(u'/') + 1);
     for (const Relationship& row : relationships.rows) {
@@ -144,6 +147,7 @@ PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
         if (row.type == QLatin1String(kNumberingType)) targets.numbering = name;
         if (row.type == QLatin1String(kFootnotesType)) targets.notes[size_t(docx::NoteKind::Footnote)] = name;
         if (row.type == QLatin1String(kEndnotesType)) targets.notes[size_t(docx::NoteKind::Endnote)] = name;
+        if (row.type == QLatin1String(kSettingsType)) targets.settings = name;
         if (row.type == QLatin1String(kHeaderType) || row.type == QLatin1String(kFooterType)) {
             targets.edgeParts[row.id] = name;
         }
@@ -183,9 +187,13 @@ public:
             return docx::ReadDocxEdgePart(xml, {targets.links, pictures, m_styles, m_numbering, &m_leftOut}, text);
         }
         docx::NoteParts notes;
+        const auto numbering = targets.settings.isEmpty()
+                                   ? std::array<std::optional<docx::NoteNumbering>, docx::kNoteKinds>()
+                                   : docx::ReadSettingsNoteNumbering(m_package.read(targets.settings).bytes);
         for (size_t kind = 0; kind < notes.size(); ++kind) {
             const int32_t error = readNotePart(targets.notes[kind], notes[kind]);
             if (error != 0) return error;
+            notes[kind].numbering = numbering[kind];
         }
         return docx::ReadDocxBody(xml, {targets.links, pictures, m_styles, m_numbering, &m_leftOut, &notes}, text,
                                   *edges);
@@ -225,7 +233,7 @@ private:
         if (entry.fault != ZipFault::None) return errorOfFault(entry.fault);
         const PartTargets targets = targetsOf(m_package, name);
         if (targets.error != 0) return targets.error;
-        part = {entry.bytes, targets.links, picturesOf(targets.parts)};
+        part = {entry.bytes, targets.links, picturesOf(targets.parts), std::nullopt};
         return 0;
     }
 

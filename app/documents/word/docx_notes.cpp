@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace documents::docx {
 namespace docx_notes {
@@ -52,14 +53,30 @@ bool IsNoteNumbering(const QXmlStreamReader& xml, NoteKind& kind) {
     return isOfKind(xml, {"footnotePr", "endnotePr"}, kind);
 }
 
-NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml) {
-    NoteNumbering numbering;
+NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base) {
+    NoteNumbering numbering = std::move(base);
     while (xml.readNextStartElement()) {
         const QString value = WordAttribute(xml, "val");
         if (IsWordElement(xml, "numFmt") && isPlainFormat(value)) numbering.format = value;
         if (IsWordElement(xml, "numStart")) numbering.start = std::clamp(value.toInt(), 1, kMostStart);
         xml.skipCurrentElement();
     }
+    return numbering;
+}
+
+std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(const QByteArray& bytes) {
+    std::array<std::optional<NoteNumbering>, kNoteKinds> numbering;
+    QXmlStreamReader xml(bytes);
+    if (!OpenRootElement(xml) || !IsWordElement(xml, "settings")) return numbering;
+    while (xml.readNextStartElement()) {
+        NoteKind kind{};
+        if (IsNoteNumbering(xml, kind)) {
+            numbering[size_t(kind)] = ReadNoteNumbering(xml, NoteMarks().numbering(kind));
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError()) return {};
     return numbering;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QTextDocument;
@@ -19,12 +20,21 @@ namespace documents::docx {
 enum class NoteKind { Footnote, Endnote };
 inline constexpr size_t kNoteKinds = 2;
 
+// A section's or the document's numbering of one kind of note (w:footnotePr,
+// w:endnotePr): its number format where it is a plain one, and its start.
+struct NoteNumbering {
+    QString format;
+    int start = 1;
+};
+
 // A part that holds notes' text (word/footnotes.xml, word/endnotes.xml):
-// its XML (empty for none), and its own relationships' hyperlink targets and pictures.
+// its XML (empty for none), its own relationships' hyperlink targets and
+// pictures, and the notes' numbering the document's settings give (a section's goes over it).
 struct NotePart {
     QByteArray xml;
     std::map<QString, QString> links;
     std::function<QImage(const QString& relationshipId)> pictures;
+    std::optional<NoteNumbering> numbering;
 };
 using NoteParts = std::array<NotePart, kNoteKinds>;
 
@@ -32,14 +42,12 @@ using NoteParts = std::array<NotePart, kNoteKinds>;
 // or of a note's own mark (w:footnoteRef, w:endnoteRef); false for any other element.
 bool IsNoteReference(const QXmlStreamReader& xml, NoteKind& kind);
 bool IsNoteMark(const QXmlStreamReader& xml, NoteKind& kind);
-// A section's numbering of one kind of note (w:footnotePr, w:endnotePr), the
-// reader on its start: its number format (w:numFmt) where it is a plain one, and its start (w:numStart).
-struct NoteNumbering {
-    QString format;
-    int start = 1;
-};
+// A numbering element, the reader on its start, read to its end: its number
+// format (w:numFmt) and start (w:numStart) over those of `base`.
 bool IsNoteNumbering(const QXmlStreamReader& xml, NoteKind& kind);
-NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml);
+NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base);
+// The numbering of each kind that the settings part (word/settings.xml) gives; none where it gives none or cannot be read.
+std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(const QByteArray& xml);
 
 // The references of one text in its order: each takes the next number of its
 // kind (footnotes 1, 2, 3; endnotes i, ii, iii unless the section says
@@ -49,6 +57,7 @@ class NoteMarks {
 public:
     NoteMarks();
     void refer(NoteKind kind, const QString& id, bool customMark, int position, const QTextCharFormat& format);
+    const NoteNumbering& numbering(NoteKind kind) const { return m_numbering[size_t(kind)]; }
     void setNumbering(NoteKind kind, const NoteNumbering& numbering) { m_numbering[size_t(kind)] = numbering; }
     // Inserts the numbers at their places in the text, raised.
     void place(QTextDocument& text);

@@ -155,10 +155,10 @@ const std::vector<FixtureCase> kFixtureCases{
      {},
      kLeftOut + "1 comment.",
      {{QTextFrameFormat::FloatLeft, 83}}},
-    {"WordsDrawnWordArtNumberedEndnotesAndDamagedReferences", "word_notes_drawn.docx", documents::kWordXmlFormat,
-     QString::fromUtf8("Art: \nDrawn Art\n\nFirst1 secondC missing2 thirdD\nReviewed text.\n"
+    {"WordsDrawnWordArtNotesNumberedAsTheFileSaysAndDamagedReferences", "word_notes_drawn.docx", documents::kWordXmlFormat,
+     QString::fromUtf8("Art: \nDrawn Art\n\nFirstI secondC missingII thirdD\nReviewed text.\n"
                        "________________\n"
-                       "1 A footnote.\n"
+                       "I A footnote.\n"
                        "________________\n"
                        "C An endnote.\nD Itself"),
      {},
@@ -227,7 +227,7 @@ TEST(NoteMarks, AreRaisedInTheTextAndInTheirNotes) {
         const char* raised;
     } cases[] = {
         {"word_notes.docx", documents::kWordXmlFormat, "1|2|i|*|ii|1|2|i|ii"},
-        {"word_notes_drawn.docx", documents::kWordXmlFormat, "1|C|2|D|1|C|D"},
+        {"word_notes_drawn.docx", documents::kWordXmlFormat, "I|C|II|D|I|C|D"},
         {"word_notes.rtf", documents::kRichTextFormat, "1|2|i|*|ii|1|2|*|i|ii"},
     };
     for (const auto& c : cases) {
