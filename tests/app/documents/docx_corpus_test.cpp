@@ -208,6 +208,11 @@ TEST_F(DamagedDocx, NotesThatDoNotFitTheirReferencesLeaveTheTextWhole) {
         {"no notes part", withFootnotes(kFootnoteReference, QByteArray()), "A1"},
         {"a note given twice", withFootnotes(kFootnoteReference, notesPart(note).replace("</w:footnotes>", "<w:footnote w:id=\"1\"><w:p><w:r><w:t>again</w:t></w:r></w:p></w:footnote></w:footnotes>")),
          "A1\n" + rule + "\n1 N"},
+        {"a reference in a table's cell",
+         withFootnotes(R"(<w:tbl><w:tr><w:tc><w:p><w:r><w:t>A</w:t></w:r><w:r><w:footnoteReference w:id="1"/></w:r></w:p></w:tc></w:tr></w:tbl>)"
+                       R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)",
+                       notesPart(note)),
+         "\nA1\nB\n" + rule + "\n1 N"},
         {"a note no reference names", withFootnotes("<w:p><w:r><w:t>A</w:t></w:r></w:p>", notesPart(note)), "A"},
         {"a reference in a field's instruction",
          withFootnotes(R"(<w:p><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:footnoteReference w:id="1"/></w:r>)"
