@@ -49,7 +49,6 @@
 #include <map>
 #include <cmath>
 #include <optional>
-#include <set>
 #include <utility>
 
 namespace documents::docx {
@@ -189,24 +188,15 @@ private:
 
     bool isFootnotes() const { return m_notesKind == NoteKind::Footnote; }
 
-    // The notes referred to, in the part's order, under a rule; separators
-    // (w:type), notes no reference names and a note given twice are left out.
+    // The notes of the part (SplitNotes gives one) that a reference names, after the text.
     void readNotes() {
         m_cursor.movePosition(QTextCursor::End);
         m_freshBlock = false;
-        std::set<QString> shown;
         while (m_xml.readNextStartElement()) {
-            const QString id = WordAttribute(m_xml, "id");
-            const QString type = WordAttribute(m_xml, "type");
-            const auto mark = m_noteMarks->find(id);
-            if (!IsWordElement(m_xml, isFootnotes() ? "footnote" : "endnote") || mark == m_noteMarks->end() ||
-                !(type.isEmpty() || type == "normal") || !shown.insert(id).second) {
+            const auto mark = m_noteMarks->find(WordAttribute(m_xml, "id"));
+            if (!IsWordElement(m_xml, isFootnotes() ? "footnote" : "endnote") || mark == m_noteMarks->end()) {
                 m_xml.skipCurrentElement();
                 continue;
-            }
-            if (shown.size() == 1) {
-                m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-                m_cursor.insertText(NoteRule());
             }
             m_noteMark = mark->second;
             readBlocks(0);
@@ -945,7 +935,34 @@ private:
 
 } // namespace docx_body_reader
 
-// The notes come after the text, footnotes first, each kind under its rule.
+namespace docx_body_reader {
+
+// The notes of the kind in the order of their references, under a rule.
+int32_t readNotesOfKind(const NotePart& part, const BodyReferences& references, QTextDocument& text, NoteKind kind,
+                  const NoteMarks& marks) {
+    if (part.xml.isEmpty() || marks.order(kind).empty()) return 0;
+    const std::optional<std::map<QString, QByteArray>> notes = SplitNotes(part.xml, kind);
+    if (!notes) return kDocumentDamagedFile;
+    const BodyReferences own{part.links, part.pictures, references.styles, references.numbering, references.leftOut};
+    bool ruled = false;
+    for (const QString& id : marks.order(kind)) {
+        const auto note = notes->find(id);
+        if (note == notes->end()) continue;
+        if (!std::exchange(ruled, true)) {
+            QTextCursor end(&text);
+            end.movePosition(QTextCursor::End);
+            end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            end.insertText(NoteRule());
+        }
+        const int32_t error = BodyReader(note->second, own, text, kind, marks.marks(kind)).read();
+        if (error != 0) return error;
+    }
+    return 0;
+}
+
+} // namespace docx_body_reader
+
+// The notes come after the text, footnotes first.
 int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text,
                      SectionEdges& edges) {
     docx_body_reader::BodyReader body(xml, references, text, &edges);
@@ -960,10 +977,7 @@ int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QT
     notes.place(text);
     if (references.notes == nullptr) return 0;
     for (const NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {
-        const NotePart& part = (*references.notes)[size_t(kind)];
-        if (part.xml.isEmpty() || notes.marks(kind).empty()) continue;
-        const BodyReferences own{part.links, part.pictures, references.styles, references.numbering, references.leftOut};
-        const int32_t notesError = docx_body_reader::BodyReader(part.xml, own, text, kind, notes.marks(kind)).read();
+        const int32_t notesError = docx_body_reader::readNotesOfKind((*references.notes)[size_t(kind)], references, text, kind, notes);
         if (notesError != 0) return notesError;
     }
     return 0;

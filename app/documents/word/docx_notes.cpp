@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -39,6 +40,24 @@ bool isPlainFormat(const QString& format) {
                        [&format](const char* plain) { return format == QLatin1String(plain); });
 }
 
+// The note the reader stands on, copied to its end under a root of the
+// name; the writer declares the namespaces that the part's root declared.
+QByteArray copiedNote(QXmlStreamReader& xml, const char* root) {
+    QByteArray note;
+    QXmlStreamWriter writer(&note);
+    writer.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
+    writer.writeStartElement(QLatin1String(kWordNamespace), QLatin1String(root));
+    writer.writeCurrentToken(xml);
+    for (int open = 1; open > 0 && !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) ++open;
+        if (token == QXmlStreamReader::EndElement) --open;
+        if (token != QXmlStreamReader::Invalid) writer.writeCurrentToken(xml);
+    }
+    writer.writeEndElement();
+    return note;
+}
+
 } // namespace docx_notes
 
 using namespace docx_notes;
@@ -62,6 +81,25 @@ NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base) {
         xml.skipCurrentElement();
     }
     return numbering;
+}
+
+std::optional<std::map<QString, QByteArray>> SplitNotes(const QByteArray& part, NoteKind kind) {
+    const std::array<const char*, kNoteKinds> roots{"footnotes", "endnotes"};
+    const std::array<const char*, kNoteKinds> notes{"footnote", "endnote"};
+    QXmlStreamReader xml(part);
+    if (!OpenRootElement(xml) || !IsWordElement(xml, roots[size_t(kind)])) return std::nullopt;
+    std::map<QString, QByteArray> split;
+    while (xml.readNextStartElement()) {
+        const QString id = WordAttribute(xml, "id");
+        const QString type = WordAttribute(xml, "type");
+        if (!IsWordElement(xml, notes[size_t(kind)]) || !(type.isEmpty() || type == "normal") || split.count(id) != 0) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        split[id] = copiedNote(xml, roots[size_t(kind)]);
+    }
+    if (xml.hasError()) return std::nullopt;
+    return split;
 }
 
 std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(const QByteArray& bytes) {
@@ -97,6 +135,7 @@ void NoteMarks::place(QTextDocument& text) {
         if (known == m_marks[kind].end()) {
             const QString mark = reference.customMark ? QString() : NumberInFormat(next[kind]++, m_numbering[kind].format);
             known = m_marks[kind].emplace(reference.id, mark).first;
+            m_order[kind].push_back(reference.id);
         }
         shown.push_back(reference.customMark ? QString() : known->second);
     }

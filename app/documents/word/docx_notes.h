@@ -46,6 +46,13 @@ bool IsNoteMark(const QXmlStreamReader& xml, NoteKind& kind);
 // format (w:numFmt) and start (w:numStart) over those of `base`.
 bool IsNoteNumbering(const QXmlStreamReader& xml, NoteKind& kind);
 NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base);
+// The notes of a notes part of the kind by their ids, each a part of its own
+// (its root and the note), so that they can be read in the order of their
+// references; separators (w:type) are left out, and of an id given twice the
+// first note kept. None for a part that is not well formed, declares a
+// document type or has another root.
+std::optional<std::map<QString, QByteArray>> SplitNotes(const QByteArray& part, NoteKind kind);
+
 // The numbering of each kind that the settings part (word/settings.xml) gives; none where it gives none or cannot be read.
 std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(const QByteArray& xml);
 
@@ -61,8 +68,10 @@ public:
     void setNumbering(NoteKind kind, const NoteNumbering& numbering) { m_numbering[size_t(kind)] = numbering; }
     // Inserts the numbers at their places in the text, raised.
     void place(QTextDocument& text);
-    // The marks of the notes referred to by their ids ("" for a custom one); empty before `place`.
+    // The marks of the notes referred to by their ids ("" for a custom one),
+    // and the ids in the order of their first references; empty before `place`.
     const std::map<QString, QString>& marks(NoteKind kind) const { return m_marks[size_t(kind)]; }
+    const std::vector<QString>& order(NoteKind kind) const { return m_order[size_t(kind)]; }
 
 private:
     struct Reference {
@@ -75,6 +84,7 @@ private:
     std::vector<Reference> m_references;
     std::array<NoteNumbering, kNoteKinds> m_numbering;
     std::array<std::map<QString, QString>, kNoteKinds> m_marks;
+    std::array<std::vector<QString>, kNoteKinds> m_order;
 };
 
 } // namespace documents::docx

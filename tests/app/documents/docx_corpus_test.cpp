@@ -196,7 +196,8 @@ TEST_F(DamagedDocx, DamagedListsAndWidthsLeaveTheTextWhole) {
 }
 
 // References and notes that do not fit together load without a crash: a
-// note's text comes once, after the rule, and only for a reference of the body.
+// note's text comes once, after the rule, in the order of the references, and
+// only for a reference of the body.
 TEST_F(DamagedDocx, NotesThatDoNotFitTheirReferencesLeaveTheTextWhole) {
     const QString rule = QString(16, u'_');
     const QByteArray note = "<w:p><w:r><w:footnoteRef/><w:t> N</w:t></w:r></w:p>";
@@ -213,6 +214,12 @@ TEST_F(DamagedDocx, NotesThatDoNotFitTheirReferencesLeaveTheTextWhole) {
                        R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)",
                        notesPart(note)),
          "\nA1\nB\n" + rule + "\n1 N"},
+        {"notes in another order than their references",
+         withFootnotes(R"(<w:p><w:r><w:t>A</w:t></w:r><w:r><w:footnoteReference w:id="2"/></w:r><w:r><w:t> B</w:t></w:r>)"
+                       R"(<w:r><w:footnoteReference w:id="1"/></w:r></w:p>)",
+                       notesPart("<w:p><w:r><w:footnoteRef/><w:t> one</w:t></w:r></w:p>")
+                           .replace("</w:footnotes>", R"(<w:footnote w:id="2"><w:p><w:r><w:footnoteRef/><w:t> two</w:t></w:r></w:p></w:footnote></w:footnotes>)")),
+         "A1 B2\n" + rule + "\n1 two\n2 one"},
         {"a note no reference names", withFootnotes("<w:p><w:r><w:t>A</w:t></w:r></w:p>", notesPart(note)), "A"},
         {"a reference in a field's instruction",
          withFootnotes(R"(<w:p><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:footnoteReference w:id="1"/></w:r>)"
