@@ -546,9 +546,10 @@ private:
     // without one is left out.
     void readVml(const QTextCharFormat& format, int depth) {
         const bool object = IsWordElement(m_xml, "object");
-        const VmlRead vml = ReadVml(m_xml, textBoxReader(depth), [this, &format](const DrawingPicture& shape, const QString& text) {
+        const WordArtWriter wordArt = [this, &format](const DrawingPicture& shape, const QString& text) {
             return insertWordArt(shape, text, format);
-        });
+        };
+        const VmlRead vml = ReadVml(m_xml, textBoxReader(depth), wordArt);
         for (const DrawingPicture& picture : vml.pictures) insertPicture(picture, format);
         if (object && vml.pictures.empty() && !vml.textBox) leaveOut(LeftOutKind::Object);
     }
@@ -933,13 +934,9 @@ private:
     QString m_noteMark;
 };
 
-} // namespace docx_body_reader
-
-namespace docx_body_reader {
-
 // The notes of the kind in the order of their references, under a rule.
 int32_t readNotesOfKind(const NotePart& part, const BodyReferences& references, QTextDocument& text, NoteKind kind,
-                  const NoteMarks& marks) {
+                        const NoteMarks& marks) {
     if (part.xml.isEmpty() || marks.order(kind).empty()) return 0;
     const std::optional<std::map<QString, QByteArray>> notes = SplitNotes(part.xml, kind);
     if (!notes) return kDocumentDamagedFile;
@@ -960,24 +957,29 @@ int32_t readNotesOfKind(const NotePart& part, const BodyReferences& references, 
     return 0;
 }
 
+constexpr std::array<NoteKind, kNoteKinds> kNoteKindsInOrder{NoteKind::Footnote, NoteKind::Endnote};
+
 } // namespace docx_body_reader
 
-// The notes come after the text, footnotes first.
+// The document's numbering of the notes goes under the section's; the notes
+// come after the text, footnotes first.
 int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text,
                      SectionEdges& edges) {
+    using docx_body_reader::kNoteKindsInOrder;
     docx_body_reader::BodyReader body(xml, references, text, &edges);
     NoteMarks& notes = body.noteReferences();
-    for (const NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {
-        if (references.notes != nullptr && (*references.notes)[size_t(kind)].numbering) {
-            notes.setNumbering(kind, *(*references.notes)[size_t(kind)].numbering);
-        }
+    for (const NoteKind kind : kNoteKindsInOrder) {
+        if (references.notes == nullptr) break;
+        const std::optional<NoteNumbering>& numbering = (*references.notes)[size_t(kind)].numbering;
+        if (numbering) notes.setNumbering(kind, *numbering);
     }
     const int32_t error = body.read();
     if (error != 0) return error;
     notes.place(text);
-    if (references.notes == nullptr) return 0;
-    for (const NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {
-        const int32_t notesError = docx_body_reader::readNotesOfKind((*references.notes)[size_t(kind)], references, text, kind, notes);
+    for (const NoteKind kind : kNoteKindsInOrder) {
+        if (references.notes == nullptr) break;
+        const int32_t notesError =
+            docx_body_reader::readNotesOfKind((*references.notes)[size_t(kind)], references, text, kind, notes);
         if (notesError != 0) return notesError;
     }
     return 0;

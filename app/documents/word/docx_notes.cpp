@@ -1,4 +1,5 @@
-// Numbering the references to footnotes and endnotes and placing their marks in the text.
+// Numbering the references to footnotes and endnotes, placing their marks in
+// the text, and splitting a notes part into its notes.
 
 #include "app/documents/word/docx_notes.h"
 
@@ -24,6 +25,11 @@ constexpr int kMostStart = 32767;
 // The number formats we write as the file asks; any other keeps the kind's own.
 constexpr std::array<const char*, 5> kPlainFormats{"decimal", "lowerRoman", "upperRoman", "lowerLetter", "upperLetter"};
 constexpr std::array<const char*, kNoteKinds> kDefaultFormats{kFootnoteNumberFormat, kEndnoteNumberFormat};
+// A notes part's root and its notes' element, by kind.
+constexpr std::array<const char*, kNoteKinds> kNotesRoots{"footnotes", "endnotes"};
+constexpr std::array<const char*, kNoteKinds> kNoteElements{"footnote", "endnote"};
+
+NoteNumbering defaultNumbering(NoteKind kind) { return {QLatin1String(kDefaultFormats[size_t(kind)]), 1}; }
 
 bool isOfKind(const QXmlStreamReader& xml, const std::array<const char*, kNoteKinds>& names, NoteKind& kind) {
     for (size_t i = 0; i < names.size(); ++i) {
@@ -66,7 +72,9 @@ bool IsNoteReference(const QXmlStreamReader& xml, NoteKind& kind) {
     return isOfKind(xml, {"footnoteReference", "endnoteReference"}, kind);
 }
 
-bool IsNoteMark(const QXmlStreamReader& xml, NoteKind& kind) { return isOfKind(xml, {"footnoteRef", "endnoteRef"}, kind); }
+bool IsNoteMark(const QXmlStreamReader& xml, NoteKind& kind) {
+    return isOfKind(xml, {"footnoteRef", "endnoteRef"}, kind);
+}
 
 bool IsNoteNumbering(const QXmlStreamReader& xml, NoteKind& kind) {
     return isOfKind(xml, {"footnotePr", "endnotePr"}, kind);
@@ -84,19 +92,19 @@ NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base) {
 }
 
 std::optional<std::map<QString, QByteArray>> SplitNotes(const QByteArray& part, NoteKind kind) {
-    const std::array<const char*, kNoteKinds> roots{"footnotes", "endnotes"};
-    const std::array<const char*, kNoteKinds> notes{"footnote", "endnote"};
+    const char* root = kNotesRoots[size_t(kind)];
     QXmlStreamReader xml(part);
-    if (!OpenRootElement(xml) || !IsWordElement(xml, roots[size_t(kind)])) return std::nullopt;
+    if (!OpenRootElement(xml) || !IsWordElement(xml, root)) return std::nullopt;
     std::map<QString, QByteArray> split;
     while (xml.readNextStartElement()) {
         const QString id = WordAttribute(xml, "id");
         const QString type = WordAttribute(xml, "type");
-        if (!IsWordElement(xml, notes[size_t(kind)]) || !(type.isEmpty() || type == "normal") || split.count(id) != 0) {
+        const bool separator = !(type.isEmpty() || type == "normal");
+        if (!IsWordElement(xml, kNoteElements[size_t(kind)]) || separator || split.count(id) != 0) {
             xml.skipCurrentElement();
             continue;
         }
-        split[id] = copiedNote(xml, roots[size_t(kind)]);
+        split[id] = copiedNote(xml, root);
     }
     if (xml.hasError()) return std::nullopt;
     return split;
@@ -109,7 +117,7 @@ std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(c
     while (xml.readNextStartElement()) {
         NoteKind kind{};
         if (IsNoteNumbering(xml, kind)) {
-            numbering[size_t(kind)] = ReadNoteNumbering(xml, NoteMarks().numbering(kind));
+            numbering[size_t(kind)] = ReadNoteNumbering(xml, defaultNumbering(kind));
         } else {
             xml.skipCurrentElement();
         }
@@ -118,27 +126,14 @@ std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(c
     return numbering;
 }
 
-NoteMarks::NoteMarks() {
-    for (size_t kind = 0; kind < kNoteKinds; ++kind) m_numbering[kind].format = QLatin1String(kDefaultFormats[kind]);
-}
+NoteMarks::NoteMarks() : m_numbering{defaultNumbering(NoteKind::Footnote), defaultNumbering(NoteKind::Endnote)} {}
 
 void NoteMarks::refer(NoteKind kind, const QString& id, bool customMark, int position, const QTextCharFormat& format) {
     if (m_references.size() < kMostReferences) m_references.push_back({kind, id, customMark, position, format});
 }
 
 void NoteMarks::place(QTextDocument& text) {
-    std::array<int, kNoteKinds> next{m_numbering[0].start, m_numbering[1].start};
-    std::vector<QString> shown;
-    for (const Reference& reference : m_references) {
-        const size_t kind = size_t(reference.kind);
-        auto known = m_marks[kind].find(reference.id);
-        if (known == m_marks[kind].end()) {
-            const QString mark = reference.customMark ? QString() : NumberInFormat(next[kind]++, m_numbering[kind].format);
-            known = m_marks[kind].emplace(reference.id, mark).first;
-            m_order[kind].push_back(reference.id);
-        }
-        shown.push_back(reference.customMark ? QString() : known->second);
-    }
+    const std::vector<QString> shown = numberReferences();
     // The last first, so that the places of those before stay where they were.
     QTextCursor cursor(&text);
     const int end = std::max(0, text.characterCount() - 1);
@@ -148,6 +143,23 @@ void NoteMarks::place(QTextDocument& text) {
         cursor.setPosition(std::clamp(m_references[i].position, 0, end));
         cursor.insertText(shown[i], raised);
     }
+}
+
+std::vector<QString> NoteMarks::numberReferences() {
+    std::array<int, kNoteKinds> next{m_numbering[0].start, m_numbering[1].start};
+    std::vector<QString> shown;
+    for (const Reference& reference : m_references) {
+        const size_t kind = size_t(reference.kind);
+        auto known = m_marks[kind].find(reference.id);
+        if (known == m_marks[kind].end()) {
+            const QString mark =
+                reference.customMark ? QString() : NumberInFormat(next[kind]++, m_numbering[kind].format);
+            known = m_marks[kind].emplace(reference.id, mark).first;
+            m_order[kind].push_back(reference.id);
+        }
+        shown.push_back(reference.customMark ? QString() : known->second);
+    }
+    return shown;
 }
 
 } // namespace documents::docx

@@ -53,7 +53,8 @@ NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base);
 // document type or has another root.
 std::optional<std::map<QString, QByteArray>> SplitNotes(const QByteArray& part, NoteKind kind);
 
-// The numbering of each kind that the settings part (word/settings.xml) gives; none where it gives none or cannot be read.
+// The numbering of each kind that the settings part (word/settings.xml)
+// gives; none where it gives none or cannot be read.
 std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(const QByteArray& xml);
 
 // The references of one text in its order: each takes the next number of its
@@ -81,6 +82,9 @@ private:
         int position;
         QTextCharFormat format;
     };
+    // Each reference's mark, as it shows it ("" for a custom one).
+    std::vector<QString> numberReferences();
+
     std::vector<Reference> m_references;
     std::array<NoteNumbering, kNoteKinds> m_numbering;
     std::array<std::map<QString, QString>, kNoteKinds> m_marks;

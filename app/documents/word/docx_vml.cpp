@@ -125,7 +125,8 @@ VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const Wor
                 read.pictures.push_back(picture);
             }
         }
-        const QString wordArtText = isVml(xml, "textpath") ? xml.attributes().value(QLatin1String("string")).toString() : QString();
+        const QString wordArtText =
+            isVml(xml, "textpath") ? xml.attributes().value(QLatin1String("string")).toString() : QString();
         if (!wordArtText.isEmpty() && wordArt) {
             if (QTextFrame* box = wordArt(shape.frame, wordArtText)) shape.boxes.push_back(box);
         }
