@@ -153,10 +153,11 @@ constexpr std::array<std::string_view, 3> kParagraphWords{"par", "sect", "page"}
 constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf", "footer", "footerf"};
 
 // Destinations whose text is not part of the body; headers and footers of
-// left and right pages are not kept, nor the notes' separators or a comment's author and id, a list item's number as text
-// (\listtext, and \pntext of the older lists) is the list's to show, and
-// what stands for nested tables in readers without them (\nonesttables) is
-// left for the tables themselves.
+// left and right pages are not kept, nor the notes' separators or a
+// comment's author and id, a list item's number as text (\listtext, and
+// \pntext of the older lists) is the list's to show, and what stands for
+// nested tables in readers without them (\nonesttables) is left for the
+// tables themselves.
 constexpr std::array<std::string_view, 26> kSkippedDestinations{
     "info", "headerl", "headerr", "footerl", "footerr", "nonshppict", "listtext", "pntext", "atnid", "atnauthor",
     "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
