@@ -14,7 +14,7 @@ struct KindName {
     const char* many;
 };
 
-constexpr std::array<KindName, 7> kKindNames{{
+constexpr std::array<KindName, 8> kKindNames{{
     {LeftOutKind::WmfPicture, "WMF picture", "WMF pictures"},
     {LeftOutKind::OtherPicture, "picture of a kind that cannot be drawn", "pictures of kinds that cannot be drawn"},
     {LeftOutKind::SmartArt, "SmartArt diagram", "SmartArt diagrams"},
@@ -22,6 +22,7 @@ constexpr std::array<KindName, 7> kKindNames{{
     {LeftOutKind::Shape, "drawn shape", "drawn shapes"},
     {LeftOutKind::LinkedPicture, "picture linked from outside the file", "pictures linked from outside the file"},
     {LeftOutKind::Object, "embedded object without a picture", "embedded objects without a picture"},
+    {LeftOutKind::Comment, "comment", "comments"},
 }};
 
 } // namespace

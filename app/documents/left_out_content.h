@@ -9,7 +9,8 @@
 namespace documents {
 
 // Kinds of content an import may leave out, each named in the message.
-enum class LeftOutKind { WmfPicture, OtherPicture, SmartArt, Chart, Shape, LinkedPicture, Object };
+// Comments are a reviewer's notes beside the text, not part of it: named, not shown.
+enum class LeftOutKind { WmfPicture, OtherPicture, SmartArt, Chart, Shape, LinkedPicture, Object, Comment };
 
 class LeftOutContent {
 public:

@@ -51,7 +51,9 @@ struct RtfCharacters {
 };
 
 // A run of text, or one picture (shown at `pictureSize` pixels, in its line
-// or floating at its distances from the text in twips: left, top, right, bottom).
+// or floating at its distances from the text in twips: left, top, right,
+// bottom), or a note's mark (\chftn): the number of the note of `note` (its
+// place in RtfContent::notes), which is known once all notes are read.
 struct RtfRun {
     QString text;
     RtfCharacters characters;
@@ -59,6 +61,7 @@ struct RtfRun {
     QSizeF pictureSize;
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
+    int32_t note = -1;
 };
 
 // A paragraph's tab stops, its right and first-line indents and its spacing before and
@@ -165,6 +168,12 @@ inline constexpr int32_t kMostRtfTableCells = 63;
 // (Qt's layout takes a time that doubles with each level).
 inline constexpr int32_t kMostRtfTableNesting = 8;
 
+// A footnote, or an endnote (\ftnalt), with its paragraphs.
+struct RtfNote {
+    bool endnote = false;
+    std::vector<RtfParagraph> paragraphs;
+};
+
 struct RtfContent {
     std::vector<RtfParagraph> paragraphs{1};
     // The paragraphs of the header and footer groups by their destinations
@@ -181,7 +190,9 @@ struct RtfContent {
     int32_t defaultFont = 0;
     // Entry 0 is the automatic colour; an entry without a colour is automatic too.
     std::vector<std::optional<QColor>> colours;
-    // The pictures and objects the file holds that cannot be shown.
+    // The notes of the body in their order.
+    std::vector<RtfNote> notes;
+    // The pictures, objects and comments the file holds that cannot be shown.
     LeftOutContent leftOut;
 };
 

@@ -65,6 +65,7 @@ struct GroupState {
     bool startsEdgePart = false;
     bool startsShape = false;
     bool startsObject = false;
+    bool startsNote = false;
     bool inObject = false;  // in an embedded object, whose first picture is its preview
 };
 
@@ -159,14 +160,15 @@ constexpr std::array<std::string_view, 3> kParagraphWords{"par", "sect", "page"}
 constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf", "footer", "footerf"};
 
 // Destinations whose text is not part of the body; headers and footers of
-// left and right pages are not kept, a list item's number as text
-// (\listtext, and \pntext of the older lists) is the list's to show, and
-// what stands for nested tables in readers without them (\nonesttables) is
-// left for the tables themselves.
-constexpr std::array<std::string_view, 20> kSkippedDestinations{
-    "info", "headerl", "headerr", "footerl", "footerr", "footnote", "annotation", "nonshppict", "listtext", "pntext",
+// left and right pages are not kept, nor the notes' separators or a
+// comment's author and id, a list item's number as text (\listtext, and
+// \pntext of the older lists) is the list's to show, and what stands for
+// nested tables in readers without them (\nonesttables) is left for the
+// tables themselves.
+constexpr std::array<std::string_view, 26> kSkippedDestinations{
+    "info", "headerl", "headerr", "footerl", "footerr", "nonshppict", "listtext", "pntext", "atnid", "atnauthor",
     "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
-    "filetbl", "nonesttables"};
+    "filetbl", "nonesttables", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn"};
 
 // Lists and paragraph styles a file may define; further ones are left out.
 constexpr std::size_t kMostLists = 1024;
@@ -261,6 +263,10 @@ private:
     void startEdgePart(const QByteArray& destination);
     void fieldResult(const QString& instruction);
     void finishEdgePart();
+    void finishShape();
+    void startNote();
+    void finishNote();
+    void noteMark();
     GroupState& group() { return m_groups.back(); }
 
     // The text around a header or footer group while the group is read.
@@ -283,6 +289,8 @@ private:
     // The embedded object being read has shown its picture (\objpict or \result).
     bool m_objectShown = false;
     std::optional<OuterText> m_outer;
+    // The text around the note being read.
+    std::optional<OuterText> m_outerOfNote;
     // The levels of the list being read, and of those read by their ids.
     std::vector<RtfListLevel> m_listLevels;
     bool m_levelKept = false;
@@ -356,6 +364,7 @@ bool RtfParser::open() {
     inner.startsEdgePart = false;
     inner.startsShape = false;
     inner.startsObject = false;
+    inner.startsNote = false;
     m_groups.push_back(inner);
     return true;
 }
@@ -372,11 +381,13 @@ bool RtfParser::close() {
     const bool endsEdgePart = group().startsEdgePart;
     const bool endsShape = group().startsShape;
     const bool endsObject = group().startsObject;
+    const bool endsNote = group().startsNote;
     m_groups.pop_back();
     if (endsObject && !m_objectShown) m_content.leftOut.add(LeftOutKind::Object);
     if (endsPicture && !m_groups.empty()) finishPicture();
-    if (endsShape) m_pictures.finishShape(m_content.paragraphs, m_page);
+    if (endsShape && !m_groups.empty()) finishShape();
     if (endsEdgePart) finishEdgePart();
+    if (endsNote) finishNote();
     return true;
 }
 
@@ -449,6 +460,12 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         if (m_pictures.shapeGavePicture() || m_pictures.shapeGaveText()) state.destination = Destination::Skip;
     } else if (isOneOf(kEdgeDestinations, name)) {
         startEdgePart(name);
+    } else if (name == "footnote") {
+        startNote();
+    } else if (name == "annotation") {
+        // A comment: not part of the text, named as left out.
+        m_content.leftOut.add(LeftOutKind::Comment);
+        state.destination = Destination::Skip;
     } else if (isOneOf(kSkippedDestinations, name)) {
         state.destination = Destination::Skip;
     } else {
@@ -483,6 +500,8 @@ void RtfParser::word(const RtfToken& token) {
         return m_pictures.shapeWord(token);
     case Destination::ShapeName:
     case Destination::ShapeValue:
+        unicodeWord(token);
+        return;
     case Destination::Object:
         return;
     case Destination::FontTable:
@@ -522,6 +541,10 @@ void RtfParser::bodyWord(const RtfToken& token) {
         return;
     } else if (token.word == "itap" && token.hasParameter) {
         group().nesting = std::clamp(token.parameter, 1, kMostRtfTableNesting);
+    } else if (token.word == "chftn") {
+        noteMark();
+    } else if (token.word == "ftnalt") {
+        if (m_outerOfNote) m_content.notes.back().endnote = true;
     } else if (token.word == "titlepg") {
         m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "intbl") {
@@ -695,7 +718,7 @@ void RtfParser::character(QChar c) {
     case Destination::Body: {
         RtfParagraph& paragraph = m_content.paragraphs.back();
         paragraph.alignment = state.alignment;
-        if (paragraph.runs.empty() || !paragraph.runs.back().picture.isNull() ||
+        if (paragraph.runs.empty() || !paragraph.runs.back().picture.isNull() || paragraph.runs.back().note >= 0 ||
             !(paragraph.runs.back().characters == state.characters)) {
             paragraph.runs.push_back({QString(), state.characters, QImage(), QSizeF()});
         }
@@ -812,6 +835,47 @@ void RtfParser::finishEdgePart() {
         std::exchange(m_content.paragraphs, std::move(m_outer->paragraphs));
     m_tables.resume(std::move(m_outer->tables));
     m_outer.reset();
+}
+
+// WordArt's text stands in a paragraph of its own where its shape is anchored,
+// as a text box's does.
+void RtfParser::finishShape() {
+    const QString wordArt = m_pictures.shapeWordArt();
+    m_pictures.finishShape(m_content.paragraphs, m_page);
+    if (wordArt.isEmpty() || group().destination != Destination::Body) return;
+    if (!m_content.paragraphs.back().runs.empty()) endParagraph();
+    for (const QChar c : wordArt) character(c);
+    endParagraph();
+}
+
+// A note's paragraphs are gathered apart, its tables numbered on with the
+// body's, the note numbered in the order of the file. A note in a note, a
+// header or a footer is skipped.
+void RtfParser::startNote() {
+    GroupState& state = group();
+    if (m_outer || m_outerOfNote || state.destination != Destination::Body) {
+        state.destination = Destination::Skip;
+        return;
+    }
+    m_outerOfNote = OuterText{{}, std::exchange(m_content.paragraphs, std::vector<RtfParagraph>(1)), m_tables.leave()};
+    m_content.notes.emplace_back();
+    state.startsNote = true;
+}
+
+void RtfParser::finishNote() {
+    dropClosingParagraph(m_content.paragraphs);
+    m_content.notes.back().paragraphs = std::exchange(m_content.paragraphs, std::move(m_outerOfNote->paragraphs));
+    m_tables.resume(std::move(m_outerOfNote->tables));
+    m_outerOfNote.reset();
+}
+
+// \chftn: in the body the mark of the note that follows, in a note its own.
+void RtfParser::noteMark() {
+    if (group().destination != Destination::Body) return;
+    const size_t note = m_outerOfNote ? m_content.notes.size() - 1 : m_content.notes.size();
+    RtfRun mark{QString(), group().characters, QImage(), QSizeF()};
+    mark.note = static_cast<int32_t>(note);
+    m_content.paragraphs.back().runs.push_back(std::move(mark));
 }
 
 // The picture becomes a run of the paragraph it stands in; a picture

@@ -1,6 +1,6 @@
 // Reads an RTF file's tokens into paragraphs of marked runs, following the
-// groups, their destinations, the field and picture groups and the header and
-// footer groups, and the tables' cell edges.
+// groups, their destinations, the field and picture groups, the header and
+// footer groups and the notes (\footnote), and the tables' cell edges.
 #pragma once
 
 #include "app/documents/rtf/rtf_content.h"

@@ -115,6 +115,10 @@ void RtfPictures::finishProperty() {
         m_shape->right = isIn(kRightAlignments);
     }
     if (name == "posrelh" && number) m_shape->fromPage = value == kFromPage;
+    if (name == "gtextUNICODE" && !m_value.isEmpty()) {
+        m_shape->wordArt = m_value;
+        m_shape->text = true;
+    }
     const auto side = std::find(kDistanceProperties.begin(), kDistanceProperties.end(),
                                 std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
     if (side != kDistanceProperties.end() && number) {

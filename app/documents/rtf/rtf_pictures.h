@@ -1,5 +1,6 @@
 // Reading an RTF file's pictures and the picture shapes that float them: a
-// picture group's kind, size and data; a shape's wrap, side and distances from the text.
+// picture group's kind, size and data; a shape's wrap, side and distances
+// from the text, and WordArt's text.
 #pragma once
 
 #include "app/documents/left_out_content.h"
@@ -41,7 +42,8 @@ struct RtfShapeState {
     std::optional<bool> fromPage;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
     std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
-    bool text = false;  // a text box's text (\shptxt) was read
+    bool text = false;  // a text box's text (\shptxt) or WordArt's (gtextUNICODE) was read
+    QString wordArt;
 };
 
 class RtfPictures {
@@ -69,6 +71,8 @@ public:
     void nameCharacter(QChar c) { m_name.append(c); }
     void valueCharacter(QChar c) { m_value.append(c); }
     void finishProperty();
+    // The text of the shape when it is WordArt; "" for none.
+    QString shapeWordArt() const { return m_shape ? m_shape->wordArt : QString(); }
     // The property being read is the shape's picture; its run is noted by paragraph and place.
     bool readingShapePicture() const;
     void notePicture(std::size_t paragraph, std::size_t run);

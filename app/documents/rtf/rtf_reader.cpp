@@ -3,7 +3,7 @@
 // are left to the body font the control gives the text, pictures become
 // resources in their line or floating, paragraphs with their indents and
 // spacing, paragraphs of heading styles headings, list items items of lists and the paragraphs of a table's cells
-// a table with its widths.
+// a table with its widths; footnotes and endnotes after the body (rtf_notes.h).
 
 #include "app/documents/rtf/rtf_format.h"
 
@@ -17,6 +17,7 @@
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/lists/list_nesting.h"
 #include "app/documents/pictures/picture_placement.h"
+#include "app/documents/rtf/rtf_notes.h"
 #include "app/documents/rtf/rtf_parser.h"
 #include "app/documents/symbol_fonts.h"
 #include "app/documents/table_padding.h"
@@ -450,7 +451,8 @@ using namespace rtf_reader;
 FormatRead ReadRtf(const QByteArray& bytes, const QString& /*folder*/) {
     const std::optional<rtf::RtfContent> content = rtf::ParseRtf(bytes);
     if (!content) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
-    FormatRead read{DocumentStatusOf(0), TextBuilder(*content, content->paragraphs).build(), bodyFontOf(*content)};
+    const std::vector<RtfParagraph> body = rtf::ParagraphsWithNotes(*content);
+    FormatRead read{DocumentStatusOf(0), TextBuilder(*content, body).build(), bodyFontOf(*content)};
     read.leftOut = content->leftOut.message();
     for (const EdgeDestination& edge : kEdgeDestinations) {
         const auto paragraphs = content->edgeParts.find(edge.destination);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/documents/document_parts.h"
+#include "app/documents/word/docx_notes.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/left_out_content.h"
@@ -27,13 +28,14 @@ using RelationshipTargets = std::map<QString, QString>;
 using PictureSource = std::function<QImage(const QString& relationshipId)>;
 
 // What the part refers to in the rest of the package, and where what it
-// cannot show is counted (null: nowhere).
+// cannot show is counted (null: nowhere); the main part's notes parts (null: none).
 struct BodyReferences {
     const RelationshipTargets& links;
     const PictureSource& pictures;
     const DocxStyles& styles;
     const DocxNumbering& numbering;
     LeftOutContent* leftOut = nullptr;
+    const NoteParts* notes = nullptr;
 };
 
 // A header or footer part that a section refers to by the relationship id:
@@ -55,7 +57,9 @@ struct SectionEdges {
 // fields, become anchors with their targets, pictures resources of the text,
 // paragraph and character styles the marks and alignment they give, and
 // paragraphs of a numbering instance's level items of one list; the section
-// of the whole body gives `edges`. Returns 0, kDocumentDamagedFile for XML
+// of the whole body gives `edges`; references to footnotes and endnotes
+// become their numbers, raised, and the notes follow the text (see
+// docx_notes.h); a comment is counted as left out. Returns 0, kDocumentDamagedFile for XML
 // that is not well formed, has a document type or nests too deeply, or
 // kDocumentFileTooLarge for tables of more cells than a text should hold.
 int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text,

@@ -9,6 +9,9 @@
 // ruby its base text with its reading after it in brackets, and symbols the
 // letters they draw. What we do not show (deletions, properties we do not
 // keep) is skipped; a picture, chart, diagram or shape we cannot draw is counted as left out.
+// References to footnotes and endnotes become their numbers, raised, and the
+// notes parts' notes follow the text; WordArt (VML's text path) becomes its
+// text in a frame; comments are counted as left out.
 
 #include "app/documents/word/docx_body.h"
 
@@ -16,11 +19,13 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/word/docx_content.h"
 #include "app/documents/word/docx_formatting.h"
+#include "app/documents/word/docx_notes.h"
 #include "app/documents/word/docx_pictures.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_table_sizes.h"
 #include "app/documents/word/docx_vml.h"
 #include "app/documents/word/docx_xml.h"
+#include "app/documents/imported_notes.h"
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/lists/list_nesting.h"
@@ -131,25 +136,38 @@ public:
     // The main part gives its section's edges; a header or footer part has none (null).
     BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text, SectionEdges* edges)
         : m_bytes(bytes), m_xml(bytes), m_references(references), m_text(text), m_cursor(&text), m_edges(edges) {}
+    // A notes part of the kind: of its notes, those `marks` names by their ids.
+    BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text, NoteKind kind,
+               const std::map<QString, QString>& marks)
+        : BodyReader(bytes, references, text, nullptr) {
+        m_notesKind = kind;
+        m_noteMarks = &marks;
+    }
+
+    // The references the main part makes to notes, to be numbered once it is read.
+    NoteMarks& noteReferences() { return m_notes; }
 
     int32_t read() {
         if (!OpenRootElement(m_xml) || !isExpectedRoot()) return kDocumentDamagedFile;
         const std::optional<std::map<qint64, TableSize>> sizes = ScanTableSizes(m_bytes, kMostColumns);
         if (!sizes) return kDocumentDamagedFile;
         m_tableSizes = *sizes;
-        if (m_edges == nullptr) {
+        if (m_noteMarks != nullptr) {
+            readNotes();
+        } else if (m_edges == nullptr) {
             readBlocks(0);
         } else {
             readDocument();
         }
         m_nesting.nest();
-        PlaceHeadingLabels(*m_cursor.document());
+        if (m_noteMarks == nullptr) PlaceHeadingLabels(*m_cursor.document());
         if (m_tooLarge) return kDocumentFileTooLarge;
         return m_xml.hasError() ? kDocumentDamagedFile : 0;
     }
 
 private:
     bool isExpectedRoot() const {
+        if (m_noteMarks != nullptr) return IsWordElement(m_xml, isFootnotes() ? "footnotes" : "endnotes");
         if (m_edges != nullptr) return IsWordElement(m_xml, "document");
         return IsWordElement(m_xml, "hdr") || IsWordElement(m_xml, "ftr");
     }
@@ -171,10 +189,33 @@ private:
         }
     }
 
-    // The headers and footers of every page and of the first; those of even pages are not kept.
+    bool isFootnotes() const { return m_notesKind == NoteKind::Footnote; }
+
+    // The notes of the part (SplitNotes gives one) that a reference names, after the text.
+    void readNotes() {
+        m_cursor.movePosition(QTextCursor::End);
+        m_freshBlock = false;
+        while (m_xml.readNextStartElement()) {
+            const auto mark = m_noteMarks->find(WordAttribute(m_xml, "id"));
+            if (!IsWordElement(m_xml, isFootnotes() ? "footnote" : "endnote") || mark == m_noteMarks->end()) {
+                m_xml.skipCurrentElement();
+                continue;
+            }
+            m_noteMark = mark->second;
+            readBlocks(0);
+        }
+    }
+
+    // The headers and footers of every page and of the first; those of even
+    // pages are not kept. The numbering of the notes is the section's too.
     void readSection() {
         *m_edges = {};
         while (m_xml.readNextStartElement()) {
+            NoteKind kind{};
+            if (IsNoteNumbering(m_xml, kind)) {
+                m_notes.setNumbering(kind, ReadNoteNumbering(m_xml, m_notes.numbering(kind)));
+                continue;
+            }
             const bool header = IsWordElement(m_xml, "headerReference");
             const QString type = WordAttribute(m_xml, "type");
             if ((header || IsWordElement(m_xml, "footerReference")) && (type == "default" || type == "first")) {
@@ -487,7 +528,24 @@ private:
         if (IsWordElement(m_xml, "noBreakHyphen")) insert(QString(kNonBreakingHyphen), format);
         if (IsWordElement(m_xml, "softHyphen")) insert(QString(kSoftHyphen), format);
         if (IsWordElement(m_xml, "fldChar")) fieldCharacter(WordAttribute(m_xml, "fldCharType"));
+        if (IsWordElement(m_xml, "commentReference")) leaveOut(LeftOutKind::Comment);
+        NoteKind kind{};
+        if (IsNoteReference(m_xml, kind)) referToNote(kind, format);
+        if (IsNoteMark(m_xml, kind) && m_noteMarks != nullptr) insert(m_noteMark, raised(format));
         m_xml.skipCurrentElement();
+    }
+
+    static QTextCharFormat raised(QTextCharFormat format) {
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        return format;
+    }
+
+    // A reference of the main part; one in a note or a field's instruction refers to nothing.
+    void referToNote(NoteKind kind, const QTextCharFormat& format) {
+        if (m_edges == nullptr || inInstruction()) return;
+        const QString custom = WordAttribute(m_xml, "customMarkFollows");
+        const bool customMark = custom == "1" || custom == "true" || custom == "on";
+        m_notes.refer(kind, WordAttribute(m_xml, "id"), customMark, m_cursor.position(), format);
     }
 
     // A symbol font's codes are the letters the font draws, in the body's font.
@@ -520,7 +578,10 @@ private:
     // without one is left out.
     void readVml(const QTextCharFormat& format, int depth) {
         const bool object = IsWordElement(m_xml, "object");
-        const VmlRead vml = ReadVml(m_xml, textBoxReader(depth));
+        const WordArtWriter wordArt = [this, &format](const DrawingPicture& shape, const QString& text) {
+            return insertWordArt(shape, text, format);
+        };
+        const VmlRead vml = ReadVml(m_xml, textBoxReader(depth), wordArt);
         for (const DrawingPicture& picture : vml.pictures) insertPicture(picture, format);
         if (object && vml.pictures.empty() && !vml.textBox) leaveOut(LeftOutKind::Object);
     }
@@ -529,15 +590,26 @@ private:
         return [this, depth](const DrawingPicture& shape) { return readTextBox(shape, depth + 1); };
     }
 
-    // A text box's content goes into a frame at its anchor, placed and sized
-    // as its shape; the paragraph it is anchored in goes on after the frame
-    // with its own format (as no item of its list again).
+    // A text box's content goes into a frame at its anchor.
     QTextFrame* readTextBox(const DrawingPicture& shape, int depth) {
         if (tooDeep(depth)) return nullptr;
         if (inInstruction()) {
             m_xml.skipCurrentElement();
             return nullptr;
         }
+        return inFrame(shape, [this, depth] { readBlocks(depth); });
+    }
+
+    // WordArt's text, in the run's marks, in a frame as a text box's.
+    QTextFrame* insertWordArt(const DrawingPicture& shape, const QString& text, const QTextCharFormat& format) {
+        if (inInstruction()) return nullptr;
+        return inFrame(shape, [this, &text, &format] { insert(text, format); });
+    }
+
+    // A frame placed and sized as the shape, filled by `fill`; the paragraph it
+    // is anchored in goes on after the frame with its own format (as no item of its list again).
+    template <typename Fill>
+    QTextFrame* inFrame(const DrawingPicture& shape, const Fill& fill) {
         QTextBlockFormat paragraph = m_cursor.blockFormat();
         paragraph.clearProperty(QTextFormat::ObjectIndex);
         const QTextCharFormat marks = m_cursor.blockCharFormat();
@@ -548,7 +620,7 @@ private:
         QTextFrame* box = m_cursor.insertFrame(textBoxFormat(shape));
         m_cursor = box->firstCursorPosition();
         m_freshBlock = true;
-        readBlocks(depth);
+        fill();
         m_cursor = box->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_cursor.setBlockFormat(paragraph);
@@ -913,13 +985,62 @@ private:
     std::map<ListReference, QPointer<QTextList>> m_lists;
     ListNesting m_nesting;
     SectionEdges* m_edges;
+    NoteMarks m_notes;
+    // Reading a notes part: its kind, the marks of the notes referred to and the one of the note being read.
+    NoteKind m_notesKind = NoteKind::Footnote;
+    const std::map<QString, QString>* m_noteMarks = nullptr;
+    QString m_noteMark;
 };
+
+// The notes of the kind in the order of their references, under a rule.
+int32_t readNotesOfKind(const NotePart& part, const BodyReferences& references, QTextDocument& text, NoteKind kind,
+                        const NoteMarks& marks) {
+    if (part.xml.isEmpty() || marks.order(kind).empty()) return 0;
+    const std::optional<std::map<QString, QByteArray>> notes = SplitNotes(part.xml, kind);
+    if (!notes) return kDocumentDamagedFile;
+    const BodyReferences own{part.links, part.pictures, references.styles, references.numbering, references.leftOut};
+    bool ruled = false;
+    for (const QString& id : marks.order(kind)) {
+        const auto note = notes->find(id);
+        if (note == notes->end()) continue;
+        if (!std::exchange(ruled, true)) {
+            QTextCursor end(&text);
+            end.movePosition(QTextCursor::End);
+            end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            end.insertText(NoteRule());
+        }
+        const int32_t error = BodyReader(note->second, own, text, kind, marks.marks(kind)).read();
+        if (error != 0) return error;
+    }
+    return 0;
+}
+
+constexpr std::array<NoteKind, kNoteKinds> kNoteKindsInOrder{NoteKind::Footnote, NoteKind::Endnote};
 
 } // namespace docx_body_reader
 
+// The document's numbering of the notes goes under the section's; the notes
+// come after the text, footnotes first.
 int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text,
                      SectionEdges& edges) {
-    return docx_body_reader::BodyReader(xml, references, text, &edges).read();
+    using docx_body_reader::kNoteKindsInOrder;
+    docx_body_reader::BodyReader body(xml, references, text, &edges);
+    NoteMarks& notes = body.noteReferences();
+    for (const NoteKind kind : kNoteKindsInOrder) {
+        if (references.notes == nullptr) break;
+        const std::optional<NoteNumbering>& numbering = (*references.notes)[size_t(kind)].numbering;
+        if (numbering) notes.setNumbering(kind, *numbering);
+    }
+    const int32_t error = body.read();
+    if (error != 0) return error;
+    notes.place(text);
+    for (const NoteKind kind : kNoteKindsInOrder) {
+        if (references.notes == nullptr) break;
+        const int32_t notesError =
+            docx_body_reader::readNotesOfKind((*references.notes)[size_t(kind)], references, text, kind, notes);
+        if (notesError != 0) return notesError;
+    }
+    return 0;
 }
 
 int32_t ReadDocxEdgePart(const QByteArray& xml, const BodyReferences& references, QTextDocument& text) {

@@ -8,6 +8,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/word/docx_body.h"
+#include "app/documents/word/docx_notes.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"
@@ -22,6 +23,7 @@
 #include <QXmlStreamWriter>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace documents {
@@ -35,6 +37,9 @@ constexpr auto kStylesType = "http://schemas.openxmlformats.org/officeDocument/2
 constexpr auto kImageType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 constexpr auto kHeaderType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/header";
 constexpr auto kFooterType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer";
+constexpr auto kFootnotesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes";
+constexpr auto kSettingsType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
+constexpr auto kEndnotesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes";
 constexpr auto kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr auto kMainPartContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 constexpr auto kThemeType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
@@ -108,7 +113,7 @@ QString relationshipsPartOf(const QString& part) {
 
 // A part's relationships: external ones are its hyperlinks, internal ones
 // its pictures and, of the main part, its styles, theme, lists, headers and
-// footers (by their names in the package).
+// footers, notes and settings (by their names in the package).
 struct PartTargets {
     int32_t error = 0;
     RelationshipTargets links;
@@ -117,15 +122,17 @@ struct PartTargets {
     QString theme;
     QString numbering;
     RelationshipTargets edgeParts;
+    std::array<QString, docx::kNoteKinds> notes;
+    QString settings;
 };
 
 // A part without relationships has none; damaged ones are a damaged package.
 PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
     const ZipEntryRead rels = package.read(relationshipsPartOf(part));
     if (rels.fault == ZipFault::Missing) return {};
-    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}, {}, {}};
+    if (rels.fault != ZipFault::None) return {errorOfFault(rels.fault), {}, {}, {}, {}, {}, {}, {}, {}};
     const Relationships relationships = readRelationships(rels.bytes);
-    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}, {}, {}};
+    if (!relationships.readable) return {kDocumentDamagedFile, {}, {}, {}, {}, {}, {}, {}, {}};
     PartTargets targets;
     const QString folder = part.left(part.lastIndexOf(u'/') + 1);
     for (const Relationship& row : relationships.rows) {
@@ -138,6 +145,9 @@ PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
         if (row.type == QLatin1String(kStylesType)) targets.styles = name;
         if (row.type == QLatin1String(kThemeType)) targets.theme = name;
         if (row.type == QLatin1String(kNumberingType)) targets.numbering = name;
+        if (row.type == QLatin1String(kFootnotesType)) targets.notes[size_t(docx::NoteKind::Footnote)] = name;
+        if (row.type == QLatin1String(kEndnotesType)) targets.notes[size_t(docx::NoteKind::Endnote)] = name;
+        if (row.type == QLatin1String(kSettingsType)) targets.settings = name;
         if (row.type == QLatin1String(kHeaderType) || row.type == QLatin1String(kFooterType)) {
             targets.edgeParts[row.id] = name;
         }
@@ -172,14 +182,21 @@ public:
 
     // The main part gives its section's headers and footers to `edges`; a header or footer part, null.
     int32_t read(const QByteArray& xml, const PartTargets& targets, QTextDocument& text, docx::SectionEdges* edges) {
-        const docx::PictureSource pictures = [this, &targets](const QString& id) {
-            const auto part = targets.parts.find(id);
-            if (part == targets.parts.end() || part->second.isEmpty()) return QImage();
-            return decodedPicture(m_package.read(part->second).bytes);
-        };
-        const docx::BodyReferences references{targets.links, pictures, m_styles, m_numbering, &m_leftOut};
-        return edges != nullptr ? docx::ReadDocxBody(xml, references, text, *edges)
-                                : docx::ReadDocxEdgePart(xml, references, text);
+        const docx::PictureSource pictures = picturesOf(targets.parts);
+        if (edges == nullptr) {
+            return docx::ReadDocxEdgePart(xml, {targets.links, pictures, m_styles, m_numbering, &m_leftOut}, text);
+        }
+        docx::NoteParts notes;
+        const auto numbering = targets.settings.isEmpty()
+                                   ? std::array<std::optional<docx::NoteNumbering>, docx::kNoteKinds>()
+                                   : docx::ReadSettingsNoteNumbering(m_package.read(targets.settings).bytes);
+        for (size_t kind = 0; kind < notes.size(); ++kind) {
+            const int32_t error = readNotePart(targets.notes[kind], notes[kind]);
+            if (error != 0) return error;
+            notes[kind].numbering = numbering[kind];
+        }
+        return docx::ReadDocxBody(xml, {targets.links, pictures, m_styles, m_numbering, &m_leftOut, &notes}, text,
+                                  *edges);
     }
 
     // The header or footer part of the name as the part of the code, unless
@@ -200,6 +217,26 @@ public:
     const LeftOutContent& leftOut() const { return m_leftOut; }
 
 private:
+    docx::PictureSource picturesOf(const RelationshipTargets& parts) {
+        return [this, parts](const QString& id) {
+            const auto part = parts.find(id);
+            if (part == parts.end() || part->second.isEmpty()) return QImage();
+            return decodedPicture(m_package.read(part->second).bytes);
+        };
+    }
+
+    // A notes part with its own links and pictures; one the package lacks holds no notes.
+    int32_t readNotePart(const QString& name, docx::NotePart& part) {
+        if (name.isEmpty()) return 0;
+        const ZipEntryRead entry = m_package.read(name);
+        if (entry.fault == ZipFault::Missing) return 0;
+        if (entry.fault != ZipFault::None) return errorOfFault(entry.fault);
+        const PartTargets targets = targetsOf(m_package, name);
+        if (targets.error != 0) return targets.error;
+        part = {entry.bytes, targets.links, picturesOf(targets.parts), std::nullopt};
+        return 0;
+    }
+
     // A picture part that cannot be drawn is counted as left out, a WMF by its name.
     QImage decodedPicture(const QByteArray& bytes) {
         const QImage image = DecodePicture(bytes, m_pixelBudget);

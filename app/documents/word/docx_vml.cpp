@@ -1,5 +1,5 @@
 // Walking VML shapes without recursion: the style of the shape being read,
-// its wrap, picture and text box, each shape's kept apart by its depth.
+// its wrap, picture, text box and WordArt, each shape's kept apart by its depth.
 
 #include "app/documents/word/docx_vml.h"
 
@@ -94,7 +94,7 @@ bool isShape(const QXmlStreamReader& xml) {
 
 using namespace docx_vml;
 
-VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
+VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const WordArtWriter& wordArt) {
     VmlRead read;
     std::vector<Shape> shapes;
     for (int open = 1; open > 0 && !xml.atEnd();) {
@@ -124,6 +124,11 @@ VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
                 shape.pictures.push_back(read.pictures.size());
                 read.pictures.push_back(picture);
             }
+        }
+        const QString wordArtText =
+            isVml(xml, "textpath") ? xml.attributes().value(QLatin1String("string")).toString() : QString();
+        if (!wordArtText.isEmpty() && wordArt) {
+            if (QTextFrame* box = wordArt(shape.frame, wordArtText)) shape.boxes.push_back(box);
         }
         if (IsWordElement(xml, "txbxContent")) {
             read.textBox = true;

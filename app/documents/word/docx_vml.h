@@ -1,11 +1,14 @@
 // VML in WordprocessingML (w:pict, and w:object's preview): the pictures its
-// shapes show (v:imagedata) and the text boxes they hold (v:textbox), read
+// shapes show (v:imagedata), the text boxes they hold (v:textbox) and the
+// text of WordArt (v:textpath), read
 // with their size and float as Word's older writers and fallbacks give them.
 #pragma once
 
 #include "app/documents/word/docx_pictures.h"
 
+#include <QString>
 #include <QXmlStreamReader>
+#include <functional>
 #include <vector>
 
 namespace documents::docx {
@@ -15,10 +18,13 @@ struct VmlRead {
     bool textBox = false;
 };
 
+// Puts WordArt's text into a frame placed and sized as its shape; returns the frame, null for none.
+using WordArtWriter = std::function<QTextFrame*(const DrawingPicture& frame, const QString& text)>;
+
 // Reads the w:pict or w:object the reader stands on to its end: each shape's
 // picture with the shape's size (its style's width and height) and float
 // (a w10:wrap round its sides, at the right when its style places it there),
-// and each text box through `textBoxes`, placed as its shape.
-VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes);
+// and each text box through `textBoxes` and WordArt's text through `wordArt`, placed as its shape.
+VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const WordArtWriter& wordArt);
 
 } // namespace documents::docx

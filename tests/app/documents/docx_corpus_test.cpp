@@ -1,7 +1,7 @@
 // A replay of damaged and hostile DOCX packages through the text control's
 // load: packages cut short or with a byte changed all along, and packages
 // built to hurt (a document type with entities, zip bombs, countless entries,
-// deep nesting, huge tables). None may crash; a refused one leaves the
+// deep nesting, huge tables, notes that do not fit their references). None may crash; a refused one leaves the
 // document as it was.
 
 #include "app/documents/document_errors.h"
@@ -60,6 +60,24 @@ std::vector<documents::ZipEntry> countlessEntries() {
     return entries;
 }
 
+constexpr auto kFootnoteReference = R"(<w:p><w:r><w:t>A</w:t></w:r><w:r><w:footnoteReference w:id="1"/></w:r></w:p>)";
+
+// The footnotes part of the note of id 1 holding the content, with the root of the name.
+QByteArray notesPart(const QByteArray& content, const QByteArray& root = "footnotes") {
+    const QByteArray kind = root.chopped(1);
+    return "<w:" + root + R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:)" + kind +
+           R"( w:id="1">)" + content + "</w:" + kind + "></w:" + root + ">";
+}
+
+QByteArray withFootnotes(const QByteArray& body, const QByteArray& footnotes) {
+    const QByteArray relationships =
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes" Target="footnotes.xml"/></Relationships>)";
+    std::vector<documents::ZipEntry> entries{{"word/document.xml", mainPart(body)},
+                                             {"word/_rels/document.xml.rels", relationships}};
+    if (!footnotes.isNull()) entries.push_back({"word/footnotes.xml", footnotes});
+    return package(entries);
+}
+
 std::vector<Hostile> hostilePackages() {
     const QByteArray laughs = R"(<?xml version="1.0"?><!DOCTYPE w:document [<!ENTITY a "lol"><!ENTITY b "&a;&a;&a;&a;&a;&a;&a;&a;">]>)";
     const QByteArray outside = R"(<?xml version="1.0"?><!DOCTYPE w:document [<!ENTITY x SYSTEM "file:///etc/passwd">]>)";
@@ -94,6 +112,15 @@ std::vector<Hostile> hostilePackages() {
         {"countless entries", package(countlessEntries()), kDocumentFileTooLarge},
         {"too many columns", withMainPart(mainPart(tableRows(1, 65))), kDocumentFileTooLarge},
         {"a table of too many cells", withMainPart(mainPart(tableRows(7000, 60))), kDocumentFileTooLarge},
+        {"a notes part not well formed", withFootnotes(kFootnoteReference, "<w:footnotes><w:footnote"),
+         kDocumentDamagedFile},
+        {"a notes part of another root", withFootnotes(kFootnoteReference, notesPart("<w:p/>", "endnotes")),
+         kDocumentDamagedFile},
+        {"a note nested too deeply",
+         withFootnotes(kFootnoteReference,
+                       notesPart(QByteArray("<w:sdt><w:sdtContent>").repeated(100) + "<w:p/>" +
+                                 QByteArray("</w:sdtContent></w:sdt>").repeated(100))),
+         kDocumentDamagedFile},
     };
 }
 
@@ -165,6 +192,51 @@ TEST_F(DamagedDocx, DamagedListsAndWidthsLeaveTheTextWhole) {
                                 {"word/numbering.xml", numbering}})),
                   0);
         EXPECT_EQ(text(), "a\nb\n\n\n\nc\n");
+    }
+}
+
+// References and notes that do not fit together load without a crash: a
+// note's text comes once, after the rule, in the order of the references, and
+// only for a reference of the body.
+TEST_F(DamagedDocx, NotesThatDoNotFitTheirReferencesLeaveTheTextWhole) {
+    const QString rule = QString(16, u'_');
+    const QByteArray note = "<w:p><w:r><w:footnoteRef/><w:t> N</w:t></w:r></w:p>";
+    const struct {
+        const char* name;
+        QByteArray package;
+        QString text;
+    } cases[] = {
+        {"no notes part", withFootnotes(kFootnoteReference, QByteArray()), "A1"},
+        {"a note given twice", withFootnotes(kFootnoteReference, notesPart(note).replace("</w:footnotes>", "<w:footnote w:id=\"1\"><w:p><w:r><w:t>again</w:t></w:r></w:p></w:footnote></w:footnotes>")),
+         "A1\n" + rule + "\n1 N"},
+        {"a reference in a table's cell",
+         withFootnotes(R"(<w:tbl><w:tr><w:tc><w:p><w:r><w:t>A</w:t></w:r><w:r><w:footnoteReference w:id="1"/></w:r></w:p></w:tc></w:tr></w:tbl>)"
+                       R"(<w:p><w:r><w:t>B</w:t></w:r></w:p>)",
+                       notesPart(note)),
+         "\nA1\nB\n" + rule + "\n1 N"},
+        {"notes in another order than their references",
+         withFootnotes(R"(<w:p><w:r><w:t>A</w:t></w:r><w:r><w:footnoteReference w:id="2"/></w:r><w:r><w:t> B</w:t></w:r>)"
+                       R"(<w:r><w:footnoteReference w:id="1"/></w:r></w:p>)",
+                       notesPart("<w:p><w:r><w:footnoteRef/><w:t> one</w:t></w:r></w:p>")
+                           .replace("</w:footnotes>", R"(<w:footnote w:id="2"><w:p><w:r><w:footnoteRef/><w:t> two</w:t></w:r></w:p></w:footnote></w:footnotes>)")),
+         "A1 B2\n" + rule + "\n1 two\n2 one"},
+        {"a note no reference names", withFootnotes("<w:p><w:r><w:t>A</w:t></w:r></w:p>", notesPart(note)), "A"},
+        {"a reference in a field's instruction",
+         withFootnotes(R"(<w:p><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:footnoteReference w:id="1"/></w:r>)"
+                       R"(<w:r><w:fldChar w:fldCharType="end"/></w:r><w:r><w:t>A</w:t></w:r></w:p>)",
+                       notesPart(note)),
+         "A"},
+        {"a reference in the note to its own note", withFootnotes(kFootnoteReference, notesPart("<w:p><w:r><w:footnoteRef/><w:footnoteReference w:id=\"1\"/></w:r></w:p>")),
+         "A1\n" + rule + "\n1"},
+        {"a number format and start out of range",
+         withFootnotes(QByteArray(kFootnoteReference) +
+                           R"(<w:sectPr><w:footnotePr><w:numFmt w:val="chicago"/><w:numStart w:val="40000"/></w:footnotePr></w:sectPr>)",
+                       notesPart(note)),
+         "A32767\n" + rule + "\n32767 N"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(load(c.package), 0) << c.name;
+        EXPECT_EQ(text(), c.text) << c.name;
     }
 }
 

@@ -804,6 +804,64 @@ TEST(RtfUnicode, TheFallbackAfterUIsSkippedAsUcSays) {
     }
 }
 
+// Notes come after the body, each under its kind's rule; marks and notes
+// that do not fit together come in without a crash and without numbers of nothing.
+TEST(RtfNotes, FollowTheBodyWhateverTheirMarksAndNesting) {
+    testing_support::ensureWidgetApplication();
+    const QString rule = QString(16, u'_');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+        QString leftOut;
+    } cases[] = {
+        {"a footnote and an endnote", "{\\rtf1 A{\\super\\chftn}{\\footnote\\ftnalt {\\super\\chftn} E}"
+                                      " B{\\super\\chftn}{\\footnote {\\super\\chftn} F}\\par}",
+         "Ai B1\n" + rule + "\n1 F\n" + rule + "\ni E", ""},
+        {"a mark without a note", "{\\rtf1 A{\\super\\chftn} B\\par}", "A B", ""},
+        {"a note in a note is left out", "{\\rtf1 A\\chftn{\\footnote\\chftn  N{\\footnote inner} M}\\par}",
+         "A1\n" + rule + "\n1 N M", ""},
+        {"a note in a header is left out", "{\\rtf1 {\\header H{\\footnote N}}B\\par}", "B", ""},
+        {"a mark of its own takes no number", "{\\rtf1 A*{\\footnote * N} B\\chftn{\\footnote\\chftn  M}\\par}",
+         "A* B1\n" + rule + "\n* N\n1 M", ""},
+        {"a note in a table's cell",
+         "{\\rtf1 \\trowd\\cellx1000\\pard\\intbl A\\chftn{\\footnote\\chftn  N}\\cell\\row\\pard B\\par}",
+         "\nA1\nB\n" + rule + "\n1 N", ""},
+        {"\\ftnalt outside a note", "{\\rtf1 \\ftnalt A\\par}", "A", ""},
+        {"separators are no text", "{\\rtf1 {\\ftnsep \\chftnsep}{\\aftnsepc x}A\\par}", "A", ""},
+        {"comments are named", "{\\rtf1 A{\\*\\atnid X}{\\*\\annotation C}{\\*\\annotation D}\\par}", "A",
+         "The file holds content that cannot be shown here and was left out: 2 comments."},
+    };
+    for (const auto& c : cases) {
+        const documents::FormatRead read = documents::ReadRtf(c.bytes, {});
+        ASSERT_NE(read.text, nullptr) << c.name;
+        EXPECT_EQ(read.text->toPlainText(), c.text) << c.name;
+        EXPECT_EQ(read.leftOut, c.leftOut) << c.name;
+    }
+}
+
+// WordArt's text (gtextUNICODE) stands in a paragraph of its own where its
+// shape is anchored; the shape's result for older readers is then left out.
+TEST(RtfWordArt, ItsTextStandsWhereItsShapeIs) {
+    testing_support::ensureWidgetApplication();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"with a result", "{\\rtf1 A {\\shp{\\*\\shpinst{\\sp{\\sn gtextUNICODE}{\\sv Art}}}{\\shprslt old}} B\\par}",
+         "A \nArt\n B"},
+        {"letters by their numbers", "{\\rtf1 {\\shp{\\*\\shpinst{\\sp{\\sn gtextUNICODE}{\\sv K\\u246?ln}}}}\\par}",
+         QString::fromUtf8("K\u00f6ln\n")},
+        {"empty", "{\\rtf1 A{\\shp{\\*\\shpinst{\\sp{\\sn gtextUNICODE}{\\sv }}}}B\\par}", "AB"},
+    };
+    for (const auto& c : cases) {
+        const documents::FormatRead read = documents::ReadRtf(c.bytes, {});
+        ASSERT_NE(read.text, nullptr) << c.name;
+        EXPECT_EQ(read.text->toPlainText(), c.text) << c.name;
+    }
+}
+
 TEST(RtfDamage, FilesThatAreNotWholeRtfAreDamaged) {
     testing_support::ensureWidgetApplication();
     const QByteArray deepest = QByteArray("{").repeated(documents::kMostRtfGroupDepth - 1);

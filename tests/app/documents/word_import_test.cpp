@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFont>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QTextCursor>
 #include <QTextList>
 #include <QTextListFormat>
@@ -149,6 +150,39 @@ const std::vector<FixtureCase> kFixtureCases{
      {QSizeF(160, 80), QSizeF(96, 48), QSizeF(30, 30)},
      QString(),
      {}},
+    {"LibreOfficesNotesCommentAndWordArt", "word_notes.docx", documents::kWordXmlFormat,
+     QString::fromUtf8("Relays close1 when powered.\n"
+                       "Contacts wear2 andi age*.\n"
+                       "Coil voltage is 24 Vii.\n"
+                       "Art: \nRelay Works\n The end.\n"
+                       "________________\n"
+                       "1\tWithin ten milliseconds.\n2\tSilver oxide builds up.\n*\tA mark of its own.\n"
+                       "________________\n"
+                       "i\tSee the maker's sheet.\nii\tDirect current."),
+     {},
+     kLeftOut + "1 comment.",
+     {{QTextFrameFormat::FloatLeft, 83}}},
+    {"WordsDrawnWordArtNotesNumberedAsTheFileSaysAndDamagedReferences", "word_notes_drawn.docx", documents::kWordXmlFormat,
+     QString::fromUtf8("Art: \nDrawn Art\n\nFirstI secondC missingII thirdD\nReviewed text.\n"
+                       "________________\n"
+                       "I A footnote.\n"
+                       "________________\n"
+                       "C An endnote.\nD Itself"),
+     {},
+     kLeftOut + "1 comment.",
+     {{QTextFrameFormat::InFlow, 200}}},
+    {"LibreOfficesRtfNotesCommentAndWordArt", "word_notes.rtf", documents::kRichTextFormat,
+     QString::fromUtf8("Relays close1 when powered.\n"
+                       "Contacts wear2 andi age*.\n"
+                       "Coil voltage is 24 Vii.\n"
+                       "Art: \nRelay Works\n The end.\n"
+                       "________________\n"
+                       "1\tWithin ten milliseconds.\n2\tSilver oxide builds up.\n*\tA mark of its own.\n"
+                       "________________\n"
+                       "i\tSee the maker's sheet.\nii\tDirect current."),
+     {},
+     kLeftOut + "1 comment.",
+     {}},
 };
 
 class FixtureImport : public testing::TestWithParam<FixtureCase> {};
@@ -177,6 +211,38 @@ TEST_P(FixtureImport, ComesInWholeAndNamesWhatItLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(WordProcessorFiles, FixtureImport, testing::ValuesIn(kFixtureCases),
                          [](const testing::TestParamInfo<FixtureCase>& info) { return info.param.name; });
+
+// The texts shown raised, in order, "|" between them.
+QString raisedTexts(const QTextDocument& text) {
+    QStringList raised;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript) {
+                raised.push_back(fragment.fragment().text());
+            }
+        }
+    }
+    return raised.join(u'|');
+}
+
+// Each reference's number, and each note's own, is raised as the word processors show it.
+TEST(NoteMarks, AreRaisedInTheTextAndInTheirNotes) {
+    testing_support::ensureWidgetApplication();
+    const struct {
+        const char* file;
+        int32_t format;
+        const char* raised;
+    } cases[] = {
+        {"word_notes.docx", documents::kWordXmlFormat, "1|2|i|*|ii|1|2|i|ii"},
+        {"word_notes_drawn.docx", documents::kWordXmlFormat, "I|C|II|D|I|C|D"},
+        {"word_notes.rtf", documents::kRichTextFormat, "1|2|i|*|ii|1|2|*|i|ii"},
+    };
+    for (const auto& c : cases) {
+        const FormatRead read = documents::ReadFormatFile(kFixtures + u'/' + c.file, 0, c.format);
+        ASSERT_EQ(read.status.number, 0) << c.file;
+        EXPECT_EQ(raisedTexts(*read.text), QString::fromUtf8(c.raised)) << c.file;
+    }
+}
 
 // The header rows' white text stands on its cells' grey, as the word processor shows it.
 TEST(ShadedCells, TakeTheirFillInBothFormats) {
@@ -369,6 +435,11 @@ TEST_F(LeftOutMessage, NamesWhatTheFileLeftOutOnceOnLoadAndInsert) {
         {written("damaged.rtf", "{\\rtf1 A {\\pict\\wmetafile8 010009000003ffffff7f0000}\\par}"),
          documents::kRichTextFormat, Scope::Whole,
          "damaged.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
+        {kFixtures + "/word_notes.docx", documents::kWordXmlFormat, Scope::Selection,
+         "word_notes.docx: The file holds content that cannot be shown here and was left out: 1 comment."},
+        {written("reviewed.rtf", "{\\rtf1 A{\\*\\annotation B}{\\pict\\wmetafile8 0100}{\\*\\annotation C}\\par}"),
+         documents::kRichTextFormat, Scope::Selection,
+         "reviewed.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture, 2 comments."},
         {written("plain.rtf", "{\\rtf1 Nothing left out.\\par}"), documents::kRichTextFormat, Scope::Whole, ""},
     };
     for (const auto& c : cases) {

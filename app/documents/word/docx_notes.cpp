@@ -1,0 +1,165 @@
+// Numbering the references to footnotes and endnotes, placing their marks in
+// the text, and splitting a notes part into its notes.
+
+#include "app/documents/word/docx_notes.h"
+
+#include "app/documents/imported_notes.h"
+#include "app/documents/lists/list_labels.h"
+#include "app/documents/word/docx_xml.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace documents::docx {
+namespace docx_notes {
+
+// References of one text that get a mark; further ones are left as they stand.
+constexpr size_t kMostReferences = 100000;
+// Numbers past this start no note.
+constexpr int kMostStart = 32767;
+// The number formats we write as the file asks; any other keeps the kind's own.
+constexpr std::array<const char*, 5> kPlainFormats{"decimal", "lowerRoman", "upperRoman", "lowerLetter", "upperLetter"};
+constexpr std::array<const char*, kNoteKinds> kDefaultFormats{kFootnoteNumberFormat, kEndnoteNumberFormat};
+// A notes part's root and its notes' element, by kind.
+constexpr std::array<const char*, kNoteKinds> kNotesRoots{"footnotes", "endnotes"};
+constexpr std::array<const char*, kNoteKinds> kNoteElements{"footnote", "endnote"};
+
+NoteNumbering defaultNumbering(NoteKind kind) { return {QLatin1String(kDefaultFormats[size_t(kind)]), 1}; }
+
+bool isOfKind(const QXmlStreamReader& xml, const std::array<const char*, kNoteKinds>& names, NoteKind& kind) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (IsWordElement(xml, names[i])) {
+            kind = NoteKind(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPlainFormat(const QString& format) {
+    return std::any_of(kPlainFormats.begin(), kPlainFormats.end(),
+                       [&format](const char* plain) { return format == QLatin1String(plain); });
+}
+
+// The note the reader stands on, copied to its end under a root of the
+// name; the writer declares the namespaces that the part's root declared.
+QByteArray copiedNote(QXmlStreamReader& xml, const char* root) {
+    QByteArray note;
+    QXmlStreamWriter writer(&note);
+    writer.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
+    writer.writeStartElement(QLatin1String(kWordNamespace), QLatin1String(root));
+    writer.writeCurrentToken(xml);
+    for (int open = 1; open > 0 && !xml.atEnd();) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) ++open;
+        if (token == QXmlStreamReader::EndElement) --open;
+        if (token != QXmlStreamReader::Invalid) writer.writeCurrentToken(xml);
+    }
+    writer.writeEndElement();
+    return note;
+}
+
+} // namespace docx_notes
+
+using namespace docx_notes;
+
+bool IsNoteReference(const QXmlStreamReader& xml, NoteKind& kind) {
+    return isOfKind(xml, {"footnoteReference", "endnoteReference"}, kind);
+}
+
+bool IsNoteMark(const QXmlStreamReader& xml, NoteKind& kind) {
+    return isOfKind(xml, {"footnoteRef", "endnoteRef"}, kind);
+}
+
+bool IsNoteNumbering(const QXmlStreamReader& xml, NoteKind& kind) {
+    return isOfKind(xml, {"footnotePr", "endnotePr"}, kind);
+}
+
+NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base) {
+    NoteNumbering numbering = std::move(base);
+    while (xml.readNextStartElement()) {
+        const QString value = WordAttribute(xml, "val");
+        if (IsWordElement(xml, "numFmt") && isPlainFormat(value)) numbering.format = value;
+        if (IsWordElement(xml, "numStart")) numbering.start = std::clamp(value.toInt(), 1, kMostStart);
+        xml.skipCurrentElement();
+    }
+    return numbering;
+}
+
+std::optional<std::map<QString, QByteArray>> SplitNotes(const QByteArray& part, NoteKind kind) {
+    const char* root = kNotesRoots[size_t(kind)];
+    QXmlStreamReader xml(part);
+    if (!OpenRootElement(xml) || !IsWordElement(xml, root)) return std::nullopt;
+    std::map<QString, QByteArray> split;
+    while (xml.readNextStartElement()) {
+        const QString id = WordAttribute(xml, "id");
+        const QString type = WordAttribute(xml, "type");
+        const bool separator = !(type.isEmpty() || type == "normal");
+        if (!IsWordElement(xml, kNoteElements[size_t(kind)]) || separator || split.count(id) != 0) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        split[id] = copiedNote(xml, root);
+    }
+    if (xml.hasError()) return std::nullopt;
+    return split;
+}
+
+std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(const QByteArray& bytes) {
+    std::array<std::optional<NoteNumbering>, kNoteKinds> numbering;
+    QXmlStreamReader xml(bytes);
+    if (!OpenRootElement(xml) || !IsWordElement(xml, "settings")) return numbering;
+    while (xml.readNextStartElement()) {
+        NoteKind kind{};
+        if (IsNoteNumbering(xml, kind)) {
+            numbering[size_t(kind)] = ReadNoteNumbering(xml, defaultNumbering(kind));
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError()) return {};
+    return numbering;
+}
+
+NoteMarks::NoteMarks() : m_numbering{defaultNumbering(NoteKind::Footnote), defaultNumbering(NoteKind::Endnote)} {}
+
+void NoteMarks::refer(NoteKind kind, const QString& id, bool customMark, int position, const QTextCharFormat& format) {
+    if (m_references.size() < kMostReferences) m_references.push_back({kind, id, customMark, position, format});
+}
+
+void NoteMarks::place(QTextDocument& text) {
+    const std::vector<QString> shown = numberReferences();
+    // The last first, so that the places of those before stay where they were.
+    QTextCursor cursor(&text);
+    const int end = std::max(0, text.characterCount() - 1);
+    for (size_t i = m_references.size(); i-- > 0;) {
+        QTextCharFormat raised = m_references[i].format;
+        raised.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        cursor.setPosition(std::clamp(m_references[i].position, 0, end));
+        cursor.insertText(shown[i], raised);
+    }
+}
+
+std::vector<QString> NoteMarks::numberReferences() {
+    std::array<int, kNoteKinds> next{m_numbering[0].start, m_numbering[1].start};
+    std::vector<QString> shown;
+    for (const Reference& reference : m_references) {
+        const size_t kind = size_t(reference.kind);
+        auto known = m_marks[kind].find(reference.id);
+        if (known == m_marks[kind].end()) {
+            const QString mark =
+                reference.customMark ? QString() : NumberInFormat(next[kind]++, m_numbering[kind].format);
+            known = m_marks[kind].emplace(reference.id, mark).first;
+            m_order[kind].push_back(reference.id);
+        }
+        shown.push_back(reference.customMark ? QString() : known->second);
+    }
+    return shown;
+}
+
+} // namespace documents::docx
