@@ -5,6 +5,7 @@
 
 #include <QTextBlock>
 #include <QTextList>
+#include <algorithm>
 
 namespace documents {
 namespace written_lists {
@@ -48,7 +49,41 @@ WrittenNumberings::Reference WrittenNumberings::keptDepth(int number, int level,
     return {number, level, kept->second};
 }
 
-WrittenNumberings::Reference WrittenNumberings::referenceOf(const QTextList& list) {
+// A list of Qt's own goes on the numbering of the item just before its first
+// where it nests there (see goesOn), else it starts a numbering of its own.
+int WrittenNumberings::ownNumberingOf(const QTextBlock& first, int level) {
+    const ListNumbering numbering = written_lists::numberingOfQtList(first.textList()->format());
+    const ListLevelLabel& label = numbering.levels[std::size_t(level)];
+    const QTextBlock before = first.previous();
+    const auto joined = before.isValid() ? m_byList.find(before.textList()) : m_byList.end();
+    if (joined != m_byList.end() && goesOn(joined->second, level, label)) {
+        m_numberings[std::size_t(joined->second - 1)].numbering.levels[std::size_t(level)] = label;
+        m_ownLevels[joined->second].filled[std::size_t(level)] = true;
+        return joined->second;
+    }
+    const int number = add(numbering);
+    m_ownLevels[number].filled[std::size_t(level)] = true;
+    return number;
+}
+
+// Another list joins a numbering at a level that no list of it fills yet, or
+// that one of its kind fills, when the level starts anew at its next item
+// there, as the pane starts a new list's count.
+bool WrittenNumberings::goesOn(int number, int level, const ListLevelLabel& label) const {
+    const auto own = m_ownLevels.find(number);
+    if (own == m_ownLevels.end() || own->second.counting[std::size_t(level)]) return false;
+    return !own->second.filled[std::size_t(level)] ||
+           m_numberings[std::size_t(number - 1)].numbering.levels[std::size_t(level)] == label;
+}
+
+void WrittenNumberings::countOwnItem(int number, int level) {
+    OwnLevels& own = m_ownLevels[number];
+    own.counting[std::size_t(level)] = true;
+    std::fill(own.counting.begin() + level + 1, own.counting.end(), false);
+}
+
+WrittenNumberings::Reference WrittenNumberings::referenceOf(const QTextBlock& item) {
+    const QTextList& list = *item.textList();
     const QTextListFormat format = list.format();
     if (const std::optional<ListLabelPlace> place = ListLabelPlaceOf(format)) {
         auto found = m_byIdentity.find(place->numbering.identity);
@@ -58,15 +93,17 @@ WrittenNumberings::Reference WrittenNumberings::referenceOf(const QTextList& lis
         if (!heading) heading = HeadingLabelIndentOf(format);
         return reference;
     }
+    const int level = ListLevelOf(format);
     auto found = m_byList.find(&list);
-    if (found == m_byList.end()) found = m_byList.emplace(&list, add(written_lists::numberingOfQtList(format))).first;
-    return keptDepth(found->second, ListLevelOf(format), ListLevelOf(format));
+    if (found == m_byList.end()) found = m_byList.emplace(&list, ownNumberingOf(item, level)).first;
+    countOwnItem(found->second, level);
+    return keptDepth(found->second, level, level);
 }
 
 bool WrittenNumberings::numberedByStyle(const QTextBlock& block) {
     const int heading = block.blockFormat().headingLevel();
     if (heading < 1 || heading > kWrittenHeadingLevels || !HeadingLabelOffset(block)) return false;
-    const Reference reference = referenceOf(*block.textList());
+    const Reference reference = referenceOf(block);
     std::optional<Reference>& style = m_styles[std::size_t(heading - 1)];
     if (!style) {
         style = reference;

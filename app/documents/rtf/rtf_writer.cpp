@@ -450,7 +450,7 @@ QByteArray RtfWriter::listWords(const QTextBlock& block) {
     if (list == nullptr) return {};
     // A numbered heading's style gives its numbering too; RTF paragraphs repeat their style's words.
     m_lists.numberedByStyle(block);
-    const WrittenNumberings::Reference reference = m_lists.referenceOf(*list);
+    const WrittenNumberings::Reference reference = m_lists.referenceOf(block);
     const WrittenNumbering& written = m_lists.numberings()[std::size_t(reference.number - 1)];
     return "\\ls" + decimal(reference.number) + "\\ilvl" + decimal(reference.level) +
            levelIndent(written, std::size_t(reference.level));

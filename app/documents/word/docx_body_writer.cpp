@@ -141,7 +141,7 @@ private:
         StartWordElement(m_xml, "pPr");
         if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
         if (block.textList() != nullptr && !m_lists.numberedByStyle(block)) {
-            WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
+            WriteListReference(m_xml, m_lists.referenceOf(block));
         }
         WriteParagraphLayout(m_xml, withoutHeadingLabelRoom(block));
         if (aligned) WriteWordValue(m_xml, "jc", justification);

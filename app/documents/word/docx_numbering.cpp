@@ -307,8 +307,8 @@ DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
     return numbering;
 }
 
-ListReference DocxListWriter::referenceOf(const QTextList& list) {
-    const WrittenNumberings::Reference reference = m_numberings.referenceOf(list);
+ListReference DocxListWriter::referenceOf(const QTextBlock& item) {
+    const WrittenNumberings::Reference reference = m_numberings.referenceOf(item);
     return {QString::number(reference.number), reference.level, true};
 }
 

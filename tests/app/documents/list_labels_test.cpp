@@ -190,6 +190,92 @@ TEST_F(ListFixtures, OneListIsOneNumberingInTheWordFile) {
     EXPECT_EQ(references, QStringList({"01", "11", "11", "21", "01", "11"}));
 }
 
+QRect caretBefore(const DocumentTextControl& control, const char* text) {
+    QTextCursor at = control.document()->find(QRegularExpression(QStringLiteral("^%1$").arg(text)));
+    at.setPosition(at.selectionStart());
+    return control.cursorRect(at);
+}
+
+// The lists a user makes in the pane: the toolbar's numbered list, then each
+// item after Enter, a level deeper with Tab or back with Shift+Tab; the levels
+// 0, 1, 2, 1, 0 and a paragraph after them.
+void typeListWithTabs(DocumentTextControl& control) {
+    control.setFocus();
+    control.SetListFormat(4);
+    const struct {
+        Qt::Key key;
+        const char* text;
+    } steps[] = {{Qt::Key_unknown, "a"}, {Qt::Key_Tab, "b"}, {Qt::Key_Tab, "c"}, {Qt::Key_Backtab, "d"}, {Qt::Key_Backtab, "e"}};
+    for (const auto& step : steps) {
+        if (step.key != Qt::Key_unknown) {
+            QTest::keyClick(&control, Qt::Key_Return);
+            QTest::keyClick(&control, step.key);
+        }
+        QTest::keyClicks(&control, step.text);
+    }
+    QTest::keyClick(&control, Qt::Key_Return);
+    QTest::keyClick(&control, Qt::Key_Return);
+    QTest::keyClicks(&control, "After");
+}
+
+QByteArray savedFile(DocumentTextControl& control, const QString& path, int32_t format) {
+    EXPECT_GT(control.Save(path, 0, format).number, -1);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (format != documents::kWordXmlFormat) return file.readAll();
+    documents::ZipPackageReader package(file.readAll());
+    return package.read(QStringLiteral("word/numbering.xml")).bytes + package.read(QStringLiteral("word/document.xml")).bytes;
+}
+
+// Each list item's numbering and level as "numbering:level", in the order of the text.
+QStringList itemReferences(const QByteArray& saved, const QString& pattern) {
+    QStringList references;
+    for (const auto& match : QRegularExpression(pattern).globalMatch(QString::fromUtf8(saved))) {
+        references.append(match.captured("number") + u':' + match.captured("level"));
+    }
+    return references;
+}
+
+// A list made with Tab and Shift+Tab, which Qt keeps as a list a level, goes
+// out as one numbering at its items' levels, indented as the pane draws them,
+// and comes back with the labels the pane shows.
+TEST_F(ListFixtures, AListMadeWithTabAndShiftTabGoesOutAsOneNumbering) {
+    const struct {
+        int32_t format;
+        const char* name;
+        const char* numberings;
+        const char* references;
+        const char* indents;
+    } formats[] = {{documents::kWordXmlFormat, "tabs.docx", "<w:num ",
+                    R"re(<w:ilvl w:val="(?<level>\d)"/><w:numId w:val="(?<number>\d+)"/>)re",
+                    R"re(<w:lvl w:ilvl="(?<level>\d)".*?<w:ind w:left="(?<indent>\d+)")re"},
+                   {documents::kRichTextFormat, "tabs.rtf", "{\\listoverride",
+                    R"re(\\pard[^ ]*\\ls(?<number>\d+)\\ilvl(?<level>\d))re",
+                    R"re(\\ilvl(?<level>\d)\\fi-?\d+\\li(?<indent>\d+))re"}};
+    typeListWithTabs(*control);
+    const QStringList shown = shownLines(*control->document());
+    ASSERT_EQ(shown, QStringList({"    1. a", "        1. b", "            1. c", "        2. d", "    2. e", "After"}));
+    const int margin = caretBefore(*control, "After").left();
+    for (const auto& row : formats) {
+        SCOPED_TRACE(row.name);
+        const QString path = QString::fromStdString(folder.file(row.name));
+        const QByteArray saved = savedFile(*control, path, row.format);
+        EXPECT_EQ(saved.count(row.numberings), 1);
+        EXPECT_EQ(itemReferences(saved, row.references), QStringList({"1:0", "1:1", "1:2", "1:1", "1:0"}));
+        std::map<QString, int> indents;
+        for (const auto& match : QRegularExpression(row.indents).globalMatch(QString::fromUtf8(saved))) {
+            indents.emplace(match.captured("level"), match.captured("indent").toInt());
+        }
+        const std::map<QString, int> drawn{{"0", (caretBefore(*control, "a").left() - margin) * 15},
+                                           {"1", (caretBefore(*control, "b").left() - margin) * 15},
+                                           {"2", (caretBefore(*control, "c").left() - margin) * 15}};
+        for (const auto& [level, twips] : drawn) EXPECT_EQ(indents[level], twips) << "level " << level.toStdString();
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path, 0, row.format).number, 0);
+        EXPECT_EQ(shownLines(*back.document()), shown);
+    }
+}
+
 QByteArray savedPart(documents::ZipPackageReader& package, const char* name) {
     return package.read(QLatin1String(name)).bytes;
 }
@@ -286,12 +372,6 @@ TEST_F(ListFixtures, TheLabelsShowJustBeforeTheirItemsText) {
         EXPECT_GE(ink, caret.left() - 12);
         EXPECT_LT(ink, caret.left());
     }
-}
-
-QRect caretBefore(const DocumentTextControl& control, const char* text) {
-    QTextCursor at = control.document()->find(QRegularExpression(QStringLiteral("^%1$").arg(text)));
-    at.setPosition(at.selectionStart());
-    return control.cursorRect(at);
 }
 
 // A heading numbered through its style shows its label where its level puts
