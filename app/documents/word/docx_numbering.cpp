@@ -1,9 +1,9 @@
 // Reading the numbering part: the abstract definitions' levels first, then
 // the instances that use them with their overrides. Each level keeps its
 // number format, label text, start, restart and indent; instances that start
-// none of their levels anew count on with their definition's other
-// instances, as Word counts them. Writing one: a definition and an instance
-// for each numbering of the text.
+// none of their levels anew (though they give levels of their own) count on
+// with their definition's other instances, as Word counts them. Writing one:
+// a definition and an instance for each numbering of the text.
 
 #include "app/documents/word/docx_numbering.h"
 
@@ -146,17 +146,16 @@ InstanceDefinition readInstance(QXmlStreamReader& xml) {
     return instance;
 }
 
-// The instance's levels: its definition's, with its own over them.
+// The instance's levels: its definition's, with its own over them. A level
+// of its own alone still counts on with the definition's other instances;
+// only a new start (w:startOverride) sets the instance's count apart.
 DocxNumbering::Instance instanceOf(const QString& source, const QString& id, const InstanceDefinition& read,
                                    const Levels& definition) {
     DocxNumbering::Instance instance{source + QStringLiteral(" num ") + id, definition};
     bool restarts = false;
     for (int level = 0; level < kMostListLevels; ++level) {
         Level& own = instance.levels[std::size_t(level)];
-        if (read.own[std::size_t(level)].defined) {
-            own = read.own[std::size_t(level)];
-            restarts = true;
-        }
+        if (read.own[std::size_t(level)].defined) own = read.own[std::size_t(level)];
         const auto start = read.starts.find(level);
         if (start == read.starts.end()) continue;
         if (start->second) own.label.start = *start->second;

@@ -64,10 +64,13 @@ QString fixture(const char* name) { return QStringLiteral(TRELLISANDE_LIST_FIXTU
 // The labels and levels LibreOffice's plain-text export gives for each fixture;
 // but for legal numbers (w:isLgl, "1.1" under "I.") and a level that never
 // starts again (w:lvlRestart 0, "(2)"), which it leaves out: those are as Word shows them.
+// A numbering whose instances give levels of their own and count on together
+// does not go out so yet: its lists come back as one numbering's.
 struct FixtureCase {
     const char* file;
     int32_t format;
     QStringList lines;
+    bool goesOutWhole = true;
 };
 const FixtureCase kFixtures[] = {
     {"started at 5.docx", documents::kWordXmlFormat, {"    5. Five", "    6. Six", "    7. Seven"}},
@@ -93,6 +96,10 @@ const FixtureCase kFixtures[] = {
      {"    1. Item one", "    2. Item 2", "    3. Item 3", "    4. Item 4", "    5. Item 5", "    6. Item 6", "Between",
       "    I. Chapter", "        1.1 Part", "            (1) Point", "    II. Next chapter", "        2.1 Part again",
       "            (2) Point again"}},
+    {"shared numbering.docx",
+     documents::kWordXmlFormat,
+     {"    1. One", "    B. Bee", "    C. Cee", "    A. Ay", "    B. Bee again", "    4. Four"},
+     false},
     {"started at 7.rtf", documents::kRichTextFormat, {"    7. Seven", "    8. Eight"}},
     {"legacy.rtf", documents::kRichTextFormat, {"    1. First", "    2. Second", "Between", "    \u2022 Dot", "After"}},
     {"bullets.rtf",
@@ -137,6 +144,7 @@ TEST_F(ListFixtures, TheLabelsGoOutAndComeBackWhole) {
                    {documents::kRichTextFormat, "back.rtf"},
                    {documents::kOwnDocumentFormat, "back.tmp"}};
     for (const FixtureCase& row : kFixtures) {
+        if (!row.goesOutWhole) continue;
         load(row);
         for (const auto& format : formats) {
             SCOPED_TRACE(std::string(row.file) + " through " + format.name);
