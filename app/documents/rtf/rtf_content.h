@@ -90,6 +90,7 @@ struct RtfLegacyList {
     QString before;
     QString after;
     int32_t level = 0;
+    friend bool operator==(const RtfLegacyList&, const RtfLegacyList&) = default;
 };
 
 struct RtfParagraph {

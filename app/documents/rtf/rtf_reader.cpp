@@ -213,6 +213,7 @@ private:
     const QString m_numberingSource = NewNumberingSource();
     // The older list being read, and the count of the runs of items read.
     QPointer<QTextList> m_legacyList;
+    rtf::RtfLegacyList m_legacyWords;
     int m_legacyRun = 0;
 };
 
@@ -401,14 +402,16 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
     }
 }
 
-// The items of an older list that follow one another are one list.
+// The items of an older list that follow one another are one list while
+// their words give the same list: bullets after numbers start a list of their own.
 void TextBuilder::addToLegacyList(QTextCursor& cursor, const rtf::RtfLegacyList& legacy) {
     QTextList* before = cursor.block().previous().textList();
-    if (before != nullptr && before == m_legacyList.data()) {
+    if (before != nullptr && before == m_legacyList.data() && legacy == m_legacyWords) {
         before->add(cursor.block());
         return;
     }
     m_legacyList = cursor.createList(legacyListFormat(legacy, m_numberingSource, ++m_legacyRun));
+    m_legacyWords = legacy;
 }
 
 void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {
