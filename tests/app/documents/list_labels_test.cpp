@@ -287,6 +287,45 @@ TEST_F(ListFixtures, AListMadeWithTabAndShiftTabGoesOutAsOneNumbering) {
     }
 }
 
+// Each paragraph's label as the pane shows it, an empty item's too; "-" for a paragraph of no list.
+QStringList paragraphLabels(const QTextDocument& text) {
+    const std::map<int, QString> labels = documents::ListLabels(text);
+    QStringList shown;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const auto label = labels.find(block.position());
+        shown.append(block.textList() == nullptr ? QStringLiteral("-")
+                     : label != labels.end()     ? label->second
+                                                 : block.textList()->itemText(block));
+    }
+    return shown;
+}
+
+// A list whose first item is empty goes out and comes back with that item's label.
+TEST_F(ListFixtures, AnEmptyFirstItemKeepsItsLabel) {
+    control->setFocus();
+    control->SetListFormat(4);
+    type("a");
+    for (const char* item : {"b", "c"}) {
+        QTest::keyClick(control.get(), Qt::Key_Return);
+        type(item);
+    }
+    QTextCursor first(control->document());
+    first.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    first.removeSelectedText();
+    const QStringList shown = paragraphLabels(*control->document());
+    ASSERT_EQ(shown, QStringList({"1.", "2.", "3."}));
+    for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "empty.docx"),
+                                       std::pair(documents::kRichTextFormat, "empty.rtf"),
+                                       std::pair(documents::kOwnDocumentFormat, "empty.tmp")}) {
+        SCOPED_TRACE(name);
+        const QString path = QString::fromStdString(folder.file(name));
+        ASSERT_GT(control->Save(path, 0, format).number, -1);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path, 0, format).number, 0);
+        EXPECT_EQ(paragraphLabels(*back.document()), shown);
+    }
+}
+
 QByteArray savedPart(documents::ZipPackageReader& package, const char* name) {
     return package.read(QLatin1String(name)).bytes;
 }
