@@ -13,8 +13,11 @@
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -458,6 +461,29 @@ TEST_F(ListFixtures, ANumberedHeadingsLabelStandsWhereItsLevelPutsIt) {
             EXPECT_LE(heading.left(), labelEnd + 8);
         }
     }
+}
+
+// A label too long for the room before its item's text starts at the page's
+// edge, whole, where it would stand partly off the page.
+TEST(ListLabels, ALongLabelStaysOnThePage) {
+    testing_support::ensureWidgetApplication();
+    documents::ListNumbering numbering;
+    numbering.identity = "long";
+    numbering.levels[0] = {"decimal", "NEW-%1-FORMAT", 1, -1, false};
+    QTextDocument text;
+    text.setTextWidth(600);
+    QTextCursor cursor(&text);
+    cursor.insertText("Item");
+    cursor.createList(documents::LabelledListFormat(numbering, 0));
+    text.documentLayout()->documentSize();
+    QImage page(600, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    documents::PaintListLabels(text, painter, QRectF(), Qt::black);
+    painter.end();
+    const qreal labelWidth = QFontMetricsF(text.begin().charFormat().font()).horizontalAdvance("NEW-1-FORMAT");
+    const QRect rows = page.rect();
+    EXPECT_GE(rightmostInk(page, rows, page.width()) - leftmostInk(page, rows), labelWidth - 4);
 }
 
 // A stored numbering from a damaged or hostile file counts within a file's limits.
