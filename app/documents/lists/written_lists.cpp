@@ -22,13 +22,14 @@ ListNumbering numberingOfQtList(const QTextListFormat& format) {
     return numbering;
 }
 
-// Bullets go out as the characters Qt draws for them.
+// Bullets go out as the characters the pane shows (the readers give a symbol
+// font's as its Unicode letter); none given as the one Qt draws for the level.
 ListNumbering withShownBullets(ListNumbering numbering) {
     for (int level = 0; level < kMostListLevels; ++level) {
         ListLevelLabel& row = numbering.levels[level];
-        if (row.numberFormat == QLatin1String("bullet")) {
-            row.text = QString(QChar(ListKindOf(BulletStyleOf(row.text, level)).bullet));
-        }
+        if (row.numberFormat != QLatin1String("bullet")) continue;
+        row.text = row.text.trimmed();
+        if (row.text.isEmpty()) row.text = QString(QChar(ListKindOf(BulletStyleOf(row.text, level)).bullet));
     }
     return numbering;
 }

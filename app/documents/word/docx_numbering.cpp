@@ -7,6 +7,7 @@
 
 #include "app/documents/word/docx_numbering.h"
 
+#include "app/documents/symbol_fonts.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"
 
@@ -68,11 +69,25 @@ LabelFollower followerOf(const QString& value) {
     return LabelFollower::Tab;
 }
 
+// The font of a level's label (w:rPr/w:rFonts), which a symbol font's bullet is written in.
+QString readLevelFont(QXmlStreamReader& xml) {
+    QString font;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "rFonts")) font = WordAttribute(xml, "ascii");
+        xml.skipCurrentElement();
+    }
+    return font;
+}
+
 // One child of a w:lvl element.
-void readLevelPart(QXmlStreamReader& xml, Level& level) {
+void readLevelPart(QXmlStreamReader& xml, Level& level, QString& font) {
     ListLevelLabel& label = level.label;
     if (IsWordElement(xml, "pPr")) {
         readLevelIndent(xml, level);
+        return;
+    }
+    if (IsWordElement(xml, "rPr")) {
+        font = readLevelFont(xml);
         return;
     }
     if (IsWordElement(xml, "numFmt")) label.numberFormat = WordAttribute(xml, "val");
@@ -87,12 +102,15 @@ void readLevelPart(QXmlStreamReader& xml, Level& level) {
     xml.skipCurrentElement();
 }
 
-// A w:lvl element, over what the level held; a level that names no number format shows bullets.
+// A w:lvl element, over what the level held; a level that names no number
+// format shows bullets, a symbol font's bullet as its Unicode letter.
 void readLevel(QXmlStreamReader& xml, Levels& levels) {
     const std::optional<int> number = levelOf(WordAttribute(xml, "ilvl"));
     Level level;
     level.label.numberFormat = QStringLiteral("bullet");
-    while (xml.readNextStartElement()) readLevelPart(xml, level);
+    QString font;
+    while (xml.readNextStartElement()) readLevelPart(xml, level, font);
+    if (level.label.numberFormat == QLatin1String("bullet")) level.label.text = SymbolFontText(font, level.label.text);
     if (!number) return;
     level.defined = true;
     levels[std::size_t(*number)] = level;

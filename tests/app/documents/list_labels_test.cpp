@@ -66,7 +66,9 @@ QString fixture(const char* name) { return QStringLiteral(TRELLISANDE_LIST_FIXTU
 
 // The labels and levels LibreOffice's plain-text export gives for each fixture;
 // but for legal numbers (w:isLgl, "1.1" under "I.") and a level that never
-// starts again (w:lvlRestart 0, "(2)"), which it leaves out: those are as Word shows them.
+// starts again (w:lvlRestart 0, "(2)"), which it leaves out, and bullets, which
+// it writes all as dots: those are as Word shows them (a symbol font's bullet
+// as the Unicode letter the font draws).
 // A numbering whose instances give levels of their own and count on together
 // does not go out so yet: its lists come back as one numbering's.
 struct FixtureCase {
@@ -103,8 +105,14 @@ const FixtureCase kFixtures[] = {
      documents::kWordXmlFormat,
      {"    1. One", "    B. Bee", "    C. Cee", "    A. Ay", "    B. Bee again", "    4. Four"},
      false},
+    {"bullet characters.docx",
+     documents::kWordXmlFormat,
+     {"    \u2212 Minus", "    > Greater", "    - Dash", "    o Letter o", "    \u25AA Square", "    \u27A2 Arrowhead"}},
     {"started at 7.rtf", documents::kRichTextFormat, {"    7. Seven", "    8. Eight"}},
     {"legacy.rtf", documents::kRichTextFormat, {"    1. First", "    2. Second", "Between", "    \u2022 Dot", "After"}},
+    {"bullet characters.rtf",
+     documents::kRichTextFormat,
+     {"    \u2212 Minus", "    \u25AA Square", "    \u27A2 Arrowhead", "After"}},
     {"legacy bullets.rtf",
      documents::kRichTextFormat,
      {"    1. First", "    2. Second", "    \u2022 Dot", "    \u2022 Dot two", "After"}},
