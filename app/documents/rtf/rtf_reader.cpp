@@ -387,7 +387,8 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
 
 // The block after a table may start in the list of the item before it: it
 // leaves it first, keeping its own indent, which Qt would add the list's to.
-// A list's first item gives its indent, else the list's level.
+// A list's first item gives its depth, and each item's text stands at its own
+// indent, else its level's.
 void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) {
     if (QTextList* inherited = cursor.block().textList()) {
         const int indent = cursor.blockFormat().indent();
@@ -404,12 +405,16 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
     const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
     if (list.isNull() && cursor.blockFormat().headingLevel() > 0) {
         list = cursor.createList(HeadingListFormat(*format, headingIndentOf(*level, paragraph.leftIndent)));
-    } else if (list.isNull()) {
+        return;
+    }
+    const std::optional<int32_t> itemIndent = paragraph.leftIndent ? paragraph.leftIndent : level->indent;
+    if (list.isNull()) {
         list = cursor.createList(*format);
-        m_nesting.add(*list, paragraph.leftIndent ? paragraph.leftIndent : level->indent);
+        m_nesting.add(*list, itemIndent);
     } else {
         list->add(cursor.block());
     }
+    m_nesting.addItem(cursor, itemIndent);
 }
 
 // The items of an older list that follow one another are one list while

@@ -15,6 +15,7 @@
 #include "app/documents/word/docx_pictures.h"
 #include "app/documents/word/docx_xml.h"
 #include "app/documents/lists/heading_numbering.h"
+#include "app/documents/lists/list_item_indents.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
@@ -129,6 +130,14 @@ private:
         return format;
     }
 
+    // A list item whose text stands apart from its list's indent gives that indent as its own.
+    static QTextBlockFormat withOwnListItemIndent(const QTextBlock& block, QTextBlockFormat format) {
+        if (const std::optional<int32_t> own = OwnListItemIndentTwips(block)) {
+            format.setLeftMargin(double(*own) / shell::TwipsPerPixel);
+        }
+        return format;
+    }
+
     // A heading refers to its level's paragraph style, a list item to its
     // list's level, which indents it, unless the heading's style gives its
     // numbering; the paragraph's own tab stops, spacing and indents follow.
@@ -143,7 +152,7 @@ private:
         if (block.textList() != nullptr && !m_lists.numberedByStyle(block)) {
             WriteListReference(m_xml, m_lists.referenceOf(block));
         }
-        WriteParagraphLayout(m_xml, withoutHeadingLabelRoom(block));
+        WriteParagraphLayout(m_xml, withOwnListItemIndent(block, withoutHeadingLabelRoom(block)));
         if (aligned) WriteWordValue(m_xml, "jc", justification);
         m_xml.writeEndElement();
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());

@@ -337,6 +337,37 @@ TEST_F(ListFixtures, AnEmptyFirstItemKeepsItsLabel) {
     }
 }
 
+// Where each of the items' texts starts, in pixels from the margin ("After" starts there).
+std::vector<int> textStarts(const DocumentTextControl& control, std::initializer_list<const char*> items) {
+    const int margin = caretBefore(control, "After").left();
+    std::vector<int> starts;
+    for (const char* item : items) starts.push_back(caretBefore(control, item).left() - margin);
+    return starts;
+}
+
+// A list item's text stands at the indent the file gives it, its level's or
+// its paragraph's own, and goes out and comes back there.
+TEST_F(ListFixtures, ItemsStandAtTheFilesIndents) {
+    ASSERT_EQ(control->Load(fixture("own indents.docx"), 0, documents::kWordXmlFormat).number, 0);
+    control->SetViewMode(0);
+    const std::vector<int> fileIndents{1800 / 15, 360 / 15, 1800 / 15};
+    EXPECT_EQ(textStarts(*control, {"Level", "Own", "Level again"}), fileIndents);
+    EXPECT_EQ(shownLines(*control->document()), QStringList({"    1. Level", "    2. Own", "    3. Level again", "After"}));
+    for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "indents.docx"),
+                                       std::pair(documents::kRichTextFormat, "indents.rtf"),
+                                       std::pair(documents::kOwnDocumentFormat, "indents.tmp")}) {
+        SCOPED_TRACE(name);
+        const QString path = QString::fromStdString(folder.file(name));
+        ASSERT_GT(control->Save(path, 0, format).number, -1);
+        DocumentTextControl back;
+        back.resize(800, 600);
+        back.show();
+        ASSERT_EQ(back.Load(path, 0, format).number, 0);
+        back.SetViewMode(0);
+        EXPECT_EQ(textStarts(back, {"Level", "Own", "Level again"}), fileIndents);
+    }
+}
+
 QByteArray savedPart(documents::ZipPackageReader& package, const char* name) {
     return package.read(QLatin1String(name)).bytes;
 }
