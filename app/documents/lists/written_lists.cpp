@@ -39,6 +39,7 @@ ListNumbering withShownBullets(ListNumbering numbering) {
 int WrittenNumberings::add(const ListNumbering& numbering) {
     WrittenNumbering written;
     written.numbering = written_lists::withShownBullets(numbering);
+    written.instance = ++m_instances;
     m_numberings.push_back(written);
     return int(m_numberings.size());
 }
@@ -46,8 +47,21 @@ int WrittenNumberings::add(const ListNumbering& numbering) {
 // A level's first list gives the level its depth.
 WrittenNumberings::Reference WrittenNumberings::keptDepth(int number, int level, int depth) {
     const auto [kept, first] = m_depths.emplace(std::pair(number, level), depth);
-    if (first) m_numberings[std::size_t(number - 1)].depths[std::size_t(level)] = depth;
-    return {number, level, kept->second};
+    WrittenNumbering& written = m_numberings[std::size_t(number - 1)];
+    if (first) written.depths[std::size_t(level)] = depth;
+    return {number, level, kept->second, written.instance};
+}
+
+// The instance of the numbering whose levels are the list's.
+int WrittenNumberings::instanceOf(int number, const ListNumbering& numbering) {
+    WrittenNumbering& written = m_numberings[std::size_t(number - 1)];
+    const ListLevels levels = written_lists::withShownBullets(numbering).levels;
+    if (levels == written.numbering.levels) return written.instance;
+    for (const auto& [instance, own] : written.ownLevels) {
+        if (own == levels) return instance;
+    }
+    written.ownLevels.emplace_back(++m_instances, levels);
+    return m_instances;
 }
 
 // A list of Qt's own goes on the numbering of the item just before its first
@@ -89,7 +103,8 @@ WrittenNumberings::Reference WrittenNumberings::referenceOf(const QTextBlock& it
     if (const std::optional<ListLabelPlace> place = ListLabelPlaceOf(format)) {
         auto found = m_byIdentity.find(place->numbering.identity);
         if (found == m_byIdentity.end()) found = m_byIdentity.emplace(place->numbering.identity, add(place->numbering)).first;
-        const Reference reference = keptDepth(found->second, place->level, ListLevelOf(format));
+        Reference reference = keptDepth(found->second, place->level, ListLevelOf(format));
+        reference.instance = instanceOf(found->second, place->numbering);
         std::optional<HeadingLabelIndent>& heading = m_numberings[std::size_t(reference.number - 1)].headingIndents[std::size_t(reference.level)];
         if (!heading) heading = HeadingLabelIndentOf(format);
         return reference;

@@ -19,15 +19,22 @@ class QTextList;
 
 namespace documents {
 
+using ListLevels = std::array<ListLevelLabel, kMostListLevels>;
+
 // A numbering as written: its levels, a bullet as the character the pane
 // shows, and the depth each level's items show at (the first list's met of
 // the level), which the level's indent keeps; a level of headings keeps its
-// own indent instead, and names the heading level whose style it numbers (0 for none).
+// own indent instead, and names the heading level whose style it numbers (0
+// for none). Its lists refer to it through instances (numbered from 1 over
+// all numberings, in the order met): one for its levels as they are, and one
+// for each set of levels of their own that lists counting on with it give.
 struct WrittenNumbering {
     ListNumbering numbering;
     std::array<int, kMostListLevels> depths{0, 1, 2, 3, 4, 5, 6, 7, 8};
     std::array<std::optional<HeadingLabelIndent>, kMostListLevels> headingIndents;
     std::array<int, kMostListLevels> headingStyles{};
+    int instance = 1;
+    std::vector<std::pair<int, ListLevels>> ownLevels;
 };
 
 class WrittenNumberings {
@@ -38,6 +45,7 @@ public:
         int number = 1;
         int level = 0;
         int depth = 0;
+        int instance = 1;
     };
     Reference referenceOf(const QTextBlock& item);
     // Whether the paragraph's numbering goes on its heading level's style: the
@@ -56,6 +64,7 @@ private:
         std::array<bool, kMostListLevels> counting{};
     };
     int add(const ListNumbering& numbering);
+    int instanceOf(int number, const ListNumbering& numbering);
     Reference keptDepth(int number, int level, int depth);
     int ownNumberingOf(const QTextBlock& first, int level);
     bool goesOn(int number, int level, const ListLevelLabel& label) const;
@@ -65,6 +74,7 @@ private:
     std::map<QString, int> m_byIdentity;
     std::map<const QTextList*, int> m_byList;
     std::map<int, OwnLevels> m_ownLevels;
+    int m_instances = 0;
     std::array<std::optional<Reference>, kWrittenHeadingLevels> m_styles;
 };
 

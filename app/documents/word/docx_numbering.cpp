@@ -3,7 +3,8 @@
 // number format, label text, start, restart and indent; instances that start
 // none of their levels anew (though they give levels of their own) count on
 // with their definition's other instances, as Word counts them. Writing one:
-// a definition and an instance for each numbering of the text.
+// a definition for each numbering of the text, an instance for it, and one
+// for each set of levels of their own that its lists give.
 
 #include "app/documents/word/docx_numbering.h"
 
@@ -222,6 +223,25 @@ void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int leve
     xml.writeEndElement();
 }
 
+// An instance of the definition; one of a list that gives levels of its own
+// overrides each that differs, counting on with the definition's other instances.
+void writeInstance(QXmlStreamWriter& xml, int instance, const WrittenNumbering& written, int definition,
+                   const ListLevels* own) {
+    StartWordElement(xml, "num");
+    WriteWordAttribute(xml, "numId", QString::number(instance));
+    WriteWordValue(xml, "abstractNumId", QString::number(definition));
+    WrittenNumbering overridden = written;
+    if (own != nullptr) overridden.numbering.levels = *own;
+    for (int level = 0; own != nullptr && level < kMostListLevels; ++level) {
+        if ((*own)[std::size_t(level)] == written.numbering.levels[std::size_t(level)]) continue;
+        StartWordElement(xml, "lvlOverride");
+        WriteWordAttribute(xml, "ilvl", QString::number(level));
+        writeLevel(xml, overridden, level);
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+}
+
 } // namespace docx_numbering
 
 ListReference ReadListReference(QXmlStreamReader& xml) {
@@ -326,20 +346,20 @@ DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
 
 ListReference DocxListWriter::referenceOf(const QTextBlock& item) {
     const WrittenNumberings::Reference reference = m_numberings.referenceOf(item);
-    return {QString::number(reference.number), reference.level, true};
+    return {QString::number(reference.instance), reference.level, true};
 }
 
 HeadingStyleLists DocxListWriter::headingStyleLists() const {
     HeadingStyleLists lists;
     for (std::size_t level = 0; level < lists.size(); ++level) {
         if (const auto& style = m_numberings.styleReferences()[level]) {
-            lists[level] = ListReference{QString::number(style->number), style->level, true};
+            lists[level] = ListReference{QString::number(style->instance), style->level, true};
         }
     }
     return lists;
 }
 
-// Word wants every definition before the first instance.
+// Word wants every definition before the first instance; the instances go in the order of their ids.
 QByteArray DocxListWriter::numberingPart() const {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -353,11 +373,13 @@ QByteArray DocxListWriter::numberingPart() const {
         for (int level = 0; level < kMostListLevels; ++level) docx_numbering::writeLevel(xml, numberings[index], level);
         xml.writeEndElement();
     }
-    for (size_t index = 0; index < numberings.size(); ++index) {
-        StartWordElement(xml, "num");
-        WriteWordAttribute(xml, "numId", QString::number(index + 1));
-        WriteWordValue(xml, "abstractNumId", QString::number(index + 1));
-        xml.writeEndElement();
+    std::map<int, std::pair<std::size_t, const ListLevels*>> instances;
+    for (std::size_t index = 0; index < numberings.size(); ++index) {
+        instances.emplace(numberings[index].instance, std::pair(index, nullptr));
+        for (const auto& [instance, levels] : numberings[index].ownLevels) instances.emplace(instance, std::pair(index, &levels));
+    }
+    for (const auto& [instance, definition] : instances) {
+        docx_numbering::writeInstance(xml, instance, numberings[definition.first], int(definition.first + 1), definition.second);
     }
     xml.writeEndDocument();
     return bytes;

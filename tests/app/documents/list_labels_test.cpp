@@ -70,12 +70,12 @@ QString fixture(const char* name) { return QStringLiteral(TRELLISANDE_LIST_FIXTU
 // it writes all as dots: those are as Word shows them (a symbol font's bullet
 // as the Unicode letter the font draws).
 // A numbering whose instances give levels of their own and count on together
-// does not go out so yet: its lists come back as one numbering's.
+// goes out so to DOCX only: through RTF its lists come back as one numbering's.
 struct FixtureCase {
     const char* file;
     int32_t format;
     QStringList lines;
-    bool goesOutWhole = true;
+    const char* notWholeThrough = "";
 };
 const FixtureCase kFixtures[] = {
     {"started at 5.docx", documents::kWordXmlFormat, {"    5. Five", "    6. Six", "    7. Seven"}},
@@ -104,7 +104,7 @@ const FixtureCase kFixtures[] = {
     {"shared numbering.docx",
      documents::kWordXmlFormat,
      {"    1. One", "    B. Bee", "    C. Cee", "    A. Ay", "    B. Bee again", "    4. Four"},
-     false},
+     "back.rtf"},
     {"bullet characters.docx",
      documents::kWordXmlFormat,
      {"    \u2212 Minus", "    > Greater", "    - Dash", "    o Letter o", "    \u25AA Square", "    \u27A2 Arrowhead"}},
@@ -158,9 +158,9 @@ TEST_F(ListFixtures, TheLabelsGoOutAndComeBackWhole) {
                    {documents::kRichTextFormat, "back.rtf"},
                    {documents::kOwnDocumentFormat, "back.tmp"}};
     for (const FixtureCase& row : kFixtures) {
-        if (!row.goesOutWhole) continue;
         load(row);
         for (const auto& format : formats) {
+            if (std::string(format.name) == row.notWholeThrough) continue;
             SCOPED_TRACE(std::string(row.file) + " through " + format.name);
             EXPECT_EQ(throughFormat(format.format, format.name), row.lines);
         }
