@@ -4,6 +4,7 @@
 #include "app/documents/document_button_bar.h"
 
 #include "app/documents/document_text_control.h"
+#include "app/documents/lists/list_labels.h"
 
 #include <QComboBox>
 #include <QFontComboBox>
@@ -34,7 +35,7 @@ constexpr std::array<AlignmentButton, 4> kAlignmentButtons = {{
 
 bool isListStyle(const QTextList* list, int32_t listFormat) {
     if (list == nullptr) return false;
-    const bool bullets = list->format().style() == QTextListFormat::ListDisc;
+    const bool bullets = ShownListStyle(list->format()) == QTextListFormat::ListDisc;
     return bullets == (listFormat == kButtonBarBulletsFormat);
 }
 

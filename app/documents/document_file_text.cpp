@@ -6,6 +6,7 @@
 #include "app/documents/document_formats.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/text_copy.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -103,13 +104,17 @@ void giveBodyFont(QTextDocument& text, const QTextCharFormat& body) {
     }
 }
 
-// The text at the cursor, its links made marked fields.
+// The text at the cursor, its links made marked fields; an empty first
+// paragraph keeps its formats and list where it goes into an empty one.
 void putText(QTextDocument& text, QTextCursor& cursor, const QTextCharFormat& body) {
     QTextDocument& target = *cursor.document();
     giveBodyFont(text, body);
     movePicturesInto(text, target);
     cursor.removeSelectedText();
+    const int start = cursor.position();
+    const bool intoEmptyParagraph = cursor.block().length() == 1;
     cursor.insertFragment(QTextDocumentFragment(&text));
+    if (intoEmptyParagraph) KeepEmptyFirstParagraph(text, target, start);
     AdoptLinks(target, FieldOfLink);
 }
 

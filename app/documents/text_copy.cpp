@@ -1,5 +1,6 @@
 // A copy of a text document: Qt's clone, with an empty first paragraph
-// copied by hand, which the clone leaves without its formats or cannot copy.
+// copied by hand, which the clone (as any fragment of Qt's) leaves without
+// its formats or cannot copy.
 
 #include "app/documents/text_copy.h"
 
@@ -27,9 +28,11 @@ std::unique_ptr<QTextDocument> copyOfSettings(const QTextDocument& text) {
 }
 
 // The copy's first paragraph joins the copy of the list the first paragraph
-// heads, found at the list's next item; a list of one item is made anew.
-void joinCopyOfList(const QTextList& list, QTextCursor& first) {
-    QTextList* copied = list.count() > 1 ? first.document()->findBlock(list.item(1).position()).textList() : nullptr;
+// heads, found at the list's next item (`offset` on in the copy); a list of
+// one item is made anew.
+void joinCopyOfList(const QTextList& list, QTextCursor& first, int offset) {
+    QTextList* copied =
+        list.count() > 1 ? first.document()->findBlock(list.item(1).position() + offset).textList() : nullptr;
     if (copied != nullptr) {
         copied->add(first.block());
     } else {
@@ -38,13 +41,12 @@ void joinCopyOfList(const QTextList& list, QTextCursor& first) {
 }
 
 // The paragraph format without the list's index, which is the original's own.
-void giveFormatsOf(const QTextBlock& paragraph, QTextDocument& copy) {
-    QTextCursor first(&copy);
+void giveFormatsOf(const QTextBlock& paragraph, QTextCursor first, int offset) {
     QTextBlockFormat format = paragraph.blockFormat();
     format.clearProperty(QTextFormat::ObjectIndex);
     first.setBlockFormat(format);
     first.setBlockCharFormat(paragraph.charFormat());
-    if (const QTextList* list = paragraph.textList()) joinCopyOfList(*list, first);
+    if (const QTextList* list = paragraph.textList()) joinCopyOfList(*list, first, offset);
 }
 
 } // namespace
@@ -57,8 +59,16 @@ std::unique_ptr<QTextDocument> copyOfText(const QTextDocument& text) {
     const QTextBlock first = text.begin();
     std::unique_ptr<QTextDocument> copy(text.isEmpty() && first.textList() ? copyOfSettings(text)
                                                                            : std::unique_ptr<QTextDocument>(text.clone()));
-    if (first.length() == 1) giveFormatsOf(first, *copy);
+    KeepEmptyFirstParagraph(text, *copy, 0);
     return copy;
+}
+
+void KeepEmptyFirstParagraph(const QTextDocument& text, QTextDocument& copy, int at) {
+    const QTextBlock first = text.begin();
+    if (first.length() != 1) return;
+    QTextCursor cursor(&copy);
+    cursor.setPosition(at);
+    giveFormatsOf(first, cursor, at);
 }
 
 } // namespace documents

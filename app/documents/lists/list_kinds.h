@@ -10,9 +10,11 @@ namespace documents {
 // Word processors' lists have nine levels, 0 to 8.
 inline constexpr int kMostListLevels = 9;
 
-// Each level indents its text half an inch further, in twips, its number or
-// bullet hanging a quarter inch before it.
-inline constexpr int ListLevelIndentTwips(int level) { return 720 * (level + 1); }
+// Each level indents its text as far again as the first, in twips, as the
+// pane draws lists (Qt's indent width of a text, 40 pixels, a level), its
+// number or bullet hanging a quarter inch before it.
+inline constexpr int kListIndentStepTwips = 600;
+inline constexpr int ListLevelIndentTwips(int level) { return kListIndentStepTwips * (level + 1); }
 inline constexpr int kListHangingTwips = 360;
 
 // One kind of list: Word's number format (w:numFmt), RTF's (\levelnfc) and,

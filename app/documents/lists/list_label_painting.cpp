@@ -12,8 +12,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <optional>
 #include <QTextList>
+#include <algorithm>
+#include <optional>
 
 namespace documents {
 namespace list_label_painting {
@@ -40,9 +41,11 @@ void paintLabel(const QTextDocument& text, const QTextBlock& block, const QStrin
     labelLayout.endLayout();
     if (!line.isValid()) return;
     const qreal gap = QFontMetricsF(font).horizontalAdvance(u' ');
-    // A numbered heading's label starts its first line; a list item's ends a space before its text.
+    // A numbered heading's label starts its first line; a list item's ends a
+    // space before its text, but for a label too long for the room there,
+    // which starts at the page's edge.
     const std::optional<qreal> headingOffset = HeadingLabelOffset(block);
-    const qreal x = origin.x() - headingOffset.value_or(gap + line.naturalTextWidth());
+    const qreal x = std::max(origin.x() - headingOffset.value_or(gap + line.naturalTextWidth()), 0.0);
     const QPointF at(x, origin.y() + first.ascent() - line.ascent());
     painter.save();
     const QBrush colour = block.charFormat().foreground();

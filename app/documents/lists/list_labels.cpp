@@ -50,6 +50,13 @@ QTextListFormat::Style numberStyleOf(const QString& format) {
 
 bool isBullet(const ListLevelLabel& level) { return level.numberFormat == QLatin1String("bullet"); }
 
+// A bullet that Qt draws as the file gives it: a dot, a ring or a square of
+// Qt's own, or none given; the program draws any other character itself.
+bool drawnByQt(const ListLevelLabel& level, int index) {
+    const QString character = level.text.trimmed();
+    return character.isEmpty() || character == QChar(ListKindOf(BulletStyleOf(character, index)).bullet);
+}
+
 // Word's letters: a to z, then aa to zz, and so on.
 QString letters(int number, char16_t first) {
     const int count = (number - 1) / 26 + 1;
@@ -141,11 +148,12 @@ QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level) {
     const ListLevelLabel& own = numbering.levels[level];
     QTextListFormat format;
     format.setIndent(level + 1);
-    if (isBullet(own)) {
+    if (isBullet(own) && drawnByQt(own, level)) {
         format.setStyle(BulletStyleOf(own.text, level));
     } else {
         format.setStyle(QTextListFormat::ListStyleUndefined);
-        format.setProperty(kShownStyleProperty, int(numberStyleOf(own.numberFormat)));
+        format.setProperty(kShownStyleProperty,
+                           int(isBullet(own) ? BulletStyleOf(own.text, level) : numberStyleOf(own.numberFormat)));
     }
     format.setProperty(kIdentityProperty, numbering.identity);
     format.setProperty(kLevelProperty, level);

@@ -47,8 +47,9 @@ struct ListNumbering {
 QString NewNumberingSource();
 
 // The format of a list for the level of the numbering: Qt's style is the
-// level's bullet, which Qt draws; a level of numbers gets no style of Qt's,
-// so that only the program's label shows.
+// level's bullet where it is one Qt draws (a dot, a ring, a square); a level
+// of numbers or of another bullet character gets no style of Qt's, so that
+// only the program's label shows.
 QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level);
 // The numbering and level a list's format carries; none for a list that Qt numbers itself.
 struct ListLabelPlace {

@@ -80,6 +80,7 @@ void EndListOfSelection(QTextCursor cursor) {
         QTextCursor at(block);
         QTextBlockFormat format = at.blockFormat();
         format.setIndent(0);
+        format.clearProperty(QTextFormat::BlockLeftMargin);
         at.setBlockFormat(format);
     }
     cursor.endEditBlock();

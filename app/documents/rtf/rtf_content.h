@@ -97,13 +97,15 @@ struct RtfCellPlace {
 // paragraph the file does not end.
 // A list of the older kind that a paragraph's own words make (\\pn): its
 // number kind (as \\levelnfc numbers them), start, the texts before and
-// after the number, and its level.
+// after the number, its level and the font of its texts (\\pnf).
 struct RtfLegacyList {
     int32_t kind = 0;
     int32_t start = 1;
     QString before;
     QString after;
     int32_t level = 0;
+    std::optional<int32_t> font;
+    friend bool operator==(const RtfLegacyList&, const RtfLegacyList&) = default;
 };
 
 struct RtfParagraph {
@@ -160,6 +162,8 @@ struct RtfListLevel {
     int32_t start = 1;
     bool legal = false;
     bool noRestart = false;
+    // The font of the level's label (\f), which a symbol font's bullet is written in.
+    std::optional<int32_t> font;
 };
 
 // Word processors allow no more cells in a row; further ones go into the last.

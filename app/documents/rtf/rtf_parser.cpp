@@ -618,6 +618,8 @@ void RtfParser::listWord(const RtfToken& token) {
         m_listLevels.back().legal = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "levelnorestart" && inLevel) {
         m_listLevels.back().noRestart = !token.hasParameter || token.parameter != 0;
+    } else if (token.word == "f" && token.hasParameter && inLevel) {
+        m_listLevels.back().font = token.parameter;
     } else if (token.word == "listid" && token.hasParameter && m_listDefinitions.size() < kMostLists) {
         m_listDefinitions[token.parameter] = m_listLevels;
     }
@@ -633,6 +635,7 @@ void RtfParser::legacyListWord(const RtfToken& token) {
     if (token.word == "pnlvlbody") list.level = 0;
     if (token.word == "pnlvl" && token.hasParameter) list.level = std::clamp(token.parameter - 1, 0, kMostListLevels - 1);
     if (token.word == "pnstart" && token.hasParameter) list.start = std::clamp(token.parameter, 0, kMostListStart);
+    if (token.word == "pnf" && token.hasParameter) list.font = token.parameter;
 }
 
 // A character by its Unicode number (\u, negative above 32767), and how many

@@ -107,13 +107,22 @@ QString labelTextOf(const rtf::RtfListLevel& level) {
     return label;
 }
 
-ListNumbering numberingOf(const std::vector<rtf::RtfListLevel>& levels, const QString& identity) {
+// A bullet in the font of its level's label: a symbol font's as its Unicode letter.
+QString bulletOf(const RtfContent& content, std::optional<int32_t> font, const QString& text) {
+    const auto family = font ? content.fonts.find(*font) : content.fonts.end();
+    return SymbolFontText(family == content.fonts.end() ? QString() : family->second, text);
+}
+
+ListNumbering numberingOf(const RtfContent& content, const std::vector<rtf::RtfListLevel>& levels,
+                          const QString& identity) {
     ListNumbering numbering;
     numbering.identity = identity;
     for (std::size_t index = 0; index < levels.size() && index < numbering.levels.size(); ++index) {
         const rtf::RtfListLevel& level = levels[index];
-        numbering.levels[index] = {WordNumberFormat(level.kind), labelTextOf(level), level.start,
-                                   level.noRestart ? 0 : -1, level.legal};
+        const QString format = WordNumberFormat(level.kind);
+        const QString text = labelTextOf(level);
+        numbering.levels[index] = {format, format == QLatin1String("bullet") ? bulletOf(content, level.font, text) : text,
+                                   level.start, level.noRestart ? 0 : -1, level.legal};
     }
     return numbering;
 }
@@ -130,17 +139,18 @@ std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const Rtf
     const rtf::RtfListLevel* level = listLevelOf(content, paragraph);
     if (level == nullptr || (level->kind == kNoNumberKind && labelTextOf(*level).isEmpty())) return std::nullopt;
     const QString identity = source + QStringLiteral(" ls %1").arg(paragraph.list);
-    return LabelledListFormat(numberingOf(content.lists.at(paragraph.list), identity), paragraph.listLevel);
+    return LabelledListFormat(numberingOf(content, content.lists.at(paragraph.list), identity), paragraph.listLevel);
 }
 
 // An older list's one level, its number between its texts; its run of items counts as one list.
-QTextListFormat legacyListFormat(const rtf::RtfLegacyList& legacy, const QString& source, int run) {
+QTextListFormat legacyListFormat(const RtfContent& content, const rtf::RtfLegacyList& legacy, const QString& source,
+                                 int run) {
     ListNumbering numbering;
     numbering.identity = source + QStringLiteral(" pn %1").arg(run);
     ListLevelLabel& level = numbering.levels[std::size_t(legacy.level)];
     level.numberFormat = WordNumberFormat(legacy.kind);
     level.start = legacy.start;
-    level.text = level.numberFormat == QLatin1String("bullet") ? legacy.before
+    level.text = level.numberFormat == QLatin1String("bullet") ? bulletOf(content, legacy.font, legacy.before)
                                                                 : legacy.before + u'%' + QString::number(legacy.level + 1) + legacy.after;
     return LabelledListFormat(numbering, legacy.level);
 }
@@ -231,6 +241,7 @@ private:
     const QString m_numberingSource = NewNumberingSource();
     // The older list being read, and the count of the runs of items read.
     QPointer<QTextList> m_legacyList;
+    rtf::RtfLegacyList m_legacyWords;
     int m_legacyRun = 0;
 };
 
@@ -394,7 +405,8 @@ QTextCharFormat TextBuilder::formatOf(const RtfCharacters& characters) const {
 
 // The block after a table may start in the list of the item before it: it
 // leaves it first, keeping its own indent, which Qt would add the list's to.
-// A list's first item gives its indent, else the list's level.
+// A list's first item gives its depth, and each item's text stands at its own
+// indent, else its level's.
 void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) {
     if (QTextList* inherited = cursor.block().textList()) {
         const int indent = cursor.blockFormat().indent();
@@ -411,22 +423,28 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
     const rtf::RtfListLevel* level = listLevelOf(m_content, paragraph);
     if (list.isNull() && cursor.blockFormat().headingLevel() > 0) {
         list = cursor.createList(HeadingListFormat(*format, headingIndentOf(*level, paragraph.leftIndent)));
-    } else if (list.isNull()) {
+        return;
+    }
+    const std::optional<int32_t> itemIndent = paragraph.leftIndent ? paragraph.leftIndent : level->indent;
+    if (list.isNull()) {
         list = cursor.createList(*format);
-        m_nesting.add(*list, paragraph.leftIndent ? paragraph.leftIndent : level->indent);
+        m_nesting.add(*list, itemIndent);
     } else {
         list->add(cursor.block());
     }
+    m_nesting.addItem(cursor, itemIndent);
 }
 
-// The items of an older list that follow one another are one list.
+// The items of an older list that follow one another are one list while
+// their words give the same list: bullets after numbers start a list of their own.
 void TextBuilder::addToLegacyList(QTextCursor& cursor, const rtf::RtfLegacyList& legacy) {
     QTextList* before = cursor.block().previous().textList();
-    if (before != nullptr && before == m_legacyList.data()) {
+    if (before != nullptr && before == m_legacyList.data() && legacy == m_legacyWords) {
         before->add(cursor.block());
         return;
     }
-    m_legacyList = cursor.createList(legacyListFormat(legacy, m_numberingSource, ++m_legacyRun));
+    m_legacyList = cursor.createList(legacyListFormat(m_content, legacy, m_numberingSource, ++m_legacyRun));
+    m_legacyWords = legacy;
 }
 
 void TextBuilder::insertPicture(QTextCursor& cursor, const RtfRun& run) {

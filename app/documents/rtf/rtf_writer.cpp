@@ -10,6 +10,7 @@
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
+#include "app/documents/lists/list_item_indents.h"
 #include "app/documents/lists/list_kinds.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/marked_fields.h"
@@ -145,12 +146,17 @@ QByteArray levelText(const ListLevelLabel& label) {
     return "{\\leveltext" + hexByte(length) + text + ";}{\\levelnumbers" + numbers + ";}";
 }
 
+QByteArray indentWords(int32_t left, int32_t hanging) {
+    const QByteArray indent = decimal(left);
+    return "\\fi" + decimal(-hanging) + "\\li" + indent + "\\lin" + indent;
+}
+
 // A list's text indent for the level and its first line's hanging start: its
 // depth's, or a heading level's own.
 QByteArray levelIndent(const WrittenNumbering& written, std::size_t level) {
     const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
-    const QByteArray indent = decimal(heading ? heading->leftTwips : ListLevelIndentTwips(written.depths[level]));
-    return "\\fi" + decimal(-(heading ? heading->hangingTwips : kListHangingTwips)) + "\\li" + indent + "\\lin" + indent;
+    return indentWords(heading ? heading->leftTwips : ListLevelIndentTwips(written.depths[level]),
+                       heading ? heading->hangingTwips : kListHangingTwips);
 }
 
 // A label is followed by a tab (0), a space (1) or nothing (2).
@@ -450,16 +456,18 @@ QByteArray RtfWriter::listTables() const {
     return tables + "}\n";
 }
 
-// A list item names its list and level; its number follows as text for readers that know no lists.
+// A list item names its list and level, and its text's indent where it is
+// its own; its number follows as text for readers that know no lists.
 QByteArray RtfWriter::listWords(const QTextBlock& block) {
     const QTextList* list = block.textList();
     if (list == nullptr) return {};
     // A numbered heading's style gives its numbering too; RTF paragraphs repeat their style's words.
     m_lists.numberedByStyle(block);
-    const WrittenNumberings::Reference reference = m_lists.referenceOf(*list);
+    const WrittenNumberings::Reference reference = m_lists.referenceOf(block);
     const WrittenNumbering& written = m_lists.numberings()[std::size_t(reference.number - 1)];
+    const std::optional<int32_t> own = OwnListItemIndentTwips(block);
     return "\\ls" + decimal(reference.number) + "\\ilvl" + decimal(reference.level) +
-           levelIndent(written, std::size_t(reference.level));
+           (own ? indentWords(*own, kListHangingTwips) : levelIndent(written, std::size_t(reference.level)));
 }
 
 // The bullet or label a list item shows, for readers that know no lists.

@@ -375,7 +375,8 @@ private:
 
     // The paragraphs of one level of one numbering instance are items of one
     // list, wherever they stand, so that its numbers run on as Word's do. The
-    // list's first item gives its indent; a heading's list takes no list step.
+    // list's first item gives its depth, and each item's text stands at its
+    // own indent, else its level's; a heading's list takes no list step.
     void addToList(const ListReference& reference, std::optional<int32_t> indent) {
         const std::optional<QTextListFormat> format = m_references.numbering.listFormat(reference);
         if (!format) return;
@@ -383,12 +384,16 @@ private:
         QPointer<QTextList>& list = m_lists[reference];
         if (list.isNull() && m_cursor.blockFormat().headingLevel() > 0) {
             list = m_cursor.createList(HeadingListFormat(*format, m_references.numbering.headingIndentOf(reference, indent)));
-        } else if (list.isNull()) {
+            return;
+        }
+        const std::optional<int32_t> itemIndent = indent ? indent : m_references.numbering.indentOf(reference);
+        if (list.isNull()) {
             list = m_cursor.createList(*format);
-            m_nesting.add(*list, indent ? indent : m_references.numbering.indentOf(reference));
+            m_nesting.add(*list, itemIndent);
         } else {
             list->add(m_cursor.block());
         }
+        m_nesting.addItem(m_cursor, itemIndent);
     }
 
     void mergeSpacing() {

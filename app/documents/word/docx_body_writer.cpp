@@ -15,6 +15,7 @@
 #include "app/documents/word/docx_pictures.h"
 #include "app/documents/word/docx_xml.h"
 #include "app/documents/lists/heading_numbering.h"
+#include "app/documents/lists/list_item_indents.h"
 #include "app/documents/heading_styles.h"
 #include "app/documents/link_exchange.h"
 #include "app/documents/marked_fields.h"
@@ -129,6 +130,14 @@ private:
         return format;
     }
 
+    // A list item whose text stands apart from its list's indent gives that indent as its own.
+    static QTextBlockFormat withOwnListItemIndent(const QTextBlock& block, QTextBlockFormat format) {
+        if (const std::optional<int32_t> own = OwnListItemIndentTwips(block)) {
+            format.setLeftMargin(double(*own) / shell::TwipsPerPixel);
+        }
+        return format;
+    }
+
     // A heading refers to its level's paragraph style, a list item to its
     // list's level, which indents it, unless the heading's style gives its
     // numbering; the paragraph's own tab stops, spacing and indents follow,
@@ -142,9 +151,9 @@ private:
         StartWordElement(m_xml, "pPr");
         if (heading > 0) WriteWordValue(m_xml, "pStyle", HeadingStyleId(heading));
         if (block.textList() != nullptr && !m_lists.numberedByStyle(block)) {
-            WriteListReference(m_xml, m_lists.referenceOf(*block.textList()));
+            WriteListReference(m_xml, m_lists.referenceOf(block));
         }
-        WriteParagraphLayout(m_xml, withoutHeadingLabelRoom(block));
+        WriteParagraphLayout(m_xml, withOwnListItemIndent(block, withoutHeadingLabelRoom(block)));
         if (aligned) WriteWordValue(m_xml, "jc", justification);
         WriteRunProperties(m_xml, WrittenCharFormat(block.charFormat(), m_zoom));
         m_xml.writeEndElement();

@@ -1,12 +1,14 @@
 // Reading the numbering part: the abstract definitions' levels first, then
 // the instances that use them with their overrides. Each level keeps its
 // number format, label text, start, restart and indent; instances that start
-// none of their levels anew count on with their definition's other
-// instances, as Word counts them. Writing one: a definition and an instance
-// for each numbering of the text.
+// none of their levels anew (though they give levels of their own) count on
+// with their definition's other instances, as Word counts them. Writing one:
+// a definition for each numbering of the text, an instance for it, and one
+// for each set of levels of their own that its lists give.
 
 #include "app/documents/word/docx_numbering.h"
 
+#include "app/documents/symbol_fonts.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"
 
@@ -68,11 +70,25 @@ LabelFollower followerOf(const QString& value) {
     return LabelFollower::Tab;
 }
 
+// The font of a level's label (w:rPr/w:rFonts), which a symbol font's bullet is written in.
+QString readLevelFont(QXmlStreamReader& xml) {
+    QString font;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "rFonts")) font = WordAttribute(xml, "ascii");
+        xml.skipCurrentElement();
+    }
+    return font;
+}
+
 // One child of a w:lvl element.
-void readLevelPart(QXmlStreamReader& xml, Level& level) {
+void readLevelPart(QXmlStreamReader& xml, Level& level, QString& font) {
     ListLevelLabel& label = level.label;
     if (IsWordElement(xml, "pPr")) {
         readLevelIndent(xml, level);
+        return;
+    }
+    if (IsWordElement(xml, "rPr")) {
+        font = readLevelFont(xml);
         return;
     }
     if (IsWordElement(xml, "numFmt")) label.numberFormat = WordAttribute(xml, "val");
@@ -87,12 +103,15 @@ void readLevelPart(QXmlStreamReader& xml, Level& level) {
     xml.skipCurrentElement();
 }
 
-// A w:lvl element, over what the level held; a level that names no number format shows bullets.
+// A w:lvl element, over what the level held; a level that names no number
+// format shows bullets, a symbol font's bullet as its Unicode letter.
 void readLevel(QXmlStreamReader& xml, Levels& levels) {
     const std::optional<int> number = levelOf(WordAttribute(xml, "ilvl"));
     Level level;
     level.label.numberFormat = QStringLiteral("bullet");
-    while (xml.readNextStartElement()) readLevelPart(xml, level);
+    QString font;
+    while (xml.readNextStartElement()) readLevelPart(xml, level, font);
+    if (level.label.numberFormat == QLatin1String("bullet")) level.label.text = SymbolFontText(font, level.label.text);
     if (!number) return;
     level.defined = true;
     levels[std::size_t(*number)] = level;
@@ -146,17 +165,16 @@ InstanceDefinition readInstance(QXmlStreamReader& xml) {
     return instance;
 }
 
-// The instance's levels: its definition's, with its own over them.
+// The instance's levels: its definition's, with its own over them. A level
+// of its own alone still counts on with the definition's other instances;
+// only a new start (w:startOverride) sets the instance's count apart.
 DocxNumbering::Instance instanceOf(const QString& source, const QString& id, const InstanceDefinition& read,
                                    const Levels& definition) {
     DocxNumbering::Instance instance{source + QStringLiteral(" num ") + id, definition};
     bool restarts = false;
     for (int level = 0; level < kMostListLevels; ++level) {
         Level& own = instance.levels[std::size_t(level)];
-        if (read.own[std::size_t(level)].defined) {
-            own = read.own[std::size_t(level)];
-            restarts = true;
-        }
+        if (read.own[std::size_t(level)].defined) own = read.own[std::size_t(level)];
         const auto start = read.starts.find(level);
         if (start == read.starts.end()) continue;
         if (start->second) own.label.start = *start->second;
@@ -202,6 +220,25 @@ void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int leve
     WriteWordValue(xml, "lvlText", label.text);
     WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
     writeLevelIndent(xml, written, level);
+    xml.writeEndElement();
+}
+
+// An instance of the definition; one of a list that gives levels of its own
+// overrides each that differs, counting on with the definition's other instances.
+void writeInstance(QXmlStreamWriter& xml, int instance, const WrittenNumbering& written, int definition,
+                   const ListLevels* own) {
+    StartWordElement(xml, "num");
+    WriteWordAttribute(xml, "numId", QString::number(instance));
+    WriteWordValue(xml, "abstractNumId", QString::number(definition));
+    WrittenNumbering overridden = written;
+    if (own != nullptr) overridden.numbering.levels = *own;
+    for (int level = 0; own != nullptr && level < kMostListLevels; ++level) {
+        if ((*own)[std::size_t(level)] == written.numbering.levels[std::size_t(level)]) continue;
+        StartWordElement(xml, "lvlOverride");
+        WriteWordAttribute(xml, "ilvl", QString::number(level));
+        writeLevel(xml, overridden, level);
+        xml.writeEndElement();
+    }
     xml.writeEndElement();
 }
 
@@ -307,22 +344,22 @@ DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
     return numbering;
 }
 
-ListReference DocxListWriter::referenceOf(const QTextList& list) {
-    const WrittenNumberings::Reference reference = m_numberings.referenceOf(list);
-    return {QString::number(reference.number), reference.level, true};
+ListReference DocxListWriter::referenceOf(const QTextBlock& item) {
+    const WrittenNumberings::Reference reference = m_numberings.referenceOf(item);
+    return {QString::number(reference.instance), reference.level, true};
 }
 
 HeadingStyleLists DocxListWriter::headingStyleLists() const {
     HeadingStyleLists lists;
     for (std::size_t level = 0; level < lists.size(); ++level) {
         if (const auto& style = m_numberings.styleReferences()[level]) {
-            lists[level] = ListReference{QString::number(style->number), style->level, true};
+            lists[level] = ListReference{QString::number(style->instance), style->level, true};
         }
     }
     return lists;
 }
 
-// Word wants every definition before the first instance.
+// Word wants every definition before the first instance; the instances go in the order of their ids.
 QByteArray DocxListWriter::numberingPart() const {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -336,11 +373,13 @@ QByteArray DocxListWriter::numberingPart() const {
         for (int level = 0; level < kMostListLevels; ++level) docx_numbering::writeLevel(xml, numberings[index], level);
         xml.writeEndElement();
     }
-    for (size_t index = 0; index < numberings.size(); ++index) {
-        StartWordElement(xml, "num");
-        WriteWordAttribute(xml, "numId", QString::number(index + 1));
-        WriteWordValue(xml, "abstractNumId", QString::number(index + 1));
-        xml.writeEndElement();
+    std::map<int, std::pair<std::size_t, const ListLevels*>> instances;
+    for (std::size_t index = 0; index < numberings.size(); ++index) {
+        instances.emplace(numberings[index].instance, std::pair(index, nullptr));
+        for (const auto& [instance, levels] : numberings[index].ownLevels) instances.emplace(instance, std::pair(index, &levels));
+    }
+    for (const auto& [instance, definition] : instances) {
+        docx_numbering::writeInstance(xml, instance, numberings[definition.first], int(definition.first + 1), definition.second);
     }
     xml.writeEndDocument();
     return bytes;

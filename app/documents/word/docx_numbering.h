@@ -87,8 +87,9 @@ DocxNumbering ReadDocxNumbering(const QByteArray& xml);
 // definition and an instance of its own (numbered from 1), its levels as they are.
 class DocxListWriter {
 public:
-    // The instance and level that a paragraph of the list refers to; a list met first is added.
-    ListReference referenceOf(const QTextList& list);
+    // The instance and level that a list item refers to; a list met first is
+    // added. The items are met in the order of the text.
+    ListReference referenceOf(const QTextBlock& item);
     // Whether the paragraph's numbering goes on its heading style, not on the paragraph.
     bool numberedByStyle(const QTextBlock& block) { return m_numberings.numberedByStyle(block); }
     // The numbering each heading level's style refers to (level n at index n - 1).

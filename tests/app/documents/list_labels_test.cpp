@@ -13,8 +13,11 @@
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -63,11 +66,16 @@ QString fixture(const char* name) { return QStringLiteral(TRELLISANDE_LIST_FIXTU
 
 // The labels and levels LibreOffice's plain-text export gives for each fixture;
 // but for legal numbers (w:isLgl, "1.1" under "I.") and a level that never
-// starts again (w:lvlRestart 0, "(2)"), which it leaves out: those are as Word shows them.
+// starts again (w:lvlRestart 0, "(2)"), which it leaves out, and bullets, which
+// it writes all as dots: those are as Word shows them (a symbol font's bullet
+// as the Unicode letter the font draws).
+// A numbering whose instances give levels of their own and count on together
+// goes out so to DOCX only: through RTF its lists come back as one numbering's.
 struct FixtureCase {
     const char* file;
     int32_t format;
     QStringList lines;
+    const char* notWholeThrough = "";
 };
 const FixtureCase kFixtures[] = {
     {"started at 5.docx", documents::kWordXmlFormat, {"    5. Five", "    6. Six", "    7. Seven"}},
@@ -93,8 +101,21 @@ const FixtureCase kFixtures[] = {
      {"    1. Item one", "    2. Item 2", "    3. Item 3", "    4. Item 4", "    5. Item 5", "    6. Item 6", "Between",
       "    I. Chapter", "        1.1 Part", "            (1) Point", "    II. Next chapter", "        2.1 Part again",
       "            (2) Point again"}},
+    {"shared numbering.docx",
+     documents::kWordXmlFormat,
+     {"    1. One", "    B. Bee", "    C. Cee", "    A. Ay", "    B. Bee again", "    4. Four"},
+     "back.rtf"},
+    {"bullet characters.docx",
+     documents::kWordXmlFormat,
+     {"    \u2212 Minus", "    > Greater", "    - Dash", "    o Letter o", "    \u25AA Square", "    \u27A2 Arrowhead"}},
     {"started at 7.rtf", documents::kRichTextFormat, {"    7. Seven", "    8. Eight"}},
     {"legacy.rtf", documents::kRichTextFormat, {"    1. First", "    2. Second", "Between", "    \u2022 Dot", "After"}},
+    {"bullet characters.rtf",
+     documents::kRichTextFormat,
+     {"    \u2212 Minus", "    \u25AA Square", "    \u27A2 Arrowhead", "After"}},
+    {"legacy bullets.rtf",
+     documents::kRichTextFormat,
+     {"    1. First", "    2. Second", "    \u2022 Dot", "    \u2022 Dot two", "After"}},
     {"bullets.rtf",
      documents::kRichTextFormat,
      {"    \u2022 Dot", "        \u25E6 Ring", "            \u25AA Square", "    \u2022 Dot again"}},
@@ -139,6 +160,7 @@ TEST_F(ListFixtures, TheLabelsGoOutAndComeBackWhole) {
     for (const FixtureCase& row : kFixtures) {
         load(row);
         for (const auto& format : formats) {
+            if (std::string(format.name) == row.notWholeThrough) continue;
             SCOPED_TRACE(std::string(row.file) + " through " + format.name);
             EXPECT_EQ(throughFormat(format.format, format.name), row.lines);
         }
@@ -188,6 +210,162 @@ TEST_F(ListFixtures, OneListIsOneNumberingInTheWordFile) {
     QStringList references;
     for (const auto& match : levels.globalMatch(QString::fromUtf8(main))) references.append(match.captured(1) + match.captured(2));
     EXPECT_EQ(references, QStringList({"01", "11", "11", "21", "01", "11"}));
+}
+
+QRect caretBefore(const DocumentTextControl& control, const char* text) {
+    QTextCursor at = control.document()->find(QRegularExpression(QStringLiteral("^%1$").arg(text)));
+    at.setPosition(at.selectionStart());
+    return control.cursorRect(at);
+}
+
+// The lists a user makes in the pane: the toolbar's numbered list, then each
+// item after Enter, a level deeper with Tab or back with Shift+Tab; the levels
+// 0, 1, 2, 1, 0 and a paragraph after them.
+void typeListWithTabs(DocumentTextControl& control) {
+    control.setFocus();
+    control.SetListFormat(4);
+    const struct {
+        Qt::Key key;
+        const char* text;
+    } steps[] = {{Qt::Key_unknown, "a"}, {Qt::Key_Tab, "b"}, {Qt::Key_Tab, "c"}, {Qt::Key_Backtab, "d"}, {Qt::Key_Backtab, "e"}};
+    for (const auto& step : steps) {
+        if (step.key != Qt::Key_unknown) {
+            QTest::keyClick(&control, Qt::Key_Return);
+            QTest::keyClick(&control, step.key);
+        }
+        QTest::keyClicks(&control, step.text);
+    }
+    QTest::keyClick(&control, Qt::Key_Return);
+    QTest::keyClick(&control, Qt::Key_Return);
+    QTest::keyClicks(&control, "After");
+}
+
+QByteArray savedFile(DocumentTextControl& control, const QString& path, int32_t format) {
+    EXPECT_GT(control.Save(path, 0, format).number, -1);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (format != documents::kWordXmlFormat) return file.readAll();
+    documents::ZipPackageReader package(file.readAll());
+    return package.read(QStringLiteral("word/numbering.xml")).bytes + package.read(QStringLiteral("word/document.xml")).bytes;
+}
+
+// Each list item's numbering and level as "numbering:level", in the order of the text.
+QStringList itemReferences(const QByteArray& saved, const QString& pattern) {
+    QStringList references;
+    for (const auto& match : QRegularExpression(pattern).globalMatch(QString::fromUtf8(saved))) {
+        references.append(match.captured("number") + u':' + match.captured("level"));
+    }
+    return references;
+}
+
+// A list made with Tab and Shift+Tab, which Qt keeps as a list a level, goes
+// out as one numbering at its items' levels, indented as the pane draws them,
+// and comes back with the labels the pane shows.
+TEST_F(ListFixtures, AListMadeWithTabAndShiftTabGoesOutAsOneNumbering) {
+    const struct {
+        int32_t format;
+        const char* name;
+        const char* numberings;
+        const char* references;
+        const char* indents;
+    } formats[] = {{documents::kWordXmlFormat, "tabs.docx", "<w:num ",
+                    R"re(<w:ilvl w:val="(?<level>\d)"/><w:numId w:val="(?<number>\d+)"/>)re",
+                    R"re(<w:lvl w:ilvl="(?<level>\d)".*?<w:ind w:left="(?<indent>\d+)")re"},
+                   {documents::kRichTextFormat, "tabs.rtf", "{\\listoverride",
+                    R"re(\\pard[^ ]*\\ls(?<number>\d+)\\ilvl(?<level>\d))re",
+                    R"re(\\ilvl(?<level>\d)\\fi-?\d+\\li(?<indent>\d+))re"}};
+    typeListWithTabs(*control);
+    const QStringList shown = shownLines(*control->document());
+    ASSERT_EQ(shown, QStringList({"    1. a", "        1. b", "            1. c", "        2. d", "    2. e", "After"}));
+    const int margin = caretBefore(*control, "After").left();
+    for (const auto& row : formats) {
+        SCOPED_TRACE(row.name);
+        const QString path = QString::fromStdString(folder.file(row.name));
+        const QByteArray saved = savedFile(*control, path, row.format);
+        EXPECT_EQ(saved.count(row.numberings), 1);
+        EXPECT_EQ(itemReferences(saved, row.references), QStringList({"1:0", "1:1", "1:2", "1:1", "1:0"}));
+        std::map<QString, int> indents;
+        for (const auto& match : QRegularExpression(row.indents).globalMatch(QString::fromUtf8(saved))) {
+            indents.emplace(match.captured("level"), match.captured("indent").toInt());
+        }
+        const std::map<QString, int> drawn{{"0", (caretBefore(*control, "a").left() - margin) * 15},
+                                           {"1", (caretBefore(*control, "b").left() - margin) * 15},
+                                           {"2", (caretBefore(*control, "c").left() - margin) * 15}};
+        for (const auto& [level, twips] : drawn) EXPECT_EQ(indents[level], twips) << "level " << level.toStdString();
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path, 0, row.format).number, 0);
+        EXPECT_EQ(shownLines(*back.document()), shown);
+    }
+}
+
+// Each paragraph's label as the pane shows it, an empty item's too; "-" for a paragraph of no list.
+QStringList paragraphLabels(const QTextDocument& text) {
+    const std::map<int, QString> labels = documents::ListLabels(text);
+    QStringList shown;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const auto label = labels.find(block.position());
+        shown.append(block.textList() == nullptr ? QStringLiteral("-")
+                     : label != labels.end()     ? label->second
+                                                 : block.textList()->itemText(block));
+    }
+    return shown;
+}
+
+// A list whose first item is empty goes out and comes back with that item's label.
+TEST_F(ListFixtures, AnEmptyFirstItemKeepsItsLabel) {
+    control->setFocus();
+    control->SetListFormat(4);
+    type("a");
+    for (const char* item : {"b", "c"}) {
+        QTest::keyClick(control.get(), Qt::Key_Return);
+        type(item);
+    }
+    QTextCursor first(control->document());
+    first.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    first.removeSelectedText();
+    const QStringList shown = paragraphLabels(*control->document());
+    ASSERT_EQ(shown, QStringList({"1.", "2.", "3."}));
+    for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "empty.docx"),
+                                       std::pair(documents::kRichTextFormat, "empty.rtf"),
+                                       std::pair(documents::kOwnDocumentFormat, "empty.tmp")}) {
+        SCOPED_TRACE(name);
+        const QString path = QString::fromStdString(folder.file(name));
+        ASSERT_GT(control->Save(path, 0, format).number, -1);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path, 0, format).number, 0);
+        EXPECT_EQ(paragraphLabels(*back.document()), shown);
+    }
+}
+
+// Where each of the items' texts starts, in pixels from the margin ("After" starts there).
+std::vector<int> textStarts(const DocumentTextControl& control, std::initializer_list<const char*> items) {
+    const int margin = caretBefore(control, "After").left();
+    std::vector<int> starts;
+    for (const char* item : items) starts.push_back(caretBefore(control, item).left() - margin);
+    return starts;
+}
+
+// A list item's text stands at the indent the file gives it, its level's or
+// its paragraph's own, and goes out and comes back there.
+TEST_F(ListFixtures, ItemsStandAtTheFilesIndents) {
+    ASSERT_EQ(control->Load(fixture("own indents.docx"), 0, documents::kWordXmlFormat).number, 0);
+    control->SetViewMode(0);
+    const std::vector<int> fileIndents{1800 / 15, 360 / 15, 1800 / 15};
+    EXPECT_EQ(textStarts(*control, {"Level", "Own", "Level again"}), fileIndents);
+    EXPECT_EQ(shownLines(*control->document()), QStringList({"    1. Level", "    2. Own", "    3. Level again", "After"}));
+    for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "indents.docx"),
+                                       std::pair(documents::kRichTextFormat, "indents.rtf"),
+                                       std::pair(documents::kOwnDocumentFormat, "indents.tmp")}) {
+        SCOPED_TRACE(name);
+        const QString path = QString::fromStdString(folder.file(name));
+        ASSERT_GT(control->Save(path, 0, format).number, -1);
+        DocumentTextControl back;
+        back.resize(800, 600);
+        back.show();
+        ASSERT_EQ(back.Load(path, 0, format).number, 0);
+        back.SetViewMode(0);
+        EXPECT_EQ(textStarts(back, {"Level", "Own", "Level again"}), fileIndents);
+    }
 }
 
 QByteArray savedPart(documents::ZipPackageReader& package, const char* name) {
@@ -288,12 +466,6 @@ TEST_F(ListFixtures, TheLabelsShowJustBeforeTheirItemsText) {
     }
 }
 
-QRect caretBefore(const DocumentTextControl& control, const char* text) {
-    QTextCursor at = control.document()->find(QRegularExpression(QStringLiteral("^%1$").arg(text)));
-    at.setPosition(at.selectionStart());
-    return control.cursorRect(at);
-}
-
 // A heading numbered through its style shows its label where its level puts
 // it, a space before its text: at the margin where the level gives no
 // indent, else at the indent less the hanging, its text at the indent.
@@ -328,6 +500,29 @@ TEST_F(ListFixtures, ANumberedHeadingsLabelStandsWhereItsLevelPutsIt) {
             EXPECT_LE(heading.left(), labelEnd + 8);
         }
     }
+}
+
+// A label too long for the room before its item's text starts at the page's
+// edge, whole, where it would stand partly off the page.
+TEST(ListLabels, ALongLabelStaysOnThePage) {
+    testing_support::ensureWidgetApplication();
+    documents::ListNumbering numbering;
+    numbering.identity = "long";
+    numbering.levels[0] = {"decimal", "NEW-%1-FORMAT", 1, -1, false};
+    QTextDocument text;
+    text.setTextWidth(600);
+    QTextCursor cursor(&text);
+    cursor.insertText("Item");
+    cursor.createList(documents::LabelledListFormat(numbering, 0));
+    text.documentLayout()->documentSize();
+    QImage page(600, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    documents::PaintListLabels(text, painter, QRectF(), Qt::black);
+    painter.end();
+    const qreal labelWidth = QFontMetricsF(text.begin().charFormat().font()).horizontalAdvance("NEW-1-FORMAT");
+    const QRect rows = page.rect();
+    EXPECT_GE(rightmostInk(page, rows, page.width()) - leftmostInk(page, rows), labelWidth - 4);
 }
 
 // A stored numbering from a damaged or hostile file counts within a file's limits.
