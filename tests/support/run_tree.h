@@ -1,9 +1,10 @@
 // The build's run tree made afresh in a temporary folder, so that tests
 // can start the program (or its start-up in process) on data and documents
-// folders of their own, and change or break any file without touching the
-// build or the home folder: bin/ (program, libraries, data files), data/ and
-// documents/ (the all-users folders), home/; all of them in a folder of the
-// name given, when one is.
+// folders of their own, and change or break any of their files without
+// touching the build or the home folder: bin/ (program, libraries, data
+// files), data/ and documents/ (the all-users folders), home/; all of them in
+// a folder of the name given, when one is. The program and its libraries may
+// be the build's own files, linked: a test may remove them, never change them.
 #pragma once
 
 #include "tests/support/temporary_folder.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace testing_support {
 
@@ -22,8 +24,17 @@ public:
         namespace fs = std::filesystem;
         const fs::path root(m_root);
         fs::create_directories(root / "bin");
+        // The program and its libraries, some hundred megabytes under the
+        // sanitizers, are linked rather than copied where the file system
+        // allows it: no test changes them, and a tree is made for nearly
+        // every start. The data files, which tests change, are copies.
         for (const auto& entry : fs::directory_iterator(TRELLISANDE_BIN_FOLDER)) {
             const std::string name = entry.path().filename().string();
+            if (name == "trellisande" || name.ends_with(".so")) {
+                std::error_code unlinked;
+                fs::create_hard_link(entry.path(), root / "bin" / name, unlinked);
+                if (!unlinked) continue;
+            }
             if (name == "trellisande" || name.ends_with(".so") || name.ends_with(".DAT")) {
                 fs::copy_file(entry.path(), root / "bin" / name);
             }

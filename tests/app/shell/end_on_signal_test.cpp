@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <cctype>
 #include <csignal>
 #include <string>
 
@@ -31,93 +32,119 @@ using testing_support::startAutosavingRun;
 // Told to end by the system while its diagram has changes no copy holds yet
 // (a second wire after the autosave), a run ends by itself at once, asking
 // nothing, and leaves the changes as its copy: the next start offers them.
-TEST(TheProgram, EndsOnASignalAndKeepsTheChangesForTheNextStart) {
-    testing_support::ensureWidgetApplication();
-    for (const int signal : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE("signal " + std::to_string(signal));
-        RunTree tree;
-        QProcess ended;
-        startAutosavingRun(ended, tree, {tree.path("autosaved.png"), tree.path("changed.png")});
-        ASSERT_EQ(ended.state(), QProcess::Running) << "exit code " << ended.exitCode();
-        EXPECT_TRUE(endsCleanlyOn(ended, signal));
-        ASSERT_EQ(instanceFolders(tree).size(), 1) << "the run's folder stays with its copy";
+// A signal a test, so that the shards share them.
+class EndsOnASignal : public ::testing::TestWithParam<int> {};
 
-        ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
-        const QImage changed(tree.path("changed.png"));
-        ASSERT_FALSE(changed.isNull());
-        EXPECT_NE(changed, QImage(tree.path("autosaved.png")));
-        EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
-    }
+TEST_P(EndsOnASignal, AndKeepsTheChangesForTheNextStart) {
+    testing_support::ensureWidgetApplication();
+    const int signal = GetParam();
+    RunTree tree;
+    QProcess ended;
+    startAutosavingRun(ended, tree, {tree.path("autosaved.png"), tree.path("changed.png")});
+    ASSERT_EQ(ended.state(), QProcess::Running) << "exit code " << ended.exitCode();
+    EXPECT_TRUE(endsCleanlyOn(ended, signal));
+    ASSERT_EQ(instanceFolders(tree).size(), 1) << "the run's folder stays with its copy";
+
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+    const QImage changed(tree.path("changed.png"));
+    ASSERT_FALSE(changed.isNull());
+    EXPECT_NE(changed, QImage(tree.path("autosaved.png")));
+    EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
 }
+
+INSTANTIATE_TEST_SUITE_P(TheProgram, EndsOnASignal, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "signal_" + std::to_string(info.param);
+                         });
 
 // Told to end while a message box waits for its answer over a window, a run
 // closes the box (and a modal window under it), lets the code that raised
 // the message finish with its window still there, then ends by itself and
 // keeps its changes for the next start, whatever window the box belongs to:
-// a tool window unloaded at the end deletes the windows it owns.
-TEST(TheProgram, EndsOnASignalOverAMessageBoxOfAnyWindowAndKeepsTheChanges) {
-    testing_support::ensureWidgetApplication();
-    for (const char* owner : {"main window", "modal window", "symbol library", "panel buttons", "sound volume",
-                              "drawing options", "symbol editor"}) {
-        SCOPED_TRACE(owner);
-        RunTree tree;
-        QProcess ended;
-        ASSERT_TRUE(startAutosavingRun(
-            ended, tree, {tree.path("autosaved.png"), tree.path("changed.png"), "--message-over", owner}))
-            << "exit code " << ended.exitCode();
-        EXPECT_TRUE(endsCleanlyOn(ended, SIGTERM));
+// a tool window unloaded at the end deletes the windows it owns. A window a
+// test, so that the shards share them.
+class EndsOnASignalOverAMessageBox : public ::testing::TestWithParam<const char*> {};
 
-        ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
-        const QImage changed(tree.path("changed.png"));
-        ASSERT_FALSE(changed.isNull());
-        EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
-    }
+TEST_P(EndsOnASignalOverAMessageBox, OfTheWindowAndKeepsTheChanges) {
+    testing_support::ensureWidgetApplication();
+    const char* owner = GetParam();
+    RunTree tree;
+    QProcess ended;
+    ASSERT_TRUE(startAutosavingRun(
+        ended, tree, {tree.path("autosaved.png"), tree.path("changed.png"), "--message-over", owner}))
+        << "exit code " << ended.exitCode();
+    EXPECT_TRUE(endsCleanlyOn(ended, SIGTERM));
+
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+    const QImage changed(tree.path("changed.png"));
+    ASSERT_FALSE(changed.isNull());
+    EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
 }
+
+// A name GoogleTest takes for a case: its text with every other character an underscore.
+std::string caseName(const std::string& text) {
+    std::string name = text;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(TheProgram, EndsOnASignalOverAMessageBox,
+                         ::testing::Values("main window", "modal window", "symbol library", "panel buttons",
+                                           "sound volume", "drawing options", "symbol editor"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return caseName(info.param); });
 
 // The program ends by itself on each end signal, asking nothing and leaving no
 // temporary folder, whether the signal comes while a message of the start-up
 // waits for its answer (answer 0 shows the box) or once the start-up is over.
-TEST(TheProgram, EndsOnASignalWithoutAskingAndLeavesNoTemporaryFolder) {
+// A moment a test, so that the shards share them.
+struct EndMoment {
+    const char* name;
+    bool dataFolderMissing;
+    const char* answers;
+    // The program is signalled once the log holds this.
+    QString logged;
+};
+
+class EndsOnASignalWithoutAsking : public ::testing::TestWithParam<EndMoment> {};
+
+TEST_P(EndsOnASignalWithoutAsking, AndLeavesNoTemporaryFolder) {
     testing_support::ensureWidgetApplication();
-    const struct {
-        const char* name;
-        bool dataFolderMissing;
-        const char* answers;
-        // The program is signalled once the log holds this.
+    const EndMoment& moment = GetParam();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE("signal " + std::to_string(signal));
+        RunTree tree;
+        QProcessEnvironment environment = tree.environment();
+        if (moment.dataFolderMissing) environment.insert("XDG_DATA_DIRS", tree.path("nowhere"));
+        environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("messages.log"));
+        environment.insert("TRELLISANDE_MESSAGE_ANSWERS", moment.answers);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(tree.path("home"));
+        program.start(tree.program(), {});
         QString logged;
-    } moments[] = {
-        {"the start-up's fatal message shown", true, "0",
-         " does not exist. The program cannot run without this folder."},
-        {"the learning-centre question shown", false, "0", kLearningCenterQuestion},
-        {"the start-up over", false, "7", "answer 7"},
-    };
-    for (const auto& moment : moments) {
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-            SCOPED_TRACE(std::string(moment.name) + ", signal " + std::to_string(signal));
-            RunTree tree;
-            QProcessEnvironment environment = tree.environment();
-            if (moment.dataFolderMissing) environment.insert("XDG_DATA_DIRS", tree.path("nowhere"));
-            environment.insert("TRELLISANDE_MESSAGE_LOG", tree.path("messages.log"));
-            environment.insert("TRELLISANDE_MESSAGE_ANSWERS", moment.answers);
-            QProcess program;
-            program.setProcessEnvironment(environment);
-            program.setWorkingDirectory(tree.path("home"));
-            program.start(tree.program(), {});
-            QString logged;
-            QElapsedTimer clock;
-            clock.start();
-            while (!logged.contains(moment.logged) && program.state() != QProcess::NotRunning &&
-                   clock.elapsed() < testing_support::kWaitDeadlineMs) {
-                program.waitForFinished(20);
-                logged = QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log")));
-            }
-            ASSERT_EQ(program.state(), QProcess::Running) << logged.toStdString();
-            EXPECT_TRUE(endsCleanlyOn(program, signal));
-            EXPECT_TRUE(instanceFolders(tree).isEmpty());
-            EXPECT_FALSE(QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log"))).contains("save the changes"));
+        QElapsedTimer clock;
+        clock.start();
+        while (!logged.contains(moment.logged) && program.state() != QProcess::NotRunning &&
+               clock.elapsed() < testing_support::kWaitDeadlineMs) {
+            program.waitForFinished(20);
+            logged = QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log")));
         }
+        ASSERT_EQ(program.state(), QProcess::Running) << logged.toStdString();
+        EXPECT_TRUE(endsCleanlyOn(program, signal));
+        EXPECT_TRUE(instanceFolders(tree).isEmpty());
+        EXPECT_FALSE(QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log"))).contains("save the changes"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TheProgram, EndsOnASignalWithoutAsking,
+    ::testing::Values(EndMoment{"the start-up's fatal message shown", true, "0",
+                                " does not exist. The program cannot run without this folder."},
+                      EndMoment{"the learning-centre question shown", false, "0", kLearningCenterQuestion},
+                      EndMoment{"the start-up over", false, "7", "answer 7"}),
+    [](const ::testing::TestParamInfo<EndMoment>& info) { return caseName(info.param.name); });
 
 // Every file below the folder, by its path there, with its bytes.
 QMap<QString, QByteArray> filesBelow(const QString& folder) {

@@ -17,6 +17,7 @@
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/pane_cells.h"
 #include "tests/support/x_server_program.h"
@@ -26,7 +27,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QRegion>
 #include <QScreen>
@@ -187,12 +190,27 @@ protected:
                                      << area.y();
     }
 
-    // Once the step's state is reached and shown, the picture the running
-    // circuit left is set beside a whole redraw of that state. Counts the
-    // steps compared.
+    // The running circuit draws a change of its state pass by pass, and a
+    // busy machine can hold its passes back: the picture is steady once a
+    // step's pause of passes leaves it as it was (or the tests' deadline passed).
+    void waitForSteadyPane() {
+        QElapsedTimer clock;
+        clock.start();
+        QImage before = bufferOfPane();
+        for (;;) {
+            settle();
+            const QImage after = bufferOfPane();
+            if (after == before || clock.elapsed() > testing_support::kWaitDeadlineMs) return;
+            before = after;
+        }
+    }
+
+    // Once the step's state is reached and its picture steady, the picture
+    // the running circuit left is set beside a whole redraw of that state.
+    // Counts the steps compared.
     std::function<void()> compareWithWholeRedraw(const char* step, std::function<bool()> reached, int& compared) {
         return whenReached(step, reached, [this, step, reached, &compared] {
-            settle();
+            waitForSteadyPane();
             if (!reached()) return;
             expectScreenShowsPane(step);
             const QImage running = bufferOfPane();

@@ -67,6 +67,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProcess>
+#include <QStringList>
 #include <QTest>
 #include <QTextEdit>
 #include <csignal>
@@ -76,6 +77,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -619,8 +621,19 @@ TEST(TheProgram, StartsAndKeepsItsSettingsInFoldersNamedInAnyLanguage) {
 
 // A diagram named on the command line, relative to the folder the program
 // was started in or in full, opens: it heads the recent diagrams the program
-// keeps when it ends.
-TEST(TheProgram, OpensTheDiagramTheCommandLineNamesRelativeToTheFolderItStartedIn) {
+// keeps when it ends. A way of naming it a test, so that the shards share them.
+struct CommandLineCase {
+    const char* name;
+    // The arguments naming the diagram in the folder.
+    QStringList (*arguments)(const QString& folder, const QString& diagram);
+    // Started in the home folder, the diagram's folder's parent, rather than in the diagram's folder.
+    bool startedInHome;
+};
+
+class OpensTheDiagramTheCommandLineNames : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(OpensTheDiagramTheCommandLineNames, RelativeToTheFolderItStartedIn) {
+    const CommandLineCase& c = GetParam();
     testing_support::ensureWidgetApplication();
     RunTree tree(QStringLiteral(u"Схемы"));
     const QString folder = tree.path(QStringLiteral(u"home/Schaltpläne"));
@@ -634,26 +647,37 @@ TEST(TheProgram, OpensTheDiagramTheCommandLineNamesRelativeToTheFolderItStartedI
         ASSERT_FALSE(projects::SaveCurrentDiagram(folder, name));
     }
     const QString ini = tree.documentsFolder() + "/Program Files/General.ini";
-    const struct {
-        QStringList arguments;
-        QString startFolder;
-    } cases[] = {
-        {{name}, folder},
-        {{"./" + name}, folder},
-        {{QStringLiteral(u"../Schaltpläne/") + name}, folder},
-        {{QStringLiteral(u"Schaltpläne/") + name}, tree.path("home")},
-        {{"/load", name}, folder},
-        {{folder + '/' + name}, tree.path("home")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        WriteINIValue(ini, "MRUs", "Line 1", "");
-        const ProgramRun run = runProgram(tree, tree.environment(), "7", true, c.arguments, c.startFolder);
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_TRUE(run.log.filter("could not be found").isEmpty()) << run.log.join('\n').toStdString();
-        EXPECT_EQ(ReadFixedINIText(ini, "MRUs", "Line 1"), folder + '/' + name);
-    }
+    WriteINIValue(ini, "MRUs", "Line 1", "");
+    const ProgramRun run = runProgram(tree, tree.environment(), "7", true, c.arguments(folder, name),
+                                      c.startedInHome ? tree.path("home") : folder);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.log.filter("could not be found").isEmpty()) << run.log.join('\n').toStdString();
+    EXPECT_EQ(ReadFixedINIText(ini, "MRUs", "Line 1"), folder + '/' + name);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TheProgram, OpensTheDiagramTheCommandLineNames,
+    ::testing::Values(
+        CommandLineCase{"ByItsName", [](const QString&, const QString& diagram) { return QStringList{diagram}; },
+                        false},
+        CommandLineCase{"InTheCurrentFolder",
+                        [](const QString&, const QString& diagram) { return QStringList{"./" + diagram}; }, false},
+        CommandLineCase{"ThroughTheParentFolder",
+                        [](const QString&, const QString& diagram) {
+                            return QStringList{QStringLiteral(u"../Schaltpläne/") + diagram};
+                        },
+                        false},
+        CommandLineCase{"InAFolderBelow",
+                        [](const QString&, const QString& diagram) {
+                            return QStringList{QStringLiteral(u"Schaltpläne/") + diagram};
+                        },
+                        true},
+        CommandLineCase{"AfterLoad",
+                        [](const QString&, const QString& diagram) { return QStringList{"/load", diagram}; }, false},
+        CommandLineCase{"InFull",
+                        [](const QString& folder, const QString& diagram) { return QStringList{folder + '/' + diagram}; },
+                        true}),
+    [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.name); });
 
 TEST(TheProgram, StartsOnAFreshTreeAndDrawsTheNewDiagram) {
     testing_support::ensureWidgetApplication();
