@@ -19,6 +19,7 @@
 #include "app/documents/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/app/documents/python_docx_reading.h"
+#include "tests/app/documents/text_pictures.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -252,27 +253,6 @@ std::vector<const QTextTable*> tablesOf(const QTextDocument& text) {
     return tables;
 }
 
-// Each picture's format in the order of the text.
-std::vector<QTextImageFormat> picturesOf(const QTextDocument& text) {
-    std::vector<QTextImageFormat> pictures;
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat()) pictures.push_back(format.toImageFormat());
-        }
-    }
-    return pictures;
-}
-
-// Each picture's place in the order of the text: in its line or floating.
-std::vector<QTextFrameFormat::Position> picturePlacements(const QTextDocument& text) {
-    std::vector<QTextFrameFormat::Position> placements;
-    for (const QTextImageFormat& picture : picturesOf(text)) {
-        placements.push_back(documents::PlacementOfPicture(text, picture));
-    }
-    return placements;
-}
-
 QTextBlock blockOf(const QTextDocument& text, const QString& shown) {
     return text.findBlock(int(text.toPlainText().indexOf(shown)));
 }
@@ -338,10 +318,10 @@ void expectWholeDocumentReadBack(const QTextDocument& text, const QTextDocument&
     const double fixedWidth = std::accumulate(kFixedColumns.begin(), kFixedColumns.end(), 0) / shell::TwipsPerPixel;
     EXPECT_NEAR(text.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(tables[1])).width(), fixedWidth, 3)
         << "the fixed columns and a line, no gaps";
-    EXPECT_EQ(picturePlacements(text),
+    EXPECT_EQ(testing_support::PlacementsOf(text),
               (std::vector<QTextFrameFormat::Position>{QTextFrameFormat::FloatLeft, QTextFrameFormat::InFlow}));
-    ASSERT_FALSE(picturesOf(text).empty());
-    EXPECT_EQ(documents::PictureDistances(picturesOf(text)[0]), kFloatDistances)
+    ASSERT_FALSE(testing_support::PicturesOf(text).empty());
+    EXPECT_EQ(documents::PictureDistances(testing_support::PicturesOf(text)[0]), kFloatDistances)
         << "the floating picture keeps its distances from the text";
 }
 

@@ -12,6 +12,7 @@
 #include "tests/app/documents/python_docx_reading.h"
 #include "tests/app/documents/shown_document.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/app/documents/text_pictures.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QColor>
@@ -250,29 +251,10 @@ QColor backgroundOf(const QTextDocument& text, const QString& part) {
     return {};
 }
 
-// The text's pictures in its order.
-std::vector<QTextImageFormat> picturesOf(const QTextDocument& text) {
-    std::vector<QTextImageFormat> pictures;
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat()) pictures.push_back(format.toImageFormat());
-        }
-    }
-    return pictures;
-}
-
-// Where each picture of the text stands.
-std::vector<QTextFrameFormat::Position> placementsOf(const QTextDocument& text) {
-    std::vector<QTextFrameFormat::Position> placements;
-    for (const QTextImageFormat& picture : picturesOf(text)) placements.push_back(documents::PlacementOfPicture(text, picture));
-    return placements;
-}
-
 // Each picture's distances from the text round it.
 std::vector<std::array<int32_t, 4>> distancesOf(const QTextDocument& text) {
     std::vector<std::array<int32_t, 4>> distances;
-    for (const QTextImageFormat& picture : picturesOf(text)) distances.push_back(documents::PictureDistances(picture));
+    for (const QTextImageFormat& picture : testing_support::PicturesOf(text)) distances.push_back(documents::PictureDistances(picture));
     return distances;
 }
 
@@ -287,7 +269,7 @@ TEST_F(WordProcessorExchange, LibreOfficesCharacterBackgroundsAndFloatingPicture
     EXPECT_EQ(backgroundOf(text, "highlighted"), QColor(255, 255, 0));
     EXPECT_EQ(backgroundOf(text, "shaded"), QColor(0x99, 0xcc, 0xff));
     EXPECT_EQ(backgroundOf(text, "Plain"), QColor());
-    EXPECT_EQ(placementsOf(text), kLeftThenRight);
+    EXPECT_EQ(testing_support::PlacementsOf(text), kLeftThenRight);
 }
 
 // A document with a marked word and a floating picture at each side, as the
@@ -325,7 +307,7 @@ TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
     const QString picture = path("photo.png");
     testing_support::writeFile(picture, testing_support::pngPicture(60, 40, Qt::darkGreen));
     fillMarkedWordAndFloats(*control, picture);
-    ASSERT_EQ(placementsOf(*control->document()), kLeftThenRight);
+    ASSERT_EQ(testing_support::PlacementsOf(*control->document()), kLeftThenRight);
     const struct {
         documents::DocumentFileFormat format;
         QString file;
@@ -345,7 +327,7 @@ TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
         ASSERT_EQ(read.Load(path("again/" + exported.file), 0, exported.format).number, 0);
         EXPECT_EQ(backgroundOf(*read.document(), "marked"), QColor(255, 255, 0));
         EXPECT_EQ(backgroundOf(*read.document(), "Plain"), QColor());
-        EXPECT_EQ(placementsOf(*read.document()), kLeftThenRight);
+        EXPECT_EQ(testing_support::PlacementsOf(*read.document()), kLeftThenRight);
         if (exported.keepsDistances) {
             EXPECT_EQ(distancesOf(*read.document()), (std::vector{kFloatDistances, kFloatDistances}));
         }
