@@ -18,6 +18,7 @@
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_pictures.h"
 #include "app/documents/word/docx_styles.h"
+#include "app/documents/word/docx_table_borders.h"
 #include "app/documents/word/docx_table_sizes.h"
 #include "app/documents/word/docx_vml.h"
 #include "app/documents/word/docx_xml.h"
@@ -642,7 +643,7 @@ private:
         int row = 0;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblPr")) {
-                readTableProperties(*table, widths, paddings.table);
+                paddings.lines = readTableProperties(*table, widths, paddings.table);
             } else if (IsWordElement(m_xml, "tblGrid")) {
                 widths.columns = readGridColumns();
             } else {
@@ -652,6 +653,7 @@ private:
         m_tableStyles.pop_back();
         setWidths(*table, widths);
         PadCells(*table, paddings.cells);
+        LineCells(*table, paddings.lines, paddings.cellLines);
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
@@ -666,17 +668,20 @@ private:
     };
 
     // The padding of the table's cells (w:tblCellMar, Word's own where it
-    // gives none), and of those cells that give their own (w:tcMar).
+    // gives none), and of those cells that give their own (w:tcMar); the
+    // table's lines and those of cells that give their own (w:tcBorders).
     struct TablePaddings {
         CellPadding table = kWordCellPadding;
         std::map<std::pair<int, int>, CellPadding> cells;
+        WordBorders lines;
+        std::map<std::pair<int, int>, WordBorders> cellLines;
     };
 
-    // Whether the table's properties draw its grid: borders of their own,
-    // else a table style (Word's own table styles have a grid); neither, none.
-    void readTableProperties(QTextTable& table, TableWidths& widths, CellPadding& padding) {
+    // The table's lines: its style's, with its own borders over them; a
+    // style the file names but does not hold has a grid, as Word's own have.
+    WordBorders readTableProperties(QTextTable& table, TableWidths& widths, CellPadding& padding) {
         bool styled = false;
-        std::optional<bool> bordered;
+        std::optional<WordBorders> own;
         QTextTableFormat format = table.format();
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblStyle")) {
@@ -685,17 +690,19 @@ private:
             }
             if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
             if (IsWordElement(m_xml, "tblBorders")) {
-                bordered = readBorders();
+                own = ReadWordBorders(m_xml);
             } else if (IsWordElement(m_xml, "tblCellMar")) {
                 readCellMargins(padding);
             } else {
                 m_xml.skipCurrentElement();
             }
         }
-        const bool lines = bordered.value_or(styled);
-        SetCellLines(format, lines, lines ? 1 : 0);
         SetTablePadding(format, padding);
         table.setFormat(format);
+        const DocxStyle* style = m_tableStyles.back();
+        WordBorders lines = style != nullptr ? style->tableBorders : styled ? GridBorders() : WordBorders();
+        if (own) lines.takeOver(*own);
+        return lines;
     }
 
     // The sides that w:tblCellMar or w:tcMar gives in twips; a side in another unit keeps what it had.
@@ -765,17 +772,6 @@ private:
         table.setFormat(format);
     }
 
-    // True when any side has a line.
-    bool readBorders() {
-        bool line = false;
-        while (m_xml.readNextStartElement()) {
-            const QString value = WordAttribute(m_xml, "val");
-            if (!value.isEmpty() && value != "none" && value != "nil") line = true;
-            m_xml.skipCurrentElement();
-        }
-        return line;
-    }
-
     // A row, or a content control or custom XML round rows (the first pass counted their rows).
     void readRowElement(QTextTable& table, int& row, VerticalMerges& merges, TablePaddings& paddings, int depth) {
         if (IsWordElement(m_xml, "tr") && row < table.rows()) {
@@ -810,6 +806,7 @@ private:
         bool restarted = false;  // w:vMerge's value "restart": the first cell of a merge
         std::optional<CellPadding> padding;  // its own
         std::optional<QColor> shading;
+        std::optional<WordBorders> lines;    // its own
         // A cell merged into the one above shows that one's content: its own is left out.
         bool continues() const { return merged && !restarted; }
     };
@@ -829,6 +826,8 @@ private:
             if (IsWordElement(m_xml, "tcMar")) {
                 properties.padding = tablePadding;
                 readCellMargins(*properties.padding);
+            } else if (IsWordElement(m_xml, "tcBorders")) {
+                properties.lines = ReadWordBorders(m_xml);
             } else {
                 m_xml.skipCurrentElement();
             }
@@ -846,6 +845,7 @@ private:
             if (IsWordElement(m_xml, "tcPr")) {
                 properties = readCellProperties(paddings.table);
                 if (properties.padding) paddings.cells[{row, column}] = *properties.padding;
+                if (properties.lines) paddings.cellLines[{row, column}] = *properties.lines;
                 continue;
             }
             if (!placed) placed = placeInCell(table, row, column, properties.span);

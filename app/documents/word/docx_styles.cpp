@@ -1,6 +1,6 @@
 // Reading the styles part: the document's default marks, the default
 // paragraph style, each w:style's own marks, alignment, spacing, contextual
-// spacing, list and heading level first, then each
+// spacing, list, heading level and table borders first, then each
 // resolved along its chain of w:basedOn, which a damaged part may make endless: the chain is
 // followed a fixed number of steps; the theme's fonts they name. Writing
 // ours: the defaults, Normal and the headings.
@@ -55,6 +55,17 @@ void readParagraphProperties(QXmlStreamReader& xml, DocxStyle& style) {
     }
 }
 
+// Of a table style's properties, its borders.
+void readTableProperties(QXmlStreamReader& xml, DocxStyle& style) {
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "tblBorders")) {
+            style.tableBorders = ReadWordBorders(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
 OwnStyle readStyle(QXmlStreamReader& xml, const ThemeFonts& theme) {
     OwnStyle style;
     while (xml.readNextStartElement()) {
@@ -66,6 +77,8 @@ OwnStyle readStyle(QXmlStreamReader& xml, const ThemeFonts& theme) {
             ReadRunProperties(xml, style.own.characters, nullptr, theme);
         } else if (IsWordElement(xml, "pPr")) {
             readParagraphProperties(xml, style.own);
+        } else if (IsWordElement(xml, "tblPr")) {
+            readTableProperties(xml, style.own);
         } else {
             xml.skipCurrentElement();
         }
@@ -145,6 +158,7 @@ DocxStyle resolved(const std::map<QString, OwnStyle>& styles, const OwnStyle& st
         if ((*it)->own.list) result.list = (*it)->own.list;
         if ((*it)->own.headingLevel > 0) result.headingLevel = (*it)->own.headingLevel;
         if ((*it)->own.contextualSpacing) result.contextualSpacing = (*it)->own.contextualSpacing;
+        result.tableBorders.takeOver((*it)->own.tableBorders);
     }
     return result;
 }

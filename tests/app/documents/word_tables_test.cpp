@@ -1,0 +1,232 @@
+// Word tables come in with the lines their style, the table and each cell
+// give on each side, as a word processor draws them, and keep them through
+// the Word export and the program's own documents.
+
+#include "app/documents/cell_lines.h"
+#include "app/documents/document_files.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/table_widths.h"
+#include "app/documents/word/zip_package.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
+#include <ostream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Where gtest finds it to print a line.
+namespace documents {
+inline void PrintTo(const CellLine& line, std::ostream* out) {
+    *out << line.pixels << " px, style " << int(line.style) << ", " << line.colour.name().toStdString();
+}
+} // namespace documents
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace word_tables_test {
+namespace {
+
+using documents::CellLine;
+using documents::CellSide;
+using documents::DocumentTextControl;
+
+const QString kFixtures = QStringLiteral(TRELLISANDE_DOCUMENT_FIXTURES);
+constexpr auto kSolid = QTextFrameFormat::BorderStyle_Solid;
+constexpr auto kDouble = QTextFrameFormat::BorderStyle_Double;
+const CellLine kNoLine{};
+
+// The first table after the text.
+const QTextTable* tableAfter(const QTextDocument& document, const QString& text) {
+    const int position = document.find(text).selectionEnd();
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table != nullptr && table->firstPosition() > position) return table;
+    }
+    return nullptr;
+}
+
+// The line a cell's side shows: its own, else its table's grid.
+CellLine shownLine(const QTextTable& table, int row, int column, CellSide side) {
+    const QTextTableCellFormat format = table.cellAt(row, column).format().toTableCellFormat();
+    if (const std::optional<CellLine> own = documents::OwnCellLine(format, side)) return *own;
+    if (!documents::ShowsCellLines(table.format())) return kNoLine;
+    return {table.format().border(), kSolid, QColor()};
+}
+
+struct SideCase {
+    const char* what;
+    int row;
+    int column;
+    CellSide side;
+    CellLine line;
+};
+
+void expectSides(const QTextTable& table, const std::vector<SideCase>& cases) {
+    for (const SideCase& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        EXPECT_EQ(shownLine(table, expected.row, expected.column, expected.side), expected.line);
+    }
+}
+
+// The table "Boxed" of the fixture as LibreOffice wrote it: its lines above
+// and below, double and red, and the thick blue one under its first row.
+void expectBoxed(const QTextDocument& text) {
+    const QTextTable* boxed = tableAfter(text, "Boxed");
+    ASSERT_NE(boxed, nullptr);
+    const CellLine red{2, kDouble, QColor(Qt::red)};
+    const CellLine blue{4, kSolid, QColor(Qt::blue)};
+    expectSides(*boxed, {
+                            {"above", 0, 0, CellSide::Top, red},
+                            {"above, right cell", 0, 1, CellSide::Top, red},
+                            {"under the first row", 0, 1, CellSide::Bottom, blue},
+                            {"left edge", 0, 0, CellSide::Left, kNoLine},
+                            {"between the columns", 1, 0, CellSide::Right, kNoLine},
+                            {"below", 1, 1, CellSide::Bottom, red},
+                        });
+}
+
+void expectGrid(const QTextDocument& text) {
+    const QTextTable* grid = tableAfter(text, "Grid");
+    ASSERT_NE(grid, nullptr);
+    for (int cell = 0; cell < 4; ++cell) {
+        for (const CellSide side : documents::kCellSides) {
+            SCOPED_TRACE(testing::Message() << "cell " << cell << ", side " << int(side));
+            const CellLine line = shownLine(*grid, cell / 2, cell % 2, side);
+            EXPECT_TRUE(line.shown());
+            EXPECT_EQ(line.style, kSolid);
+        }
+    }
+}
+
+// The colours drawn down the middle of the table's first column, from its top to its bottom.
+std::vector<QRgb> drawnDownFirstColumn(QTextDocument& text, const QTextTable& table) {
+    const QRectF box = text.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(&table));
+    QImage page(text.size().toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    text.drawContents(&painter);
+    painter.end();
+    std::vector<QRgb> drawn;
+    const int x = int(box.left() + box.width() / 4);
+    for (int y = int(box.top()); y < int(box.bottom()) && y < page.height(); ++y) drawn.push_back(page.pixel(x, y));
+    return drawn;
+}
+
+class WordTables : public testing_support::TextControlTest {
+protected:
+    QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
+    testing_support::TemporaryFolder folder;
+};
+
+// LibreOffice writes a table's lines on each cell: they come in side by
+// side, are drawn, and go out and back through the Word export and the
+// program's own document.
+TEST_F(WordTables, LinesLibreOfficeWritesOnEachCellComeInAndGoOutAndBack) {
+    ASSERT_EQ(control->Load(kFixtures + "/table-lines-libreoffice.docx", 0, documents::kWordXmlFormat).number, 0);
+    expectGrid(*control->document());
+    expectBoxed(*control->document());
+    const std::vector<QRgb> drawn = drawnDownFirstColumn(*control->document(), *tableAfter(*control->document(), "Boxed"));
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(255, 0, 0)), drawn.end()) << "the red line above";
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(0, 0, 255)), drawn.end()) << "the blue line under the first row";
+    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"lines.docx", documents::kWordXmlFormat},
+                                       std::pair<const char*, int32_t>{"lines.tds", DocumentTextControl::kOwnFormat}}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+        expectGrid(*back.document());
+        expectBoxed(*back.document());
+    }
+}
+
+QByteArray package(const QByteArray& styles, const QByteArray& body) {
+    const QByteArray rootRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+    const QByteArray mainRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
+    const QByteArray start = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
+    const QByteArray stylesStart = R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)";
+    QByteArray bytes;
+    EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
+                                            {"_rels/.rels", rootRelationships},
+                                            {"word/document.xml", start + body + "</w:body></w:document>"},
+                                            {"word/_rels/document.xml.rels", mainRelationships},
+                                            {"word/styles.xml", stylesStart + styles + "</w:styles>"}},
+                                           bytes));
+    return bytes;
+}
+
+QByteArray cell(const QByteArray& properties) { return "<w:tc><w:tcPr>" + properties + "</w:tcPr><w:p/></w:tc>"; }
+
+// A cell's own side goes over its table's, the table's over its style's;
+// the table's outer edges hold at its edges, its inside lines within.
+TEST_F(WordTables, EachSideTakesTheCellsLineElseTheTablesElseItsStyles) {
+    const QByteArray styles =
+        R"(<w:style w:type="table" w:styleId="Lines"><w:tblPr><w:tblBorders><w:top w:val="single" w:sz="12"/><w:left w:val="single" w:sz="12"/><w:bottom w:val="single" w:sz="12"/><w:right w:val="single" w:sz="12"/><w:insideH w:val="single" w:sz="12"/><w:insideV w:val="single" w:sz="12"/></w:tblBorders></w:tblPr></w:style>)";
+    const QByteArray body =
+        "<w:p><w:r><w:t>Lines</w:t></w:r></w:p><w:tbl><w:tblPr><w:tblStyle w:val=\"Lines\"/><w:tblBorders>"
+        "<w:insideV w:val=\"nil\"/><w:bottom w:val=\"double\" w:sz=\"24\" w:color=\"00FF00\"/></w:tblBorders></w:tblPr>"
+        "<w:tr>" + cell(R"(<w:tcBorders><w:right w:val="dotted" w:sz="6" w:color="auto"/></w:tcBorders>)") + cell("") +
+        "</w:tr><w:tr>" + cell("") + cell(R"(<w:tcBorders><w:top w:val="none"/></w:tcBorders>)") + "</w:tr></w:tbl>";
+    QFile file(path("lines.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(package(styles, body));
+    file.close();
+    ASSERT_EQ(control->Load(path("lines.docx"), 0, documents::kWordXmlFormat).number, 0);
+    const QTextTable* table = tableAfter(*control->document(), "Lines");
+    ASSERT_NE(table, nullptr);
+    const CellLine style{2, kSolid, QColor()};
+    expectSides(*table, {
+                            {"the style's edge", 0, 0, CellSide::Top, style},
+                            {"the style's inside line", 0, 1, CellSide::Bottom, style},
+                            {"the table's own bottom", 1, 0, CellSide::Bottom, {4, kDouble, QColor(Qt::green)}},
+                            {"the table hides its style's inside line", 0, 1, CellSide::Left, kNoLine},
+                            {"the cell's own side", 0, 0, CellSide::Right, {1, QTextFrameFormat::BorderStyle_Dotted, QColor()}},
+                            {"the cell hides its table's line", 1, 1, CellSide::Top, kNoLine},
+                        });
+}
+
+// Widths, colours and kinds out of range or unknown are brought into range, never refused.
+TEST_F(WordTables, DamagedLinesComeInAsTheNearestLineWordDraws) {
+    struct Case {
+        const char* what;
+        const char* side;
+        CellLine line;
+    };
+    const std::vector<Case> cases{
+        {"no width: half a point", R"(w:val="single")", {1, kSolid, QColor()}},
+        {"negative width: the thinnest", R"(w:val="single" w:sz="-40")", {1, kSolid, QColor()}},
+        {"too wide: 12 points", R"(w:val="single" w:sz="100000")", {16, kSolid, QColor()}},
+        {"no number", R"(w:val="single" w:sz="1e999")", {1, kSolid, QColor()}},
+        {"a colour that is none", R"(w:val="single" w:sz="12" w:color="12345G")", {2, kSolid, QColor()}},
+        {"a kind we do not draw: single", R"(w:val="wave" w:sz="12" w:color="0000FF")", {2, kSolid, QColor(Qt::blue)}},
+        {"no kind: none", R"(w:sz="12")", kNoLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray body = "<w:p><w:r><w:t>Lines</w:t></w:r></w:p><w:tbl><w:tr>" +
+                                cell("<w:tcBorders><w:top " + QByteArray(c.side) + "/></w:tcBorders>") +
+                                "</w:tr></w:tbl>";
+        QFile file(path("damaged.docx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(package("", body));
+        file.close();
+        ASSERT_EQ(control->Load(path("damaged.docx"), 0, documents::kWordXmlFormat).number, 0);
+        const QTextTable* table = tableAfter(*control->document(), "Lines");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(shownLine(*table, 0, 0, CellSide::Top), c.line);
+    }
+}
+
+} // namespace
+} // namespace word_tables_test
