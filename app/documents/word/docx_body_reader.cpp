@@ -1,7 +1,7 @@
 // Reading WordprocessingML's main part, or a header or footer part, into a
 // text: paragraphs with their alignment, spacing and heading level, runs
 // with their marks (their styles' first), hyperlinks (elements and fields) as anchors, pictures,
-// lists, and tables with their widths and merged cells; and the main part's
+// lists, and tables with their widths, lines, row heights and merged cells; and the main part's
 // references to its headers and footers.
 // Containers that only wrap content (content controls, insertions, smart
 // tags) are read through wherever they stand, of markup compatibility's
@@ -28,6 +28,7 @@
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/symbol_fonts.h"
 #include "app/documents/table_padding.h"
+#include "app/documents/table_row_heights.h"
 #include "app/documents/table_widths.h"
 #include "app/documents/text_frame_format.h"
 
@@ -654,6 +655,7 @@ private:
         setWidths(*table, widths);
         PadCells(*table, paddings.cells);
         LineCells(*table, paddings.lines, paddings.cellLines);
+        for (const auto& [tableRow, twips] : paddings.rowHeights) SetLeastRowHeight(*table, tableRow, twips);
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
@@ -669,12 +671,14 @@ private:
 
     // The padding of the table's cells (w:tblCellMar, Word's own where it
     // gives none), and of those cells that give their own (w:tcMar); the
-    // table's lines and those of cells that give their own (w:tcBorders).
+    // table's lines and those of cells that give their own (w:tcBorders);
+    // the least height of rows that give one (w:trHeight), in twips.
     struct TablePaddings {
         CellPadding table = kWordCellPadding;
         std::map<std::pair<int, int>, CellPadding> cells;
         WordBorders lines;
         std::map<std::pair<int, int>, WordBorders> cellLines;
+        std::map<int, int32_t> rowHeights;
     };
 
     // The table's lines: its style's, with its own borders over them; a
@@ -785,7 +789,27 @@ private:
 
     void readRow(QTextTable& table, int row, VerticalMerges& merges, TablePaddings& paddings, int depth) {
         int column = 0;
-        while (m_xml.readNextStartElement()) readCellElement(table, row, column, merges, paddings, depth);
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "trPr")) {
+                readRowProperties(row, paddings.rowHeights);
+            } else {
+                readCellElement(table, row, column, merges, paddings, depth);
+            }
+        }
+    }
+
+    // A row's w:trHeight, at least or exact (drawn at least: Qt cuts no cell
+    // short); "auto" leaves the row to its content.
+    void readRowProperties(int row, std::map<int, int32_t>& heights) {
+        while (m_xml.readNextStartElement()) {
+            bool number = false;
+            const double twips = WordAttribute(m_xml, "val").toDouble(&number);
+            if (IsWordElement(m_xml, "trHeight") && number && std::isfinite(twips) && twips > 0 &&
+                WordAttribute(m_xml, "hRule") != "auto") {
+                heights[row] = int32_t(std::lround(std::min(twips, kMostTwips)));
+            }
+            m_xml.skipCurrentElement();
+        }
     }
 
     // A cell, or a content control or custom XML round cells, each in the column after the one before.

@@ -1,6 +1,6 @@
 // Word tables come in with the lines their style, the table and each cell
-// give on each side, as a word processor draws them, and keep them through
-// the Word export and the program's own documents.
+// give on each side and with their rows' heights, as a word processor draws
+// them, and keep them through the exports and the program's own documents.
 
 #include "app/documents/cell_lines.h"
 #include "app/documents/document_files.h"
@@ -225,6 +225,73 @@ TEST_F(WordTables, DamagedLinesComeInAsTheNearestLineWordDraws) {
         const QTextTable* table = tableAfter(*control->document(), "Lines");
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(shownLine(*table, 0, 0, CellSide::Top), c.line);
+    }
+}
+
+// The height the pane draws each row of the table at, from the tops of its first column's cells.
+std::vector<double> drawnRowHeights(const QTextDocument& text, const QTextTable& table) {
+    std::vector<double> tops;
+    for (int row = 0; row < table.rows(); ++row) {
+        tops.push_back(text.documentLayout()->blockBoundingRect(table.cellAt(row, 0).firstCursorPosition().block()).top());
+    }
+    std::vector<double> heights;
+    for (size_t row = 1; row < tops.size(); ++row) heights.push_back(tops[row] - tops[row - 1]);
+    return heights;
+}
+
+// Rows at least or exactly as tall as they say (exact ones drawn at least:
+// Qt cuts no cell short) come in so drawn and keep their heights through both
+// exports and the program's own document; heights that are none or absurd do no harm.
+TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
+    struct Row {
+        const char* what;
+        const char* height;  // w:trHeight's attributes, none for a row without one
+        double pixels;       // 0: as tall as its text
+    };
+    const std::vector<Row> rows{
+        {"no height", nullptr, 0},
+        {"at least an inch", R"(w:val="1440")", 96},
+        {"exactly half an inch", R"(w:val="720" w:hRule="exact")", 48},
+        {"auto: as its text", R"(w:val="1440" w:hRule="auto")", 0},
+        {"no number", R"(w:val="tall")", 0},
+        {"negative", R"(w:val="-1440")", 0},
+        {"taller than any page: 22 inches", R"(w:val="1e12" w:hRule="atLeast")", 22 * 96},
+    };
+    QByteArray body = "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl>";
+    for (const Row& row : rows) {
+        const QByteArray height = row.height == nullptr ? "" : "<w:trPr><w:trHeight " + QByteArray(row.height) + "/></w:trPr>";
+        body += "<w:tr>" + height + "<w:tc><w:p><w:r><w:t>" + row.what + "</w:t></w:r></w:p></w:tc></w:tr>";
+    }
+    body += "<w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>";
+    QFile file(path("rows.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(package("", body));
+    file.close();
+    const auto expectHeights = [&rows](const QTextDocument& text) {
+        const QTextTable* table = tableAfter(text, "Rows");
+        ASSERT_NE(table, nullptr);
+        const std::vector<double> drawn = drawnRowHeights(text, *table);
+        ASSERT_EQ(drawn.size(), rows.size());
+        for (size_t row = 0; row < rows.size(); ++row) {
+            SCOPED_TRACE(rows[row].what);
+            if (rows[row].pixels > 0) {
+                EXPECT_NEAR(drawn[row], rows[row].pixels, 1);
+            } else {
+                EXPECT_NEAR(drawn[row], drawn[0], 0.5);
+            }
+        }
+        EXPECT_LT(drawn[0], 40);
+    };
+    ASSERT_EQ(control->Load(path("rows.docx"), 0, documents::kWordXmlFormat).number, 0);
+    expectHeights(*control->document());
+    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"back.docx", documents::kWordXmlFormat},
+                                       std::pair<const char*, int32_t>{"back.rtf", documents::kRichTextFormat},
+                                       std::pair<const char*, int32_t>{"back.tds", DocumentTextControl::kOwnFormat}}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+        expectHeights(*back.document());
     }
 }
 
