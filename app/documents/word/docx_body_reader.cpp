@@ -1,7 +1,8 @@
 // Reading WordprocessingML's main part, or a header or footer part, into a
 // text: paragraphs with their alignment, spacing and heading level, runs
 // with their marks (their styles' first), hyperlinks (elements and fields) as anchors, pictures,
-// lists, and tables with their widths, lines, row heights and merged cells; and the main part's
+// lists, and tables with their widths, lines, row heights, merged cells and
+// their style's conditional formats as their look selects them; and the main part's
 // references to its headers and footers.
 // Containers that only wrap content (content controls, insertions, smart
 // tags) are read through wherever they stand, of markup compatibility's
@@ -19,6 +20,7 @@
 #include "app/documents/word/docx_pictures.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_table_borders.h"
+#include "app/documents/word/docx_table_looks.h"
 #include "app/documents/word/docx_table_sizes.h"
 #include "app/documents/word/docx_vml.h"
 #include "app/documents/word/docx_xml.h"
@@ -292,9 +294,13 @@ private:
         QTextBlockFormat format = styles.paragraphDefaults();
         m_paragraphMarks = styles.defaults();
         m_contextualSpacing = false;
-        if (const DocxStyle* table = m_tableStyles.empty() ? nullptr : m_tableStyles.back()) {
+        if (const DocxStyle* table = m_openTables.empty() ? nullptr : m_openTables.back().style) {
             m_paragraphMarks.merge(table->characters);
             format.merge(table->spacing);
+            for (const auto& [kind, part] : partsOfCell(m_openTables.back().cell)) {
+                m_paragraphMarks.merge(part->characters);
+                format.merge(part->spacing);
+            }
         }
         if (style != nullptr) {
             m_paragraphMarks.merge(style->characters);
@@ -637,7 +643,7 @@ private:
         if (m_cells > kMostCells) return refuseAsTooLarge();
         QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
         m_previousParagraph.reset();
-        m_tableStyles.push_back(nullptr);
+        m_openTables.push_back({nullptr, {}, {size->second.rows, size->second.columns, 0, 0, 0}});
         VerticalMerges merges;
         TableWidths widths;
         TablePaddings paddings;
@@ -651,7 +657,7 @@ private:
                 readRowElement(*table, row, merges, paddings, depth);
             }
         }
-        m_tableStyles.pop_back();
+        m_openTables.pop_back();
         setWidths(*table, widths);
         PadCells(*table, paddings.cells);
         LineCells(*table, paddings.lines, paddings.cellLines);
@@ -690,8 +696,9 @@ private:
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblStyle")) {
                 styled = true;
-                m_tableStyles.back() = m_references.styles.find(WordAttribute(m_xml, "val"));
+                m_openTables.back().style = m_references.styles.find(WordAttribute(m_xml, "val"));
             }
+            if (IsWordElement(m_xml, "tblLook")) m_openTables.back().look = ReadTableLook(m_xml);
             if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
             if (IsWordElement(m_xml, "tblBorders")) {
                 own = ReadWordBorders(m_xml);
@@ -703,7 +710,7 @@ private:
         }
         SetTablePadding(format, padding);
         table.setFormat(format);
-        const DocxStyle* style = m_tableStyles.back();
+        const DocxStyle* style = m_openTables.back().style;
         WordBorders lines = style != nullptr ? style->tableBorders : styled ? GridBorders() : WordBorders();
         if (own) lines.takeOver(*own);
         return lines;
@@ -869,7 +876,6 @@ private:
             if (IsWordElement(m_xml, "tcPr")) {
                 properties = readCellProperties(paddings.table);
                 if (properties.padding) paddings.cells[{row, column}] = *properties.padding;
-                if (properties.lines) paddings.cellLines[{row, column}] = *properties.lines;
                 continue;
             }
             if (!placed) placed = placeInCell(table, row, column, properties.span);
@@ -880,9 +886,29 @@ private:
             }
         }
         if (!placed && !placeInCell(table, row, column, properties.span)) return properties.span;
-        if (properties.shading) shadeCell(table.cellAt(row, column), *properties.shading);
+        dressCell(table.cellAt(row, column), properties, paddings);
         mergeCell(table, row, column, properties, merges);
         return properties.span;
+    }
+
+    // The parts of the table's style that its look gives the cell.
+    CellParts partsOfCell(const TableCellPlace& place) const {
+        const OpenTable& open = m_openTables.back();
+        return open.style == nullptr ? CellParts() : PartsOfCell(open.style->tableParts, open.look, place);
+    }
+
+    // The cell's shading and sides: its own, else those of its table style's parts.
+    void dressCell(const QTextTableCell& cell, const CellProperties& properties, TablePaddings& paddings) {
+        const TableCellPlace& place = m_openTables.back().cell;
+        const CellParts parts = partsOfCell(place);
+        std::optional<QColor> shading = properties.shading;
+        for (const auto& [kind, part] : parts) {
+            if (!properties.shading && part->shading) shading = part->shading;
+        }
+        if (shading) shadeCell(cell, *shading);
+        WordBorders lines = BordersOfParts(parts, place);
+        if (properties.lines) lines.takeOver(*properties.lines);
+        if (properties.lines || !lines.empty()) paddings.cellLines[{place.row, place.column}] = lines;
     }
 
     static void shadeCell(QTextTableCell cell, const QColor& colour) {
@@ -894,6 +920,10 @@ private:
     // False for a cell outside the table's size (the first pass counted it: never).
     bool placeInCell(QTextTable& table, int row, int column, int span) {
         if (column + span > table.columns()) return false;
+        TableCellPlace& place = m_openTables.back().cell;
+        place.row = row;
+        place.column = column;
+        place.lastColumn = column + span - 1;
         m_cursor = table.cellAt(row, column).firstCursorPosition();
         m_freshBlock = true;
         m_previousParagraph.reset();
@@ -924,8 +954,14 @@ private:
         bool contextual = false;
     };
     std::optional<SpacedParagraph> m_previousParagraph;
-    // The style of each table being read, the innermost last; null for a table without one.
-    std::vector<const DocxStyle*> m_tableStyles;
+    // Each table being read, the innermost last: its style (null for none),
+    // the parts of the style its look takes, and the cell being read.
+    struct OpenTable {
+        const DocxStyle* style = nullptr;
+        TableLook look;
+        TableCellPlace cell;
+    };
+    std::vector<OpenTable> m_openTables;
     int m_pictureCount = 0;
     std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;

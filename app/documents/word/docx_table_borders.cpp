@@ -162,7 +162,8 @@ void writeSide(QXmlStreamWriter& xml, const char* name, const CellLine& line) {
     const long eighths = std::lround(std::clamp(line.pixels * kEighthPointsPerPixel, kThinnestEighths, kWidestEighths));
     WriteWordAttribute(xml, "sz", QString::number(eighths));
     WriteWordAttribute(xml, "space", QStringLiteral("0"));
-    WriteWordAttribute(xml, "color", line.colour.isValid() ? line.colour.name().mid(1).toUpper() : QStringLiteral("auto"));
+    const QString colour = line.colour.isValid() ? line.colour.name().mid(1).toUpper() : QStringLiteral("auto");
+    WriteWordAttribute(xml, "color", colour);
 }
 
 } // namespace docx_table_borders

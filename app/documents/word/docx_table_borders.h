@@ -5,6 +5,7 @@
 
 #include "app/documents/cell_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -27,6 +28,10 @@ struct WordBorders {
     const std::optional<CellLine>& operator[](BorderEdge edge) const { return edges[static_cast<size_t>(edge)]; }
     // The edges the other names take its lines; the rest stay.
     void takeOver(const WordBorders& other);
+    bool empty() const {
+        return std::none_of(edges.begin(), edges.end(),
+                            [](const std::optional<CellLine>& line) { return line.has_value(); });
+    }
 };
 
 // The sides inside the current element (w:tblBorders, w:tcBorders, w:pBdr's

@@ -13,6 +13,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QTextCursor>
@@ -292,6 +293,67 @@ TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
         DocumentTextControl back;
         ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
         expectHeights(*back.document());
+    }
+}
+
+bool isBold(const QTextDocument& text, const QString& words) {
+    QTextCursor cursor = text.find(words);
+    EXPECT_FALSE(cursor.isNull()) << words.toStdString();
+    cursor.setPosition(cursor.selectionStart() + 1);
+    return cursor.charFormat().fontWeight() >= QFont::Bold;
+}
+
+bool isShaded(const QTextTable& table, int row, int column) {
+    return table.cellAt(row, column).format().background().style() != Qt::NoBrush;
+}
+
+// What "Light Shading" draws in each table of the fixture, as its look selects the style's parts.
+void expectLightShading(const QTextDocument& text) {
+    const QTextTable* looked = tableAfter(text, "Looked");
+    const QTextTable* totalled = tableAfter(text, "Totalled");
+    ASSERT_NE(looked, nullptr);
+    ASSERT_NE(totalled, nullptr);
+    struct Case {
+        const char* what;
+        bool actual;
+        bool expected;
+    };
+    const std::vector<Case> cases{
+        {"header row bold", isBold(text, "Looked R1C2"), true},
+        {"first column bold", isBold(text, "Looked R3C1"), true},
+        {"body plain", isBold(text, "Looked R3C2"), false},
+        {"first band shaded", isShaded(*looked, 1, 1), true},
+        {"second band plain", isShaded(*looked, 2, 1), false},
+        {"third band shaded", isShaded(*looked, 3, 2), true},
+        {"header not shaded", isShaded(*looked, 0, 1), false},
+        {"a look without header: first row plain", isBold(text, "Totalled R1C2"), false},
+        {"a look with a total row: last row bold", isBold(text, "Totalled R4C2"), true},
+        {"a look without bands: no shading", isShaded(*totalled, 1, 1), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.what;
+    const CellLine thin{8.0 / 6, kSolid, QColor(Qt::black)};
+    expectSides(*looked, {
+                             {"above the table", 0, 1, CellSide::Top, thin},
+                             {"under the header", 0, 1, CellSide::Bottom, thin},
+                             {"no grid between columns", 1, 0, CellSide::Right, kNoLine},
+                             {"no grid between rows", 1, 1, CellSide::Bottom, kNoLine},
+                             {"below the table", 3, 2, CellSide::Bottom, thin},
+                         });
+}
+
+// A table style's conditional formats (header row, first column, banded
+// rows, total row) come in as the table's look selects them, as the cells'
+// own shading, lines and bold words, and so go out and back.
+TEST_F(WordTables, TableStylesPartsComeInAsTheTablesLookSelectsThem) {
+    ASSERT_EQ(control->Load(kFixtures + "/table-styles.docx", 0, documents::kWordXmlFormat).number, 0);
+    expectLightShading(*control->document());
+    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"styled.docx", documents::kWordXmlFormat},
+                                       std::pair<const char*, int32_t>{"styled.tds", DocumentTextControl::kOwnFormat}}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+        expectLightShading(*back.document());
     }
 }
 
