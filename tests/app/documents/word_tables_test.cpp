@@ -16,6 +16,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -148,6 +150,24 @@ TEST_F(WordTables, LinesLibreOfficeWritesOnEachCellComeInAndGoOutAndBack) {
         expectGrid(*back.document());
         expectBoxed(*back.document());
     }
+}
+
+// The RTF export gives each cell its own lines side by side, which
+// LibreOffice, where it is installed, reads and writes back into a Word file.
+TEST_F(WordTables, TheRtfExportGivesEachCellItsOwnLines) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    ASSERT_EQ(control->Load(kFixtures + "/table-lines-libreoffice.docx", 0, documents::kWordXmlFormat).number, 0);
+    ASSERT_EQ(control->Save(path("lines.rtf"), 0, documents::kRichTextFormat).number, 0);
+    QProcess libreOffice;
+    libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to",
+                                "docx:MS Word 2007 XML", "--outdir", path("again"), path("lines.rtf")});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+    DocumentTextControl back;
+    ASSERT_EQ(back.Load(path("again/lines.docx"), 0, documents::kWordXmlFormat).number, 0);
+    expectGrid(*back.document());
+    expectBoxed(*back.document());
 }
 
 QByteArray package(const QByteArray& styles, const QByteArray& body) {
