@@ -5,6 +5,7 @@
 #include "app/documents/rtf/rtf_format.h"
 
 #include "app/base/twips.h"
+#include "app/documents/cell_lines.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/lists/heading_numbering.h"
@@ -181,13 +182,34 @@ QByteArray listDefinition(const WrittenNumbering& written, int id) {
 }
 
 // The lines round each cell of a table that shows them, as wide as the table's.
-QByteArray cellLines(const QTextTableFormat& format) {
+QByteArray tableLines(const QTextTableFormat& format) {
     if (!ShowsCellLines(format)) return {};
     const int lineTwips = int(std::lround(format.border() * shell::TwipsPerPixel));
     const QByteArray width = decimal(std::clamp(lineTwips, 1, kWidestLine));
     QByteArray lines;
     for (const char* side : {"t", "l", "b", "r"}) lines += "\\clbrdr" + QByteArray(side) + "\\brdrs\\brdrw" + width;
     return lines;
+}
+
+// RTF's words for the kinds of line the pane draws; any other is single.
+constexpr std::array<std::pair<QTextFrameFormat::BorderStyle, const char*>, 10> kLineKindWords{{
+    {QTextFrameFormat::BorderStyle_Solid, "\\brdrs"},
+    {QTextFrameFormat::BorderStyle_Double, "\\brdrdb"},
+    {QTextFrameFormat::BorderStyle_Dotted, "\\brdrdot"},
+    {QTextFrameFormat::BorderStyle_Dashed, "\\brdrdash"},
+    {QTextFrameFormat::BorderStyle_DotDash, "\\brdrdashd"},
+    {QTextFrameFormat::BorderStyle_DotDotDash, "\\brdrdashdd"},
+    {QTextFrameFormat::BorderStyle_Groove, "\\brdrengrave"},
+    {QTextFrameFormat::BorderStyle_Ridge, "\\brdremboss"},
+    {QTextFrameFormat::BorderStyle_Inset, "\\brdrinset"},
+    {QTextFrameFormat::BorderStyle_Outset, "\\brdroutset"},
+}};
+
+QByteArray lineKindWord(QTextFrameFormat::BorderStyle style) {
+    for (const auto& [kind, word] : kLineKindWords) {
+        if (kind == style) return word;
+    }
+    return "\\brdrs";
 }
 
 // The list and level a heading level's style numbers its paragraphs by, with the level's indent.
@@ -295,6 +317,7 @@ private:
     int fontIndex(const QString& family);
     int colourIndex(const QColor& colour);
     QByteArray cellShading(const QTextCharFormat& format);
+    QByteArray ownCellLines(const QTextTableCellFormat& format, const QByteArray& tableLines);
     QByteArray header() const;
     QByteArray pageFormatting() const;
     void openLink(const QTextCharFormat& format);
@@ -372,10 +395,10 @@ void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
 // Each row declares its cells' right edges, then holds their paragraphs,
 // the last of each cell ended by \cell instead of \par. A cell that spans
 // columns is written once, at its right edge; one that spans rows is empty
-// below its first. Each cell has the lines the table shows.
+// below its first. Each cell has its own lines, else those the table shows.
 void RtfWriter::table(const QTextTable& table) {
     const std::vector<int32_t> edges = cellEdges(table);
-    const QByteArray lines = cellLines(table.format());
+    const QByteArray lines = tableLines(table.format());
     for (int row = 0; row < table.rows(); ++row) {
         m_body += rowPadding(table.format());
         std::vector<QTextTableCell> cells;
@@ -383,7 +406,8 @@ void RtfWriter::table(const QTextTable& table) {
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.column() != column) continue;
             cells.push_back(cell);
-            m_body += lines + cellPadding(cell, table.format()) + cellShading(cell.format()) +
+            m_body += ownCellLines(cell.format().toTableCellFormat(), lines) + cellPadding(cell, table.format()) +
+                      cellShading(cell.format()) +
                       "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
         }
         m_body += '\n';
@@ -621,6 +645,24 @@ int RtfWriter::fontIndex(const QString& family) {
 }
 
 // A cell's shading: the background it shows.
+// A cell's own lines side by side, each of its kind, width and colour; a
+// cell without its own has its table's.
+QByteArray RtfWriter::ownCellLines(const QTextTableCellFormat& format, const QByteArray& tableLines) {
+    if (!HasOwnCellLines(format)) return tableLines;
+    constexpr std::array<std::pair<const char*, CellSide>, 4> kSideWords{
+        {{"t", CellSide::Top}, {"l", CellSide::Left}, {"b", CellSide::Bottom}, {"r", CellSide::Right}}};
+    QByteArray lines;
+    for (const auto& [word, side] : kSideWords) {
+        const std::optional<CellLine> line = OwnCellLine(format, side);
+        if (!line || !line->shown()) continue;
+        const int lineTwips = int(std::lround(line->pixels * shell::TwipsPerPixel));
+        lines += "\\clbrdr" + QByteArray(word) + lineKindWord(line->style) + "\\brdrw" +
+                 decimal(std::clamp(lineTwips, 1, kWidestLine));
+        if (line->colour.isValid()) lines += "\\brdrcf" + decimal(colourIndex(line->colour));
+    }
+    return lines;
+}
+
 QByteArray RtfWriter::cellShading(const QTextCharFormat& format) {
     if (format.background().style() == Qt::NoBrush) return {};
     return "\\clcbpat" + decimal(colourIndex(format.background().color()));

@@ -1,7 +1,8 @@
 // Reading WordprocessingML's main part, or a header or footer part, into a
 // text: paragraphs with their alignment, spacing and heading level, runs
 // with their marks (their styles' first), hyperlinks (elements and fields) as anchors, pictures,
-// lists, and tables with their widths and merged cells; and the main part's
+// lists, and tables with their widths, lines, row heights, merged cells and
+// their style's conditional formats as their look selects them; and the main part's
 // references to its headers and footers.
 // Containers that only wrap content (content controls, insertions, smart
 // tags) are read through wherever they stand, of markup compatibility's
@@ -22,6 +23,8 @@
 #include "app/documents/word/docx_notes.h"
 #include "app/documents/word/docx_pictures.h"
 #include "app/documents/word/docx_styles.h"
+#include "app/documents/word/docx_table_borders.h"
+#include "app/documents/word/docx_table_looks.h"
 #include "app/documents/word/docx_table_sizes.h"
 #include "app/documents/word/docx_vml.h"
 #include "app/documents/word/docx_xml.h"
@@ -32,6 +35,7 @@
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/symbol_fonts.h"
 #include "app/documents/table_padding.h"
+#include "app/documents/table_row_heights.h"
 #include "app/documents/table_widths.h"
 #include "app/documents/text_frame_format.h"
 
@@ -331,9 +335,13 @@ private:
         QTextBlockFormat format = styles.paragraphDefaults();
         m_paragraphMarks = styles.defaults();
         m_contextualSpacing = false;
-        if (const DocxStyle* table = m_tableStyles.empty() ? nullptr : m_tableStyles.back()) {
+        if (const DocxStyle* table = m_openTables.empty() ? nullptr : m_openTables.back().style) {
             m_paragraphMarks.merge(table->characters);
             format.merge(table->spacing);
+            for (const auto& [kind, part] : partsOfCell(m_openTables.back().cell)) {
+                m_paragraphMarks.merge(part->characters);
+                format.merge(part->spacing);
+            }
         }
         if (style != nullptr) {
             m_paragraphMarks.merge(style->characters);
@@ -712,23 +720,25 @@ private:
         if (m_cells > kMostCells) return refuseAsTooLarge();
         QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
         m_previousParagraph.reset();
-        m_tableStyles.push_back(nullptr);
+        m_openTables.push_back({nullptr, {}, {size->second.rows, size->second.columns, 0, 0, 0}});
         VerticalMerges merges;
         TableWidths widths;
         TablePaddings paddings;
         int row = 0;
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblPr")) {
-                readTableProperties(*table, widths, paddings.table);
+                paddings.lines = readTableProperties(*table, widths, paddings.table);
             } else if (IsWordElement(m_xml, "tblGrid")) {
                 widths.columns = readGridColumns();
             } else {
                 readRowElement(*table, row, merges, paddings, depth);
             }
         }
-        m_tableStyles.pop_back();
+        m_openTables.pop_back();
         setWidths(*table, widths);
         PadCells(*table, paddings.cells);
+        LineCells(*table, paddings.lines, paddings.cellLines);
+        for (const auto& [tableRow, twips] : paddings.rowHeights) SetLeastRowHeight(*table, tableRow, twips);
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
@@ -743,36 +753,44 @@ private:
     };
 
     // The padding of the table's cells (w:tblCellMar, Word's own where it
-    // gives none), and of those cells that give their own (w:tcMar).
+    // gives none), and of those cells that give their own (w:tcMar); the
+    // table's lines and those of cells that give their own (w:tcBorders);
+    // the least height of rows that give one (w:trHeight), in twips.
     struct TablePaddings {
         CellPadding table = kWordCellPadding;
         std::map<std::pair<int, int>, CellPadding> cells;
+        WordBorders lines;
+        std::map<std::pair<int, int>, WordBorders> cellLines;
+        std::map<int, int32_t> rowHeights;
     };
 
-    // Whether the table's properties draw its grid: borders of their own,
-    // else a table style (Word's own table styles have a grid); neither, none.
-    void readTableProperties(QTextTable& table, TableWidths& widths, CellPadding& padding) {
+    // The table's lines: its style's, with its own borders over them; a
+    // style the file names but does not hold has a grid, as Word's own have.
+    WordBorders readTableProperties(QTextTable& table, TableWidths& widths, CellPadding& padding) {
         bool styled = false;
-        std::optional<bool> bordered;
+        std::optional<WordBorders> own;
         QTextTableFormat format = table.format();
         while (m_xml.readNextStartElement()) {
             if (IsWordElement(m_xml, "tblStyle")) {
                 styled = true;
-                m_tableStyles.back() = m_references.styles.find(WordAttribute(m_xml, "val"));
+                m_openTables.back().style = m_references.styles.find(WordAttribute(m_xml, "val"));
             }
+            if (IsWordElement(m_xml, "tblLook")) m_openTables.back().look = ReadTableLook(m_xml);
             if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
             if (IsWordElement(m_xml, "tblBorders")) {
-                bordered = readBorders();
+                own = ReadWordBorders(m_xml);
             } else if (IsWordElement(m_xml, "tblCellMar")) {
                 readCellMargins(padding);
             } else {
                 m_xml.skipCurrentElement();
             }
         }
-        const bool lines = bordered.value_or(styled);
-        SetCellLines(format, lines, lines ? 1 : 0);
         SetTablePadding(format, padding);
         table.setFormat(format);
+        const DocxStyle* style = m_openTables.back().style;
+        WordBorders lines = style != nullptr ? style->tableBorders : styled ? GridBorders() : WordBorders();
+        if (own) lines.takeOver(*own);
+        return lines;
     }
 
     // The sides that w:tblCellMar or w:tcMar gives in twips; a side in another unit keeps what it had.
@@ -842,17 +860,6 @@ private:
         table.setFormat(format);
     }
 
-    // True when any side has a line.
-    bool readBorders() {
-        bool line = false;
-        while (m_xml.readNextStartElement()) {
-            const QString value = WordAttribute(m_xml, "val");
-            if (!value.isEmpty() && value != "none" && value != "nil") line = true;
-            m_xml.skipCurrentElement();
-        }
-        return line;
-    }
-
     // A row, or a content control or custom XML round rows (the first pass counted their rows).
     void readRowElement(QTextTable& table, int& row, VerticalMerges& merges, TablePaddings& paddings, int depth) {
         if (IsWordElement(m_xml, "tr") && row < table.rows()) {
@@ -866,7 +873,27 @@ private:
 
     void readRow(QTextTable& table, int row, VerticalMerges& merges, TablePaddings& paddings, int depth) {
         int column = 0;
-        while (m_xml.readNextStartElement()) readCellElement(table, row, column, merges, paddings, depth);
+        while (m_xml.readNextStartElement()) {
+            if (IsWordElement(m_xml, "trPr")) {
+                readRowProperties(row, paddings.rowHeights);
+            } else {
+                readCellElement(table, row, column, merges, paddings, depth);
+            }
+        }
+    }
+
+    // A row's w:trHeight, at least or exact (drawn at least: Qt cuts no cell
+    // short); "auto" leaves the row to its content.
+    void readRowProperties(int row, std::map<int, int32_t>& heights) {
+        while (m_xml.readNextStartElement()) {
+            bool number = false;
+            const double twips = WordAttribute(m_xml, "val").toDouble(&number);
+            if (IsWordElement(m_xml, "trHeight") && number && std::isfinite(twips) && twips > 0 &&
+                WordAttribute(m_xml, "hRule") != "auto") {
+                heights[row] = int32_t(std::lround(std::min(twips, kMostTwips)));
+            }
+            m_xml.skipCurrentElement();
+        }
     }
 
     // A cell, or a content control or custom XML round cells, each in the column after the one before.
@@ -887,6 +914,7 @@ private:
         bool restarted = false;  // w:vMerge's value "restart": the first cell of a merge
         std::optional<CellPadding> padding;  // its own
         std::optional<QColor> shading;
+        std::optional<WordBorders> lines;    // its own
         // A cell merged into the one above shows that one's content: its own is left out.
         bool continues() const { return merged && !restarted; }
     };
@@ -906,6 +934,8 @@ private:
             if (IsWordElement(m_xml, "tcMar")) {
                 properties.padding = tablePadding;
                 readCellMargins(*properties.padding);
+            } else if (IsWordElement(m_xml, "tcBorders")) {
+                properties.lines = ReadWordBorders(m_xml);
             } else {
                 m_xml.skipCurrentElement();
             }
@@ -933,9 +963,29 @@ private:
             }
         }
         if (!placed && !placeInCell(table, row, column, properties.span)) return properties.span;
-        if (properties.shading) shadeCell(table.cellAt(row, column), *properties.shading);
+        dressCell(table.cellAt(row, column), properties, paddings);
         mergeCell(table, row, column, properties, merges);
         return properties.span;
+    }
+
+    // The parts of the table's style that its look gives the cell.
+    CellParts partsOfCell(const TableCellPlace& place) const {
+        const OpenTable& open = m_openTables.back();
+        return open.style == nullptr ? CellParts() : PartsOfCell(open.style->tableParts, open.look, place);
+    }
+
+    // The cell's shading and sides: its own, else those of its table style's parts.
+    void dressCell(const QTextTableCell& cell, const CellProperties& properties, TablePaddings& paddings) {
+        const TableCellPlace& place = m_openTables.back().cell;
+        const CellParts parts = partsOfCell(place);
+        std::optional<QColor> shading = properties.shading;
+        for (const auto& [kind, part] : parts) {
+            if (!properties.shading && part->shading) shading = part->shading;
+        }
+        if (shading) shadeCell(cell, *shading);
+        WordBorders lines = BordersOfParts(parts, place);
+        if (properties.lines) lines.takeOver(*properties.lines);
+        if (properties.lines || !lines.empty()) paddings.cellLines[{place.row, place.column}] = lines;
     }
 
     static void shadeCell(QTextTableCell cell, const QColor& colour) {
@@ -947,6 +997,10 @@ private:
     // False for a cell outside the table's size (the first pass counted it: never).
     bool placeInCell(QTextTable& table, int row, int column, int span) {
         if (column + span > table.columns()) return false;
+        TableCellPlace& place = m_openTables.back().cell;
+        place.row = row;
+        place.column = column;
+        place.lastColumn = column + span - 1;
         m_cursor = table.cellAt(row, column).firstCursorPosition();
         m_freshBlock = true;
         m_previousParagraph.reset();
@@ -977,8 +1031,14 @@ private:
         bool contextual = false;
     };
     std::optional<SpacedParagraph> m_previousParagraph;
-    // The style of each table being read, the innermost last; null for a table without one.
-    std::vector<const DocxStyle*> m_tableStyles;
+    // Each table being read, the innermost last: its style (null for none),
+    // the parts of the style its look takes, and the cell being read.
+    struct OpenTable {
+        const DocxStyle* style = nullptr;
+        TableLook look;
+        TableCellPlace cell;
+    };
+    std::vector<OpenTable> m_openTables;
     int m_pictureCount = 0;
     std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;

@@ -2,9 +2,9 @@
 // part: each block a paragraph with its alignment, spacing, indents and list, each fragment a
 // run with its marks, links as hyperlinks to the targets other programs
 // follow, pictures as PNG files in their line or floating, tables with their
-// column widths, lines and merged cells, and the main part's section: the
-// first section's page and its headers and footers. Text frames give their
-// paragraphs.
+// column widths, lines (the table's and each cell's own) and merged cells,
+// and the main part's section: the first section's page and its headers and
+// footers. Text frames give their paragraphs.
 
 #include "app/documents/word/docx_body.h"
 
@@ -13,6 +13,7 @@
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_pictures.h"
+#include "app/documents/word/docx_table_borders.h"
 #include "app/documents/word/docx_xml.h"
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
@@ -313,7 +314,8 @@ private:
     }
 
     // A cell merged down from a row above is written in each of its rows,
-    // empty after the first. Its margins are written where they are not its table's.
+    // empty after the first. Its margins are written where they are not its
+    // table's, its lines where it has its own.
     void writeCell(const QTextTableCell& cell, int row, int32_t width, const QTextTableFormat& table) {
         StartWordElement(m_xml, "tc");
         const bool first = cell.row() == row;
@@ -322,6 +324,7 @@ private:
         if (cell.columnSpan() > 1) WriteWordValue(m_xml, "gridSpan", QString::number(cell.columnSpan()));
         if (cell.rowSpan() > 1 && first) WriteWordValue(m_xml, "vMerge", QStringLiteral("restart"));
         if (!first) m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("vMerge"));
+        WriteCellBorders(m_xml, cell.format().toTableCellFormat());
         const QBrush shading = cell.format().background();
         if (shading.style() != Qt::NoBrush) WriteShading(m_xml, shading.color());
         const CellPadding padding = PaddingOfCell(cell, table);

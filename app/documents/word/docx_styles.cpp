@@ -1,12 +1,13 @@
 // Reading the styles part: the document's default marks, the default
 // paragraph style, each w:style's own marks, alignment, spacing, contextual
-// spacing, list and heading level first, then each
-// resolved along its chain of w:basedOn, which a damaged part may make endless: the chain is
-// followed a fixed number of steps; the theme's fonts they name. Writing
-// ours: the defaults, Normal and the headings.
+// spacing, list, heading level, table borders and conditional formats
+// first, then each resolved along its chain of w:basedOn, which a damaged
+// part may make endless: the chain is followed a fixed number of steps; the
+// theme's fonts they name. Writing ours: the defaults, Normal and the headings.
 
 #include "app/documents/word/docx_styles.h"
 
+#include "app/documents/word/docx_content.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_xml.h"
 #include "app/documents/heading_styles.h"
@@ -55,6 +56,49 @@ void readParagraphProperties(QXmlStreamReader& xml, DocxStyle& style) {
     }
 }
 
+// Of a table style's properties, its borders.
+void readTableProperties(QXmlStreamReader& xml, DocxStyle& style) {
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "tblBorders")) {
+            style.tableBorders = ReadWordBorders(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
+// A conditional part's cell properties: its shading and borders.
+void readPartCellProperties(QXmlStreamReader& xml, TableStylePart& part) {
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "shd")) part.shading = ShadingColour(xml);
+        if (IsWordElement(xml, "tcBorders")) {
+            part.borders = ReadWordBorders(xml);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
+// A w:tblStylePr: the run and paragraph properties and the cell properties of the part it names.
+void readTableStylePart(QXmlStreamReader& xml, DocxStyle& style, const ThemeFonts& theme) {
+    const std::optional<TablePart> kind = TablePartOfType(WordAttribute(xml, "type"));
+    if (!kind) return xml.skipCurrentElement();
+    TableStylePart& part = style.tableParts[*kind];
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "rPr")) {
+            ReadRunProperties(xml, part.characters, nullptr, theme);
+        } else if (IsWordElement(xml, "pPr")) {
+            DocxStyle paragraph;
+            readParagraphProperties(xml, paragraph);
+            part.spacing = paragraph.spacing;
+        } else if (IsWordElement(xml, "tcPr")) {
+            readPartCellProperties(xml, part);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+}
+
 OwnStyle readStyle(QXmlStreamReader& xml, const ThemeFonts& theme) {
     OwnStyle style;
     while (xml.readNextStartElement()) {
@@ -66,6 +110,10 @@ OwnStyle readStyle(QXmlStreamReader& xml, const ThemeFonts& theme) {
             ReadRunProperties(xml, style.own.characters, nullptr, theme);
         } else if (IsWordElement(xml, "pPr")) {
             readParagraphProperties(xml, style.own);
+        } else if (IsWordElement(xml, "tblPr")) {
+            readTableProperties(xml, style.own);
+        } else if (IsWordElement(xml, "tblStylePr")) {
+            readTableStylePart(xml, style.own, theme);
         } else {
             xml.skipCurrentElement();
         }
@@ -145,6 +193,8 @@ DocxStyle resolved(const std::map<QString, OwnStyle>& styles, const OwnStyle& st
         if ((*it)->own.list) result.list = (*it)->own.list;
         if ((*it)->own.headingLevel > 0) result.headingLevel = (*it)->own.headingLevel;
         if ((*it)->own.contextualSpacing) result.contextualSpacing = (*it)->own.contextualSpacing;
+        result.tableBorders.takeOver((*it)->own.tableBorders);
+        MergeTableStyleParts(result.tableParts, (*it)->own.tableParts);
     }
     return result;
 }

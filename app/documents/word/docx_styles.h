@@ -6,6 +6,8 @@
 
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_numbering.h"
+#include "app/documents/word/docx_table_borders.h"
+#include "app/documents/word/docx_table_looks.h"
 #include "app/documents/heading_styles.h"
 
 #include <QByteArray>
@@ -27,6 +29,8 @@ struct DocxStyle {
     int headingLevel = 0;               // 0: its paragraphs are no headings
     // w:contextualSpacing: no space between its paragraphs and neighbours of the same style.
     std::optional<bool> contextualSpacing;
+    WordBorders tableBorders;  // a table style's w:tblBorders
+    TableStyleParts tableParts;  // a table style's conditional formats
 };
 
 class DocxStyles {

@@ -3,10 +3,12 @@
 // paragraph, table and picture format the windows set comes back from an
 // export as it was shown.
 
+#include "app/documents/cell_lines.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/table_padding.h"
+#include "app/documents/table_widths.h"
 #include "app/documents/text_frame_format.h"
 #include "tests/app/documents/every_format_document.h"
 #include "tests/app/documents/python_docx_reading.h"
@@ -25,11 +27,13 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextCursor>
 #include <QTextTable>
 #include <gtest/gtest.h>
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <string>
@@ -297,9 +301,28 @@ void fillMarkedWordAndFloats(DocumentTextControl& control, const QString& pictur
     }
 }
 
+// Every side of every cell of the text's first table shows a line: the cell's own, else its table's grid.
+bool everySideLined(const QTextDocument& text) {
+    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<const QTextTable*>(frame);
+        if (table == nullptr) continue;
+        for (int cell = 0; cell < table->rows() * table->columns(); ++cell) {
+            const QTextTableCellFormat format =
+                table->cellAt(cell / table->columns(), cell % table->columns()).format().toTableCellFormat();
+            for (const documents::CellSide side : documents::kCellSides) {
+                const std::optional<documents::CellLine> own = documents::OwnCellLine(format, side);
+                if (own ? !own->shown() : !documents::ShowsCellLines(table->format())) return false;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
 // An RTF or Word export opened and saved again in its format by LibreOffice,
-// where it is installed, comes back with its characters' background and each
-// floating picture at its side, a Word file with the pictures' distances from
+// where it is installed, comes back with its characters' background, each
+// floating picture at its side and its table's lines (which LibreOffice
+// writes on each cell), a Word file with the pictures' distances from
 // the text too (LibreOffice 7 leaves them out of the RTF it writes).
 TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
@@ -307,6 +330,9 @@ TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
     const QString picture = path("photo.png");
     testing_support::writeFile(picture, testing_support::pngPicture(60, 40, Qt::darkGreen));
     fillMarkedWordAndFloats(*control, picture);
+    QTextCursor end(control->document());
+    end.movePosition(QTextCursor::End);
+    end.insertTable(2, 2, documents::WordProcessorTableFormat(true, -1));
     ASSERT_EQ(testing_support::PlacementsOf(*control->document()), kLeftThenRight);
     const struct {
         documents::DocumentFileFormat format;
@@ -328,6 +354,7 @@ TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
         EXPECT_EQ(backgroundOf(*read.document(), "marked"), QColor(255, 255, 0));
         EXPECT_EQ(backgroundOf(*read.document(), "Plain"), QColor());
         EXPECT_EQ(testing_support::PlacementsOf(*read.document()), kLeftThenRight);
+        EXPECT_TRUE(everySideLined(*read.document()));
         if (exported.keepsDistances) {
             EXPECT_EQ(distancesOf(*read.document()), (std::vector{kFloatDistances, kFloatDistances}));
         }

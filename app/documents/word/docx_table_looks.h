@@ -1,0 +1,69 @@
+// The conditional formats of a table style (w:tblStylePr): the header and
+// total rows, the first and last columns and the banded rows and columns,
+// which a table's w:tblLook selects, each with its cells' run and paragraph
+// properties, shading and borders.
+#pragma once
+
+#include "app/documents/word/docx_table_borders.h"
+
+#include <QColor>
+#include <QString>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QXmlStreamReader;
+
+namespace documents::docx {
+
+// In the order Word lays them over one another, the last on top.
+enum class TablePart { Band1Vert, Band2Vert, Band1Horz, Band2Horz, FirstColumn, LastColumn, FirstRow, LastRow };
+
+struct TableStylePart {
+    QTextCharFormat characters;
+    QTextBlockFormat spacing;
+    std::optional<QColor> shading;
+    WordBorders borders;  // round the part: its edges, and w:insideH and w:insideV between its cells
+};
+
+using TableStyleParts = std::map<TablePart, TableStylePart>;
+
+// The part a w:tblStylePr's w:type names; none for a part we do not apply (the corner cells, the whole table).
+std::optional<TablePart> TablePartOfType(const QString& type);
+
+// The other style's parts over these: its properties win where it gives them.
+void MergeTableStyleParts(TableStyleParts& parts, const TableStyleParts& over);
+
+// Which parts a table takes from its style (w:tblLook): its attributes, else its w:val's bits; none when it gives none.
+struct TableLook {
+    bool firstRow = false;
+    bool lastRow = false;
+    bool firstColumn = false;
+    bool lastColumn = false;
+    bool rowBands = false;
+    bool columnBands = false;
+};
+TableLook ReadTableLook(const QXmlStreamReader& xml);
+
+// A cell of a table, by its first row and column and its last column.
+struct TableCellPlace {
+    int rows = 0;
+    int columns = 0;
+    int row = 0;
+    int column = 0;
+    int lastColumn = 0;
+};
+
+using CellParts = std::vector<std::pair<TablePart, const TableStylePart*>>;
+
+// The parts of the style that the look gives the cell, the one on top last.
+CellParts PartsOfCell(const TableStyleParts& parts, const TableLook& look, const TableCellPlace& cell);
+
+// The sides the parts give the cell: a part's edges where the cell lies at
+// the part's edge, its inside lines elsewhere.
+WordBorders BordersOfParts(const CellParts& parts, const TableCellPlace& cell);
+
+} // namespace documents::docx

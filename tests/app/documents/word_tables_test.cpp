@@ -1,0 +1,381 @@
+// Word tables come in with the lines their style, the table and each cell
+// give on each side and with their rows' heights, as a word processor draws
+// them, and keep them through the exports and the program's own documents.
+
+#include "app/documents/cell_lines.h"
+#include "app/documents/document_files.h"
+#include "app/documents/document_text_control.h"
+#include "app/documents/table_widths.h"
+#include "app/documents/word/zip_package.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
+#include <ostream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Where gtest finds it to print a line.
+namespace documents {
+inline void PrintTo(const CellLine& line, std::ostream* out) {
+    *out << line.pixels << " px, style " << int(line.style) << ", " << line.colour.name().toStdString();
+}
+} // namespace documents
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace word_tables_test {
+namespace {
+
+using documents::CellLine;
+using documents::CellSide;
+using documents::DocumentTextControl;
+
+const QString kFixtures = QStringLiteral(TRELLISANDE_DOCUMENT_FIXTURES);
+constexpr auto kSolid = QTextFrameFormat::BorderStyle_Solid;
+constexpr auto kDouble = QTextFrameFormat::BorderStyle_Double;
+const CellLine kNoLine{};
+
+// The first table after the text.
+const QTextTable* tableAfter(const QTextDocument& document, const QString& text) {
+    const int position = document.find(text).selectionEnd();
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table != nullptr && table->firstPosition() > position) return table;
+    }
+    return nullptr;
+}
+
+// The line a cell's side shows: its own, else its table's grid.
+CellLine shownLine(const QTextTable& table, int row, int column, CellSide side) {
+    const QTextTableCellFormat format = table.cellAt(row, column).format().toTableCellFormat();
+    if (const std::optional<CellLine> own = documents::OwnCellLine(format, side)) return *own;
+    if (!documents::ShowsCellLines(table.format())) return kNoLine;
+    return {table.format().border(), kSolid, QColor()};
+}
+
+struct SideCase {
+    const char* what;
+    int row;
+    int column;
+    CellSide side;
+    CellLine line;
+};
+
+void expectSides(const QTextTable& table, const std::vector<SideCase>& cases) {
+    for (const SideCase& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        EXPECT_EQ(shownLine(table, expected.row, expected.column, expected.side), expected.line);
+    }
+}
+
+// The table "Boxed" of the fixture as LibreOffice wrote it: its lines above
+// and below, double and red, and the thick blue one under its first row.
+void expectBoxed(const QTextDocument& text) {
+    const QTextTable* boxed = tableAfter(text, "Boxed");
+    ASSERT_NE(boxed, nullptr);
+    const CellLine red{2, kDouble, QColor(Qt::red)};
+    const CellLine blue{4, kSolid, QColor(Qt::blue)};
+    expectSides(*boxed, {
+                            {"above", 0, 0, CellSide::Top, red},
+                            {"above, right cell", 0, 1, CellSide::Top, red},
+                            {"under the first row", 0, 1, CellSide::Bottom, blue},
+                            {"left edge", 0, 0, CellSide::Left, kNoLine},
+                            {"between the columns", 1, 0, CellSide::Right, kNoLine},
+                            {"below", 1, 1, CellSide::Bottom, red},
+                        });
+}
+
+void expectGrid(const QTextDocument& text) {
+    const QTextTable* grid = tableAfter(text, "Grid");
+    ASSERT_NE(grid, nullptr);
+    for (int cell = 0; cell < 4; ++cell) {
+        for (const CellSide side : documents::kCellSides) {
+            SCOPED_TRACE(testing::Message() << "cell " << cell << ", side " << int(side));
+            const CellLine line = shownLine(*grid, cell / 2, cell % 2, side);
+            EXPECT_TRUE(line.shown());
+            EXPECT_EQ(line.style, kSolid);
+        }
+    }
+}
+
+// The colours drawn down the middle of the table's first column, from its top to its bottom.
+std::vector<QRgb> drawnDownFirstColumn(QTextDocument& text, const QTextTable& table) {
+    const QRectF box = text.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(&table));
+    QImage page(text.size().toSize(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    text.drawContents(&painter);
+    painter.end();
+    std::vector<QRgb> drawn;
+    const int x = int(box.left() + box.width() / 4);
+    for (int y = int(box.top()); y < int(box.bottom()) && y < page.height(); ++y) drawn.push_back(page.pixel(x, y));
+    return drawn;
+}
+
+class WordTables : public testing_support::TextControlTest {
+protected:
+    QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
+    testing_support::TemporaryFolder folder;
+};
+
+// LibreOffice writes a table's lines on each cell: they come in side by
+// side, are drawn, and go out and back through the Word export and the
+// program's own document.
+TEST_F(WordTables, LinesLibreOfficeWritesOnEachCellComeInAndGoOutAndBack) {
+    ASSERT_EQ(control->Load(kFixtures + "/table-lines-libreoffice.docx", 0, documents::kWordXmlFormat).number, 0);
+    expectGrid(*control->document());
+    expectBoxed(*control->document());
+    const std::vector<QRgb> drawn = drawnDownFirstColumn(*control->document(), *tableAfter(*control->document(), "Boxed"));
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(255, 0, 0)), drawn.end()) << "the red line above";
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(0, 0, 255)), drawn.end()) << "the blue line under the first row";
+    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"lines.docx", documents::kWordXmlFormat},
+                                       std::pair<const char*, int32_t>{"lines.tds", DocumentTextControl::kOwnFormat}}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+        expectGrid(*back.document());
+        expectBoxed(*back.document());
+    }
+}
+
+// The RTF export gives each cell its own lines side by side, which
+// LibreOffice, where it is installed, reads and writes back into a Word file.
+TEST_F(WordTables, TheRtfExportGivesEachCellItsOwnLines) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    ASSERT_EQ(control->Load(kFixtures + "/table-lines-libreoffice.docx", 0, documents::kWordXmlFormat).number, 0);
+    ASSERT_EQ(control->Save(path("lines.rtf"), 0, documents::kRichTextFormat).number, 0);
+    QProcess libreOffice;
+    libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to",
+                                "docx:MS Word 2007 XML", "--outdir", path("again"), path("lines.rtf")});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+    DocumentTextControl back;
+    ASSERT_EQ(back.Load(path("again/lines.docx"), 0, documents::kWordXmlFormat).number, 0);
+    expectGrid(*back.document());
+    expectBoxed(*back.document());
+}
+
+QByteArray package(const QByteArray& styles, const QByteArray& body) {
+    const QByteArray rootRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+    const QByteArray mainRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
+    const QByteArray start = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
+    const QByteArray stylesStart = R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)";
+    QByteArray bytes;
+    EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
+                                            {"_rels/.rels", rootRelationships},
+                                            {"word/document.xml", start + body + "</w:body></w:document>"},
+                                            {"word/_rels/document.xml.rels", mainRelationships},
+                                            {"word/styles.xml", stylesStart + styles + "</w:styles>"}},
+                                           bytes));
+    return bytes;
+}
+
+QByteArray cell(const QByteArray& properties) { return "<w:tc><w:tcPr>" + properties + "</w:tcPr><w:p/></w:tc>"; }
+
+// A cell's own side goes over its table's, the table's over its style's;
+// the table's outer edges hold at its edges, its inside lines within.
+TEST_F(WordTables, EachSideTakesTheCellsLineElseTheTablesElseItsStyles) {
+    const QByteArray styles =
+        R"(<w:style w:type="table" w:styleId="Lines"><w:tblPr><w:tblBorders><w:top w:val="single" w:sz="12"/><w:left w:val="single" w:sz="12"/><w:bottom w:val="single" w:sz="12"/><w:right w:val="single" w:sz="12"/><w:insideH w:val="single" w:sz="12"/><w:insideV w:val="single" w:sz="12"/></w:tblBorders></w:tblPr></w:style>)";
+    const QByteArray body =
+        "<w:p><w:r><w:t>Lines</w:t></w:r></w:p><w:tbl><w:tblPr><w:tblStyle w:val=\"Lines\"/><w:tblBorders>"
+        "<w:insideV w:val=\"nil\"/><w:bottom w:val=\"double\" w:sz=\"24\" w:color=\"00FF00\"/></w:tblBorders></w:tblPr>"
+        "<w:tr>" + cell(R"(<w:tcBorders><w:right w:val="dotted" w:sz="6" w:color="auto"/></w:tcBorders>)") + cell("") +
+        "</w:tr><w:tr>" + cell("") + cell(R"(<w:tcBorders><w:top w:val="none"/></w:tcBorders>)") + "</w:tr></w:tbl>";
+    QFile file(path("lines.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(package(styles, body));
+    file.close();
+    ASSERT_EQ(control->Load(path("lines.docx"), 0, documents::kWordXmlFormat).number, 0);
+    const QTextTable* table = tableAfter(*control->document(), "Lines");
+    ASSERT_NE(table, nullptr);
+    const CellLine style{2, kSolid, QColor()};
+    expectSides(*table, {
+                            {"the style's edge", 0, 0, CellSide::Top, style},
+                            {"the style's inside line", 0, 1, CellSide::Bottom, style},
+                            {"the table's own bottom", 1, 0, CellSide::Bottom, {4, kDouble, QColor(Qt::green)}},
+                            {"the table hides its style's inside line", 0, 1, CellSide::Left, kNoLine},
+                            {"the cell's own side", 0, 0, CellSide::Right, {1, QTextFrameFormat::BorderStyle_Dotted, QColor()}},
+                            {"the cell hides its table's line", 1, 1, CellSide::Top, kNoLine},
+                        });
+}
+
+// Widths, colours and kinds out of range or unknown are brought into range, never refused.
+TEST_F(WordTables, DamagedLinesComeInAsTheNearestLineWordDraws) {
+    struct Case {
+        const char* what;
+        const char* side;
+        CellLine line;
+    };
+    const std::vector<Case> cases{
+        {"no width: half a point", R"(w:val="single")", {1, kSolid, QColor()}},
+        {"negative width: the thinnest", R"(w:val="single" w:sz="-40")", {1, kSolid, QColor()}},
+        {"too wide: 12 points", R"(w:val="single" w:sz="100000")", {16, kSolid, QColor()}},
+        {"no number", R"(w:val="single" w:sz="1e999")", {1, kSolid, QColor()}},
+        {"a colour that is none", R"(w:val="single" w:sz="12" w:color="12345G")", {2, kSolid, QColor()}},
+        {"a kind we do not draw: single", R"(w:val="wave" w:sz="12" w:color="0000FF")", {2, kSolid, QColor(Qt::blue)}},
+        {"no kind: none", R"(w:sz="12")", kNoLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray body = "<w:p><w:r><w:t>Lines</w:t></w:r></w:p><w:tbl><w:tr>" +
+                                cell("<w:tcBorders><w:top " + QByteArray(c.side) + "/></w:tcBorders>") +
+                                "</w:tr></w:tbl>";
+        QFile file(path("damaged.docx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(package("", body));
+        file.close();
+        ASSERT_EQ(control->Load(path("damaged.docx"), 0, documents::kWordXmlFormat).number, 0);
+        const QTextTable* table = tableAfter(*control->document(), "Lines");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(shownLine(*table, 0, 0, CellSide::Top), c.line);
+    }
+}
+
+// The height the pane draws each row of the table at, from the tops of its first column's cells.
+std::vector<double> drawnRowHeights(const QTextDocument& text, const QTextTable& table) {
+    std::vector<double> tops;
+    for (int row = 0; row < table.rows(); ++row) {
+        tops.push_back(text.documentLayout()->blockBoundingRect(table.cellAt(row, 0).firstCursorPosition().block()).top());
+    }
+    std::vector<double> heights;
+    for (size_t row = 1; row < tops.size(); ++row) heights.push_back(tops[row] - tops[row - 1]);
+    return heights;
+}
+
+// Rows at least or exactly as tall as they say (exact ones drawn at least:
+// Qt cuts no cell short) come in so drawn and keep their heights through both
+// exports and the program's own document; heights that are none or absurd do no harm.
+TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
+    struct Row {
+        const char* what;
+        const char* height;  // w:trHeight's attributes, none for a row without one
+        double pixels;       // 0: as tall as its text
+    };
+    const std::vector<Row> rows{
+        {"no height", nullptr, 0},
+        {"at least an inch", R"(w:val="1440")", 96},
+        {"exactly half an inch", R"(w:val="720" w:hRule="exact")", 48},
+        {"auto: as its text", R"(w:val="1440" w:hRule="auto")", 0},
+        {"no number", R"(w:val="tall")", 0},
+        {"negative", R"(w:val="-1440")", 0},
+        {"taller than any page: 22 inches", R"(w:val="1e12" w:hRule="atLeast")", 22 * 96},
+    };
+    QByteArray body = "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl>";
+    for (const Row& row : rows) {
+        const QByteArray height = row.height == nullptr ? "" : "<w:trPr><w:trHeight " + QByteArray(row.height) + "/></w:trPr>";
+        body += "<w:tr>" + height + "<w:tc><w:p><w:r><w:t>" + row.what + "</w:t></w:r></w:p></w:tc></w:tr>";
+    }
+    body += "<w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>";
+    QFile file(path("rows.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(package("", body));
+    file.close();
+    const auto expectHeights = [&rows](const QTextDocument& text) {
+        const QTextTable* table = tableAfter(text, "Rows");
+        ASSERT_NE(table, nullptr);
+        const std::vector<double> drawn = drawnRowHeights(text, *table);
+        ASSERT_EQ(drawn.size(), rows.size());
+        for (size_t row = 0; row < rows.size(); ++row) {
+            SCOPED_TRACE(rows[row].what);
+            if (rows[row].pixels > 0) {
+                EXPECT_NEAR(drawn[row], rows[row].pixels, 1);
+            } else {
+                EXPECT_NEAR(drawn[row], drawn[0], 0.5);
+            }
+        }
+        EXPECT_LT(drawn[0], 40);
+    };
+    ASSERT_EQ(control->Load(path("rows.docx"), 0, documents::kWordXmlFormat).number, 0);
+    expectHeights(*control->document());
+    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"back.docx", documents::kWordXmlFormat},
+                                       std::pair<const char*, int32_t>{"back.rtf", documents::kRichTextFormat},
+                                       std::pair<const char*, int32_t>{"back.tds", DocumentTextControl::kOwnFormat}}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+        expectHeights(*back.document());
+    }
+}
+
+bool isBold(const QTextDocument& text, const QString& words) {
+    QTextCursor cursor = text.find(words);
+    EXPECT_FALSE(cursor.isNull()) << words.toStdString();
+    cursor.setPosition(cursor.selectionStart() + 1);
+    return cursor.charFormat().fontWeight() >= QFont::Bold;
+}
+
+bool isShaded(const QTextTable& table, int row, int column) {
+    return table.cellAt(row, column).format().background().style() != Qt::NoBrush;
+}
+
+// What "Light Shading" draws in each table of the fixture, as its look selects the style's parts.
+void expectLightShading(const QTextDocument& text) {
+    const QTextTable* looked = tableAfter(text, "Looked");
+    const QTextTable* totalled = tableAfter(text, "Totalled");
+    ASSERT_NE(looked, nullptr);
+    ASSERT_NE(totalled, nullptr);
+    struct Case {
+        const char* what;
+        bool actual;
+        bool expected;
+    };
+    const std::vector<Case> cases{
+        {"header row bold", isBold(text, "Looked R1C2"), true},
+        {"first column bold", isBold(text, "Looked R3C1"), true},
+        {"body plain", isBold(text, "Looked R3C2"), false},
+        {"first band shaded", isShaded(*looked, 1, 1), true},
+        {"second band plain", isShaded(*looked, 2, 1), false},
+        {"third band shaded", isShaded(*looked, 3, 2), true},
+        {"header not shaded", isShaded(*looked, 0, 1), false},
+        {"a look without header: first row plain", isBold(text, "Totalled R1C2"), false},
+        {"a look with a total row: last row bold", isBold(text, "Totalled R4C2"), true},
+        {"a look without bands: no shading", isShaded(*totalled, 1, 1), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.what;
+    const CellLine thin{8.0 / 6, kSolid, QColor(Qt::black)};
+    expectSides(*looked, {
+                             {"above the table", 0, 1, CellSide::Top, thin},
+                             {"under the header", 0, 1, CellSide::Bottom, thin},
+                             {"no grid between columns", 1, 0, CellSide::Right, kNoLine},
+                             {"no grid between rows", 1, 1, CellSide::Bottom, kNoLine},
+                             {"below the table", 3, 2, CellSide::Bottom, thin},
+                         });
+}
+
+// A table style's conditional formats (header row, first column, banded
+// rows, total row) come in as the table's look selects them, as the cells'
+// own shading, lines and bold words, and so go out and back.
+TEST_F(WordTables, TableStylesPartsComeInAsTheTablesLookSelectsThem) {
+    ASSERT_EQ(control->Load(kFixtures + "/table-styles.docx", 0, documents::kWordXmlFormat).number, 0);
+    expectLightShading(*control->document());
+    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"styled.docx", documents::kWordXmlFormat},
+                                       std::pair<const char*, int32_t>{"styled.tds", DocumentTextControl::kOwnFormat}}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+        expectLightShading(*back.document());
+    }
+}
+
+} // namespace
+} // namespace word_tables_test
