@@ -19,7 +19,6 @@ using namespace context_commands;
 // Class types.
 constexpr int32_t kInactive = 1;
 constexpr int32_t kSwitch = 2;
-constexpr int32_t kHorn = 3;
 constexpr int32_t kIndicator = 4;
 constexpr int32_t kCommonPoint = 5;
 constexpr int32_t kContactType = 10;

@@ -46,7 +46,6 @@ constexpr int kViewHeight = 360;
 constexpr int kScrollSide = 17;
 constexpr double kTwipsPerPixel = 15.0;
 constexpr char kPageCountText[] = "< Page Count >";
-constexpr char kLegendFilter[] = "Legend Files [*.LEG]|*.LEG";
 
 QFont legendFont(const QStringList& fonts, const DrawingObject& object) {
     const int32_t index = object.values[4];

@@ -33,12 +33,11 @@ using platform::user::IDYES;
 
 constexpr int16_t kCurrent = tr10::kObjectSelectedWithHandles;
 constexpr int16_t kGrouped = tr10::kObjectOneOfSeveralSelected;
-constexpr int16_t kContainer = tr10::kObjectGroupContainer;
 constexpr uint8_t kDot = 1;
 constexpr uint8_t kLine = 2;
 constexpr uint8_t kBox = 3;
 // Edit items by index.
-constexpr size_t kCut = 0, kPaste = 2, kDelete = 3, kForward = 4, kBackward = 5, kTurnCW = 6, kTurnCCW = 7, kSelectAll = 10,
+constexpr size_t kCut = 0, kPaste = 2, kForward = 4, kBackward = 5, kTurnCW = 6, kTurnCCW = 7, kSelectAll = 10,
                  kClearFrame = 11, kProperties = 12;
 
 using Box = testing_support::UnitBox;
