@@ -27,8 +27,11 @@ constexpr double kMostBorder = 12;         // points
 
 } // namespace table_dialog
 
+// With cells selected, the window's caption says that the padding and the
+// shading are theirs.
 frmDocumentTable::frmDocumentTable(DocumentTextControl& control, const TableAttributes& table)
-    : DocumentDialog("frmDocumentTable", "Table", control.RulerUnit()), m_control(control), m_table(table) {
+    : DocumentDialog("frmDocumentTable", table.selectedCells ? "Table: The Selected Cells" : "Table", control.RulerUnit()),
+      m_control(control), m_table(table) {
     buildRows();
     FinishRows();
     preset();
@@ -40,14 +43,11 @@ void frmDocumentTable::buildRows() {
     txtBorder->setRange(0, table_dialog::kMostBorder);
     txtBorder->setSingleStep(0.75);
     txtBorder->setSuffix(" pt");
-    const QString cells = m_table.selectedCells ? QStringLiteral("Selected cells'") : QStringLiteral("Cell");
-    const char* sides[] = {"top", "left", "bottom", "right"};
+    const char* sides[] = {"Cell padding top:", "Cell padding left:", "Cell padding bottom:", "Cell padding right:"};
     for (size_t side = 0; side < txtPadding.size(); ++side) {
-        txtPadding[side] = AddMeasure(QStringLiteral("txtPadding(%1)").arg(side),
-                                      QStringLiteral("%1 padding %2:").arg(cells, sides[side]), table_dialog::kMostSpace);
+        txtPadding[side] = AddMeasure(QStringLiteral("txtPadding(%1)").arg(side), sides[side], table_dialog::kMostSpace);
     }
-    cmdShading = AddRow("cmdShading", m_table.selectedCells ? "Selected cells' shading:" : "Cell shading:",
-                        new QPushButton);
+    cmdShading = AddRow("cmdShading", "Cell shading:", new QPushButton);
     cmdNoShading = AddButtonRow("cmdNoShading", "No Shading");
     txtSpacing = AddMeasure("txtSpacing", "Cell spacing:", table_dialog::kMostSpace);
     cboColumn = AddRow("cboColumn", "Column:", new QComboBox);
