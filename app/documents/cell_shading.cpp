@@ -2,6 +2,7 @@
 
 #include "app/documents/cell_shading.h"
 
+#include "app/base/skins.h"
 #include "app/documents/document_text_control.h"
 
 #include <QBrush>
@@ -15,7 +16,6 @@ namespace documents {
 namespace cell_shading {
 
 int32_t colourRefOf(const QColor& colour) { return colour.red() | (colour.green() << 8) | (colour.blue() << 16); }
-QColor colourOfRef(int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
 std::vector<QTextTableCell> cellsIn(const QTextTable& table, int firstRow, int rows, int firstColumn, int columns) {
     std::vector<QTextTableCell> cells;
@@ -67,7 +67,7 @@ void ShadeCells(const std::vector<QTextTableCell>& cells, int32_t colour) {
         if (colour == kNoColour) {
             format.clearBackground();
         } else {
-            format.setBackground(cell_shading::colourOfRef(colour));
+            format.setBackground(shell::QtColour(colour));
         }
         cell.setFormat(format);
     }
