@@ -720,7 +720,7 @@ private:
         if (m_cells > kMostCells) return refuseAsTooLarge();
         QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
         m_previousParagraph.reset();
-        m_openTables.push_back({nullptr, {}, {size->second.rows, size->second.columns, 0, 0, 0}});
+        m_openTables.push_back({nullptr, {}, {}, {size->second.rows, size->second.columns, 0, 0, 0}});
         VerticalMerges merges;
         TableWidths widths;
         TablePaddings paddings;
@@ -781,7 +781,7 @@ private:
                 own = ReadWordBorders(m_xml);
             } else if (IsWordElement(m_xml, "tblCellMar")) {
                 readCellMargins(padding);
-            } else {
+            } else if (!ReadTableBandSize(m_xml, m_openTables.back().ownBands)) {
                 m_xml.skipCurrentElement();
             }
         }
@@ -971,7 +971,10 @@ private:
     // The parts of the table's style that its look gives the cell.
     CellParts partsOfCell(const TableCellPlace& place) const {
         const OpenTable& open = m_openTables.back();
-        return open.style == nullptr ? CellParts() : PartsOfCell(open.style->tableParts, open.look, place);
+        if (open.style == nullptr) return {};
+        TableBandSizes bands = open.style->tableBands;
+        bands.takeOver(open.ownBands);
+        return PartsOfCell(open.style->tableParts, open.look, bands, place);
     }
 
     // The cell's shading and sides: its own, else those of its table style's parts.
@@ -1036,6 +1039,7 @@ private:
     struct OpenTable {
         const DocxStyle* style = nullptr;
         TableLook look;
+        TableBandSizes ownBands;  // the table's own, over its style's
         TableCellPlace cell;
     };
     std::vector<OpenTable> m_openTables;

@@ -361,12 +361,46 @@ void expectLightShading(const QTextDocument& text) {
                          });
 }
 
+QColor shading(const QTextTable& table, int row, int column) {
+    const QBrush background = table.cellAt(row, column).format().background();
+    return background.style() == Qt::NoBrush ? QColor() : background.color();
+}
+
+// The table "Cornered": bands two rows and two columns wide, each corner cell in its own colour.
+void expectCorners(const QTextDocument& text) {
+    const QTextTable* table = tableAfter(text, "Cornered");
+    ASSERT_NE(table, nullptr);
+    const QColor band(0xC0, 0xC0, 0xC0);
+    struct Case {
+        const char* what;
+        int row;
+        int column;
+        QColor colour;
+    };
+    const std::vector<Case> cases{
+        {"north-west corner", 0, 0, QColor(Qt::red)},
+        {"north-east corner", 0, 4, QColor(Qt::green)},
+        {"south-west corner", 5, 0, QColor(Qt::blue)},
+        {"south-east corner", 5, 4, QColor(Qt::yellow)},
+        {"first row band", 1, 3, band},
+        {"the first row band's second row", 2, 3, band},
+        {"second row band", 3, 3, QColor()},
+        {"the first column band's second column", 3, 2, band},
+        {"second bands of both", 4, 3, QColor()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shading(*table, c.row, c.column), c.colour) << c.what;
+    EXPECT_TRUE(text.find("Cornered R6C5").charFormat().fontItalic()) << "the south-east corner's italics";
+    expectSides(*table, {{"under the south-east corner", 5, 4, CellSide::Bottom, {4, kSolid, QColor(Qt::magenta)}}});
+}
+
 // A table style's conditional formats (header row, first column, banded
-// rows, total row) come in as the table's look selects them, as the cells'
-// own shading, lines and bold words, and so go out and back.
+// rows, total row, corner cells, bands of more than one row or column) come
+// in as the table's look selects them, as the cells' own shading, lines and
+// bold words, and so go out and back.
 TEST_F(WordTables, TableStylesPartsComeInAsTheTablesLookSelectsThem) {
     ASSERT_EQ(control->Load(kFixtures + "/table-styles.docx", 0, documents::kWordXmlFormat).number, 0);
     expectLightShading(*control->document());
+    expectCorners(*control->document());
     for (const auto& [file, format] : {std::pair<const char*, int32_t>{"styled.docx", documents::kWordXmlFormat},
                                        std::pair<const char*, int32_t>{"styled.tds", DocumentTextControl::kOwnFormat}}) {
         SCOPED_TRACE(file);
@@ -374,6 +408,7 @@ TEST_F(WordTables, TableStylesPartsComeInAsTheTablesLookSelectsThem) {
         DocumentTextControl back;
         ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
         expectLightShading(*back.document());
+        expectCorners(*back.document());
     }
 }
 
