@@ -162,8 +162,25 @@ struct RtfListLevel {
     int32_t start = 1;
     bool legal = false;
     bool noRestart = false;
-    // The font of the level's label (\f), which a symbol font's bullet is written in.
+    // The font of the level's label (\f), which a symbol font's bullet is
+    // written in, and the other characters it gives its labels: a size in
+    // half points (\fs), bold (\b), italics (\i) and a colour table entry (\cf).
     std::optional<int32_t> font;
+    std::optional<int32_t> halfPoints;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<int32_t> colour;
+};
+
+// A list as paragraphs name it (\ls): the list of the list table it stands
+// for (\listid), that list's levels with those the override gives of its own
+// (\listoverrideformat) and starts (\levelstartat) over them, and whether it
+// starts a level anew (\listoverridestartat). The overrides of one list count
+// on together, as Word counts them; one that starts anew counts apart.
+struct RtfList {
+    int32_t id = 0;
+    bool restarts = false;
+    std::vector<RtfListLevel> levels;
 };
 
 // Word processors allow no more cells in a row; further ones go into the last.
@@ -186,8 +203,8 @@ struct RtfContent {
     bool firstPageOwn = false;
     // Each table's rows as the row definitions give them, by the table's number.
     std::map<int32_t, RtfTable> tables;
-    // The levels of each list, by the number paragraphs name it by (\ls).
-    std::map<int32_t, std::vector<RtfListLevel>> lists;
+    // Each list by the number paragraphs name it by (\ls).
+    std::map<int32_t, RtfList> lists;
     // The paragraph styles by their numbers (\s).
     std::map<int32_t, RtfStyle> styles;
     std::map<int32_t, QString> fonts;

@@ -92,8 +92,9 @@ constexpr int32_t kNoNumberKind = 255;
 const rtf::RtfListLevel* listLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
     const auto list = content.lists.find(paragraph.list);
     if (paragraph.list <= 0 || list == content.lists.end()) return nullptr;
-    if (std::size_t(paragraph.listLevel) >= list->second.size()) return nullptr;
-    return &list->second[std::size_t(paragraph.listLevel)];
+    const std::vector<rtf::RtfListLevel>& levels = list->second.levels;
+    if (std::size_t(paragraph.listLevel) >= levels.size()) return nullptr;
+    return &levels[std::size_t(paragraph.listLevel)];
 }
 
 // A level's text starts with the count of the characters that follow it;
@@ -113,16 +114,34 @@ QString bulletOf(const RtfContent& content, std::optional<int32_t> font, const Q
     return SymbolFontText(family == content.fonts.end() ? QString() : family->second, text);
 }
 
-ListNumbering numberingOf(const RtfContent& content, const std::vector<rtf::RtfListLevel>& levels,
-                          const QString& identity) {
+std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
+    if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
+    return content.colours[static_cast<std::size_t>(index)];
+}
+
+// The characters a level gives its labels; a symbol font's bullet is its Unicode letter, in no font of its own.
+LabelCharacters labelCharactersOf(const RtfContent& content, const rtf::RtfListLevel& level) {
+    LabelCharacters characters;
+    const auto font = level.font ? content.fonts.find(*level.font) : content.fonts.end();
+    if (font != content.fonts.end() && !IsSymbolFont(font->second)) characters.family = font->second;
+    if (level.halfPoints) characters.pointSize = *level.halfPoints / 2.0;
+    characters.bold = level.bold;
+    characters.italic = level.italic;
+    if (level.colour) characters.colour = colourOf(content, *level.colour).value_or(QColor());
+    return characters;
+}
+
+// The list's levels; its count goes on with the other overrides of its list unless it starts a level anew.
+ListNumbering numberingOf(const RtfContent& content, const rtf::RtfList& list, int32_t number, const QString& source) {
     ListNumbering numbering;
-    numbering.identity = identity;
-    for (std::size_t index = 0; index < levels.size() && index < numbering.levels.size(); ++index) {
-        const rtf::RtfListLevel& level = levels[index];
+    numbering.identity = list.restarts ? source + QStringLiteral(" ls %1").arg(number)
+                                       : source + QStringLiteral(" listid %1").arg(list.id);
+    for (std::size_t index = 0; index < list.levels.size() && index < numbering.levels.size(); ++index) {
+        const rtf::RtfListLevel& level = list.levels[index];
         const QString format = WordNumberFormat(level.kind);
         const QString text = labelTextOf(level);
         numbering.levels[index] = {format, format == QLatin1String("bullet") ? bulletOf(content, level.font, text) : text,
-                                   level.start, level.noRestart ? 0 : -1, level.legal};
+                                   level.start, level.noRestart ? 0 : -1, level.legal, labelCharactersOf(content, level)};
     }
     return numbering;
 }
@@ -138,8 +157,8 @@ std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const Rtf
                                             const QString& source) {
     const rtf::RtfListLevel* level = listLevelOf(content, paragraph);
     if (level == nullptr || (level->kind == kNoNumberKind && labelTextOf(*level).isEmpty())) return std::nullopt;
-    const QString identity = source + QStringLiteral(" ls %1").arg(paragraph.list);
-    return LabelledListFormat(numberingOf(content, content.lists.at(paragraph.list), identity), paragraph.listLevel);
+    return LabelledListFormat(numberingOf(content, content.lists.at(paragraph.list), paragraph.list, source),
+                              paragraph.listLevel);
 }
 
 // An older list's one level, its number between its texts; its run of items counts as one list.
@@ -163,11 +182,6 @@ int headingLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
     if (style == content.styles.end()) return 0;
     if (style->second.outlineLevel >= 0) return style->second.outlineLevel + 1;
     return HeadingLevelOfStyleName(style->second.name);
-}
-
-std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
-    if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
-    return content.colours[static_cast<std::size_t>(index)];
 }
 
 // The colour behind characters: their highlight, else their shading's
