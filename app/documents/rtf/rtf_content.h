@@ -132,17 +132,32 @@ struct RtfStyle {
     RtfCharacters characters;
 };
 
+// A line of a table's cell as the file gives it: its kind (none for
+// \brdrnone), width in twips (\brdrw) and colour table entry (\brdrcf, 0 the automatic colour).
+struct RtfLine {
+    QTextFrameFormat::BorderStyle style = QTextFrameFormat::BorderStyle_None;
+    int32_t twips = 0;
+    int32_t colour = 0;
+};
+// A cell's lines on the sides it names (\clbrdrt, \clbrdrb, \clbrdrl,
+// \clbrdrr), in the order of CellSide: top, bottom, left, right.
+using RtfCellLines = std::array<std::optional<RtfLine>, 4>;
+
 // A table's cell edges in twips from the row's left (\cellx), of its row
 // with the most cells; whether any row draws lines round its cells; the
 // padding of its cells (none given: Qt's), and of each cell by its row and
 // cell where the file gives it one; its cells' shading (\clcbpat), a colour
-// table entry by row and cell.
+// table entry by row and cell; the lines of the cells that name their sides,
+// by row and cell; and the height of the rows that give one (\trrh: at least
+// the twips, or exactly their negation, which is drawn at least as tall).
 struct RtfTable {
     std::vector<int32_t> edges;
     bool lines = false;
     std::optional<CellPadding> padding;
     std::map<std::pair<int32_t, int32_t>, CellPadding> cellPadding;
     std::map<std::pair<int32_t, int32_t>, int32_t> shading;
+    std::map<std::pair<int32_t, int32_t>, RtfCellLines> cellLines;
+    std::map<int32_t, int32_t> rowHeights;
 };
 
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:

@@ -3,11 +3,12 @@
 // are left to the body font the control gives the text, pictures become
 // resources in their line or floating, paragraphs with their indents and
 // spacing, paragraphs of heading styles headings, list items items of lists and the paragraphs of a table's cells
-// a table with its widths; footnotes and endnotes after the body (rtf_notes.h).
+// a table with its widths, lines and row heights; footnotes and endnotes after the body (rtf_notes.h).
 
 #include "app/documents/rtf/rtf_format.h"
 
 #include "app/base/twips.h"
+#include "app/documents/cell_lines.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/lists/heading_numbering.h"
@@ -21,6 +22,7 @@
 #include "app/documents/rtf/rtf_parser.h"
 #include "app/documents/symbol_fonts.h"
 #include "app/documents/table_padding.h"
+#include "app/documents/table_row_heights.h"
 #include "app/documents/table_widths.h"
 
 #include <QColor>
@@ -239,6 +241,8 @@ private:
     void setColumnWidths(QTextTable& table, int32_t index) const;
     // Each cell the rows shade (\clcbpat) takes the colour as its background.
     void shadeCells(QTextTable& table, const rtf::RtfTable& look) const;
+    void lineCells(QTextTable& table, const rtf::RtfTable& look) const;
+    CellLine cellLineOf(const std::optional<rtf::RtfLine>& line) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
     void addToList(QTextCursor& cursor, const RtfParagraph& paragraph);
@@ -320,7 +324,7 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     }
     const auto look = m_content.tables.find(number);
     const rtf::RtfTable rowLook = look == m_content.tables.end() ? rtf::RtfTable() : look->second;
-    QTextTableFormat format = WordProcessorTableFormat(rowLook.lines, -1);
+    QTextTableFormat format = WordProcessorTableFormat(rowLook.lines && rowLook.cellLines.empty(), -1);
     if (rowLook.padding) SetTablePadding(format, *rowLook.padding);
     QTextTable* table = cursor.insertTable(rows, std::max(columns, 1), format);
     // Whether a cell holds a paragraph yet, or has a fresh one after a table nested in it.
@@ -347,6 +351,8 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     setColumnWidths(*table, number);
     PadCells(*table, rowLook.cellPadding);
     shadeCells(*table, rowLook);
+    lineCells(*table, rowLook);
+    for (const auto& [row, twips] : rowLook.rowHeights) SetLeastRowHeight(*table, row, twips);
     cursor.setPosition(table->lastPosition() + 1);
     return end;
 }
@@ -369,6 +375,30 @@ void TextBuilder::shadeCells(QTextTable& table, const rtf::RtfTable& look) const
         format.setBackground(*colour);
         cell.setFormat(format);
     }
+}
+
+// Where the rows name their cells' sides, each cell draws the lines of the
+// sides it names and none on the others, in place of the table's grid.
+void TextBuilder::lineCells(QTextTable& table, const rtf::RtfTable& look) const {
+    if (look.cellLines.empty()) return;
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const auto named = look.cellLines.find({row, column});
+            QTextTableCell cell = table.cellAt(row, column);
+            QTextTableCellFormat format = cell.format().toTableCellFormat();
+            for (std::size_t side = 0; side < kCellSides.size(); ++side) {
+                SetOwnCellLine(format, kCellSides[side],
+                               named == look.cellLines.end() ? CellLine{} : cellLineOf(named->second[side]));
+            }
+            cell.setFormat(format);
+        }
+    }
+}
+
+// A line at least a pixel wide, in its colour (the text's for the automatic one).
+CellLine TextBuilder::cellLineOf(const std::optional<rtf::RtfLine>& line) const {
+    if (!line || line->style == QTextFrameFormat::BorderStyle_None) return {};
+    return {std::max(1.0, pixelsOf(line->twips)), line->style, colourOf(m_content, line->colour).value_or(QColor())};
 }
 
 // The table as wide as its row, and each column its share of it from its

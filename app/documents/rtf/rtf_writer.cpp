@@ -16,6 +16,7 @@
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/marked_fields.h"
 #include "app/documents/pictures/picture_placement.h"
+#include "app/documents/rtf/rtf_line_kinds.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "app/documents/lists/written_lists.h"
@@ -186,23 +187,10 @@ QByteArray tableLines(const QTextTableFormat& format) {
     return lines;
 }
 
-// RTF's words for the kinds of line the pane draws; any other is single.
-constexpr std::array<std::pair<QTextFrameFormat::BorderStyle, const char*>, 10> kLineKindWords{{
-    {QTextFrameFormat::BorderStyle_Solid, "\\brdrs"},
-    {QTextFrameFormat::BorderStyle_Double, "\\brdrdb"},
-    {QTextFrameFormat::BorderStyle_Dotted, "\\brdrdot"},
-    {QTextFrameFormat::BorderStyle_Dashed, "\\brdrdash"},
-    {QTextFrameFormat::BorderStyle_DotDash, "\\brdrdashd"},
-    {QTextFrameFormat::BorderStyle_DotDotDash, "\\brdrdashdd"},
-    {QTextFrameFormat::BorderStyle_Groove, "\\brdrengrave"},
-    {QTextFrameFormat::BorderStyle_Ridge, "\\brdremboss"},
-    {QTextFrameFormat::BorderStyle_Inset, "\\brdrinset"},
-    {QTextFrameFormat::BorderStyle_Outset, "\\brdroutset"},
-}};
-
+// RTF's word for the kind of line; any kind RTF does not name is single.
 QByteArray lineKindWord(QTextFrameFormat::BorderStyle style) {
-    for (const auto& [kind, word] : kLineKindWords) {
-        if (kind == style) return word;
+    for (const auto& [kind, word] : rtf::kRtfLineKinds) {
+        if (kind == style) return '\\' + QByteArray(word.data(), qsizetype(word.size()));
     }
     return "\\brdrs";
 }

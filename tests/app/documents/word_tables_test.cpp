@@ -131,24 +131,63 @@ protected:
     testing_support::TemporaryFolder folder;
 };
 
-// LibreOffice writes a table's lines on each cell: they come in side by
-// side, are drawn, and go out and back through the Word export and the
-// program's own document.
+// The height the pane draws each row of the table at, from the tops of its first column's cells.
+std::vector<double> drawnRowHeights(const QTextDocument& text, const QTextTable& table) {
+    std::vector<double> tops;
+    for (int row = 0; row < table.rows(); ++row) {
+        tops.push_back(text.documentLayout()->blockBoundingRect(table.cellAt(row, 0).firstCursorPosition().block()).top());
+    }
+    std::vector<double> heights;
+    for (size_t row = 1; row < tops.size(); ++row) heights.push_back(tops[row] - tops[row - 1]);
+    return heights;
+}
+
+// The heights LibreOffice gives the rows of the fixture's table "Rows": as
+// tall as its text, at least an inch, exactly half an inch (drawn at least).
+void expectRowHeights(const QTextDocument& text) {
+    const QTextTable* rows = tableAfter(text, "Rows");
+    ASSERT_NE(rows, nullptr);
+    QTextCursor end(rows->lastCursorPosition());
+    end.movePosition(QTextCursor::NextBlock);
+    const std::vector<double> drawn = drawnRowHeights(text, *rows);
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_LT(drawn[0], 40) << "as its text";
+    EXPECT_NEAR(drawn[1], 96, 1) << "at least an inch";
+    EXPECT_NEAR(text.documentLayout()->blockBoundingRect(end.block()).top() -
+                    text.documentLayout()->blockBoundingRect(rows->cellAt(2, 0).firstCursorPosition().block()).top(),
+                48, 2)
+        << "exactly half an inch";
+}
+
+// LibreOffice writes a table's lines on each cell, in Word files and RTF:
+// they come in side by side, are drawn, and go out and back through the
+// Word export and the program's own document; its rows at their heights.
 TEST_F(WordTables, LinesLibreOfficeWritesOnEachCellComeInAndGoOutAndBack) {
-    ASSERT_EQ(control->Load(kFixtures + "/table-lines-libreoffice.docx", 0, documents::kWordXmlFormat).number, 0);
-    expectGrid(*control->document());
-    expectBoxed(*control->document());
-    const std::vector<QRgb> drawn = drawnDownFirstColumn(*control->document(), *tableAfter(*control->document(), "Boxed"));
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(255, 0, 0)), drawn.end()) << "the red line above";
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(0, 0, 255)), drawn.end()) << "the blue line under the first row";
-    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"lines.docx", documents::kWordXmlFormat},
-                                       std::pair<const char*, int32_t>{"lines.tds", DocumentTextControl::kOwnFormat}}) {
-        SCOPED_TRACE(file);
-        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
-        DocumentTextControl back;
-        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
-        expectGrid(*back.document());
-        expectBoxed(*back.document());
+    for (const auto& [fixture, fixtureFormat] :
+         {std::pair<const char*, int32_t>{"/table-lines-libreoffice.docx", documents::kWordXmlFormat},
+          std::pair<const char*, int32_t>{"/table-lines-libreoffice.rtf", documents::kRichTextFormat}}) {
+        SCOPED_TRACE(fixture);
+        ASSERT_EQ(control->Load(kFixtures + fixture, 0, fixtureFormat).number, 0);
+        expectGrid(*control->document());
+        expectBoxed(*control->document());
+        expectRowHeights(*control->document());
+        const std::vector<QRgb> drawn =
+            drawnDownFirstColumn(*control->document(), *tableAfter(*control->document(), "Boxed"));
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(255, 0, 0)), drawn.end()) << "the red line above";
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(0, 0, 255)), drawn.end())
+            << "the blue line under the first row";
+        for (const auto& [file, format] :
+             {std::pair<const char*, int32_t>{"lines.docx", documents::kWordXmlFormat},
+              std::pair<const char*, int32_t>{"lines.rtf", documents::kRichTextFormat},
+              std::pair<const char*, int32_t>{"lines.tds", DocumentTextControl::kOwnFormat}}) {
+            SCOPED_TRACE(file);
+            ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+            DocumentTextControl back;
+            ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+            expectGrid(*back.document());
+            expectBoxed(*back.document());
+            expectRowHeights(*back.document());
+        }
     }
 }
 
@@ -247,17 +286,6 @@ TEST_F(WordTables, DamagedLinesComeInAsTheNearestLineWordDraws) {
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(shownLine(*table, 0, 0, CellSide::Top), c.line);
     }
-}
-
-// The height the pane draws each row of the table at, from the tops of its first column's cells.
-std::vector<double> drawnRowHeights(const QTextDocument& text, const QTextTable& table) {
-    std::vector<double> tops;
-    for (int row = 0; row < table.rows(); ++row) {
-        tops.push_back(text.documentLayout()->blockBoundingRect(table.cellAt(row, 0).firstCursorPosition().block()).top());
-    }
-    std::vector<double> heights;
-    for (size_t row = 1; row < tops.size(); ++row) heights.push_back(tops[row] - tops[row - 1]);
-    return heights;
 }
 
 // Rows at least or exactly as tall as they say (exact ones drawn at least:
