@@ -243,6 +243,7 @@ private:
     void shadeCells(QTextTable& table, const rtf::RtfTable& look) const;
     void lineCells(QTextTable& table, const rtf::RtfTable& look) const;
     CellLine cellLineOf(const std::optional<rtf::RtfLine>& line) const;
+    std::optional<CellLine> gridLine(const QTextTable& table, const rtf::RtfTable& look) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
     void addToList(QTextCursor& cursor, const RtfParagraph& paragraph);
@@ -378,9 +379,16 @@ void TextBuilder::shadeCells(QTextTable& table, const rtf::RtfTable& look) const
 }
 
 // Where the rows name their cells' sides, each cell draws the lines of the
-// sides it names and none on the others, in place of the table's grid.
+// sides it names and none on the others, in place of the table's grid; where
+// every cell names every side with one plain line alike, the table's grid is that line.
 void TextBuilder::lineCells(QTextTable& table, const rtf::RtfTable& look) const {
     if (look.cellLines.empty()) return;
+    if (const std::optional<CellLine> grid = gridLine(table, look)) {
+        QTextTableFormat format = table.format();
+        SetCellLines(format, true, grid->pixels);
+        table.setFormat(format);
+        return;
+    }
     for (int row = 0; row < table.rows(); ++row) {
         for (int column = 0; column < table.columns(); ++column) {
             const auto named = look.cellLines.find({row, column});
@@ -393,6 +401,24 @@ void TextBuilder::lineCells(QTextTable& table, const rtf::RtfTable& look) const 
             cell.setFormat(format);
         }
     }
+}
+
+std::optional<CellLine> TextBuilder::gridLine(const QTextTable& table, const rtf::RtfTable& look) const {
+    std::optional<CellLine> grid;
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const auto named = look.cellLines.find({row, column});
+            if (named == look.cellLines.end()) return std::nullopt;
+            for (const std::optional<rtf::RtfLine>& side : named->second) {
+                const CellLine line = cellLineOf(side);
+                if (!grid) grid = line;
+                if (!(line == *grid)) return std::nullopt;
+            }
+        }
+    }
+    const bool plain = grid && grid->shown() && grid->style == QTextFrameFormat::BorderStyle_Solid &&
+                       (!grid->colour.isValid() || grid->colour == Qt::black);
+    return plain ? grid : std::nullopt;
 }
 
 // A line at least a pixel wide, in its colour (the text's for the automatic one).
