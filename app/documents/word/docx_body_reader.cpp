@@ -83,8 +83,6 @@ constexpr QChar kLineBreak = QChar::LineSeparator;
 constexpr QChar kNonBreakingHyphen = QChar(0x2011);
 constexpr QChar kSoftHyphen = QChar(0x00AD);
 
-// Word's smallest text box, that the frame of one we read is never narrower or lower than: a quarter inch.
-constexpr double kLeastTextBoxPixels = 24;
 
 // The words of a field's instruction, quoted ones without their quotes.
 QStringList instructionWords(const QString& instruction) {
@@ -646,14 +644,13 @@ private:
         return box;
     }
 
-    // The frame of a text box: its shape's size (never smaller than Word's
-    // smallest box), float and distances, kept as the program's own frames keep theirs.
+    // The frame of a text box: its shape's size and look, float and
+    // distances, kept as the program's own frames keep theirs.
     static QTextFrameFormat textBoxFormat(const DrawingPicture& shape) {
         QTextFrameFormat format;
         const bool floating = shape.placement != QTextFrameFormat::InFlow;
         format.setPosition(shape.placement);
-        format.setWidth(std::max(shape.size.width(), kLeastTextBoxPixels));
-        format.setHeight(std::max(shape.size.height(), kLeastTextBoxPixels));
+        DressTextBox(format, shape);
         format.setLeftMargin(shape.distances[0] / shell::TwipsPerPixel);
         format.setTopMargin(shape.distances[1] / shell::TwipsPerPixel);
         format.setRightMargin(shape.distances[2] / shell::TwipsPerPixel);
