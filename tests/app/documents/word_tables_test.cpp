@@ -23,9 +23,11 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Where gtest finds it to print a line.
@@ -125,9 +127,25 @@ std::vector<QRgb> drawnDownFirstColumn(QTextDocument& text, const QTextTable& ta
     return drawn;
 }
 
+// The Word export, the RTF export and the program's own document.
+const std::vector<std::pair<const char*, int32_t>> kEveryExport{{"back.docx", documents::kWordXmlFormat},
+                                                                 {"back.rtf", documents::kRichTextFormat},
+                                                                 {"back.tds", DocumentTextControl::kOwnFormat}};
+
 class WordTables : public testing_support::TextControlTest {
 protected:
     QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
+    // Saves the text in each of the formats and checks the text loaded back from it.
+    void expectThrough(const std::vector<std::pair<const char*, int32_t>>& formats,
+                       const std::function<void(const QTextDocument&)>& expect) {
+        for (const auto& [file, format] : formats) {
+            SCOPED_TRACE(file);
+            ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+            DocumentTextControl back;
+            ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+            expect(*back.document());
+        }
+    }
     testing_support::TemporaryFolder folder;
 };
 
@@ -176,18 +194,11 @@ TEST_F(WordTables, LinesLibreOfficeWritesOnEachCellComeInAndGoOutAndBack) {
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(255, 0, 0)), drawn.end()) << "the red line above";
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(0, 0, 255)), drawn.end())
             << "the blue line under the first row";
-        for (const auto& [file, format] :
-             {std::pair<const char*, int32_t>{"lines.docx", documents::kWordXmlFormat},
-              std::pair<const char*, int32_t>{"lines.rtf", documents::kRichTextFormat},
-              std::pair<const char*, int32_t>{"lines.tds", DocumentTextControl::kOwnFormat}}) {
-            SCOPED_TRACE(file);
-            ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
-            DocumentTextControl back;
-            ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
-            expectGrid(*back.document());
-            expectBoxed(*back.document());
-            expectRowHeights(*back.document());
-        }
+        expectThrough(kEveryExport, [](const QTextDocument& back) {
+            expectGrid(back);
+            expectBoxed(back);
+            expectRowHeights(back);
+        });
     }
 }
 
@@ -333,15 +344,7 @@ TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
     };
     ASSERT_EQ(control->Load(path("rows.docx"), 0, documents::kWordXmlFormat).number, 0);
     expectHeights(*control->document());
-    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"back.docx", documents::kWordXmlFormat},
-                                       std::pair<const char*, int32_t>{"back.rtf", documents::kRichTextFormat},
-                                       std::pair<const char*, int32_t>{"back.tds", DocumentTextControl::kOwnFormat}}) {
-        SCOPED_TRACE(file);
-        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
-        DocumentTextControl back;
-        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
-        expectHeights(*back.document());
-    }
+    expectThrough(kEveryExport, expectHeights);
 }
 
 bool isBold(const QTextDocument& text, const QString& words) {
@@ -429,15 +432,11 @@ TEST_F(WordTables, TableStylesPartsComeInAsTheTablesLookSelectsThem) {
     ASSERT_EQ(control->Load(kFixtures + "/table-styles.docx", 0, documents::kWordXmlFormat).number, 0);
     expectLightShading(*control->document());
     expectCorners(*control->document());
-    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"styled.docx", documents::kWordXmlFormat},
-                                       std::pair<const char*, int32_t>{"styled.tds", DocumentTextControl::kOwnFormat}}) {
-        SCOPED_TRACE(file);
-        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
-        DocumentTextControl back;
-        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
-        expectLightShading(*back.document());
-        expectCorners(*back.document());
-    }
+    expectThrough({{"styled.docx", documents::kWordXmlFormat}, {"styled.tds", DocumentTextControl::kOwnFormat}},
+                  [](const QTextDocument& back) {
+                      expectLightShading(back);
+                      expectCorners(back);
+                  });
 }
 
 } // namespace
