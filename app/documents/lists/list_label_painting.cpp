@@ -24,7 +24,8 @@ bool drawnByProgram(const QTextBlock& block) {
     return list != nullptr && list->format().style() == QTextListFormat::ListStyleUndefined;
 }
 
-// The label laid out in its characters (the paragraph mark's, with its level's over them), as Qt lays out the text itself.
+// The label laid out in its characters (the paragraph mark's, with its
+// level's over them), as Qt lays out the text itself.
 void paintLabel(const QTextDocument& text, const QTextBlock& block, const QString& label, QPainter& painter,
                 const QRectF& clip, const QColor& textColour) {
     const QTextLayout* layout = block.layout();

@@ -90,6 +90,12 @@ QImage imageOfDib(const QByteArray& dib) {
     return QImage::fromData(file + dib, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
+// A place as bitmap records give it: its height, width, top and left in
+// that order, the left one at `left`.
+QRect placeAt(const QByteArray& wmf, qsizetype left) {
+    return {signedWord(wmf, left), signedWord(wmf, left - 2), signedWord(wmf, left - 4), signedWord(wmf, left - 6)};
+}
+
 // The bitmap of a record that draws a whole bitmap with its colours given
 // (not through a palette); none for any other record.
 std::optional<Bitmap> bitmapOf(const QByteArray& wmf, const Record& record) {
@@ -99,13 +105,13 @@ std::optional<Bitmap> bitmapOf(const QByteArray& wmf, const Record& record) {
     QRect place;
     if (function == kStretchDib && record.size >= kRecordHeader + 22) {
         if (word(wmf, at + 4) != 0) return std::nullopt;  // the colours index a palette
-        place = QRect(signedWord(wmf, at + 20), signedWord(wmf, at + 18), signedWord(wmf, at + 16), signedWord(wmf, at + 14));
+        place = placeAt(wmf, at + 20);
         dibAt = at + 22;
     } else if (function == kDibStretchBlt && record.size >= kRecordHeader + 20) {
-        place = QRect(signedWord(wmf, at + 18), signedWord(wmf, at + 16), signedWord(wmf, at + 14), signedWord(wmf, at + 12));
+        place = placeAt(wmf, at + 18);
         dibAt = at + 20;
     } else if (function == kDibBitBlt && record.size >= kRecordHeader + 16) {
-        place = QRect(signedWord(wmf, at + 14), signedWord(wmf, at + 12), signedWord(wmf, at + 10), signedWord(wmf, at + 8));
+        place = placeAt(wmf, at + 14);
         dibAt = at + 16;
     } else {
         return std::nullopt;
@@ -156,7 +162,8 @@ QByteArray copyRecord(const QImage& image, const QRect& place) {
     appendWord(record, kStretchDib);
     appendDoubleWord(record, kSourceCopy);
     appendWord(record, 0);
-    for (const int value : {image.height(), image.width(), 0, 0, place.height(), place.width(), place.top(), place.left()}) {
+    for (const int value :
+         {image.height(), image.width(), 0, 0, place.height(), place.width(), place.top(), place.left()}) {
         appendWord(record, quint16(qint16(value)));
     }
     return record + dib;

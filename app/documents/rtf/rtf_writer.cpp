@@ -466,7 +466,9 @@ QByteArray RtfWriter::listTables() {
     for (size_t index = 0; index < lists.size(); ++index) {
         const int id = int(index + 1);
         tables += listOverride(lists[index], id, lists[index].instance, nullptr);
-        for (const auto& [instance, levels] : lists[index].ownLevels) tables += listOverride(lists[index], id, instance, &levels);
+        for (const auto& [instance, levels] : lists[index].ownLevels) {
+            tables += listOverride(lists[index], id, instance, &levels);
+        }
     }
     return tables + "}\n";
 }
@@ -493,8 +495,9 @@ QByteArray RtfWriter::listOverride(const WrittenNumbering& written, int id, int 
                       : "{\\lfolevel\\listoverrideformat" +
                             levelDefinition(overridden, level, marksOf(label.characters.format())) + '}';
     }
-    return "{\\listoverride\\listid" + decimal(id) + "\\listoverridecount" + decimal(own != nullptr ? kMostListLevels : 0) +
-           levels + "\\ls" + decimal(instance) + '}';
+    const QByteArray count = decimal(own != nullptr ? kMostListLevels : 0);
+    return "{\\listoverride\\listid" + decimal(id) + "\\listoverridecount" + count + levels + "\\ls" + decimal(instance) +
+           '}';
 }
 
 // A list item names its list and level, and its text's indent where it is

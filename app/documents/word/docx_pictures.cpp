@@ -316,8 +316,9 @@ void DressTextBox(QTextFrameFormat& format, const DrawingPicture& shape) {
     }
     const ShapeLook& look = shape.look;
     format.setBorder(look.linePixels);
-    format.setBorderStyle(look.linePixels > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    if (look.linePixels > 0) format.setBorderBrush(look.lineColour.isValid() ? look.lineColour : QColor(Qt::black));
+    const bool lined = look.linePixels > 0;
+    format.setBorderStyle(lined ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    if (lined) format.setBorderBrush(look.lineColour.isValid() ? look.lineColour : QColor(Qt::black));
     if (look.fill.isValid()) format.setBackground(look.fill);
 }
 

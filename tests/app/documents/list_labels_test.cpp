@@ -548,12 +548,14 @@ void expectLabelLooks(const QTextDocument& text) {
     }
 }
 
-// Each fixture's labels come in in their level's characters, and go out and back through both exports and the stored form.
+// Each fixture's labels come in in their level's characters, and go out and
+// back through both exports and the stored form.
 TEST_F(ListFixtures, LabelsTakeTheirLevelsCharacters) {
     for (const char* file : {"label characters.docx", "label characters.rtf"}) {
         SCOPED_TRACE(file);
         const bool word = QString(file).endsWith(".docx");
-        ASSERT_EQ(control->Load(fixture(file), 0, word ? documents::kWordXmlFormat : documents::kRichTextFormat).number, 0);
+        const int32_t fixtureFormat = word ? documents::kWordXmlFormat : documents::kRichTextFormat;
+        ASSERT_EQ(control->Load(fixture(file), 0, fixtureFormat).number, 0);
         expectLabelLooks(*control->document());
         for (const auto& [name, format] : {std::pair{"back.docx", documents::kWordXmlFormat},
                                            std::pair{"back.rtf", documents::kRichTextFormat},
@@ -571,7 +573,8 @@ TEST_F(ListFixtures, LabelsTakeTheirLevelsCharacters) {
 // How the first page of a PDF draws the label of each item, as pdfminer reads it.
 QJsonObject labelsDrawnIn(const QString& pdf, const QStringList& items) {
     QProcess python;
-    python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON), QStringList{QStringLiteral(TRELLISANDE_PDF_LABELS), pdf} + items);
+    python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON),
+                 QStringList{QStringLiteral(TRELLISANDE_PDF_LABELS), pdf} + items);
     python.waitForFinished(testing_support::kWaitDeadlineMs);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();

@@ -344,7 +344,8 @@ TEST_F(TextBoxResume, IsPrintedOnThePagesLibreOfficePrintsItOn) {
     ASSERT_GT(control->Save(ours, 0, documents::kPdfFormat).number, -1);
     const QStringList words{"Doe", "jane@example.com", "Experience", "installation."};
     constexpr int kMostPages = 4;
-    EXPECT_EQ(pagesOfWords(ours, kMostPages, words), pagesOfWords(out + "/theirs/resume-text-boxes.pdf", kMostPages, words));
+    EXPECT_EQ(pagesOfWords(ours, kMostPages, words),
+              pagesOfWords(out + "/theirs/resume-text-boxes.pdf", kMostPages, words));
     EXPECT_TRUE(testing_support::pdfWords(ours, 2).empty()) << "no second page";
 }
 
