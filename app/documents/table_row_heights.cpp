@@ -16,9 +16,10 @@ bool holdsOneParagraph(const QTextTableCell& cell) {
     return cell.firstCursorPosition().block() == cell.lastCursorPosition().block();
 }
 
+// Qt lays the cell's last paragraph out without its space after it.
 void raiseLine(QTextCursor cursor, double pixels) {
     QTextBlockFormat format = cursor.blockFormat();
-    pixels -= format.topMargin() + format.bottomMargin();
+    pixels -= format.topMargin();
     const bool ownLine = format.hasProperty(QTextFormat::LineHeight);
     if (pixels <= 0 || (ownLine && format.lineHeightType() == QTextBlockFormat::FixedHeight)) return;
     if (ownLine && format.lineHeightType() == QTextBlockFormat::MinimumHeight && format.lineHeight() >= pixels) return;

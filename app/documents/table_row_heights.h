@@ -11,8 +11,9 @@ namespace documents {
 
 // Draws the row at least the twips tall: each cell starting in the row and
 // holding one paragraph gets a line at least as tall as the row leaves it
-// inside the cell's padding and the paragraph's spacing. A taller line of
-// its own stays, as does a line of a fixed height.
+// inside the cell's padding and the paragraph's space before it (Qt leaves
+// out a cell's last space after). A taller line of its own stays, as does a
+// line of a fixed height.
 void SetLeastRowHeight(QTextTable& table, int row, int32_t twips);
 
 } // namespace documents
