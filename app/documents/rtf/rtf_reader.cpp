@@ -86,6 +86,16 @@ BodyFont bodyFontOf(const RtfContent& content) {
     return {font == content.fonts.end() ? QString() : font->second, bodyHalfPoints(content) / 2.0};
 }
 
+// The font of the text whose runs name none: the file's body font, the
+// document's own where the file names none.
+QFont bodyFontIn(const RtfContent& content, const QTextDocument& text) {
+    const BodyFont body = bodyFontOf(content);
+    QFont font = text.defaultFont();
+    if (!body.family.isEmpty()) font.setFamilies({body.family});
+    if (body.points > 0) font.setPointSizeF(body.points);
+    return font;
+}
+
 // \sl with \slmult1 counts in 240ths of a single line.
 constexpr double kTwipsPerSingleLine = 240;
 constexpr int32_t kNoNumberKind = 255;
@@ -353,7 +363,8 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     PadCells(*table, rowLook.cellPadding);
     shadeCells(*table, rowLook);
     lineCells(*table, rowLook);
-    for (const auto& [row, twips] : rowLook.rowHeights) SetLeastRowHeight(*table, row, twips);
+    const QFont body = bodyFontIn(m_content, *table->document());
+    for (const auto& [row, twips] : rowLook.rowHeights) SetLeastRowHeight(*table, row, twips, body);
     cursor.setPosition(table->lastPosition() + 1);
     return end;
 }

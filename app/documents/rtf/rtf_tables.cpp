@@ -26,8 +26,9 @@ constexpr std::array<std::string_view, 6> kParagraphSides{"brdrt", "brdrb", "brd
 constexpr std::array<std::string_view, 4> kCellSideWords{"clbrdrt", "clbrdrb", "clbrdrl", "clbrdrr"};
 // RTF's widest line, in twips.
 constexpr int32_t kMostLineTwips = 255;
-// The largest padding taken, an inch in twips.
-constexpr int32_t kMostPaddingTwips = 1440;
+// The largest padding taken, the widest page Word lays out (22 inches) in
+// twips: a row's least height goes out as room under its cells' text.
+constexpr int32_t kMostPaddingTwips = 22 * 1440;
 // Word allows no wider row: cell edges further right are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
 // The unit of a padding word's twips (\trpaddf*, \clpadf*); others are left to the row.

@@ -41,6 +41,7 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QFont>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -72,8 +73,9 @@ constexpr int kMostColumns = 64;
 constexpr int64_t kMostCells = 400000;
 // The widest page Word lays out, 22 inches in twips: wider tables and columns are cut to it.
 constexpr double kMostTwips = 22 * 1440;
-// The widest cell padding we take, an inch in twips.
-constexpr double kMostPadding = 1440;
+// The widest cell padding we take, the widest page's: a row's least height
+// goes out as room under its cells' text.
+constexpr double kMostPadding = kMostTwips;
 // Word pads a cell 0.075 inches left and right, nothing above and below, where its table says nothing.
 constexpr CellPadding kWordCellPadding{0, 108, 0, 108};
 // Pictures of one text; the package caps the bytes and pixels of each.
@@ -735,7 +737,9 @@ private:
         setWidths(*table, widths);
         PadCells(*table, paddings.cells);
         LineCells(*table, paddings.lines, paddings.cellLines);
-        for (const auto& [tableRow, twips] : paddings.rowHeights) SetLeastRowHeight(*table, tableRow, twips);
+        // Runs name their fonts through the style chain.
+        const QFont body = table->document()->defaultFont();
+        for (const auto& [tableRow, twips] : paddings.rowHeights) SetLeastRowHeight(*table, tableRow, twips, body);
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();

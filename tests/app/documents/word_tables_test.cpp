@@ -18,9 +18,11 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
 #include <functional>
@@ -336,6 +338,10 @@ TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
             SCOPED_TRACE(rows[row].what);
             if (rows[row].pixels > 0) {
                 EXPECT_NEAR(drawn[row], rows[row].pixels, 1);
+                const QTextBlock words = table->cellAt(int(row), 0).firstCursorPosition().block();
+                ASSERT_GT(words.layout()->lineCount(), 0);
+                EXPECT_LT(words.layout()->lineAt(0).naturalTextRect().bottom(), 40)
+                    << "the text at the top of its row, the room under it";
             } else {
                 EXPECT_NEAR(drawn[row], drawn[0], 0.5);
             }
