@@ -28,7 +28,7 @@ ShownLibraryClaim& shown() { return Program().shownLibrary; }
 // through a file renamed over it is another file, which the old claim misses.
 void claimShown() {
     platform::kernel::FileClaim fresh;
-    if (!shown().path.isEmpty()) fresh.take(onDisk(shown().path), ClaimKind::Shared);
+    if (!shown().path.isEmpty() && shown().windowShown) fresh.take(onDisk(shown().path), ClaimKind::Shared);
     shown().claim = std::move(fresh);
 }
 
@@ -54,6 +54,11 @@ void ReleaseShownLibrary() {
     shown().path.clear();
 }
 
+void SetLibraryWindowShown(bool onScreen) {
+    shown().windowShown = onScreen;
+    claimShown();
+}
+
 LibraryChangeClaim::LibraryChangeClaim(const QString& path) {
     shown().claim.release();
     m_shownElsewhere = m_claim.take(onDisk(path), ClaimKind::Exclusive) == ClaimResult::ClaimedElsewhere;
@@ -65,8 +70,8 @@ LibraryChangeClaim::~LibraryChangeClaim() {
 }
 
 QString LibraryShownElsewhereMessage(const QString& description, const QString& change) {
-    return "The library '" + description.trimmed() + "' is open in another Trellisande window and cannot be " + change +
-           " while it is open there.";
+    return "The library '" + description.trimmed() + "' is shown in another Trellisande window and cannot be " +
+           change + " while it is shown there.";
 }
 
 void LearnCurrentLibraryName() {

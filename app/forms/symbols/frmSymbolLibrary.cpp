@@ -1,5 +1,6 @@
 // The library browser's window: its controls, their places as the window is
-// sized, moved or maximised, its activation and its close box.
+// sized, moved or maximised, its activation, its close box, and its claim on
+// its library while it is on the screen.
 
 #include "app/forms/symbols/frmSymbolLibrary.h"
 
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -29,6 +31,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -248,6 +251,17 @@ void frmSymbolLibrary::closeEvent(QCloseEvent* event) {
     event->ignore();
     ResetCopySelections();
     shell::ShowSymbolLibrary(false);
+}
+
+// Only a window on the screen claims its library against other copies' changes.
+void frmSymbolLibrary::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shell::SetLibraryWindowShown(true);
+}
+
+void frmSymbolLibrary::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    shell::SetLibraryWindowShown(false);
 }
 
 void frmSymbolLibrary::focusOutEvent(QFocusEvent* event) {
