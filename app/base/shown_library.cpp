@@ -6,7 +6,6 @@
 #include "app/base/data_file_title.h"
 #include "app/base/file_kind_headers.h"
 #include "app/base/local_path.h"
-#include "app/base/locked_files.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "platform/kernel/files.h"
@@ -30,16 +29,6 @@ void claimShown() {
     platform::kernel::FileClaim fresh;
     if (!shown().path.isEmpty() && shown().windowShown) fresh.take(onDisk(shown().path), ClaimKind::Shared);
     shown().claim = std::move(fresh);
-}
-
-// The library's description read without a message; false when the file
-// cannot be opened now or is no library.
-bool readTitleQuietly(const QString& path, QString& title) {
-    platform::kernel::ScopedFile file;
-    if (OpenLockedFile(file, path, platform::kernel::FileMode::Read, platform::kernel::FileLock::Shared) != 0) {
-        return false;
-    }
-    return ReadHeldDataFileTitle(file.handle(), path, kSymbolLibraryFile, title);
 }
 
 } // namespace
@@ -84,7 +73,8 @@ void LearnCurrentLibraryName() {
         return;
     }
     QString title;
-    if (readTitleQuietly(path, title)) library.extra = title;
+    bool inUse = false;
+    if (ReadDataFileTitleNow(path, kSymbolLibraryFile, title, inUse)) library.extra = title;
 }
 
 } // namespace shell

@@ -46,7 +46,7 @@ private:
 };
 
 // The word for a change refused because another copy shows the library;
-// `change` is "renamed" or "deleted".
+// `change` is "renamed", "deleted" or "emptied".
 QString LibraryShownElsewhereMessage(const QString& description, const QString& change);
 
 // Before the settings are written at exit: the current library's

@@ -73,6 +73,7 @@ frmSymbolLibrary::frmSymbolLibrary(QWidget* parent) : QWidget(parent, Qt::Tool) 
     shell::Program().windows.ToolTipHost = this;
     shell::Program().windows.SymbolLibrary = this;
     shell::Program().windows.LibraryBrowser = this;
+    m_watch = new symbols::LibraryWatch([this](bool shownChanged) { followFiles(shownChanged); }, this);
     ClearLibrary();
     LibraryRedrawRequested = true;
     PRV_GridCellBoxSize = symbols::kLibraryCellAtFullZoom;
@@ -139,9 +140,7 @@ void frmSymbolLibrary::buildControls() {
     connect(cmdZoomIn, &QPushButton::clicked, this, [this] { ZoomLibraryProcedure(0.1f, 0, 1); });
     connect(cmdZoomOut, &QPushButton::clicked, this, [this] { ZoomLibraryProcedure(-0.1f, 0, 1); });
     connect(ZoomPercentCombo, &QComboBox::textActivated, this, &frmSymbolLibrary::zoomComboClicked);
-    connect(lstLibraries, &QComboBox::textActivated, this, [this](const QString& description) {
-        LoadLibraryProcedure(description, 0, false);
-    });
+    connect(lstLibraries, &QComboBox::textActivated, this, &frmSymbolLibrary::openChosenLibrary);
     for (QWidget* area : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(picSelection)}) {
         area->setMouseTracking(true);
         area->installEventFilter(this);
