@@ -86,6 +86,13 @@ bool ReadDataFileTitle(const QString& path, int32_t kind, QString& title) {
     return ReadHeldDataFileTitle(file.handle(), path, kind, title);
 }
 
+bool ReadDataFileTitleNow(const QString& path, int32_t kind, QString& title, bool& inUse) {
+    ScopedFile file;
+    const int32_t opened = OpenLockedFile(file, path, FileMode::Read, FileLock::Shared);
+    inUse = opened == kPermissionDenied;
+    return opened == kNoError && ReadHeldDataFileTitle(file.handle(), path, kind, title);
+}
+
 bool ReadHeldDataFileTitle(FileHandle file, const QString& path, int32_t kind, QString& title) {
     if (fileLength(file) < kShortestTitledFile || seekFile(file, 0) != kNoError) return false;
     FileKindHeader header{};

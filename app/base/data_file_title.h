@@ -32,4 +32,8 @@ bool ReadDataFileTitle(const QString& path, int32_t kind, QString& title);
 // start; a failed read shows its message.
 bool ReadHeldDataFileTitle(platform::kernel::FileHandle file, const QString& path, int32_t kind, QString& title);
 
+// The same without asking: false, with inUse set, while another open holds
+// the file against a reader.
+bool ReadDataFileTitleNow(const QString& path, int32_t kind, QString& title, bool& inUse);
+
 } // namespace shell

@@ -6,7 +6,6 @@
 #include "app/base/data_file_title.h"
 #include "app/base/file_kind_headers.h"
 #include "app/base/local_path.h"
-#include "app/base/locked_files.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "platform/kernel/files.h"
@@ -28,18 +27,8 @@ ShownLibraryClaim& shown() { return Program().shownLibrary; }
 // through a file renamed over it is another file, which the old claim misses.
 void claimShown() {
     platform::kernel::FileClaim fresh;
-    if (!shown().path.isEmpty()) fresh.take(onDisk(shown().path), ClaimKind::Shared);
+    if (!shown().path.isEmpty() && shown().windowShown) fresh.take(onDisk(shown().path), ClaimKind::Shared);
     shown().claim = std::move(fresh);
-}
-
-// The library's description read without a message; false when the file
-// cannot be opened now or is no library.
-bool readTitleQuietly(const QString& path, QString& title) {
-    platform::kernel::ScopedFile file;
-    if (OpenLockedFile(file, path, platform::kernel::FileMode::Read, platform::kernel::FileLock::Shared) != 0) {
-        return false;
-    }
-    return ReadHeldDataFileTitle(file.handle(), path, kSymbolLibraryFile, title);
 }
 
 } // namespace
@@ -54,6 +43,11 @@ void ReleaseShownLibrary() {
     shown().path.clear();
 }
 
+void SetLibraryWindowShown(bool onScreen) {
+    shown().windowShown = onScreen;
+    claimShown();
+}
+
 LibraryChangeClaim::LibraryChangeClaim(const QString& path) {
     shown().claim.release();
     m_shownElsewhere = m_claim.take(onDisk(path), ClaimKind::Exclusive) == ClaimResult::ClaimedElsewhere;
@@ -65,8 +59,8 @@ LibraryChangeClaim::~LibraryChangeClaim() {
 }
 
 QString LibraryShownElsewhereMessage(const QString& description, const QString& change) {
-    return "The library '" + description.trimmed() + "' is open in another Trellisande window and cannot be " + change +
-           " while it is open there.";
+    return "The library '" + description.trimmed() + "' is shown in another Trellisande window and cannot be " +
+           change + " while it is shown there.";
 }
 
 void LearnCurrentLibraryName() {
@@ -79,7 +73,8 @@ void LearnCurrentLibraryName() {
         return;
     }
     QString title;
-    if (readTitleQuietly(path, title)) library.extra = title;
+    bool inUse = false;
+    if (ReadDataFileTitleNow(path, kSymbolLibraryFile, title, inUse)) library.extra = title;
 }
 
 } // namespace shell

@@ -39,7 +39,7 @@ struct LibrarySymbol {
 // The objects of one frame and sub-list, in their stored order.
 using DrawRanges = std::vector<std::vector<const DrawingObjectShort*>>;
 
-enum class ReadFailure { None, Invalid, Unreadable };
+enum class ReadFailure { None, Invalid, Unreadable, Stale };
 
 template <size_t N>
 void setPadded(char (&field)[N], std::string_view text) {
@@ -47,16 +47,20 @@ void setPadded(char (&field)[N], std::string_view text) {
     std::memcpy(field, text.data(), std::min(N, text.size()));
 }
 
-ReadFailure readSymbol(FileHandle handle, int32_t symbolNumber, LibrarySymbol& symbol) {
+// The library's name, then the wanted symbol, found in the library now.
+ReadFailure readSymbol(FileHandle handle, const LibrarySymbolRef& wanted, std::optional<StaleSymbol>& stale,
+                       LibrarySymbol& symbol) {
     FileKindHeader header{};
     char name[kLibraryNameLength];
     if (ReadFileKindHeader(handle, header) != 0 || readFile(handle, name, kLibraryNameLength) != kNoError) {
         return ReadFailure::Unreadable;
     }
     symbol.libraryName = platform::text::trimTrailingBlanks(std::string_view(name, kLibraryNameLength));
-    std::string data;
     int32_t error = 0;
-    ReadLibrarySymbolData(handle, symbolNumber, symbol.entry, data, error);
+    const int32_t symbolNumber = wanted.numberIn(handle, stale, error);
+    if (stale) return ReadFailure::Stale;
+    std::string data;
+    if (error == 0) ReadLibrarySymbolData(handle, symbolNumber, symbol.entry, data, error);
     if (error == kLibraryDamaged) return ReadFailure::Invalid;
     if (error != 0) return ReadFailure::Unreadable;
     symbol.block = *DecodeSymbolDataBlock(data);
@@ -128,9 +132,8 @@ QString extractingMessage() {
     return "An unknown error has occured while extracting a symbol from the library [" + CurrentLibraryName() + "].";
 }
 
-} // namespace
-
-int32_t ExtractLibrarySymbol(const QString& libraryPath, int32_t symbolNumber, int32_t& symbolIndex) {
+int32_t extractSymbol(const QString& libraryPath, const LibrarySymbolRef& wanted, std::optional<StaleSymbol>& stale,
+                      int32_t& symbolIndex) {
     symbolIndex = GETUBLADSYMBOL() + 1;
     SIZELADSYMBOLARRAY(symbolIndex, 1);
     if (GETUBLADSYMBOL() != symbolIndex) return failWith(extractingMessage());
@@ -145,8 +148,9 @@ int32_t ExtractLibrarySymbol(const QString& libraryPath, int32_t symbolNumber, i
     QString title;
     if (!ReadDataFileTitle(libraryPath, kSymbolLibraryFile, title)) return failWith(InvalidLibraryMessage(libraryPath));
     LibrarySymbol symbol;
-    const ReadFailure failure = readSymbol(file.handle(), symbolNumber, symbol);
+    const ReadFailure failure = readSymbol(file.handle(), wanted, stale, symbol);
     closeFile(file.release());
+    if (failure == ReadFailure::Stale) return -1;
     if (failure == ReadFailure::Invalid) return failWith(InvalidLibraryMessage(libraryPath));
     if (failure == ReadFailure::Unreadable) return failWith(extractingMessage());
 
@@ -157,6 +161,13 @@ int32_t ExtractLibrarySymbol(const QString& libraryPath, int32_t symbolNumber, i
     if (!roomForRanges || !roomForDraws) return failWith(extractingMessage());
     storeSymbol(symbolIndex, symbol, ranges);
     return 0;
+}
+
+} // namespace
+
+int32_t ExtractLibrarySymbol(const QString& libraryPath, const LibrarySymbolRef& symbol, int32_t& symbolIndex) {
+    return ReportingStaleSymbol(
+        [&](std::optional<StaleSymbol>& stale) { return extractSymbol(libraryPath, symbol, stale, symbolIndex); });
 }
 
 } // namespace shell

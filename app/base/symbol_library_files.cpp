@@ -293,20 +293,24 @@ bool retryWhileAsked(const std::function<int32_t()>& step, const std::function<Q
     }
 }
 
-} // namespace
-
-int32_t CopySymbolsToCopyFile(const QString& libraryPath, const QString& copyPath, const std::vector<int32_t>& list,
-                              float progressStart, float progressSpan, const ProgressCallback& progress) {
+int32_t copySymbols(const QString& libraryPath, const QString& copyPath, const LibrarySymbolList& list,
+                    std::optional<StaleSymbol>& stale, float progressStart, float progressSpan,
+                    const ProgressCallback& progress) {
     ScopedFile library;
     if (OpenLockedFile(library, libraryPath, FileMode::Read, FileLock::Exclusive) != kNoError) {
         return refuse(LibraryInUseMessage());
     }
+    int32_t found = 0;
+    const std::vector<int32_t> numbers = FindListedSymbols(library.handle(), list, stale, found);
+    if (stale) return -1;
+    if (found == kLibraryDamaged) return refuse(InvalidLibraryMessage(libraryPath));
+    if (found != 0) return refuse(copyWritingMessage());
     ReplacingFile copy(localPath(copyPath));
     if (copy.open() != kNoError) {
         return refuse("A data file used in the copy process cannot be opened. This may be due to another user "
                       "accessing the same file.");
     }
-    const auto count = static_cast<int32_t>(list.empty() ? 0 : list.size() - 1);
+    const auto count = static_cast<int32_t>(numbers.size() - 1);
     const auto storedCount = static_cast<int16_t>(count);
     if (count > kMaxLibrarySymbols || WriteFileKindHeader(copy.handle(), FileKindHeaderOf(kSymbolCopyDataFile)) != 0 ||
         writeFile(copy.handle(), &storedCount, sizeof storedCount) != kNoError) {
@@ -317,7 +321,7 @@ int32_t CopySymbolsToCopyFile(const QString& libraryPath, const QString& copyPat
         LibraryIndexEntry entry{};
         std::string data;
         int32_t error = 0;
-        ReadLibrarySymbolData(library.handle(), list[static_cast<size_t>(i)], entry, data, error);
+        ReadLibrarySymbolData(library.handle(), numbers[static_cast<size_t>(i)], entry, data, error);
         if (error == kLibraryDamaged) return refuse(InvalidLibraryMessage(libraryPath));
         if (error != 0 || WriteLibraryIndexEntry(copy.handle(), entry) != 0 ||
             writeFile(copy.handle(), data.data(), static_cast<int64_t>(data.size())) != kNoError) {
@@ -329,8 +333,9 @@ int32_t CopySymbolsToCopyFile(const QString& libraryPath, const QString& copyPat
     return 0;
 }
 
-int32_t PasteSymbolsIntoLibrary(const QString& copyPath, const QString& libraryPath, int32_t before,
-                                float progressStart, float progressSpan, const ProgressCallback& progress) {
+int32_t pasteSymbols(const QString& copyPath, const QString& libraryPath, const LibrarySymbolRef& before,
+                     std::optional<StaleSymbol>& stale, float progressStart, float progressSpan,
+                     const ProgressCallback& progress) {
     const QString tempFolder = Program().ApplicationFolders.TempFolder;
     if (const FileErrorResult made = CreateFolderIfMissing(tempFolder); made.number != 0) {
         return refuse(pastingMessage(), made.number > 0 ? made.number : -1);
@@ -342,49 +347,80 @@ int32_t PasteSymbolsIntoLibrary(const QString& copyPath, const QString& libraryP
             kNoError) {
         return -1;
     }
+    int32_t found = 0;
+    const int32_t beforeNumber = before.numberIn(library.handle(), stale, found);
+    if (stale) return -1;
+    if (found != 0) return refuse(found == kLibraryDamaged ? InvalidLibraryMessage(libraryPath) : readingMessage());
     const QString backup = CombinePath(tempFolder, kPasteBackupFileName);
     if (const int32_t error = BackUpHeldFile(library.handle(), backup); error != kNoError) {
         return refuse(pastingMessage(), error);
     }
-    const PasteOutcome outcome = pasteOpenFiles(copy.handle(), copyPath, library.handle(), libraryPath, before,
+    const PasteOutcome outcome = pasteOpenFiles(copy.handle(), copyPath, library.handle(), libraryPath, beforeNumber,
                                                 progressStart, progressSpan, progress);
     if (outcome.changed) restoreFromBackup(library.handle(), backup);
     return outcome.result;
 }
 
-void DeleteLibrarySymbols(const QString& libraryPath, const std::vector<int32_t>& list, float progressStart,
-                          float progressSpan, const ProgressCallback& progress) {
+bool deleteSymbols(const QString& libraryPath, const LibrarySymbolList& list, std::optional<StaleSymbol>& stale,
+                   float progressStart, float progressSpan, const ProgressCallback& progress) {
     ScopedFile library;
     if (OpenLockedFile(library, libraryPath, FileMode::ReadWrite, FileLock::Exclusive) != kNoError) {
         refuse("The library [" + CurrentLibraryName() +
                "] is currently in use by another user or is locked. Unable to delete symbols at this time.");
-        return;
+        return false;
     }
+    int32_t found = 0;
+    const std::vector<int32_t> listed = FindListedSymbols(library.handle(), list, stale, found);
+    if (stale) return false;
     const QString folder = Program().ApplicationFolders.ModifiedLibraryFolder;
     const QString backup = CombinePath(folder, kDeleteBackupFileName);
     if (CreateFolderIfMissing(folder).number != 0 || BackUpHeldFile(library.handle(), backup) != kNoError) {
         refuse(deletingMessage());
-        return;
+        return false;
     }
     int32_t count = 0;
     int32_t objects = 0;
-    const int32_t error = checkLibrary(library.handle(), count, objects);
+    const int32_t error = found != 0 ? found : checkLibrary(library.handle(), count, objects);
     if (error == kLibraryDamaged) {
         refuse(InvalidLibraryMessage(libraryPath));
-        return;
+        return false;
     }
     std::vector<int32_t> numbers;
-    if (error != 0 || !deleteNumbers(list, count, numbers)) {
+    if (error != 0 || !deleteNumbers(listed, count, numbers)) {
         refuse(deletingMessage());
-        return;
+        return false;
     }
     if (deleteEach(library.handle(), numbers, progressStart, progressSpan, progress) != 0) {
         restoreFromBackup(library.handle(), backup);
         refuse(deletingMessage());
-        return;
+        return false;
     }
     closeFile(library.release());
-    followDeletedSymbols(list);
+    followDeletedSymbols(listed);
+    return true;
+}
+
+} // namespace
+
+int32_t CopySymbolsToCopyFile(const QString& libraryPath, const QString& copyPath, const LibrarySymbolList& list,
+                              float progressStart, float progressSpan, const ProgressCallback& progress) {
+    return ReportingStaleSymbol([&](std::optional<StaleSymbol>& stale) {
+        return copySymbols(libraryPath, copyPath, list, stale, progressStart, progressSpan, progress);
+    });
+}
+
+int32_t PasteSymbolsIntoLibrary(const QString& copyPath, const QString& libraryPath, const LibrarySymbolRef& before,
+                                float progressStart, float progressSpan, const ProgressCallback& progress) {
+    return ReportingStaleSymbol([&](std::optional<StaleSymbol>& stale) {
+        return pasteSymbols(copyPath, libraryPath, before, stale, progressStart, progressSpan, progress);
+    });
+}
+
+bool DeleteLibrarySymbols(const QString& libraryPath, const LibrarySymbolList& list, float progressStart,
+                          float progressSpan, const ProgressCallback& progress) {
+    return ReportingStaleSymbol([&](std::optional<StaleSymbol>& stale) {
+        return deleteSymbols(libraryPath, list, stale, progressStart, progressSpan, progress);
+    });
 }
 
 bool CreateLibraryFile(const QString& folder, const QString& fileName, const QString& extension,

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/base/progress_window.h"
+#include "app/base/shown_symbols.h"
 #include "app/base/symbol_library_format.h"
 #include "platform/kernel/files.h"
 
@@ -40,6 +41,8 @@ public:
     virtual std::optional<LibraryIndexEntry> CurrentLibraryEntry() const = 0;
     // The loaded index entry of the symbol with that number; none outside the library.
     virtual std::optional<LibraryIndexEntry> LoadedLibraryEntry(int32_t entry) const = 0;
+    // The symbol with that number as the browser shows it; none outside the library.
+    virtual std::optional<ShownSymbol> ShownLibrarySymbol(int32_t entry) const = 0;
     // Clears the marks of the symbols chosen for copying.
     virtual void ResetCopySelections() = 0;
     // Repaints the browser while a paste runs.
@@ -71,16 +74,23 @@ public:
     // Lists the library folder's libraries again (a library was added beside
     // the shown one), the shown one still chosen in the list.
     virtual void RelistLibraries() = 0;
+    // Shows the library folder's libraries and the shown library as their
+    // files hold them now, keeping the current and marked symbols by name
+    // where the library still holds them; a library whose file went is let
+    // go with a message saying so.
+    virtual void FollowLibraryFile() = 0;
 };
 
-// A list of symbols is a vector whose elements 1 and up are entry numbers of
-// a library; element 0 is not part of it. Progress, with a start of 0 or
-// more, gets start + i / count x span after item i.
+// A list of symbols (shown_symbols.h) names entry numbers, or symbols as the
+// library window showed them, which an operation finds by name once it holds
+// the library: one that is gone or changed stops the operation before it
+// changes anything, and ReportStaleSymbol says so once the files are closed.
+// Progress, with a start of 0 or more, gets start + i / count x span after item i.
 
 // Writes a copy-data file (kind 4) of the listed symbols, replacing an old
 // one only once the new one is complete, and sets the program's copy-data
 // flag. 0, -1 after its message, or the error number of a failed write.
-int32_t CopySymbolsToCopyFile(const QString& libraryPath, const QString& copyPath, const std::vector<int32_t>& list,
+int32_t CopySymbolsToCopyFile(const QString& libraryPath, const QString& copyPath, const LibrarySymbolList& list,
                               float progressStart, float progressSpan, const ProgressCallback& progress = {});
 
 // Pastes the copy-data file's symbols in front of entry `before` (1 to the
@@ -91,15 +101,15 @@ int32_t CopySymbolsToCopyFile(const QString& libraryPath, const QString& copyPat
 // pasted (or nothing to paste), -1 refused or failed, -2 when the trash has
 // no room and the user chose to delete without it, or the error number of a
 // failure outside the files' contents.
-int32_t PasteSymbolsIntoLibrary(const QString& copyPath, const QString& libraryPath, int32_t before,
+int32_t PasteSymbolsIntoLibrary(const QString& copyPath, const QString& libraryPath, const LibrarySymbolRef& before,
                                 float progressStart, float progressSpan, const ProgressCallback& progress = {});
 
 // Deletes the listed symbols (each number as it was before any of them went)
 // after a backup of the library in the modified-library folder. The
 // browser's current symbol number is lowered by the number of listed symbols
 // before it and its copy marks are cleared. A failure part-way puts the
-// library back from the backup: none of the deletions stay.
-void DeleteLibrarySymbols(const QString& libraryPath, const std::vector<int32_t>& list, float progressStart,
+// library back from the backup: none of the deletions stay. True once deleted.
+bool DeleteLibrarySymbols(const QString& libraryPath, const LibrarySymbolList& list, float progressStart,
                           float progressSpan, const ProgressCallback& progress = {});
 
 // Builds an empty library beside folder/fileName + extension (the library

@@ -5,12 +5,11 @@
 
 #include "app/base/cell_sides.h"
 #include "app/base/global_tables.h"
-#include "app/base/locked_files.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
+#include "app/base/shown_symbols.h"
 #include "app/base/symbol_library_extract.h"
-#include "app/base/symbol_library_index.h"
 #include "app/editing/edit_step.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/text/cp1252.h"
@@ -97,36 +96,21 @@ QString currentLibraryPath() {
     return shell::CombinePath(slot.folder, slot.name);
 }
 
-// The name of entry n of the library; none when it cannot be read.
-std::optional<QString> librarySymbolName(const QString& path, int32_t n) {
-    platform::kernel::ScopedFile file;
-    if (shell::OpenLockedFile(file, path, platform::kernel::FileMode::Read, platform::kernel::FileLock::Shared) != 0) {
-        return std::nullopt;
-    }
-    int32_t error = 0;
-    shell::LibraryIndexEntry entry{};
-    shell::ReadLibraryIndexEntryByNumber(error, file.handle(), n, entry);
-    if (error != 0) return std::nullopt;
-    return shell::LibraryEntryName(entry);
-}
-
 // The diagram's number of the library window's current symbol, read from its
 // library when the diagram lacks it; 0 when there is none or the read failed
-// (the read then shows why, and the blank record it appended is dropped).
+// (the read then shows why, and the blank record it appended is dropped). The
+// symbol is the one the window shows, found by its name: another running copy
+// may have changed the library since the window read it.
 int32_t currentSymbolInDiagram() {
-    const shell::SymbolLibraryTool* library = Program().windows.SymbolLibrary;
-    const int32_t entry = library != nullptr ? library->CurrentLibrarySymbol() : 0;
-    if (entry <= 0) return 0;
-    const QString path = currentLibraryPath();
-    if (const std::optional<QString> name = librarySymbolName(path, entry)) {
-        const std::string libraryName =
-            platform::text::toCp1252(Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].extra);
-        const int32_t loaded =
-            ISSYMBOLLOADEDINLADSYMBOLARRAY(libraryName.c_str(), platform::text::toCp1252(*name).c_str());
-        if (loaded > 0) return loaded;
-    }
+    const std::optional<shell::ShownSymbol> shown = shell::CurrentShownSymbol();
+    if (!shown) return 0;
+    const std::string libraryName =
+        platform::text::toCp1252(Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].extra);
+    const int32_t loaded =
+        ISSYMBOLLOADEDINLADSYMBOLARRAY(libraryName.c_str(), platform::text::toCp1252(shown->name).c_str());
+    if (loaded > 0) return loaded;
     int32_t number = 0;
-    if (shell::ExtractLibrarySymbol(path, entry, number) == 0) return number;
+    if (shell::ExtractLibrarySymbol(currentLibraryPath(), *shown, number) == 0) return number;
     if (number > 0 && GETUBLADSYMBOL() == number) SIZELADSYMBOLARRAY(number - 1, 1);
     return 0;
 }

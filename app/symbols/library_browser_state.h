@@ -29,6 +29,9 @@ struct LibraryBrowserState {
     int32_t LibrarySymbolCount = 0;
     // Element i - 1 for entry i.
     std::vector<PictureRange> LibraryPictureRanges;
+    // Element i - 1 for entry i: what the library held under its name when
+    // read, by which commands find the symbol again (shell::ShownSymbol).
+    std::vector<uint64_t> LibrarySymbolFingerprints;
     // Display position i shows entry LibraryDisplayList[i]; element 0 holds 0.
     std::vector<int32_t> LibraryDisplayList{0};
     int32_t LibraryDisplayCount = 0;

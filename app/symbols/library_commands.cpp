@@ -14,7 +14,9 @@
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
 #include "app/base/shown_library.h"
+#include "app/base/shown_symbols.h"
 #include "app/base/symbol_library_files.h"
+#include "app/base/symbol_library_messages.h"
 #include "app/base/wait_pointer.h"
 #include "app/symbols/symbol_editor_entry.h"
 #include "app/symbols/symbols_window_port.h"
@@ -23,6 +25,7 @@
 
 #include <QFileInfo>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -78,6 +81,59 @@ void showLibraryAgain() { browser()->LoadLibraryInSymbolLibrary(-1, kNoProgress,
 // The marks, copied: the store's delete clears the browser's own.
 std::vector<int32_t> marks() { return browser()->LibrarySelectionList(); }
 
+// The symbol with that number as the browser shows it; number 0 (none) where
+// the library shows none.
+shell::LibrarySymbolRef shownRef(int32_t entry) {
+    const std::optional<shell::ShownSymbol> shown = browser()->ShownLibrarySymbol(entry);
+    return shown ? shell::LibrarySymbolRef(*shown) : shell::LibrarySymbolRef(0);
+}
+
+// The listed symbols as the browser shows them, which the store finds by
+// name when it acts: another running copy may have changed the library since.
+shell::LibrarySymbolList shownList(const std::vector<int32_t>& numbers) {
+    shell::LibrarySymbolList list{0};
+    for (size_t n = 1; n < numbers.size(); ++n) list.push_back(shownRef(numbers[n]));
+    return list;
+}
+
+// Every symbol of the library as the browser shows it, in library order.
+std::vector<shell::ShownSymbol> shownLibrary() {
+    std::vector<shell::ShownSymbol> every;
+    for (int32_t entry = 1; entry <= browser()->LoadedLibrarySymbolCount(); ++entry) {
+        const std::optional<shell::ShownSymbol> shown = browser()->ShownLibrarySymbol(entry);
+        if (shown) every.push_back(*shown);
+    }
+    return every;
+}
+
+// Runs the change with the library held exclusively, while it holds just
+// what the browser shows; otherwise says so, shows the library as it is and
+// changes nothing. True once the change ran.
+bool whileHeldAsShown(const QString& path, const std::vector<shell::ShownSymbol>& shown,
+                      const std::function<void()>& change) {
+    bool asShown = false;
+    {
+        platform::kernel::ScopedFile library;
+        if (shell::OpenLockedFile(library, path, platform::kernel::FileMode::Read,
+                                  platform::kernel::FileLock::Exclusive) != 0) {
+            shell::ShowLibraryWarning(shell::LibraryInUseMessage());
+            return false;
+        }
+        asShown = shell::LibraryHoldsAsShown(library.handle(), shown);
+        if (asShown) change();
+    }
+    if (!asShown) shell::ReportStaleSymbol(std::nullopt);
+    return asShown;
+}
+
+// Refuses a change of a library another running copy shows; true when refused.
+bool refusedAsShownElsewhere(const shell::LibraryChangeClaim& claim, const char* change) {
+    if (!claim.shownElsewhere()) return false;
+    shell::AppMsgBox(shell::LibraryShownElsewhereMessage(librarySlot().extra, QString::fromLatin1(change)),
+                     platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
+    return true;
+}
+
 // The trash file's length, with the file opened for reading and writing
 // under the store's lock; a missing trash is 0 and is not created here.
 int32_t trashLength(const QString& path, int64_t& length) {
@@ -97,12 +153,14 @@ bool trashInUseAnsweredRetry() {
 }
 
 // Copies the listed symbols of the library into the trash through the
-// transfer file, reporting 1 to 80 percent where a callback is given; true
-// when they may be deleted from the library. A paste that failed with an
-// error number stops the delete as a refused one does: no symbol is lost.
-bool copyIntoTrash(const std::vector<int32_t>& list, const shell::ProgressCallback& progress = {}) {
+// transfer file, the trash made where there is none, reporting 1 to 80
+// percent where a callback is given; true when they may be deleted from the
+// library. A paste that failed with an error number stops the delete as a
+// refused one does: no symbol is lost.
+bool copyIntoTrash(const shell::LibrarySymbolList& list, const shell::ProgressCallback& progress = {}) {
     const QString transfer = tempFile(shell::kTrashCopyFileName);
     if (shell::CopySymbolsToCopyFile(libraryPath(), transfer, list, 1, 40, progress) != 0) return false;
+    if (!EnsureTrashLibrary()) return false;
     const int32_t pasted = shell::PasteSymbolsIntoLibrary(transfer, trashPath(), 0, 41, 39, progress);
     return pasted == kPasted || pasted == kDeleteWithoutTrash;
 }
@@ -118,21 +176,22 @@ void renameLibrary() {
 
 // The file stays when it cannot be deleted: its symbols are then in the trash
 // as copies, and the library is still listed and shown. A library another
-// running copy shows is not touched.
+// running copy shows is not touched, nor one that holds other symbols than
+// this window shows: it is deleted only as the user saw it.
 void deleteLibrary() {
     if (!ask("Delete the " + trimmedRight(librarySlot().extra) + " library?")) return;
     const shell::WaitPointer hourglass;
     const shell::LibraryChangeClaim change(libraryPath());
-    if (change.shownElsewhere()) {
-        shell::AppMsgBox(shell::LibraryShownElsewhereMessage(librarySlot().extra, QStringLiteral("deleted")),
-                         platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
-        return;
-    }
-    std::vector<int32_t> every{0};
-    for (int32_t entry = 1; entry <= browser()->LoadedLibrarySymbolCount(); ++entry) every.push_back(entry);
-    if (!EnsureTrashLibrary() || !copyIntoTrash(every)) return;
+    if (refusedAsShownElsewhere(change, "deleted")) return;
     const QString path = libraryPath();
-    if (const shell::FileErrorResult removed = shell::DeleteFiles(path); removed.number != 0) {
+    const std::vector<shell::ShownSymbol> shown = shownLibrary();
+    if (!whileHeldAsShown(path, shown, [] {})) return;
+    shell::LibrarySymbolList every{0};
+    every.insert(every.end(), shown.begin(), shown.end());
+    if (!copyIntoTrash(every)) return;
+    shell::FileErrorResult removed;
+    if (!whileHeldAsShown(path, shown, [&] { removed = shell::DeleteFiles(path); })) return;
+    if (removed.number != 0) {
         shell::AppMsgBox("The library file '" + path + "' could not be deleted: " + removed.description +
                              " Its symbols have been copied into the TRASH CAN.",
                          platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);
@@ -142,11 +201,13 @@ void deleteLibrary() {
     showLibraryAgain();
 }
 
+// Emptied only as the user saw it, and not while another running copy shows it.
 void emptyTrash() {
     if (!ask(QStringLiteral("Empty the TRASH CAN?"))) return;
     const shell::WaitPointer hourglass;
-    buildEmptyTrash(libraryPath());
-    showLibraryAgain();
+    const shell::LibraryChangeClaim change(libraryPath());
+    if (refusedAsShownElsewhere(change, "emptied")) return;
+    if (whileHeldAsShown(libraryPath(), shownLibrary(), [] { buildEmptyTrash(libraryPath()); })) showLibraryAgain();
 }
 
 void deleteLibraryOrEmptyTrash() {
@@ -169,7 +230,7 @@ void setLibraryPath() {
 // ---- Edit ------------------------------------------------------------------------
 
 // Writes the marked symbols to the library clipboard; nothing without marks.
-bool copyToClipboard(const std::vector<int32_t>& list) {
+bool copyToClipboard(const shell::LibrarySymbolList& list) {
     const QString clipboard = tempFile(shell::kSymbolCopyFileName);
     return list.size() > 1 && shell::CopySymbolsToCopyFile(libraryPath(), clipboard, list, kNoProgress, 0) == 0;
 }
@@ -177,24 +238,22 @@ bool copyToClipboard(const std::vector<int32_t>& list) {
 // The marks stay; a successful copy lets Paste be chosen.
 void copySymbols() {
     const shell::WaitPointer hourglass;
-    copyToClipboard(marks());
+    copyToClipboard(shownList(marks()));
 }
 
 // Cut symbols do not go to the trash. A failed copy changed nothing, and
 // the library, held elsewhere, is not read again.
 void cutSymbols() {
     const shell::WaitPointer hourglass;
-    const std::vector<int32_t> list = marks();
-    if (!copyToClipboard(list)) return;
-    shell::DeleteLibrarySymbols(libraryPath(), list, kNoProgress, 0);
-    showLibraryAgain();
+    const shell::LibrarySymbolList list = shownList(marks());
+    if (copyToClipboard(list) && shell::DeleteLibrarySymbols(libraryPath(), list, kNoProgress, 0)) showLibraryAgain();
 }
 
 // The pasted symbols stand before the current one, or at the end without one.
 void pasteSymbols() {
     const shell::WaitPointer hourglass;
     browser()->ResetCopySelections();
-    const int32_t before = browser()->LibrarySelectionList().front();
+    const shell::LibrarySymbolRef before = shownRef(browser()->LibrarySelectionList().front());
     const int32_t result =
         shell::PasteSymbolsIntoLibrary(tempFile(shell::kSymbolCopyFileName), libraryPath(), before, kNoProgress, 0);
     if (result == kPasted) showLibraryAgain();
@@ -219,26 +278,26 @@ bool backupFolderReady() {
     return false;
 }
 
-void sendToTrash(const std::vector<int32_t>& list) {
+void sendToTrash(const shell::LibrarySymbolList& list) {
     const std::unique_ptr<shell::ProgressWindow> window = shell::ShowWorkProgress(QStringLiteral("Deleting Symbols"));
     const shell::ProgressCallback progress = window->Progress();
-    if (!EnsureTrashLibrary() || !copyIntoTrash(list, progress)) return;
-    shell::DeleteLibrarySymbols(libraryPath(), list, 81, 10, progress);
-    showLibraryAgain();
+    if (!copyIntoTrash(list, progress)) return;
+    if (shell::DeleteLibrarySymbols(libraryPath(), list, 81, 10, progress)) showLibraryAgain();
     window->SetCurrentValue(100, 0);
 }
 
+// The symbols are named as the question shows them, before it is asked.
 void deleteSymbols() {
-    const std::vector<int32_t> list = marks();
-    if (list.size() < 2) return;
+    const std::vector<int32_t> marked = marks();
+    if (marked.size() < 2) return;
+    const shell::LibrarySymbolList list = shownList(marked);
     const bool inTrash = trashShown();
-    if (!ask(deleteQuestion(list, inTrash)) || !backupFolderReady()) return;
+    if (!ask(deleteQuestion(marked, inTrash)) || !backupFolderReady()) return;
     const shell::WaitPointer hourglass;
-    if (inTrash) {
-        shell::DeleteLibrarySymbols(libraryPath(), list, 0, 100);
-        showLibraryAgain();
-    } else {
+    if (!inTrash) {
         sendToTrash(list);
+    } else if (shell::DeleteLibrarySymbols(libraryPath(), list, 0, 100)) {
+        showLibraryAgain();
     }
     shell::ProcessPendingEvents();
 }

@@ -42,18 +42,28 @@ void warnAboutDuplicate(const QString& title) {
 
 // Either list control: both measure, clear and add alike.
 template <class List>
-void fillList(List* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
-    if (folder.isEmpty()) folder = shell::Program().ApplicationFolders.SymbolLibrariesFolder;
-    if (list == nullptr) return;
+void showLibraries(List* list, const std::vector<FolderLibrary>& libraries, int32_t displayMode,
+                   bool warnDuplicates) {
     list->clear();
-    // No folder known yet: nothing to list (an empty path would be the working folder).
-    if (folder.isEmpty()) return;
     QSet<QString> seen;
-    for (const FolderLibrary& library : FolderSymbolLibraries(folder)) {
+    for (const FolderLibrary& library : libraries) {
         if (warnDuplicates && seen.contains(library.title)) warnAboutDuplicate(library.title);
         seen.insert(library.title);
         list->addItem(itemText(list, library, displayMode));
     }
+}
+
+template <class List>
+void fillList(List* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
+    if (folder.isEmpty()) folder = shell::Program().ApplicationFolders.SymbolLibrariesFolder;
+    if (list == nullptr) return;
+    // No folder known yet: nothing to list (an empty path would be the working folder).
+    showLibraries(list, folder.isEmpty() ? std::vector<FolderLibrary>{} : FolderSymbolLibraries(folder), displayMode,
+                  warnDuplicates);
+}
+
+QStringList libraryFileNames(const QDir& folder) {
+    return folder.entryList({QStringLiteral("*.slb")}, QDir::Files, QDir::Unsorted);
 }
 
 } // namespace library_list
@@ -61,9 +71,8 @@ void fillList(List* list, QString& folder, int32_t displayMode, bool warnDuplica
 std::vector<FolderLibrary> FolderSymbolLibraries(const QString& folder) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QDir directory(folder);
-    const QStringList files = directory.entryList({QStringLiteral("*.slb")}, QDir::Files, QDir::Unsorted);
     std::vector<FolderLibrary> libraries;
-    for (const QString& fileName : files) {
+    for (const QString& fileName : library_list::libraryFileNames(directory)) {
         QString title;
         if (shell::ReadDataFileTitle(directory.filePath(fileName), shell::kSymbolLibraryFile, title)) {
             libraries.push_back({fileName, title});
@@ -73,12 +82,33 @@ std::vector<FolderLibrary> FolderSymbolLibraries(const QString& folder) {
     return libraries;
 }
 
+std::optional<std::vector<FolderLibrary>> FolderSymbolLibrariesNow(const QString& folder) {
+    const QDir directory(folder);
+    std::vector<FolderLibrary> libraries;
+    for (const QString& fileName : library_list::libraryFileNames(directory)) {
+        QString title;
+        bool inUse = false;
+        if (shell::ReadDataFileTitleNow(directory.filePath(fileName), shell::kSymbolLibraryFile, title, inUse)) {
+            libraries.push_back({fileName, title});
+        } else if (inUse) {
+            return std::nullopt;
+        }
+    }
+    return libraries;
+}
+
 void LoadSymbolLibraryList(QComboBox* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
     library_list::fillList(list, folder, displayMode, warnDuplicates);
 }
 
 void LoadSymbolLibraryList(QListWidget* list, QString& folder, int32_t displayMode, bool warnDuplicates) {
     library_list::fillList(list, folder, displayMode, warnDuplicates);
+}
+
+bool ReloadSymbolLibraryList(QComboBox* list, const QString& folder, int32_t displayMode) {
+    const std::optional<std::vector<FolderLibrary>> libraries = FolderSymbolLibrariesNow(folder);
+    if (libraries) library_list::showLibraries(list, *libraries, displayMode, false);
+    return libraries.has_value();
 }
 
 } // namespace symbols

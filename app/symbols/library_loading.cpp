@@ -5,6 +5,7 @@
 #include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
+#include "app/base/shown_symbols.h"
 #include "app/base/symbol_library_index.h"
 #include "app/symbols/library_list.h"
 #include "tr10.h"
@@ -21,10 +22,13 @@ constexpr int32_t kMostPictureCommands = 32767;
 constexpr float kPictureShare = 0.75f;
 constexpr int32_t kListByDescription = 2;
 
-// The frame-1 objects of every symbol, in library order; false when a block cannot be read.
+// The frame-1 objects and the fingerprint of every symbol, in library
+// order; false when a block cannot be read.
 bool readFrameOnePictures(FileHandle handle, int32_t count, std::vector<std::vector<DrawingObjectShort>>& pictures,
-                          float start, float span, const shell::ProgressCallback& progress) {
+                          std::vector<uint64_t>& fingerprints, float start, float span,
+                          const shell::ProgressCallback& progress) {
     pictures.assign(static_cast<size_t>(count), {});
+    fingerprints.assign(static_cast<size_t>(count), 0);
     for (int32_t n = 1; n <= count; ++n) {
         shell::LibraryIndexEntry entry{};
         std::string data;
@@ -34,6 +38,7 @@ bool readFrameOnePictures(FileHandle handle, int32_t count, std::vector<std::vec
             error == 0 ? shell::DecodeSymbolDataBlock(data) : std::nullopt;
         if (!block) return false;
         pictures[static_cast<size_t>(n - 1)] = FrameObjects(block->objects, 1);
+        fingerprints[static_cast<size_t>(n - 1)] = shell::SymbolFingerprint(entry, data);
         if (start >= 0 && progress) progress(start + static_cast<float>(n) / static_cast<float>(count) * span);
     }
     return true;
@@ -90,10 +95,16 @@ void ListLibraryDescriptions(QComboBox* list, bool warnDuplicates) {
                           kListByDescription, warnDuplicates);
 }
 
+bool ListLibraryDescriptionsNow(QComboBox* list) {
+    return ReloadSymbolLibraryList(list, shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].folder,
+                                   kListByDescription);
+}
+
 void ForgetLibraryPictures(LibraryBrowserState& state) {
     state.LibraryIndexEntries.assign(1, shell::LibraryIndexEntry{});
     state.LibrarySymbolCount = 0;
     state.LibraryPictureRanges.clear();
+    state.LibrarySymbolFingerprints.clear();
     state.LibraryDisplayList.assign(1, 0);
     state.LibraryDisplayCount = 0;
     state.PictureCommandCount = 0;
@@ -110,7 +121,8 @@ LibraryLoadFailure ReadLibraryForBrowser(FileHandle handle, LibraryBrowserState&
     if (error != 0 || state.LibrarySymbolCount < 0) return LibraryLoadFailure::Unreadable;
     const float pictureSpan = std::lrint(progressSpan * kPictureShare);
     std::vector<std::vector<DrawingObjectShort>> pictures;
-    if (!readFrameOnePictures(handle, state.LibrarySymbolCount, pictures, progressStart, pictureSpan, progress) ||
+    if (!readFrameOnePictures(handle, state.LibrarySymbolCount, pictures, state.LibrarySymbolFingerprints,
+                              progressStart, pictureSpan, progress) ||
         !storePictures(pictures, state)) {
         return LibraryLoadFailure::Unreadable;
     }

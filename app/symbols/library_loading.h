@@ -34,7 +34,7 @@ QString LibraryLoadMessage(LibraryLoadFailure failure, const QString& name);
 std::vector<DrawingObjectShort> FrameObjects(const std::vector<DrawingObjectShort>& objects, int32_t frame);
 
 // Reads the open library's header, index and pictures into the state (index
-// entries, symbol count, picture ranges, percentage full) and the engine's
+// entries, symbol count, picture ranges, fingerprints, percentage full) and the engine's
 // library picture array. Progress gets values from start over span when start
 // is 0 or more. A library whose frame-1 objects pass the array's 32,767
 // commands, or whose blocks are damaged, is unreadable.
@@ -54,8 +54,12 @@ LibraryLoadFailure ReadOpenLibraryForBrowser(const QString& path, platform::kern
 
 // Lists the libraries of the current library folder by their descriptions.
 void ListLibraryDescriptions(QComboBox* list, bool warnDuplicates);
+// The same as other programs change them, without a message; false, leaving
+// the list as it was, while another program writes one of them.
+bool ListLibraryDescriptionsNow(QComboBox* list);
 
-// Empties the state's index, ranges and display list and the engine's picture array.
+// Empties the state's index, ranges, fingerprints and display list and the
+// engine's picture array.
 void ForgetLibraryPictures(LibraryBrowserState& state);
 
 } // namespace symbols

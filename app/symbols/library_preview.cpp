@@ -12,14 +12,18 @@
 namespace symbols {
 namespace {
 
-// Entry n and its decoded block; false when any read fails or the block is damaged.
-bool readSymbol(const QString& path, int32_t n, shell::LibraryIndexEntry& entry, shell::SymbolDataBlock& block) {
+// The symbol's entry and decoded block; false when any read fails, the
+// block is damaged or the library no longer holds the symbol as shown.
+bool readSymbol(const QString& path, const shell::LibrarySymbolRef& symbol, shell::LibraryIndexEntry& entry,
+                shell::SymbolDataBlock& block) {
     platform::kernel::ScopedFile file;
     if (file.open(shell::localPath(path), platform::kernel::FileMode::Read,
                   platform::kernel::FileLock::Shared) != 0) {
         return false;
     }
+    std::optional<shell::StaleSymbol> stale;
     int32_t error = 0;
+    const int32_t n = symbol.numberIn(file.handle(), stale, error);
     const int32_t count = shell::GetLibrarySymbolCount(file.handle(), error);
     if (error != 0 || count < n || n < 1) return false;
     std::string data;
@@ -33,13 +37,14 @@ bool readSymbol(const QString& path, int32_t n, shell::LibraryIndexEntry& entry,
 
 } // namespace
 
-int32_t LoadSymbolFramesInAnimationArray(const QString& path, int32_t entryNumber, PreviewFrames& frames) {
+int32_t LoadSymbolFramesInAnimationArray(const QString& path, const shell::LibrarySymbolRef& symbol,
+                                         PreviewFrames& frames) {
     frames = PreviewFrames{};
     QString title;
     if (!shell::ReadDataFileTitle(path, shell::kSymbolLibraryFile, title)) return -1;
     shell::LibraryIndexEntry entry{};
     shell::SymbolDataBlock block;
-    if (!readSymbol(path, entryNumber, entry, block)) return -1;
+    if (!readSymbol(path, symbol, entry, block)) return -1;
     const int32_t frameCount = GETCLASSMAXFRAMES(entry.symbolClass);
     for (int32_t frame = 1; frame <= frameCount; ++frame) {
         PreviewFrames::Range range;

@@ -2,6 +2,7 @@
 // from its file, and the order in which the preview animates them.
 #pragma once
 
+#include "app/base/shown_symbols.h"
 #include "tr10.h"
 
 #include <QString>
@@ -21,10 +22,12 @@ struct PreviewFrames {
     std::vector<Range> PreviewFrameRanges{Range{}};
 };
 
-// Reads entry n's frames (as many as its class has) from the library at the
-// path under a shared lock. 0 when read, -1 when the file is no library or
-// any read fails; the frames are then empty.
-int32_t LoadSymbolFramesInAnimationArray(const QString& path, int32_t entryNumber, PreviewFrames& frames);
+// Reads the symbol's frames (as many as its class has) from the library at
+// the path under a shared lock. 0 when read, -1 when the file is no library,
+// any read fails or the library no longer holds a shown symbol as shown; the
+// frames are then empty.
+int32_t LoadSymbolFramesInAnimationArray(const QString& path, const shell::LibrarySymbolRef& symbol,
+                                         PreviewFrames& frames);
 
 // The animation's next frame: forward 1, 2 ... count, then back to 1, and
 // forward again. Frame 0 (the start) steps to 1.

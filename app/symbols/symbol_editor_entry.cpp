@@ -3,7 +3,9 @@
 
 #include "app/symbols/symbol_editor_entry.h"
 
+#include "app/base/paths.h"
 #include "app/base/program_state.h"
+#include "app/base/shown_symbols.h"
 #include "app/base/symbol_library_files.h"
 #include "app/symbols/symbol_editor_symbol.h"
 #include "app/symbols/symbols_window_port.h"
@@ -33,10 +35,15 @@ void OpenEditorForNewSymbol() {
     ShowSymbolEditor();
 }
 
-// The editor's symbol is named with all 25 characters of its entry.
+// The editor's symbol is named with all 25 characters of its entry. A
+// symbol another running copy removed or changed since the browser showed it
+// is not opened: the editor would show another one under its name.
 void OpenEditorForCurrentSymbol() {
     const std::optional<shell::LibraryIndexEntry> entry = symbol_editor_entry::currentEntry();
     if (!entry || CheckSymbolEditable(entry->classType) == 0) return;
+    const shell::RecentFile& library = shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles];
+    const std::optional<shell::ShownSymbol> shown = shell::CurrentShownSymbol();
+    if (!shown || !shell::StillAsShown(shell::CombinePath(library.folder, library.name), *shown)) return;
     shell::SymbolHandover& handover = shell::Program().symbols;
     handover.NewSymbolFlag = 0;
     handover.CurrentSymbolName = platform::text::fromCp1252(std::string_view(entry->name, sizeof entry->name));

@@ -52,9 +52,11 @@ public:
         shell::RedrawDiagram();
         Program().windows.MainWindow = m_window.get();
         m_library = std::make_unique<frmSymbolLibrary>();
-        m_library->LibrarySelection = {4};
         Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"Default Library.SLB", SHIPPED_SYMBOL_LIBRARIES,
                                                                       "Default Library"};
+        // The library read as the window reads it, its fourth symbol current.
+        ASSERT_EQ(m_library->LoadLibraryInSymbolLibrary(-1, -1, 0), 0);
+        m_library->LibrarySelection = {4};
         platform::user::resetInputState();
         // The Drawing Tool Options window, loaded hidden as start-up leaves it,
         // placed away from the pane so that it never lies under a scripted point.

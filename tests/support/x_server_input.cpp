@@ -7,8 +7,11 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <cstring>
+#include <unistd.h>
 #include <vector>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <xcb/xcb.h>
@@ -19,6 +22,44 @@ namespace {
 Display* display(void* handle) { return static_cast<Display*>(handle); }
 
 constexpr uint8_t kSentEventBit = 0x80;
+
+// The process that shows the window, as its _NET_WM_PID says; 0 when it does not say.
+long windowProcess(Display* server, Window window) {
+    const Atom pidAtom = XInternAtom(server, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(server, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
+        data != nullptr && items == 1) {
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    }
+    if (data != nullptr) XFree(data);
+    return pid;
+}
+
+bool titleStartsWith(Display* server, Window window, const char* start) {
+    char* title = nullptr;
+    const bool starts = XFetchName(server, window, &title) != 0 && title != nullptr &&
+                        std::strncmp(title, start, std::strlen(start)) == 0;
+    if (title != nullptr) XFree(title);
+    return starts;
+}
+
+// The window's children, top-most last.
+std::vector<Window> childrenOf(Display* server, Window window) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(server, window, &root, &parent, &children, &count) != 0 && children != nullptr) {
+        found.assign(children, children + count);
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
 
 } // namespace
 
@@ -87,6 +128,36 @@ int64_t XServerInput::sendMark(uint64_t window) {
 }
 
 bool XServerInput::markTakenIn(int64_t mark) const { return m_marks && m_marks->taken() >= mark; }
+
+// Top-level windows of other programs that the server shows, top-most first.
+std::vector<XServerInput::ScreenWindow> XServerInput::otherProgramWindows(const char* titleStart) const {
+    std::vector<ScreenWindow> found;
+    if (m_display == nullptr) return found;
+    Display* server = display(m_display);
+    const std::vector<Window> stacked = childrenOf(server, DefaultRootWindow(server));
+    for (auto window = stacked.rbegin(); window != stacked.rend(); ++window) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(server, *window, &attributes) == 0 || attributes.map_state != IsViewable) continue;
+        const long pid = windowProcess(server, *window);
+        if (pid == 0 || pid == static_cast<long>(::getpid())) continue;
+        if (titleStart != nullptr && !titleStartsWith(server, *window, titleStart)) continue;
+        found.push_back({*window, QRect(attributes.x, attributes.y, attributes.width, attributes.height)});
+    }
+    return found;
+}
+
+std::optional<XServerInput::ScreenWindow> XServerInput::otherProgramWindow(const char* titleStart) const {
+    const std::vector<ScreenWindow> found = otherProgramWindows(titleStart);
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+uint64_t XServerInput::otherProgramWindowAt(QPoint screen) const {
+    for (const ScreenWindow& window : otherProgramWindows(nullptr)) {
+        if (window.place.contains(screen)) return window.id;
+    }
+    return 0;
+}
 
 void XServerInput::moveTo(QPoint screen) {
     if (m_display == nullptr) return;

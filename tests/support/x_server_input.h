@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace testing_support {
 
@@ -39,8 +42,23 @@ public:
     // Whether the program has taken in the mark (or a later one).
     bool markTakenIn(int64_t mark) const;
 
+    // A window another program shows on the screen, a top-level one whose
+    // title starts with the text: its X id and its place on the screen.
+    struct ScreenWindow {
+        uint64_t id = 0;
+        QRect place;
+    };
+    std::optional<ScreenWindow> otherProgramWindow(const char* titleStart) const;
+    // The X id of another program's top-most window on the screen at the
+    // point (a menu it opened, say); 0 where it shows none.
+    uint64_t otherProgramWindowAt(QPoint screen) const;
+
 private:
     class MarkFilter;
+
+    // Other programs' top-level windows on the screen, top-most first; only
+    // those whose title starts with the text, where one is given.
+    std::vector<ScreenWindow> otherProgramWindows(const char* titleStart) const;
 
     void flush();
 

@@ -1,5 +1,6 @@
 // The library browser's window: its controls, their places as the window is
-// sized, moved or maximised, its activation and its close box.
+// sized, moved or maximised, its activation, its close box, and its claim on
+// its library while it is on the screen.
 
 #include "app/forms/symbols/frmSymbolLibrary.h"
 
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -29,6 +31,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -70,6 +73,7 @@ frmSymbolLibrary::frmSymbolLibrary(QWidget* parent) : QWidget(parent, Qt::Tool) 
     shell::Program().windows.ToolTipHost = this;
     shell::Program().windows.SymbolLibrary = this;
     shell::Program().windows.LibraryBrowser = this;
+    m_watch = new symbols::LibraryWatch([this](bool shownChanged) { followFiles(shownChanged); }, this);
     ClearLibrary();
     LibraryRedrawRequested = true;
     PRV_GridCellBoxSize = symbols::kLibraryCellAtFullZoom;
@@ -136,9 +140,7 @@ void frmSymbolLibrary::buildControls() {
     connect(cmdZoomIn, &QPushButton::clicked, this, [this] { ZoomLibraryProcedure(0.1f, 0, 1); });
     connect(cmdZoomOut, &QPushButton::clicked, this, [this] { ZoomLibraryProcedure(-0.1f, 0, 1); });
     connect(ZoomPercentCombo, &QComboBox::textActivated, this, &frmSymbolLibrary::zoomComboClicked);
-    connect(lstLibraries, &QComboBox::textActivated, this, [this](const QString& description) {
-        LoadLibraryProcedure(description, 0, false);
-    });
+    connect(lstLibraries, &QComboBox::textActivated, this, &frmSymbolLibrary::openChosenLibrary);
     for (QWidget* area : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(picSelection)}) {
         area->setMouseTracking(true);
         area->installEventFilter(this);
@@ -248,6 +250,17 @@ void frmSymbolLibrary::closeEvent(QCloseEvent* event) {
     event->ignore();
     ResetCopySelections();
     shell::ShowSymbolLibrary(false);
+}
+
+// Only a window on the screen claims its library against other copies' changes.
+void frmSymbolLibrary::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shell::SetLibraryWindowShown(true);
+}
+
+void frmSymbolLibrary::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    shell::SetLibraryWindowShown(false);
 }
 
 void frmSymbolLibrary::focusOutEvent(QFocusEvent* event) {

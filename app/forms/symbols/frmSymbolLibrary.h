@@ -4,20 +4,24 @@
 // Its state is the browser's record (library_browser_state.h), its members
 // are split by job: this file the window, its controls and its window events,
 // library_cells.cpp loading, drawing, zooming and the mouse in the cells,
-// library_menu.cpp the menu and the filter, library_preview_tip.cpp the preview.
+// library_menu.cpp the menu and the filter, library_preview_tip.cpp the preview,
+// library_follow.cpp following what other programs change in the library files.
 #pragma once
 
+#include "app/base/shown_symbols.h"
 #include "app/base/skins.h"
 #include "app/base/symbol_library_files.h"
 #include "app/base/symbol_tool_tip.h"
 #include "app/base/tool_windows.h"
 #include "app/symbols/library_browser_state.h"
 #include "app/symbols/library_preview.h"
+#include "app/symbols/library_watch.h"
 #include "platform/kernel/files.h"
 
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CommandBar;
@@ -122,6 +126,10 @@ public:
     void MarkLibrarySymbol(int32_t position) override;
     void ChooseLibraryByDescription(const QString& description) override;
     void RelistLibraries() override;
+    std::optional<shell::ShownSymbol> ShownLibrarySymbol(int32_t entry) const override;
+
+    // ---- Following the library files (library_follow.cpp) ----
+    void FollowLibraryFile() override;
 
     // ---- Controls ----
     QMenuBar* menuBar = nullptr;
@@ -147,6 +155,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -178,6 +188,8 @@ private:
     void fillCellAndHide();
     void setLibraryControlsEnabled(bool enabled);
     int32_t chooseListedLibrary(const QString& description);
+    // The shown library chosen in the list, where one is shown.
+    void chooseShownLibrary();
     void zoomComboClicked(const QString& text);
     int32_t cellUnderCursor() const;
 
@@ -193,6 +205,19 @@ private:
     int32_t CountCheckedLibraryCategories() const;
     void ClearCategoriesForSingleSelection();
 
+    // Following (library_follow.cpp).
+    struct SelectionNames {
+        QString current;
+        std::vector<QString> marked;
+    };
+    void followFiles(bool shownChanged);
+    bool followShownLibrary();
+    void letGoOfVanishedLibrary();
+    void openChosenLibrary(const QString& description);
+    SelectionNames selectionNames() const;
+    int32_t entryNamed(const QString& name) const;
+    void keepSelection(const SelectionNames& kept);
+
     // Preview (library_preview_tip.cpp).
     void drawPreviewFrame(int32_t frame);
     void placeToolTip(shell::SymbolToolTip& tip, const QString& classText, const QString& nameText,
@@ -200,6 +225,7 @@ private:
 
     // The progress window's callback while a load shows it.
     shell::ProgressCallback m_progress;
+    symbols::LibraryWatch* m_watch = nullptr;
     int32_t m_firstShownBeforeMaximise = 0;
     int32_t m_lastMovedCell = 0;
     bool m_scrollTagSet = false;

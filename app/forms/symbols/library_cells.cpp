@@ -149,6 +149,7 @@ int32_t frmSymbolLibrary::LoadLibraryInSymbolLibrary(platform::kernel::FileHandl
         SetFormCaption();
         return 0;
     }
+    m_watch->follow(librarySlot().folder, libraryPath());
     const symbols::LibraryLoadFailure failure =
         handle < 0
             ? symbols::ReadLibraryFileForBrowser(libraryPath(), *this, progressStart, progressSpan, m_progress)
@@ -190,6 +191,7 @@ void frmSymbolLibrary::ClearLibrary() {
     symbols::ListLibraryDescriptions(lstLibraries, false);
     librarySlot().extra.clear();
     librarySlot().name.clear();
+    m_watch->follow(librarySlot().folder, QString());
     symbols::ForgetLibraryPictures(*this);
     LibrarySelection.assign(1, 0);
     LibraryCopyMode = false;
@@ -228,7 +230,11 @@ void frmSymbolLibrary::ChooseLibraryByDescription(const QString& description) {
 
 void frmSymbolLibrary::RelistLibraries() {
     symbols::ListLibraryDescriptions(lstLibraries, false);
-    chooseListedLibrary(librarySlot().extra.trimmed());
+    chooseShownLibrary();
+}
+
+void frmSymbolLibrary::chooseShownLibrary() {
+    if (!librarySlot().name.isEmpty()) chooseListedLibrary(librarySlot().extra.trimmed());
 }
 
 void frmSymbolLibrary::SetFormCaption() {

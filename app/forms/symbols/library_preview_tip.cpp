@@ -85,7 +85,9 @@ void frmSymbolLibrary::Timer1_Timer() {
     shell::ProcessPendingEvents();
     Animation = symbols::PreviewAnimation{};
     tip->ClearPicture(previewBackground());
-    symbols::LoadSymbolFramesInAnimationArray(currentLibraryPath(), entry, Preview);
+    if (const std::optional<shell::ShownSymbol> shown = ShownLibrarySymbol(entry)) {
+        symbols::LoadSymbolFramesInAnimationArray(currentLibraryPath(), *shown, Preview);
+    }
     drawPreviewFrame(1);
     if (GETCLASSMAXFRAMES(record.symbolClass) > 1) Timer2->start();
 }

@@ -70,6 +70,7 @@ public:
     int32_t& CurrentSymbolNumber() override { return current; }
     std::optional<shell::LibraryIndexEntry> CurrentLibraryEntry() const override { return std::nullopt; }
     std::optional<shell::LibraryIndexEntry> LoadedLibraryEntry(int32_t) const override { return std::nullopt; }
+    std::optional<shell::ShownSymbol> ShownLibrarySymbol(int32_t) const override { return std::nullopt; }
     void ResetCopySelections() override { ++resets; }
     void RepaintLibrary() override { ++repaints; }
     const std::vector<int32_t>& LibrarySelectionList() const override { return selection; }
@@ -81,12 +82,14 @@ public:
     int32_t LoadLibraryInSymbolLibrary(platform::kernel::FileHandle, float, float) override { return 0; }
     void ChooseLibraryByDescription(const QString&) override {}
     void RelistLibraries() override {}
+    void FollowLibraryFile() override { ++follows; }
 
     std::vector<int32_t> selection{0};
     std::vector<int32_t> displayed{0};
     int32_t current = 0;
     int32_t resets = 0;
     int32_t repaints = 0;
+    int32_t follows = 0;
 };
 
 } // namespace library_tests

@@ -74,11 +74,14 @@ TEST_F(ShownLibraryTest, TheExitLearnsWhatTheCurrentLibraryIsNowCalled) {
     }
 }
 
-// This copy's own claim never stands in the way of its own change, and is
-// held again after it; another copy's claim refuses the change.
+// This copy's own claim, held while its window is on the screen, never
+// stands in the way of its own change, and is held again after it; another
+// copy's claim refuses the change.
 TEST_F(ShownLibraryTest, AChangeIsRefusedOnlyWhileAnotherCopyShowsTheLibrary) {
     const QString path = QString::fromStdString(m_path);
     shell::ClaimShownLibrary(path);
+    EXPECT_EQ(otherCopyClaims(ClaimKind::Exclusive), ClaimResult::Claimed) << "the window is hidden";
+    shell::SetLibraryWindowShown(true);
     EXPECT_EQ(otherCopyClaims(ClaimKind::Exclusive), ClaimResult::ClaimedElsewhere) << "shown here";
     {
         const shell::LibraryChangeClaim change(path);
@@ -89,8 +92,11 @@ TEST_F(ShownLibraryTest, AChangeIsRefusedOnlyWhileAnotherCopyShowsTheLibrary) {
     platform::kernel::FileClaim otherCopy;
     ASSERT_EQ(otherCopy.take(m_path, ClaimKind::Shared), ClaimResult::Claimed);
     EXPECT_TRUE(shell::LibraryChangeClaim(path).shownElsewhere());
-    shell::ReleaseShownLibrary();
+    shell::SetLibraryWindowShown(false);
     otherCopy.release();
+    EXPECT_EQ(otherCopyClaims(ClaimKind::Exclusive), ClaimResult::Claimed) << "hidden again";
+    shell::SetLibraryWindowShown(true);
+    shell::ReleaseShownLibrary();
     EXPECT_EQ(otherCopyClaims(ClaimKind::Exclusive), ClaimResult::Claimed) << "shown nowhere";
 }
 

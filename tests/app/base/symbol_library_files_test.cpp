@@ -166,7 +166,7 @@ TEST_F(LibraryFilesTest, AFullLibraryRefusesAPasteAndTheTrashAsksWhetherToGoOn) 
 }
 
 TEST_F(LibraryFilesTest, DeleteRemovesTheListedSymbolsInAnyOrderAndFollowsTheBrowser) {
-    for (const std::vector<int32_t>& list : {std::vector<int32_t>{0, 3, 1}, std::vector<int32_t>{0, 1, 3}}) {
+    for (const LibrarySymbolList& list : {LibrarySymbolList{0, 3, 1}, LibrarySymbolList{0, 1, 3}}) {
         testing_support::writeLibrary(library(), {{"A"}, {"B"}, {"C"}, {"D"}, {"E"}});
         const std::string before = testing_support::readBytes(library());
         BrowserStandIn browser;

@@ -477,6 +477,8 @@ std::vector<DialogCase> dialogCases() {
         {"frmClassTypes",
          [](T& test, const Act& act) {
              testing_support::LoadShippedClasses();
+             // The engine started afresh holds none of the library window's pictures.
+             Program().windows.LibraryBrowser->LoadLibraryInSymbolLibrary(-1, -1, 0);
              openAccepting<frmClassTypes>()(test, act);
          },
          nullptr, wasAnswered},

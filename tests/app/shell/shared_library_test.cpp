@@ -40,6 +40,8 @@ protected:
         testing_support::ensureWidgetApplication();
         testing_support::writeLibrary(libraryPath().toStdString(), {{"K1"}}, kShown.toStdString());
         shell::WriteINIValue(iniPath(), "Symbol Library", "Library Name", kShown);
+        // The other copy shows its library window, as it was when it last ended.
+        shell::WriteINIValue(iniPath(), "Windows", "Symbol Library", "True");
         shell::Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles].extra = kShown;
     }
     void TearDown() override {
@@ -90,11 +92,12 @@ protected:
 TEST_F(SharedLibraryTest, ALibraryShownInAnotherCopyIsNotRenamed) {
     ASSERT_TRUE(startOtherCopy());
     shell::ClaimShownLibrary(libraryPath());
+    shell::SetLibraryWindowShown(true);
     EXPECT_FALSE(shell::SetLibraryDescription(libraryFolder(), kFileName, kRenamed));
     ASSERT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(QString::fromStdString(m_messages.requests()[0].text),
               "The library '" + kShown +
-                  "' is open in another Trellisande window and cannot be renamed while it is open there.");
+                  "' is shown in another Trellisande window and cannot be renamed while it is shown there.");
     EXPECT_EQ(description(), kShown);
     ASSERT_TRUE(testing_support::endsCleanlyOn(m_copy, SIGTERM));
     EXPECT_EQ(savedLibraryName(), kShown);

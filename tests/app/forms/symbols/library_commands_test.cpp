@@ -302,8 +302,8 @@ TEST_F(LibraryCommands, ALibraryAnotherProcessHoldsIsNotChanged) {
 }
 
 // The window claims the library it shows, so that another running copy of
-// the program neither renames nor deletes it, and lets it go once it shows
-// none; a library another copy shows is not deleted here either.
+// the program neither renames nor deletes it, and lets it go while it is
+// hidden or shows none; a library another copy shows is not deleted here either.
 TEST_F(LibraryCommands, ALibraryShownInAnotherCopyIsNotDeleted) {
     const std::string library = m_place.file("lib.slb");
     const auto claimedBy = [&library](platform::kernel::ClaimKind kind) {
@@ -318,12 +318,16 @@ TEST_F(LibraryCommands, ALibraryShownInAnotherCopyIsNotDeleted) {
     const auto before = folderBytes();
     m_place.answerNext(IDYES);
     fire(13);
-    EXPECT_EQ(lastMessage(), "The library 'Test Library' is open in another Trellisande window and cannot be "
-                             "deleted while it is open there.");
+    EXPECT_EQ(lastMessage(), "The library 'Test Library' is shown in another Trellisande window and cannot be "
+                             "deleted while it is shown there.");
     EXPECT_EQ(folderBytes(), before);
     EXPECT_EQ(m_window->windowTitle().section(',', 0, 0), "Symbol Library - Test Library") << "still shown";
     otherCopy.release();
     EXPECT_EQ(claimedBy(ClaimKind::Exclusive), ClaimResult::ClaimedElsewhere) << "still claimed here";
+    m_window->hide();
+    EXPECT_EQ(claimedBy(ClaimKind::Exclusive), ClaimResult::Claimed) << "a hidden window shows none";
+    m_window->show();
+    EXPECT_EQ(claimedBy(ClaimKind::Exclusive), ClaimResult::ClaimedElsewhere) << "shown again";
     m_window->ClearLibrary();
     EXPECT_EQ(claimedBy(ClaimKind::Exclusive), ClaimResult::Claimed) << "shown nowhere";
 }

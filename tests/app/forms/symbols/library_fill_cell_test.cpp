@@ -1,7 +1,9 @@
 #include "app/base/picture_box.h"
 #include "app/editing/mouse_down.h"
+#include "app/editing/symbol_placing.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/library_builder.h"
+#include "tests/support/other_copy.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QApplication>
@@ -84,6 +86,49 @@ TEST_F(LibraryFillCell, LosingTheActivationHidesTheBrowserAndForgetsTheCell) {
     EXPECT_FALSE(m_library->isVisible());
     EXPECT_FALSE(m_library->LibraryFillCellMode);
     EXPECT_EQ(placed(cell), std::make_pair(std::string(), std::string()));
+}
+
+// Another running copy changed the library just before the placing, which
+// the window has not taken in yet: the diagram gets the symbol the window
+// shows as current, found by its name, or none, with a message saying why.
+TEST_F(LibraryFillCell, APlacingBehindTheLibraryFilePlacesTheShownSymbolOrNone) {
+    testing_support::writeLibrary(m_folder.file("TRASH_CA.SLB"), {{"Old1"}}, "TRASH CAN");
+    m_library->show();
+    struct Case {
+        const char* name;
+        const char* library;
+        const char* file;
+        const char* change;
+        const char* argument;
+        std::string placed;
+        std::string message;
+    };
+    // The diagram keeps its own copy of each symbol it took: once it holds
+    // S2, S2 is placed from it, whatever the library holds.
+    const std::vector<Case> cases = {
+        {"the symbol removed", "Test Library", "lib.slb", "remove", "S2", "",
+         "'S2' was removed from the library in another Trellisande window; the library is shown as it is now."},
+        {"another symbol removed", "Test Library", "lib.slb", "remove", "S1", "S2", ""},
+        {"the trash emptied", "TRASH CAN", "TRASH_CA.SLB", "empty", "TRASH CAN", "",
+         "'Old1' was removed from the library in another Trellisande window; the library is shown as it is now."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::writeLibrary(m_folder.file("lib.slb"), {{"S1"}, {"S2"}, {"S3"}});
+        m_library->LoadLibraryProcedure(c.library, 0, true);
+        if (std::string(c.file) == "lib.slb") pressAndRelease(2);
+        const CellPart cell = findPart(1);
+        const size_t shown = m_messages.requests().size();
+        ASSERT_TRUE(testing_support::otherCopyChanges(c.change, QString::fromStdString(m_folder.file(c.file)),
+                                                      c.argument));
+        editing::PlaceSymbol(cell.rung, cell.side, cell.column, 0, 1);
+        EXPECT_EQ(placed(cell).first, c.placed);
+        const auto& said = m_messages.requests();
+        EXPECT_EQ(said.size(), shown + (c.message.empty() ? 0 : 1));
+        EXPECT_EQ(said.size() > shown ? said.back().text : std::string(), c.message);
+        const LadIndexCell empty{};
+        SETLADINDEX(cell.rung, cell.side, cell.column, &empty);
+    }
 }
 
 } // namespace
