@@ -193,9 +193,7 @@ void DocumentTextControl::SetListFormat(int32_t format) {
     const QTextListFormat::Style style = format == kBulletsFormat ? QTextListFormat::ListDisc : numberStyle(m_listKind);
     QTextCursor cursor = textCursor();
     if (QTextList* list = cursor.currentList()) {
-        QTextListFormat listFormat = list->format();
-        listFormat.setStyle(style);
-        list->setFormat(listFormat);
+        SetListStyle(*list, style);
     } else {
         cursor.createList(style);
     }
