@@ -30,6 +30,7 @@ namespace documents {
 
 struct BodyFont;
 class DocumentPages;
+class ShownLoad;
 struct FormatRead;
 struct FieldAttributes;
 class DocumentsWindowPort;
@@ -436,10 +437,12 @@ private:
     DocumentFileStatus reportedLoadError(const QString& path, const DocumentFileStatus& status);
     // Runs the work on the pages the control prints: its own, else its parts' laid out.
     bool withPrintedPages(const std::function<bool(const PageSource&)>& work) const;
-    // A text read from a file put in place of the selection, or of the whole
-    // main text with the file's headers and footers in place of the parts';
-    // its runs that set no font take the file's body font.
-    void insertReadText(QTextDocument& text, const BodyFont& body);
+    // A text read from a file put in place of the selection (the caret after
+    // it returned), or of the whole main text with the file's headers and
+    // footers in place of the parts'; its runs that set no font take the
+    // file's body font. Then laid out as it shows, the load's progress shown.
+    std::optional<QTextCursor> putReadText(const FormatRead& read, FileScope scope, ShownLoad& shown);
+    QTextCursor insertReadText(QTextDocument& text, const BodyFont& body);
     void replaceMainText(const FormatRead& read);
     // The selection as a text of its own, pictures with it.
     std::unique_ptr<QTextDocument> selectionAsText() const;
@@ -462,6 +465,7 @@ private:
     int32_t m_printZoom = 100;
     PagePainter m_pagePainter;
     bool m_fittingScrollBars = false;
+    bool m_loadingText = false;  // while a load puts its text in, the scroll bars wait for its pages
     bool m_pressedOnPicture = false;  // the left button went down on a floating picture
     bool m_loadErrorsToCaller = false;  // while set, a damaged file raises no error event
 };

@@ -100,7 +100,7 @@ bool DocumentTextControl::showsRenderedPages() const {
 // The editor sets its scroll bars by its own layout whenever that changes;
 // over the rendered pages they span the renderer's page view instead.
 void DocumentTextControl::fitScrollBarsToPages() {
-    if (!showsRenderedPages() || m_fittingScrollBars) return;
+    if (!showsRenderedPages() || m_fittingScrollBars || m_loadingText) return;
     m_fittingScrollBars = true;
     const QSize shown = viewport()->size();
     const QSize extent = renderedPagesExtent(shown.width());
