@@ -104,6 +104,8 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     setDocument(&m_parts->mainText());
     --m_quiet;
     connect(&m_parts->mainText(), &QTextDocument::contentsChange, this, &DocumentTextControl::onContentsChange);
+    connect(&m_parts->mainText(), &QTextDocument::contentsChange, this, &DocumentTextControl::spaceChangedParagraphs,
+            Qt::UniqueConnection);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (m_quiet == 0) emit documentTextChanged();
     });

@@ -390,6 +390,9 @@ protected:
 private slots:
     // The editor's request to show a place of its own layout (the caret after a move).
     void showRequestedPlace(const QRectF& editorPlace);
+    // The paragraphs an edit of a part's text changed, and the one after
+    // them, take their spacing (paragraph_spacing.h) in the edit's step of undo.
+    void spaceChangedParagraphs(int position, int removed, int added);
 
 private:
     void watchFields();
@@ -402,6 +405,9 @@ private:
     bool moveBetweenCells(const QKeyEvent& event);
     // Tab and Shift+Tab on list items; false for any other key or place.
     bool changeListLevel(const QKeyEvent& event);
+    // Enter at a list item that holds text: the new item takes the item's
+    // paragraph format whole, its spacing too; false for any other key or place.
+    bool continueListItem(const QKeyEvent& event);
     void activateDocument(QTextDocument& document);
     // The main text and each header and footer part the document has.
     void forEachPart(const std::function<void(QTextDocument&)>& apply) const;

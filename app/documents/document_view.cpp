@@ -115,9 +115,12 @@ void DocumentTextControl::fitScrollBarsToPages() {
 // rendered pages the view keeps its place and follows the caret on the pages.
 void DocumentTextControl::keyPressEvent(QKeyEvent* event) {
     if (moveBetweenCells(*event) || changeListLevel(*event)) return;
-    if (!showsRenderedPages()) return QTextEdit::keyPressEvent(event);
+    const auto type = [this, event] {
+        if (!continueListItem(*event)) QTextEdit::keyPressEvent(event);
+    };
+    if (!showsRenderedPages()) return type();
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    QTextEdit::keyPressEvent(event);
+    type();
     fitScrollBarsToPages();
     horizontalScrollBar()->setValue(scroll.x());
     verticalScrollBar()->setValue(scroll.y());

@@ -15,6 +15,7 @@
 #include "app/documents/lists/list_kinds.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
@@ -254,7 +255,7 @@ QByteArray spacingWords(const QTextBlock& block) {
         add(QTextFormat::TextIndent, "\\fi", format.textIndent());
     }
     add(QTextFormat::BlockRightMargin, "\\ri", format.rightMargin());
-    add(QTextFormat::BlockTopMargin, "\\sb", format.topMargin());
+    if (const std::optional<double> before = OwnSpaceBefore(format)) words += "\\sb" + twips(*before);
     add(QTextFormat::BlockBottomMargin, "\\sa", format.bottomMargin());
     for (const QTextOption::Tab& tab : format.tabPositions()) words += tabKindWord(tab.type) + "\\tx" + twips(tab.position);
     if (!format.hasProperty(QTextFormat::LineHeight)) return words;
