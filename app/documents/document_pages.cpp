@@ -1,5 +1,6 @@
 // The pages of a document's parts: sections laid out by QTextDocument's
-// pagination, header and footer parts painted on each page.
+// pagination, with text frames fitted to their pages, header and footer
+// parts painted on each page.
 
 #include "app/documents/document_pages.h"
 
@@ -19,6 +20,8 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextLength>
+#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -182,6 +185,46 @@ int nearestPosition(const QTextDocument& text, QPointF point, double top, double
 
 QRectF inTwips(const QRectF& layout) { return {layout.topLeft() * kTwipsPerPixel, layout.size() * kTwipsPerPixel}; }
 
+// The height of the text's last paragraph when it is empty and follows the
+// frame straight away (the rest of the paragraph its boxes are anchored in); 0 for any other.
+double emptyEndAfter(const QTextDocument& text, const QTextFrame& frame) {
+    const QTextBlock after = text.findBlock(frame.lastPosition() + 1);
+    if (!after.isValid() || after.next().isValid() || !after.text().isEmpty()) return 0;
+    return text.documentLayout()->blockBoundingRect(after).height();
+}
+
+// A text frame of a fixed height that would stand past the bottom of the
+// page it starts on, or be pushed by its height onto the next page, leaving
+// the rest of its page empty, is as tall as its text instead: word
+// processors lay such boxes over their pages, and a box never puts text onto
+// a page of its own. The text's empty last line after a frame counts as the frame's.
+void fitFramesToPages(QTextDocument& text) {
+    QAbstractTextDocumentLayout* layout = text.documentLayout();
+    const double pageHeight = text.pageSize().height();
+    const QTextFrameFormat page = text.rootFrame()->frameFormat();
+    if (pageHeight <= page.topMargin() + page.bottomMargin()) return;
+    // Less than a pixel of room is no room: Qt's layout rounds.
+    constexpr double kSlack = 1;
+    const auto pageOf = [pageHeight](double y) { return std::floor(y / pageHeight); };
+    const auto fits = [&](const QRectF& box, double end) {
+        return box.bottom() + end <= (pageOf(box.top()) + 1) * pageHeight - page.bottomMargin() + kSlack;
+    };
+    for (QTextFrame* frame : text.rootFrame()->childFrames()) {
+        const QTextFrameFormat format = frame->frameFormat();
+        if (qobject_cast<QTextTable*>(frame) != nullptr || format.height().type() != QTextLength::FixedLength) continue;
+        const QRectF box = layout->frameBoundingRect(frame);
+        const double end = emptyEndAfter(text, *frame);
+        const bool atPageTop = std::abs(box.top() - pageOf(box.top()) * pageHeight - page.topMargin()) < kSlack;
+        if (!atPageTop && fits(box, end)) continue;
+        QTextFrameFormat loose = format;
+        loose.clearProperty(QTextFormat::FrameHeight);
+        frame->setFrameFormat(loose);
+        // A frame that starts a page where it stood anyway keeps its height there.
+        const QRectF natural = layout->frameBoundingRect(frame);
+        if (atPageTop && pageOf(natural.top()) == pageOf(box.top()) && fits(box, end)) frame->setFrameFormat(format);
+    }
+}
+
 // Draws the text's layout in layout pixels, black unless formatted otherwise.
 void drawText(const QTextDocument& text, QPainter& painter, const QRectF& clip) {
     QAbstractTextDocumentLayout::PaintContext context;
@@ -243,6 +286,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         // Once the copy is made: a layout made earlier keeps an empty list item's mark from the page.
         KeepFloatingPictureRooms(*text);
         LayOutReportingSteps(*text, start, end);
+        document_paging::fitFramesToPages(*text);
         m_sections.push_back({text, start, page, firstPage, std::max(text->pageCount(), 1)});
         firstPage += m_sections.back().pageCount;
     }

@@ -1,18 +1,20 @@
 // The least height of a table's row, which Word and RTF files give: Qt keeps
-// no row height, so the row's cells hold it in their paragraphs' line height,
-// which the program's own documents and both exports keep.
+// no row height, so the row's cells hold it as room under their text (their
+// padding below it), which the program's own documents and both exports keep.
+// The text stays at the top of its row, as word processors draw it.
 #pragma once
 
 #include <cstdint>
 
+class QFont;
 class QTextTable;
 
 namespace documents {
 
 // Draws the row at least the twips tall: each cell starting in the row and
-// holding one paragraph gets a line at least as tall as the row leaves it
-// inside the cell's padding and the paragraph's spacing. A taller line of
-// its own stays, as does a line of a fixed height.
-void SetLeastRowHeight(QTextTable& table, int row, int32_t twips);
+// holding one paragraph is padded below its line so far that the cell is
+// that tall (Qt leaves out a cell's last space after). A cell as tall already
+// keeps its padding. `body` is the font of text whose format names none.
+void SetLeastRowHeight(QTextTable& table, int row, int32_t twips, const QFont& body);
 
 } // namespace documents

@@ -47,7 +47,7 @@ qreal textStart(const HeadingLabelIndent& indent, qreal labelEnd, const QFont& f
 }
 
 void placeHeading(const QTextBlock& block, const HeadingLabelIndent& indent, const QString& label) {
-    const QFont font = block.charFormat().font();
+    const QFont font = LabelFormatOf(block).font();
     const qreal left = pixels(indent.leftTwips);
     const qreal labelStart = left - pixels(indent.hangingTwips);
     QTextBlockFormat format = block.blockFormat();

@@ -24,7 +24,8 @@ bool drawnByProgram(const QTextBlock& block) {
     return list != nullptr && list->format().style() == QTextListFormat::ListStyleUndefined;
 }
 
-// The label laid out in the paragraph mark's characters, as Qt lays out the text itself.
+// The label laid out in its characters (the paragraph mark's, with its
+// level's over them), as Qt lays out the text itself.
 void paintLabel(const QTextDocument& text, const QTextBlock& block, const QString& label, QPainter& painter,
                 const QRectF& clip, const QColor& textColour) {
     const QTextLayout* layout = block.layout();
@@ -34,7 +35,8 @@ void paintLabel(const QTextDocument& text, const QTextBlock& block, const QStrin
     const QTextLine first = layout->lineAt(0);
     // The block's bounding rectangle starts where its layout stands, the lines' own indents not counted.
     const QPointF origin = bounds.topLeft() + first.naturalTextRect().topLeft();
-    const QFont font = block.charFormat().font();
+    const QTextCharFormat characters = LabelFormatOf(block);
+    const QFont font = characters.font().resolve(text.defaultFont());
     QTextLayout labelLayout(label, font);
     labelLayout.beginLayout();
     QTextLine line = labelLayout.createLine();
@@ -48,7 +50,7 @@ void paintLabel(const QTextDocument& text, const QTextBlock& block, const QStrin
     const qreal x = std::max(origin.x() - headingOffset.value_or(gap + line.naturalTextWidth()), 0.0);
     const QPointF at(x, origin.y() + first.ascent() - line.ascent());
     painter.save();
-    const QBrush colour = block.charFormat().foreground();
+    const QBrush colour = characters.foreground();
     painter.setPen(colour.style() == Qt::NoBrush ? textColour : colour.color());
     labelLayout.draw(&painter, at);
     painter.restore();

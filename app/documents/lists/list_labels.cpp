@@ -3,6 +3,8 @@
 
 #include "app/documents/lists/list_labels.h"
 
+#include <QFont>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -25,6 +27,16 @@ constexpr int kStartsProperty = QTextFormat::UserProperty + 844;
 constexpr int kRestartsProperty = QTextFormat::UserProperty + 845;
 constexpr int kLegalProperty = QTextFormat::UserProperty + 846;
 constexpr int kShownStyleProperty = QTextFormat::UserProperty + 847;
+// Each level's labels' own characters: a family (empty for none), a size (0
+// for none), bold and italics (-1 for none, else 0 or 1) and a colour
+// (invalid for none). A numbering stored before they were kept has none.
+constexpr int kLabelFamiliesProperty = QTextFormat::UserProperty + 860;
+constexpr int kLabelSizesProperty = QTextFormat::UserProperty + 861;
+constexpr int kLabelBoldProperty = QTextFormat::UserProperty + 862;
+constexpr int kLabelItalicProperty = QTextFormat::UserProperty + 863;
+constexpr int kLabelColoursProperty = QTextFormat::UserProperty + 864;
+// Label sizes past this are no word processor's.
+constexpr double kMostLabelPoints = 1638;
 
 // A stored numbering is held to what a word processor's file can give.
 constexpr int kMostStart = 32767;
@@ -53,6 +65,7 @@ bool isBullet(const ListLevelLabel& level) { return level.numberFormat == QLatin
 // A bullet that Qt draws as the file gives it: a dot, a ring or a square of
 // Qt's own, or none given; the program draws any other character itself.
 bool drawnByQt(const ListLevelLabel& level, int index) {
+    if (!level.characters.empty()) return false;
     const QString character = level.text.trimmed();
     return character.isEmpty() || character == QChar(ListKindOf(BulletStyleOf(character, index)).bullet);
 }
@@ -86,6 +99,57 @@ QStringList texts(const ListNumbering& numbering, QString ListLevelLabel::*membe
     QStringList values;
     for (const ListLevelLabel& level : numbering.levels) values.append(level.*member);
     return values;
+}
+
+int switchValue(const std::optional<bool>& on) { return on ? int(*on) : -1; }
+std::optional<bool> switchOf(const QVariant& value) {
+    const int number = value.toInt();
+    if (number < 0 || number > 1) return std::nullopt;
+    return number == 1;
+}
+
+void setLabelCharacters(QTextListFormat& format, const ListNumbering& numbering) {
+    QStringList families;
+    QVariantList sizes;
+    QVariantList bold;
+    QVariantList italic;
+    QVariantList colours;
+    for (const ListLevelLabel& level : numbering.levels) {
+        const LabelCharacters& characters = level.characters;
+        families.append(characters.family);
+        sizes.append(characters.pointSize);
+        bold.append(switchValue(characters.bold));
+        italic.append(switchValue(characters.italic));
+        colours.append(characters.colour);
+    }
+    format.setProperty(kLabelFamiliesProperty, families);
+    format.setProperty(kLabelSizesProperty, sizes);
+    format.setProperty(kLabelBoldProperty, bold);
+    format.setProperty(kLabelItalicProperty, italic);
+    format.setProperty(kLabelColoursProperty, colours);
+}
+
+// The labels' characters of a stored numbering, each kind only where it was stored whole.
+void readLabelCharacters(const QTextListFormat& format, ListNumbering& numbering) {
+    const auto whole = [&format](int property) {
+        const QVariantList values = format.property(property).toList();
+        return values.size() == kMostListLevels ? values : QVariantList();
+    };
+    const QVariantList families = whole(kLabelFamiliesProperty);
+    const QVariantList sizes = whole(kLabelSizesProperty);
+    const QVariantList bold = whole(kLabelBoldProperty);
+    const QVariantList italic = whole(kLabelItalicProperty);
+    const QVariantList colours = whole(kLabelColoursProperty);
+    for (int level = 0; level < kMostListLevels; ++level) {
+        LabelCharacters& characters = numbering.levels[level].characters;
+        if (!families.isEmpty()) characters.family = families[level].toString().left(kMostLabelText);
+        if (!sizes.isEmpty()) characters.pointSize = std::clamp(sizes[level].toDouble(), 0.0, kMostLabelPoints);
+        if (!bold.isEmpty()) characters.bold = switchOf(bold[level]);
+        if (!italic.isEmpty()) characters.italic = switchOf(italic[level]);
+        if (!colours.isEmpty() && colours[level].userType() == QMetaType::QColor) {
+            characters.colour = colours[level].value<QColor>();
+        }
+    }
 }
 
 // A stored numbering read back: every property there and of its length.
@@ -141,6 +205,36 @@ QString labelOf(const ListNumbering& numbering, const Counters& counters, int le
 
 using namespace list_labels;
 
+QTextCharFormat LabelCharacters::format() const {
+    QTextCharFormat format;
+    if (!family.isEmpty()) format.setFontFamilies({family});
+    if (pointSize > 0) format.setFontPointSize(pointSize);
+    if (bold) format.setFontWeight(*bold ? QFont::Bold : QFont::Normal);
+    if (italic) format.setFontItalic(*italic);
+    if (colour.isValid()) format.setForeground(colour);
+    return format;
+}
+
+LabelCharacters LabelCharactersOf(const QTextCharFormat& format) {
+    LabelCharacters characters;
+    characters.family = format.fontFamilies().toStringList().value(0);
+    if (format.hasProperty(QTextFormat::FontPointSize)) characters.pointSize = std::max(format.fontPointSize(), 0.0);
+    if (format.hasProperty(QTextFormat::FontWeight)) characters.bold = format.fontWeight() > QFont::Medium;
+    if (format.hasProperty(QTextFormat::FontItalic)) characters.italic = format.fontItalic();
+    if (format.foreground().style() != Qt::NoBrush) characters.colour = format.foreground().color();
+    return characters;
+}
+
+QTextCharFormat LabelFormatOf(const QTextBlock& item) {
+    QTextCharFormat format = item.charFormat();
+    const QTextList* list = item.textList();
+    if (list == nullptr) return format;
+    if (const std::optional<ListLabelPlace> place = ListLabelPlaceOf(list->format())) {
+        format.merge(place->numbering.levels[place->level].characters.format());
+    }
+    return format;
+}
+
 QString NewNumberingSource() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level) {
@@ -162,6 +256,7 @@ QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level) {
     format.setProperty(kStartsProperty, variants(numbering, &ListLevelLabel::start));
     format.setProperty(kRestartsProperty, variants(numbering, &ListLevelLabel::restartAfter));
     format.setProperty(kLegalProperty, variants(numbering, &ListLevelLabel::legal));
+    setLabelCharacters(format, numbering);
     return format;
 }
 
@@ -183,6 +278,7 @@ std::optional<ListLabelPlace> ListLabelPlaceOf(const QTextListFormat& format) {
         row.restartAfter = std::clamp(restartsAfter[level].toInt(), -1, kMostListLevels);
         row.legal = legal[level].toBool();
     }
+    readLabelCharacters(format, place.numbering);
     return place;
 }
 

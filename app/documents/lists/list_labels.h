@@ -5,6 +5,7 @@
 
 #include "app/documents/lists/list_kinds.h"
 
+#include <QColor>
 #include <QString>
 #include <QTextFormat>
 #include <QTextListFormat>
@@ -12,25 +13,43 @@
 #include <map>
 #include <optional>
 
-class QColor;
 class QPainter;
+class QTextBlock;
 class QRectF;
 class QTextDocument;
 
 namespace documents {
+
+// The characters a level gives its labels over those of each item's
+// paragraph mark, which the labels are otherwise drawn in: each only where
+// the level gives it (a font's family, a size in points, bold, italics, a colour).
+struct LabelCharacters {
+    QString family;
+    double pointSize = 0;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    QColor colour;
+    bool empty() const { return *this == LabelCharacters(); }
+    // The format that sets what these give, and nothing else.
+    QTextCharFormat format() const;
+    friend bool operator==(const LabelCharacters&, const LabelCharacters&) = default;
+};
+// What of those characters the format sets.
+LabelCharacters LabelCharactersOf(const QTextCharFormat& format);
 
 // One level of a numbering: its number format (a word processor's name:
 // "decimal", "lowerLetter", "upperRoman", "decimalZero", "bullet", "none",
 // ...), its label text ("%1.%2." shows levels 0 and 1's numbers; a bullet's
 // text is its character), its start value, after which shallower levels'
 // items it starts again (-1: any shallower level's, 0: never, n: levels up to
-// n - 1), and whether its label shows every number in decimals.
+// n - 1), whether its label shows every number in decimals, and its labels' characters.
 struct ListLevelLabel {
     QString numberFormat = QStringLiteral("decimal");
     QString text;
     int start = 1;
     int restartAfter = -1;
     bool legal = false;
+    LabelCharacters characters;
     friend bool operator==(const ListLevelLabel&, const ListLevelLabel&) = default;
 };
 
@@ -76,6 +95,10 @@ QString NumberInFormat(int number, const QString& format);
 // The label of each item of a labelled list by its paragraph's position in
 // the text (its block's position), counted in the order of the text.
 std::map<int, QString> ListLabels(const QTextDocument& text);
+
+// The characters an item's label is drawn in: its paragraph mark's, with
+// those its list's level gives over them.
+QTextCharFormat LabelFormatOf(const QTextBlock& item);
 
 // Draws the labels of the items whose lists Qt draws no label for, where Qt
 // draws a list's own: before the first line, a space from the text, in the

@@ -1,7 +1,10 @@
 // WMF pictures of imported documents as SVG, written by libwmf's SVG device
-// for Qt's SVG renderer to draw as an EMF's SVG is drawn.
+// for Qt's SVG renderer to draw as an EMF's SVG is drawn; masked bitmaps are
+// made the one bitmap they show first, as libwmf draws every bitmap as a copy.
 
 #include "app/documents/pictures/wmf_svg.h"
+
+#include "app/documents/pictures/wmf_masks.h"
 
 // Qt before libwmf, whose headers define names that Qt's headers use.
 #include <QtEndian>
@@ -82,7 +85,7 @@ QByteArray SvgOfWmf(const QByteArray& wmf) {
     if (!plausibleHeader(wmf)) return {};
     const Api api = svgDevice();
     if (!api) return {};
-    QByteArray copy = wmf;  // libwmf takes its input as writable
+    QByteArray copy = WmfWithMasksApplied(wmf);  // libwmf takes its input as writable
     if (wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(copy.data()), long(copy.size())) != wmf_E_None) {
         return {};
     }

@@ -132,17 +132,32 @@ struct RtfStyle {
     RtfCharacters characters;
 };
 
+// A line of a table's cell as the file gives it: its kind (none for
+// \brdrnone), width in twips (\brdrw) and colour table entry (\brdrcf, 0 the automatic colour).
+struct RtfLine {
+    QTextFrameFormat::BorderStyle style = QTextFrameFormat::BorderStyle_None;
+    int32_t twips = 0;
+    int32_t colour = 0;
+};
+// A cell's lines on the sides it names (\clbrdrt, \clbrdrb, \clbrdrl,
+// \clbrdrr), in the order of CellSide: top, bottom, left, right.
+using RtfCellLines = std::array<std::optional<RtfLine>, 4>;
+
 // A table's cell edges in twips from the row's left (\cellx), of its row
 // with the most cells; whether any row draws lines round its cells; the
 // padding of its cells (none given: Qt's), and of each cell by its row and
 // cell where the file gives it one; its cells' shading (\clcbpat), a colour
-// table entry by row and cell.
+// table entry by row and cell; the lines of the cells that name their sides,
+// by row and cell; and the height of the rows that give one (\trrh: at least
+// the twips, or exactly their negation, which is drawn at least as tall).
 struct RtfTable {
     std::vector<int32_t> edges;
     bool lines = false;
     std::optional<CellPadding> padding;
     std::map<std::pair<int32_t, int32_t>, CellPadding> cellPadding;
     std::map<std::pair<int32_t, int32_t>, int32_t> shading;
+    std::map<std::pair<int32_t, int32_t>, RtfCellLines> cellLines;
+    std::map<int32_t, int32_t> rowHeights;
 };
 
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:
@@ -162,8 +177,25 @@ struct RtfListLevel {
     int32_t start = 1;
     bool legal = false;
     bool noRestart = false;
-    // The font of the level's label (\f), which a symbol font's bullet is written in.
+    // The font of the level's label (\f), which a symbol font's bullet is
+    // written in, and the other characters it gives its labels: a size in
+    // half points (\fs), bold (\b), italics (\i) and a colour table entry (\cf).
     std::optional<int32_t> font;
+    std::optional<int32_t> halfPoints;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<int32_t> colour;
+};
+
+// A list as paragraphs name it (\ls): the list of the list table it stands
+// for (\listid), that list's levels with those the override gives of its own
+// (\listoverrideformat) and starts (\levelstartat) over them, and whether it
+// starts a level anew (\listoverridestartat). The overrides of one list count
+// on together, as Word counts them; one that starts anew counts apart.
+struct RtfList {
+    int32_t id = 0;
+    bool restarts = false;
+    std::vector<RtfListLevel> levels;
 };
 
 // Word processors allow no more cells in a row; further ones go into the last.
@@ -186,8 +218,8 @@ struct RtfContent {
     bool firstPageOwn = false;
     // Each table's rows as the row definitions give them, by the table's number.
     std::map<int32_t, RtfTable> tables;
-    // The levels of each list, by the number paragraphs name it by (\ls).
-    std::map<int32_t, std::vector<RtfListLevel>> lists;
+    // Each list by the number paragraphs name it by (\ls).
+    std::map<int32_t, RtfList> lists;
     // The paragraph styles by their numbers (\s).
     std::map<int32_t, RtfStyle> styles;
     std::map<int32_t, QString> fonts;

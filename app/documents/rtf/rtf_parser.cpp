@@ -184,6 +184,53 @@ constexpr int32_t kMostOutlineLevel = 8;
 // Indents wider than Word's widest page are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
 
+// A word of a list level's definition, into the level: its number kind,
+// indents, follower, start and flags, and its label's characters; false for any other word.
+bool levelWord(const RtfToken& token, RtfListLevel& level) {
+    const QByteArray& word = token.word;
+    const bool on = !token.hasParameter || token.parameter != 0;
+    if (word == "levellegal") {
+        level.legal = on;
+    } else if (word == "levelnorestart") {
+        level.noRestart = on;
+    } else if (word == "b" || word == "i") {
+        (word == "b" ? level.bold : level.italic) = on;
+    } else if (!token.hasParameter) {
+        return false;
+    } else if (word == "levelnfc" || word == "levelnfcn") {
+        level.kind = token.parameter;
+    } else if (word == "li") {
+        level.indent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (word == "fi") {
+        level.hanging = -std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
+    } else if (word == "levelfollow") {
+        level.follower = std::clamp(token.parameter, 0, 2);
+    } else if (word == "levelstartat") {
+        level.start = std::clamp(token.parameter, 0, kMostListStart);
+    } else if (word == "f") {
+        level.font = token.parameter;
+    } else if (word == "fs") {
+        level.halfPoints = std::clamp(token.parameter, 2, 3276);
+    } else if (word == "cf") {
+        level.colour = std::max(token.parameter, 0);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The list override being read (\listoverride): the list it stands for, the
+// level its \lfolevel groups have come to, whether it starts a level anew,
+// the levels it gives of its own and the starts it gives, by level.
+struct ListOverride {
+    int32_t list = 0;
+    int32_t level = -1;
+    bool restarts = false;
+    bool readingLevel = false;  // in the \listlevel of the current \lfolevel
+    std::map<int32_t, RtfListLevel> own;
+    std::map<int32_t, int32_t> starts;
+};
+
 // The page's width and side margins, of the document and of a section; the last one given holds.
 struct PageWord {
     std::string_view word;
@@ -247,6 +294,9 @@ private:
     void listWord(const RtfToken& token);
     bool unicodeWord(const RtfToken& token);
     void listOverrideWord(const RtfToken& token);
+    void overrideLevelWord(const RtfToken& token);
+    void keepOverride(int32_t number);
+    RtfListLevel* levelBeingRead();
     void legacyListWord(const RtfToken& token);
     void styleWord(const RtfToken& token);
     void plainCharacters();
@@ -296,7 +346,9 @@ private:
     std::vector<RtfListLevel> m_listLevels;
     bool m_levelKept = false;
     std::map<int32_t, std::vector<RtfListLevel>> m_listDefinitions;
-    int32_t m_overriddenList = 0;
+    ListOverride m_override;
+    // Whether the level being read is an override's rather than the list table's.
+    bool m_levelInOverride = false;
     // The older kind of list the paragraph's words make (\pn), until \pard;
     // whether its text being read comes after the number.
     std::optional<RtfLegacyList> m_legacyList;
@@ -426,7 +478,8 @@ bool RtfParser::destinationWord(const QByteArray& name) {
     } else if (name == "shppict" || name == "nesttableprops") {
         // Holds the picture that the shape stands for, or a nested row's
         // definition and end: read as a body group.
-    } else if (name == "leveltext" && state.destination == Destination::ListTable) {
+    } else if (name == "leveltext" &&
+               (state.destination == Destination::ListTable || state.destination == Destination::ListOverrides)) {
         state.destination = Destination::LevelText;
     } else if (name == "pn" && state.destination == Destination::Body) {
         state.destination = Destination::LegacyList;
@@ -601,31 +654,22 @@ void RtfParser::bodyWord(const RtfToken& token) {
 
 // A list's levels come before its id.
 void RtfParser::listWord(const RtfToken& token) {
-    const bool inLevel = m_levelKept && !m_listLevels.empty();
     if (token.word == "list") {
         m_listLevels.clear();
     } else if (token.word == "listlevel") {
+        m_levelInOverride = false;
         m_levelKept = m_listLevels.size() < std::size_t(kMostListLevels);
         if (m_levelKept) m_listLevels.emplace_back();
-    } else if ((token.word == "levelnfc" || token.word == "levelnfcn") && token.hasParameter && inLevel) {
-        m_listLevels.back().kind = token.parameter;
-    } else if (token.word == "li" && token.hasParameter && inLevel) {
-        m_listLevels.back().indent = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
-    } else if (token.word == "fi" && token.hasParameter && inLevel) {
-        m_listLevels.back().hanging = -std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
-    } else if (token.word == "levelfollow" && token.hasParameter && inLevel) {
-        m_listLevels.back().follower = std::clamp(token.parameter, 0, 2);
-    } else if (token.word == "levelstartat" && token.hasParameter && inLevel) {
-        m_listLevels.back().start = std::clamp(token.parameter, 0, kMostListStart);
-    } else if (token.word == "levellegal" && inLevel) {
-        m_listLevels.back().legal = !token.hasParameter || token.parameter != 0;
-    } else if (token.word == "levelnorestart" && inLevel) {
-        m_listLevels.back().noRestart = !token.hasParameter || token.parameter != 0;
-    } else if (token.word == "f" && token.hasParameter && inLevel) {
-        m_listLevels.back().font = token.parameter;
     } else if (token.word == "listid" && token.hasParameter && m_listDefinitions.size() < kMostLists) {
         m_listDefinitions[token.parameter] = m_listLevels;
+    } else if (RtfListLevel* level = levelBeingRead()) {
+        levelWord(token, *level);
     }
+}
+
+RtfListLevel* RtfParser::levelBeingRead() {
+    if (m_levelInOverride) return m_override.readingLevel ? &m_override.own[m_override.level] : nullptr;
+    return m_levelKept && !m_listLevels.empty() ? &m_listLevels.back() : nullptr;
 }
 
 // The older lists' words: the level (\pnlvlbody a numbered body paragraph,
@@ -657,14 +701,55 @@ bool RtfParser::unicodeWord(const RtfToken& token) {
     return false;
 }
 
-// An override names the list it stands for, then the number paragraphs refer to it by.
+// An override names the list it stands for, then what it gives each level
+// in turn (\lfolevel), then the number paragraphs refer to it by.
 void RtfParser::listOverrideWord(const RtfToken& token) {
-    if (!token.hasParameter) return;
-    if (token.word == "listid") m_overriddenList = token.parameter;
-    const auto list = m_listDefinitions.find(m_overriddenList);
-    if (token.word == "ls" && list != m_listDefinitions.end() && m_content.lists.size() < kMostLists) {
-        m_content.lists[token.parameter] = list->second;
+    if (token.word == "listoverride") {
+        m_override = {};
+    } else if (token.word == "listid" && token.hasParameter) {
+        m_override.list = token.parameter;
+    } else if (token.word == "ls" && token.hasParameter) {
+        keepOverride(token.parameter);
+    } else {
+        overrideLevelWord(token);
     }
+}
+
+// A level's override: a new start (\listoverridestartat, with \levelstartat
+// the start), or a level of its own (\listlevel after \listoverrideformat).
+void RtfParser::overrideLevelWord(const RtfToken& token) {
+    ListOverride& read = m_override;
+    if (token.word == "lfolevel") {
+        read.readingLevel = false;
+        if (read.level < kMostListLevels) ++read.level;
+    }
+    if (read.level < 0 || read.level >= kMostListLevels) return;
+    if (token.word == "listoverridestartat") {
+        read.restarts = true;
+    } else if (token.word == "listlevel") {
+        m_levelInOverride = true;
+        read.readingLevel = true;
+        read.own[read.level] = {};
+    } else if (read.readingLevel) {
+        levelWord(token, read.own[read.level]);
+    } else if (token.word == "levelstartat" && token.hasParameter) {
+        read.starts[read.level] = std::clamp(token.parameter, 0, kMostListStart);
+    }
+}
+
+// The list the override stands for, with its own levels and starts over the list's.
+void RtfParser::keepOverride(int32_t number) {
+    const auto definition = m_listDefinitions.find(m_override.list);
+    if (definition == m_listDefinitions.end() || m_content.lists.size() >= kMostLists) return;
+    RtfList list{m_override.list, m_override.restarts, definition->second};
+    for (const auto& [level, own] : m_override.own) {
+        if (std::size_t(level) >= list.levels.size()) list.levels.resize(std::size_t(level) + 1);
+        list.levels[std::size_t(level)] = own;
+    }
+    for (const auto& [level, start] : m_override.starts) {
+        if (std::size_t(level) < list.levels.size()) list.levels[std::size_t(level)].start = start;
+    }
+    m_content.lists[number] = std::move(list);
 }
 
 // \plain: the defaults' marks; a link's target stays, as the field's result goes on.
@@ -754,8 +839,8 @@ void RtfParser::character(QChar c) {
     case Destination::DefaultCharacters:
         return;
     case Destination::LevelText:
-        if (m_levelKept && !m_listLevels.empty() && m_listLevels.back().text.size() < kMostLevelText) {
-            m_listLevels.back().text.append(c);
+        if (RtfListLevel* level = levelBeingRead(); level != nullptr && level->text.size() < kMostLevelText) {
+            level->text.append(c);
         }
         return;
     case Destination::ShapeValue:

@@ -3,11 +3,12 @@
 // are left to the body font the control gives the text, pictures become
 // resources in their line or floating, paragraphs with their indents and
 // spacing, paragraphs of heading styles headings, list items items of lists and the paragraphs of a table's cells
-// a table with its widths; footnotes and endnotes after the body (rtf_notes.h).
+// a table with its widths, lines and row heights; footnotes and endnotes after the body (rtf_notes.h).
 
 #include "app/documents/rtf/rtf_format.h"
 
 #include "app/base/twips.h"
+#include "app/documents/cell_lines.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_parts.h"
 #include "app/documents/lists/heading_numbering.h"
@@ -21,6 +22,7 @@
 #include "app/documents/rtf/rtf_parser.h"
 #include "app/documents/symbol_fonts.h"
 #include "app/documents/table_padding.h"
+#include "app/documents/table_row_heights.h"
 #include "app/documents/table_widths.h"
 
 #include <QColor>
@@ -84,6 +86,16 @@ BodyFont bodyFontOf(const RtfContent& content) {
     return {font == content.fonts.end() ? QString() : font->second, bodyHalfPoints(content) / 2.0};
 }
 
+// The font of the text whose runs name none: the file's body font, the
+// document's own where the file names none.
+QFont bodyFontIn(const RtfContent& content, const QTextDocument& text) {
+    const BodyFont body = bodyFontOf(content);
+    QFont font = text.defaultFont();
+    if (!body.family.isEmpty()) font.setFamilies({body.family});
+    if (body.points > 0) font.setPointSizeF(body.points);
+    return font;
+}
+
 // \sl with \slmult1 counts in 240ths of a single line.
 constexpr double kTwipsPerSingleLine = 240;
 constexpr int32_t kNoNumberKind = 255;
@@ -92,8 +104,9 @@ constexpr int32_t kNoNumberKind = 255;
 const rtf::RtfListLevel* listLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
     const auto list = content.lists.find(paragraph.list);
     if (paragraph.list <= 0 || list == content.lists.end()) return nullptr;
-    if (std::size_t(paragraph.listLevel) >= list->second.size()) return nullptr;
-    return &list->second[std::size_t(paragraph.listLevel)];
+    const std::vector<rtf::RtfListLevel>& levels = list->second.levels;
+    if (std::size_t(paragraph.listLevel) >= levels.size()) return nullptr;
+    return &levels[std::size_t(paragraph.listLevel)];
 }
 
 // A level's text starts with the count of the characters that follow it;
@@ -113,16 +126,34 @@ QString bulletOf(const RtfContent& content, std::optional<int32_t> font, const Q
     return SymbolFontText(family == content.fonts.end() ? QString() : family->second, text);
 }
 
-ListNumbering numberingOf(const RtfContent& content, const std::vector<rtf::RtfListLevel>& levels,
-                          const QString& identity) {
+std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
+    if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
+    return content.colours[static_cast<std::size_t>(index)];
+}
+
+// The characters a level gives its labels; a symbol font's bullet is its Unicode letter, in no font of its own.
+LabelCharacters labelCharactersOf(const RtfContent& content, const rtf::RtfListLevel& level) {
+    LabelCharacters characters;
+    const auto font = level.font ? content.fonts.find(*level.font) : content.fonts.end();
+    if (font != content.fonts.end() && !IsSymbolFont(font->second)) characters.family = font->second;
+    if (level.halfPoints) characters.pointSize = *level.halfPoints / 2.0;
+    characters.bold = level.bold;
+    characters.italic = level.italic;
+    if (level.colour) characters.colour = colourOf(content, *level.colour).value_or(QColor());
+    return characters;
+}
+
+// The list's levels; its count goes on with the other overrides of its list unless it starts a level anew.
+ListNumbering numberingOf(const RtfContent& content, const rtf::RtfList& list, int32_t number, const QString& source) {
     ListNumbering numbering;
-    numbering.identity = identity;
-    for (std::size_t index = 0; index < levels.size() && index < numbering.levels.size(); ++index) {
-        const rtf::RtfListLevel& level = levels[index];
+    numbering.identity = list.restarts ? source + QStringLiteral(" ls %1").arg(number)
+                                       : source + QStringLiteral(" listid %1").arg(list.id);
+    for (std::size_t index = 0; index < list.levels.size() && index < numbering.levels.size(); ++index) {
+        const rtf::RtfListLevel& level = list.levels[index];
         const QString format = WordNumberFormat(level.kind);
         const QString text = labelTextOf(level);
         numbering.levels[index] = {format, format == QLatin1String("bullet") ? bulletOf(content, level.font, text) : text,
-                                   level.start, level.noRestart ? 0 : -1, level.legal};
+                                   level.start, level.noRestart ? 0 : -1, level.legal, labelCharactersOf(content, level)};
     }
     return numbering;
 }
@@ -138,8 +169,8 @@ std::optional<QTextListFormat> listFormatOf(const RtfContent& content, const Rtf
                                             const QString& source) {
     const rtf::RtfListLevel* level = listLevelOf(content, paragraph);
     if (level == nullptr || (level->kind == kNoNumberKind && labelTextOf(*level).isEmpty())) return std::nullopt;
-    const QString identity = source + QStringLiteral(" ls %1").arg(paragraph.list);
-    return LabelledListFormat(numberingOf(content, content.lists.at(paragraph.list), identity), paragraph.listLevel);
+    return LabelledListFormat(numberingOf(content, content.lists.at(paragraph.list), paragraph.list, source),
+                              paragraph.listLevel);
 }
 
 // An older list's one level, its number between its texts; its run of items counts as one list.
@@ -163,11 +194,6 @@ int headingLevelOf(const RtfContent& content, const RtfParagraph& paragraph) {
     if (style == content.styles.end()) return 0;
     if (style->second.outlineLevel >= 0) return style->second.outlineLevel + 1;
     return HeadingLevelOfStyleName(style->second.name);
-}
-
-std::optional<QColor> colourOf(const RtfContent& content, int32_t index) {
-    if (index <= 0 || index >= static_cast<int32_t>(content.colours.size())) return std::nullopt;
-    return content.colours[static_cast<std::size_t>(index)];
 }
 
 // The colour behind characters: their highlight, else their shading's
@@ -225,6 +251,9 @@ private:
     void setColumnWidths(QTextTable& table, int32_t index) const;
     // Each cell the rows shade (\clcbpat) takes the colour as its background.
     void shadeCells(QTextTable& table, const rtf::RtfTable& look) const;
+    void lineCells(QTextTable& table, const rtf::RtfTable& look) const;
+    CellLine cellLineOf(const std::optional<rtf::RtfLine>& line) const;
+    std::optional<CellLine> gridLine(const QTextTable& table, const rtf::RtfTable& look) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
     void insertPicture(QTextCursor& cursor, const RtfRun& run);
     void addToList(QTextCursor& cursor, const RtfParagraph& paragraph);
@@ -306,7 +335,7 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     }
     const auto look = m_content.tables.find(number);
     const rtf::RtfTable rowLook = look == m_content.tables.end() ? rtf::RtfTable() : look->second;
-    QTextTableFormat format = WordProcessorTableFormat(rowLook.lines, -1);
+    QTextTableFormat format = WordProcessorTableFormat(rowLook.lines && rowLook.cellLines.empty(), -1);
     if (rowLook.padding) SetTablePadding(format, *rowLook.padding);
     QTextTable* table = cursor.insertTable(rows, std::max(columns, 1), format);
     // Whether a cell holds a paragraph yet, or has a fresh one after a table nested in it.
@@ -333,6 +362,9 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     setColumnWidths(*table, number);
     PadCells(*table, rowLook.cellPadding);
     shadeCells(*table, rowLook);
+    lineCells(*table, rowLook);
+    const QFont body = bodyFontIn(m_content, *table->document());
+    for (const auto& [row, twips] : rowLook.rowHeights) SetLeastRowHeight(*table, row, twips, body);
     cursor.setPosition(table->lastPosition() + 1);
     return end;
 }
@@ -355,6 +387,55 @@ void TextBuilder::shadeCells(QTextTable& table, const rtf::RtfTable& look) const
         format.setBackground(*colour);
         cell.setFormat(format);
     }
+}
+
+// Where the rows name their cells' sides, each cell draws the lines of the
+// sides it names and none on the others, in place of the table's grid; where
+// every cell names every side with one plain line alike, the table's grid is that line.
+void TextBuilder::lineCells(QTextTable& table, const rtf::RtfTable& look) const {
+    if (look.cellLines.empty()) return;
+    if (const std::optional<CellLine> grid = gridLine(table, look)) {
+        QTextTableFormat format = table.format();
+        SetCellLines(format, true, grid->pixels);
+        table.setFormat(format);
+        return;
+    }
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const auto named = look.cellLines.find({row, column});
+            QTextTableCell cell = table.cellAt(row, column);
+            QTextTableCellFormat format = cell.format().toTableCellFormat();
+            for (std::size_t side = 0; side < kCellSides.size(); ++side) {
+                SetOwnCellLine(format, kCellSides[side],
+                               named == look.cellLines.end() ? CellLine{} : cellLineOf(named->second[side]));
+            }
+            cell.setFormat(format);
+        }
+    }
+}
+
+std::optional<CellLine> TextBuilder::gridLine(const QTextTable& table, const rtf::RtfTable& look) const {
+    std::optional<CellLine> grid;
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const auto named = look.cellLines.find({row, column});
+            if (named == look.cellLines.end()) return std::nullopt;
+            for (const std::optional<rtf::RtfLine>& side : named->second) {
+                const CellLine line = cellLineOf(side);
+                if (!grid) grid = line;
+                if (!(line == *grid)) return std::nullopt;
+            }
+        }
+    }
+    const bool plain = grid && grid->shown() && grid->style == QTextFrameFormat::BorderStyle_Solid &&
+                       (!grid->colour.isValid() || grid->colour == Qt::black);
+    return plain ? grid : std::nullopt;
+}
+
+// A line at least a pixel wide, in its colour (the text's for the automatic one).
+CellLine TextBuilder::cellLineOf(const std::optional<rtf::RtfLine>& line) const {
+    if (!line || line->style == QTextFrameFormat::BorderStyle_None) return {};
+    return {std::max(1.0, pixelsOf(line->twips)), line->style, colourOf(m_content, line->colour).value_or(QColor())};
 }
 
 // The table as wide as its row, and each column its share of it from its

@@ -1,10 +1,14 @@
 // RTF tables while the parser reads them: row definitions by depth, with the
 // padding each cell gets from its own words, its row's or the gap between
-// cells; and the open tables, one a depth, that paragraphs are placed in.
+// cells, each cell's lines and the row's height; and the open tables, one a
+// depth, that paragraphs are placed in.
 
 #include "app/documents/rtf/rtf_tables.h"
 
+#include "app/documents/rtf/rtf_line_kinds.h"
+
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -13,9 +17,18 @@ namespace rtf_tables {
 namespace {
 
 // Border words that give a line's width, colour or spacing rather than its kind.
-constexpr std::array<std::string_view, 4> kBorderDetails{"brdrw", "brdrcf", "brdrsp", "brdrtbl"};
-// The largest padding taken, an inch in twips.
-constexpr int32_t kMostPaddingTwips = 1440;
+constexpr std::array<std::string_view, 3> kBorderDetails{"brdrw", "brdrcf", "brdrsp"};
+// Border words that give no line.
+constexpr std::array<std::string_view, 3> kNoLineWords{"brdrnone", "brdrnil", "brdrtbl"};
+// The sides of a paragraph, whose lines are no cell's.
+constexpr std::array<std::string_view, 6> kParagraphSides{"brdrt", "brdrb", "brdrl", "brdrr", "brdrbtw", "brdrbar"};
+// A cell's sides by their words, in the order of CellSide: top, bottom, left, right.
+constexpr std::array<std::string_view, 4> kCellSideWords{"clbrdrt", "clbrdrb", "clbrdrl", "clbrdrr"};
+// RTF's widest line, in twips.
+constexpr int32_t kMostLineTwips = 255;
+// The largest padding taken, the widest page Word lays out (22 inches) in
+// twips: a row's least height goes out as room under its cells' text.
+constexpr int32_t kMostPaddingTwips = 22 * 1440;
 // Word allows no wider row: cell edges further right are cut to it (22 inches).
 constexpr int32_t kMostRowTwips = 22 * 1440;
 // The unit of a padding word's twips (\trpaddf*, \clpadf*); others are left to the row.
@@ -47,8 +60,22 @@ const PaddingWord* paddingWordOf(const QByteArray& word) {
     return found == kPaddingWords.end() ? nullptr : &*found;
 }
 
-bool isBorderDetail(const QByteArray& word) {
-    return std::find(kBorderDetails.begin(), kBorderDetails.end(), nameOf(word)) != kBorderDetails.end();
+template <typename Words>
+bool isOneOf(const Words& words, const QByteArray& word) {
+    return std::find(words.begin(), words.end(), nameOf(word)) != words.end();
+}
+
+// The index of the cell's side the word names; -1 for none.
+int cellSideOf(const QByteArray& word) {
+    const auto found = std::find(kCellSideWords.begin(), kCellSideWords.end(), nameOf(word));
+    return found == kCellSideWords.end() ? -1 : int(found - kCellSideWords.begin());
+}
+
+QTextFrameFormat::BorderStyle lineKindOf(const QByteArray& word) {
+    for (const auto& [kind, name] : kRtfLineKinds) {
+        if (name == nameOf(word)) return kind;
+    }
+    return QTextFrameFormat::BorderStyle_Solid;
 }
 
 int32_t clampedDepth(int32_t depth) { return std::clamp(depth, 1, kMostRtfTableNesting); }
@@ -71,9 +98,14 @@ bool RtfTables::rowWord(const RtfToken& token, int32_t depth) {
             row.edges.push_back(static_cast<int32_t>(std::clamp<int64_t>(edge, 0, kMostRowTwips)));
             row.cells.push_back(row.cell);
             row.shading.push_back(row.cellShading);
+            row.lines.push_back(row.cellLines);
         }
         row.cell = {};
         row.cellShading = 0;
+        row.cellLines = {};
+        row.openSide = -1;
+    } else if (word == "trrh" && token.hasParameter) {
+        row.height = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
     } else if (word == "clcbpat" && token.hasParameter) {
         row.cellShading = std::max(token.parameter, 0);
     } else if (word == "trgaph") {
@@ -86,15 +118,41 @@ bool RtfTables::rowWord(const RtfToken& token, int32_t depth) {
     return true;
 }
 
-// A side named (\clbrdrt, \trbrdrl, ...) has a line when a line kind other than none follows it.
+// A side named (\clbrdrt, \trbrdrl, ...) has a line when a line kind other
+// than none follows it; a cell's side takes the line the words after it
+// describe, until another side or the cell's end. A paragraph's side ends it.
 void RtfTables::lineWord(const RtfToken& token, RowDefinition& row) {
-    if (token.word.startsWith("clbrdr") || token.word.startsWith("trbrdr")) {
+    const QByteArray& word = token.word;
+    if (word.startsWith("clbrdr") || word.startsWith("trbrdr")) {
         row.borderOpen = true;
-    } else if (token.word == "brdrnone" || token.word == "brdrnil") {
+        row.openSide = cellSideOf(word);
+        if (row.openSide >= 0) row.cellLines[size_t(row.openSide)] = RtfLine{};
+        return;
+    }
+    if (isOneOf(kParagraphSides, word)) {
         row.borderOpen = false;
-    } else if (!isBorderDetail(token.word)) {
-        row.lines = row.lines || row.borderOpen;
+        row.openSide = -1;
+        return;
+    }
+    if (row.openSide >= 0) describeLine(token, *row.cellLines[size_t(row.openSide)]);
+    if (isOneOf(kNoLineWords, word)) {
         row.borderOpen = false;
+    } else if (!isOneOf(kBorderDetails, word)) {
+        row.drawsLines = row.drawsLines || row.borderOpen;
+        row.borderOpen = false;
+    }
+}
+
+void RtfTables::describeLine(const RtfToken& token, RtfLine& line) {
+    const QByteArray& word = token.word;
+    if (isOneOf(kNoLineWords, word)) {
+        line.style = QTextFrameFormat::BorderStyle_None;
+    } else if (word == "brdrw") {
+        if (token.hasParameter) line.twips = std::clamp(token.parameter, 0, kMostLineTwips);
+    } else if (word == "brdrcf") {
+        if (token.hasParameter) line.colour = std::max(token.parameter, 0);
+    } else if (word != "brdrsp") {
+        line.style = lineKindOf(word);
     }
 }
 
@@ -167,10 +225,17 @@ CellPadding RtfTables::paddingOf(const RowDefinition& row, const Sides& cell) co
 }
 
 // The row with the most cells gives the table's edges; the first cell the
-// file pads gives the table's padding, each cell its own; each cell its shading.
+// file pads gives the table's padding, each cell its own; each cell its
+// shading and the lines of the sides it names; the row its height.
 void RtfTables::keepRowLook(RtfTable& table, int32_t row, const RowDefinition& definition) {
     if (definition.edges.size() > table.edges.size()) table.edges = definition.edges;
-    table.lines = table.lines || definition.lines;
+    table.lines = table.lines || definition.drawsLines;
+    if (definition.height != 0) table.rowHeights[row] = std::abs(definition.height);
+    for (size_t cell = 0; cell < definition.lines.size(); ++cell) {
+        const RtfCellLines& lines = definition.lines[cell];
+        const bool named = std::any_of(lines.begin(), lines.end(), [](const auto& side) { return side.has_value(); });
+        if (named) table.cellLines[{row, int32_t(cell)}] = lines;
+    }
     const auto given = [](const Sides& sides) {
         return std::any_of(sides.inTwips.begin(), sides.inTwips.end(), [](bool twips) { return twips; });
     };

@@ -1,5 +1,5 @@
 // The tables of an RTF file as its parser meets them: the row definitions
-// (cell edges, lines, padding, shading) at each depth of nesting, and the cell each
+// (cell edges, lines, padding, shading, heights) at each depth of nesting, and the cell each
 // paragraph of a table stands in, nested tables (\itap) inside theirs.
 #pragma once
 
@@ -44,7 +44,7 @@ private:
     struct RowDefinition {
         int32_t left = 0;  // \trleft, which the edges count from
         std::vector<int32_t> edges;
-        bool lines = false;
+        bool drawsLines = false;
         bool borderOpen = false;  // a cell's or the row's side named, its line not yet
         int32_t gap = -1;         // \trgaph: half the space between cells
         Sides row;
@@ -53,10 +53,17 @@ private:
         // Each defined cell's shading (\clcbpat, a colour table entry, 0 for none), and the one being defined's.
         int32_t cellShading = 0;
         std::vector<int32_t> shading;
+        // Each defined cell's lines, and the one being defined's; the side of
+        // it whose line the border words describe, -1 for none.
+        RtfCellLines cellLines;
+        std::vector<RtfCellLines> lines;
+        int openSide = -1;
+        int32_t height = 0;  // \trrh
     };
 
     RowDefinition& definition(int32_t depth);
     void lineWord(const RtfToken& token, RowDefinition& row);
+    static void describeLine(const RtfToken& token, RtfLine& line);
     bool paddingWord(const RtfToken& token, RowDefinition& row);
     CellPadding paddingOf(const RowDefinition& row, const Sides& cell) const;
     void keepRowLook(RtfTable& table, int32_t row, const RowDefinition& definition);

@@ -17,6 +17,7 @@
 #include "app/documents/marked_fields.h"
 #include "app/documents/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
+#include "app/documents/rtf/rtf_line_kinds.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "app/documents/lists/written_lists.h"
@@ -167,19 +168,14 @@ QByteArray levelFollower(const WrittenNumbering& written, std::size_t level) {
     return "\\levelfollow" + decimal(heading ? int(heading->follower) : 0);
 }
 
-QByteArray levelDefinition(const WrittenNumbering& written, std::size_t level) {
+// A level with its labels' own characters (`marks`).
+QByteArray levelDefinition(const WrittenNumbering& written, std::size_t level, const QByteArray& marks) {
     const ListLevelLabel& label = written.numbering.levels[level];
     const QByteArray kind = decimal(RtfNumberFormat(label.numberFormat));
     return "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind + "\\leveljc0\\leveljcn0" + levelFollower(written, level) +
            "\\levelstartat" + decimal(label.start) + (label.legal ? "\\levellegal1" : "") +
-           (label.restartAfter == 0 ? "\\levelnorestart1" : "") + levelText(label) + levelIndent(written, level) + '}';
-}
-
-// The list of the id with its nine levels, each indented to its depth.
-QByteArray listDefinition(const WrittenNumbering& written, int id) {
-    QByteArray list = "{\\list\\listtemplateid" + decimal(id);
-    for (std::size_t level = 0; level < written.depths.size(); ++level) list += levelDefinition(written, level);
-    return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
+           (label.restartAfter == 0 ? "\\levelnorestart1" : "") + levelText(label) + marks + levelIndent(written, level) +
+           '}';
 }
 
 // The lines round each cell of a table that shows them, as wide as the table's.
@@ -192,23 +188,10 @@ QByteArray tableLines(const QTextTableFormat& format) {
     return lines;
 }
 
-// RTF's words for the kinds of line the pane draws; any other is single.
-constexpr std::array<std::pair<QTextFrameFormat::BorderStyle, const char*>, 10> kLineKindWords{{
-    {QTextFrameFormat::BorderStyle_Solid, "\\brdrs"},
-    {QTextFrameFormat::BorderStyle_Double, "\\brdrdb"},
-    {QTextFrameFormat::BorderStyle_Dotted, "\\brdrdot"},
-    {QTextFrameFormat::BorderStyle_Dashed, "\\brdrdash"},
-    {QTextFrameFormat::BorderStyle_DotDash, "\\brdrdashd"},
-    {QTextFrameFormat::BorderStyle_DotDotDash, "\\brdrdashdd"},
-    {QTextFrameFormat::BorderStyle_Groove, "\\brdrengrave"},
-    {QTextFrameFormat::BorderStyle_Ridge, "\\brdremboss"},
-    {QTextFrameFormat::BorderStyle_Inset, "\\brdrinset"},
-    {QTextFrameFormat::BorderStyle_Outset, "\\brdroutset"},
-}};
-
+// RTF's word for the kind of line; any kind RTF does not name is single.
 QByteArray lineKindWord(QTextFrameFormat::BorderStyle style) {
-    for (const auto& [kind, word] : kLineKindWords) {
-        if (kind == style) return word;
+    for (const auto& [kind, word] : rtf::kRtfLineKinds) {
+        if (kind == style) return '\\' + QByteArray(word.data(), qsizetype(word.size()));
     }
     return "\\brdrs";
 }
@@ -218,7 +201,8 @@ QByteArray headingListWords(const WrittenNumberings& lists, int headingLevel) {
     const auto& style = lists.styleReferences()[std::size_t(headingLevel - 1)];
     if (!style) return {};
     const WrittenNumbering& written = lists.numberings()[std::size_t(style->number - 1)];
-    return "\\ls" + decimal(style->number) + "\\ilvl" + decimal(style->level) + levelIndent(written, std::size_t(style->level));
+    return "\\ls" + decimal(style->instance) + "\\ilvl" + decimal(style->level) +
+           levelIndent(written, std::size_t(style->level));
 }
 
 // Normal and a paragraph style of each heading level, numbered as the
@@ -313,7 +297,9 @@ private:
     void picture(const QTextImageFormat& format, int position);
     QByteArray listWords(const QTextBlock& block);
     QByteArray itemText(const QTextBlock& block) const;
-    QByteArray listTables() const;
+    QByteArray listTables();
+    QByteArray listDefinition(const WrittenNumbering& written, int id);
+    QByteArray listOverride(const WrittenNumbering& written, int id, int instance, const ListLevels* own);
     QByteArray marksOf(const QTextCharFormat& format);
     QByteArray bodyMarks() const;
     QByteArray markWords(const QTextBlock& block);
@@ -321,7 +307,7 @@ private:
     int colourIndex(const QColor& colour);
     QByteArray cellShading(const QTextCharFormat& format);
     QByteArray ownCellLines(const QTextTableCellFormat& format, const QByteArray& tableLines);
-    QByteArray header() const;
+    QByteArray header(const QByteArray& lists) const;
     QByteArray pageFormatting() const;
     void openLink(const QTextCharFormat& format);
     void closeLink();
@@ -358,7 +344,8 @@ RtfWriter::RtfWriter(const FormatSource& source)
 QByteArray RtfWriter::write() {
     const QByteArray edges = edgeParts();
     const QByteArray body = textOf(m_source.text);
-    return header() + edges + body + "}\n";
+    const QByteArray lists = listTables();
+    return header(lists) + edges + body + "}\n";
 }
 
 QByteArray RtfWriter::textOf(const QTextDocument& text) {
@@ -441,7 +428,7 @@ std::vector<int32_t> RtfWriter::cellEdges(const QTextTable& table) const {
     return edges;
 }
 
-QByteArray RtfWriter::header() const {
+QByteArray RtfWriter::header(const QByteArray& lists) const {
     QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (std::size_t index = 0; index < m_fonts.size(); ++index) {
         QString name = m_fonts[index];
@@ -454,7 +441,7 @@ QByteArray RtfWriter::header() const {
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
     const HeadingSizes headingSizes = ShownHeadingPointSizes(m_source.text, m_source.parts.zoom, m_fullSizeFont);
-    return header + "}\n" + styleSheet(headingSizes, m_lists) + listTables() + pageFormatting() + bodyMarks() + '\n';
+    return header + "}\n" + styleSheet(headingSizes, m_lists) + lists + pageFormatting() + bodyMarks() + '\n';
 }
 
 // The first section's sheet as it lies with its margins, and the distances
@@ -471,18 +458,51 @@ QByteArray RtfWriter::pageFormatting() const {
            number(parts.footerDistance) + (m_firstPageOwn ? "\\titlepg" : "") + '\n';
 }
 
-// Each list is one list of the table and one override of it, both numbered as the list.
-QByteArray RtfWriter::listTables() const {
+// Each numbering is one list of the table, numbered as the numbering, and
+// an override of it for each of its instances, numbered as the instance:
+// one for its levels as they are, and one for each set of levels of their
+// own that lists counting on with it give.
+QByteArray RtfWriter::listTables() {
     const std::vector<WrittenNumbering>& lists = m_lists.numberings();
     if (lists.empty()) return {};
     QByteArray tables = "{\\*\\listtable\n";
     for (size_t index = 0; index < lists.size(); ++index) tables += listDefinition(lists[index], int(index + 1));
     tables += "}\n{\\*\\listoverridetable";
-    for (size_t index = 1; index <= lists.size(); ++index) {
-        const QByteArray id = decimal(int64_t(index));
-        tables += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + id + '}';
+    for (size_t index = 0; index < lists.size(); ++index) {
+        const int id = int(index + 1);
+        tables += listOverride(lists[index], id, lists[index].instance, nullptr);
+        for (const auto& [instance, levels] : lists[index].ownLevels) {
+            tables += listOverride(lists[index], id, instance, &levels);
+        }
     }
     return tables + "}\n";
+}
+
+// The list of the id with its nine levels, each indented to its depth.
+QByteArray RtfWriter::listDefinition(const WrittenNumbering& written, int id) {
+    QByteArray list = "{\\list\\listtemplateid" + decimal(id);
+    for (std::size_t level = 0; level < written.depths.size(); ++level) {
+        list += levelDefinition(written, level, marksOf(written.numbering.levels[level].characters.format()));
+    }
+    return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
+}
+
+// An override of the list of the id, with each of the levels of its own
+// that differs from the list's given in full; the others are the list's.
+QByteArray RtfWriter::listOverride(const WrittenNumbering& written, int id, int instance, const ListLevels* own) {
+    QByteArray levels;
+    WrittenNumbering overridden = written;
+    if (own != nullptr) overridden.numbering.levels = *own;
+    for (std::size_t level = 0; own != nullptr && level < own->size(); ++level) {
+        const ListLevelLabel& label = (*own)[level];
+        levels += label == written.numbering.levels[level]
+                      ? QByteArray("{\\lfolevel}")
+                      : "{\\lfolevel\\listoverrideformat" +
+                            levelDefinition(overridden, level, marksOf(label.characters.format())) + '}';
+    }
+    const QByteArray count = decimal(own != nullptr ? kMostListLevels : 0);
+    return "{\\listoverride\\listid" + decimal(id) + "\\listoverridecount" + count + levels + "\\ls" + decimal(instance) +
+           '}';
 }
 
 // A list item names its list and level, and its text's indent where it is
@@ -495,7 +515,7 @@ QByteArray RtfWriter::listWords(const QTextBlock& block) {
     const WrittenNumberings::Reference reference = m_lists.referenceOf(block);
     const WrittenNumbering& written = m_lists.numberings()[std::size_t(reference.number - 1)];
     const std::optional<int32_t> own = OwnListItemIndentTwips(block);
-    return "\\ls" + decimal(reference.number) + "\\ilvl" + decimal(reference.level) +
+    return "\\ls" + decimal(reference.instance) + "\\ilvl" + decimal(reference.level) +
            (own ? indentWords(*own, kListHangingTwips) : levelIndent(written, std::size_t(reference.level)));
 }
 

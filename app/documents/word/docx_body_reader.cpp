@@ -42,6 +42,7 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QFont>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -73,8 +74,9 @@ constexpr int kMostColumns = 64;
 constexpr int64_t kMostCells = 400000;
 // The widest page Word lays out, 22 inches in twips: wider tables and columns are cut to it.
 constexpr double kMostTwips = 22 * 1440;
-// The widest cell padding we take, an inch in twips.
-constexpr double kMostPadding = 1440;
+// The widest cell padding we take, the widest page's: a row's least height
+// goes out as room under its cells' text.
+constexpr double kMostPadding = kMostTwips;
 // Word pads a cell 0.075 inches left and right, nothing above and below, where its table says nothing.
 constexpr CellPadding kWordCellPadding{0, 108, 0, 108};
 // Pictures of one text; the package caps the bytes and pixels of each.
@@ -84,8 +86,6 @@ constexpr QChar kLineBreak = QChar::LineSeparator;
 constexpr QChar kNonBreakingHyphen = QChar(0x2011);
 constexpr QChar kSoftHyphen = QChar(0x00AD);
 
-// Word's smallest text box, that the frame of one we read is never narrower or lower than: a quarter inch.
-constexpr double kLeastTextBoxPixels = 24;
 
 // The words of a field's instruction, quoted ones without their quotes.
 QStringList instructionWords(const QString& instruction) {
@@ -656,14 +656,13 @@ private:
         return box;
     }
 
-    // The frame of a text box: its shape's size (never smaller than Word's
-    // smallest box), float and distances, kept as the program's own frames keep theirs.
+    // The frame of a text box: its shape's size and look, float and
+    // distances, kept as the program's own frames keep theirs.
     static QTextFrameFormat textBoxFormat(const DrawingPicture& shape) {
         QTextFrameFormat format;
         const bool floating = shape.placement != QTextFrameFormat::InFlow;
         format.setPosition(shape.placement);
-        format.setWidth(std::max(shape.size.width(), kLeastTextBoxPixels));
-        format.setHeight(std::max(shape.size.height(), kLeastTextBoxPixels));
+        DressTextBox(format, shape);
         format.setLeftMargin(shape.distances[0] / shell::TwipsPerPixel);
         format.setTopMargin(shape.distances[1] / shell::TwipsPerPixel);
         format.setRightMargin(shape.distances[2] / shell::TwipsPerPixel);
@@ -730,7 +729,7 @@ private:
         if (m_cells > kMostCells) return refuseAsTooLarge();
         QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
         m_previousParagraph.reset();
-        m_openTables.push_back({nullptr, {}, {size->second.rows, size->second.columns, 0, 0, 0}});
+        m_openTables.push_back({nullptr, {}, {}, {size->second.rows, size->second.columns, 0, 0, 0}});
         VerticalMerges merges;
         TableWidths widths;
         TablePaddings paddings;
@@ -748,7 +747,9 @@ private:
         setWidths(*table, widths);
         PadCells(*table, paddings.cells);
         LineCells(*table, paddings.lines, paddings.cellLines);
-        for (const auto& [tableRow, twips] : paddings.rowHeights) SetLeastRowHeight(*table, tableRow, twips);
+        // Runs name their fonts through the style chain.
+        const QFont body = table->document()->defaultFont();
+        for (const auto& [tableRow, twips] : paddings.rowHeights) SetLeastRowHeight(*table, tableRow, twips, body);
         m_cursor = table->lastCursorPosition();
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_freshBlock = m_cursor.block().text().isEmpty();
@@ -791,7 +792,7 @@ private:
                 own = ReadWordBorders(m_xml);
             } else if (IsWordElement(m_xml, "tblCellMar")) {
                 readCellMargins(padding);
-            } else {
+            } else if (!ReadTableBandSize(m_xml, m_openTables.back().ownBands)) {
                 m_xml.skipCurrentElement();
             }
         }
@@ -981,7 +982,10 @@ private:
     // The parts of the table's style that its look gives the cell.
     CellParts partsOfCell(const TableCellPlace& place) const {
         const OpenTable& open = m_openTables.back();
-        return open.style == nullptr ? CellParts() : PartsOfCell(open.style->tableParts, open.look, place);
+        if (open.style == nullptr) return {};
+        TableBandSizes bands = open.style->tableBands;
+        bands.takeOver(open.ownBands);
+        return PartsOfCell(open.style->tableParts, open.look, bands, place);
     }
 
     // The cell's shading and sides: its own, else those of its table style's parts.
@@ -1046,6 +1050,7 @@ private:
     struct OpenTable {
         const DocxStyle* style = nullptr;
         TableLook look;
+        TableBandSizes ownBands;  // the table's own, over its style's
         TableCellPlace cell;
     };
     std::vector<OpenTable> m_openTables;

@@ -193,7 +193,7 @@ private:
                                      placement,
                                      PictureDistances(format),
                                      FloatingPictureColumnOffset(placement, size.width(), column),
-                                     FloatingPictureDrop(m_text, format, position)};
+                                     FloatingPictureDrop(m_text, format, position), {}};
         m_body.pictures.push_back(PngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));

@@ -1,6 +1,6 @@
 // Reading the numbering part: the abstract definitions' levels first, then
 // the instances that use them with their overrides. Each level keeps its
-// number format, label text, start, restart and indent; instances that start
+// number format, label text, start, restart, indent and its labels' characters; instances that start
 // none of their levels anew (though they give levels of their own) count on
 // with their definition's other instances, as Word counts them. Writing one:
 // a definition for each numbering of the text, an instance for it, and one
@@ -9,9 +9,11 @@
 #include "app/documents/word/docx_numbering.h"
 
 #include "app/documents/symbol_fonts.h"
+#include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"
 
+#include <QTextCharFormat>
 #include <QTextList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -70,25 +72,17 @@ LabelFollower followerOf(const QString& value) {
     return LabelFollower::Tab;
 }
 
-// The font of a level's label (w:rPr/w:rFonts), which a symbol font's bullet is written in.
-QString readLevelFont(QXmlStreamReader& xml) {
-    QString font;
-    while (xml.readNextStartElement()) {
-        if (IsWordElement(xml, "rFonts")) font = WordAttribute(xml, "ascii");
-        xml.skipCurrentElement();
-    }
-    return font;
-}
-
-// One child of a w:lvl element.
-void readLevelPart(QXmlStreamReader& xml, Level& level, QString& font) {
+// One child of a w:lvl element; its w:rPr gives its labels' characters.
+void readLevelPart(QXmlStreamReader& xml, Level& level) {
     ListLevelLabel& label = level.label;
     if (IsWordElement(xml, "pPr")) {
         readLevelIndent(xml, level);
         return;
     }
     if (IsWordElement(xml, "rPr")) {
-        font = readLevelFont(xml);
+        QTextCharFormat characters;
+        ReadRunProperties(xml, characters, nullptr, ThemeFonts());
+        label.characters = LabelCharactersOf(characters);
         return;
     }
     if (IsWordElement(xml, "numFmt")) label.numberFormat = WordAttribute(xml, "val");
@@ -104,14 +98,16 @@ void readLevelPart(QXmlStreamReader& xml, Level& level, QString& font) {
 }
 
 // A w:lvl element, over what the level held; a level that names no number
-// format shows bullets, a symbol font's bullet as its Unicode letter.
+// format shows bullets, a symbol font's bullet as its Unicode letter, which
+// is no longer the symbol font's to draw.
 void readLevel(QXmlStreamReader& xml, Levels& levels) {
     const std::optional<int> number = levelOf(WordAttribute(xml, "ilvl"));
     Level level;
-    level.label.numberFormat = QStringLiteral("bullet");
-    QString font;
-    while (xml.readNextStartElement()) readLevelPart(xml, level, font);
-    if (level.label.numberFormat == QLatin1String("bullet")) level.label.text = SymbolFontText(font, level.label.text);
+    ListLevelLabel& label = level.label;
+    label.numberFormat = QStringLiteral("bullet");
+    while (xml.readNextStartElement()) readLevelPart(xml, level);
+    if (label.numberFormat == QLatin1String("bullet")) label.text = SymbolFontText(label.characters.family, label.text);
+    if (IsSymbolFont(label.characters.family)) label.characters.family.clear();
     if (!number) return;
     level.defined = true;
     levels[std::size_t(*number)] = level;
@@ -220,6 +216,7 @@ void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int leve
     WriteWordValue(xml, "lvlText", label.text);
     WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
     writeLevelIndent(xml, written, level);
+    WriteRunProperties(xml, label.characters.format());
     xml.writeEndElement();
 }
 

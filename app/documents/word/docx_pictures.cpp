@@ -9,6 +9,7 @@
 #include "app/documents/word/docx_xml.h"
 #include "app/documents/pictures/picture_placement.h"
 
+#include <QTextLength>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -23,11 +24,18 @@ namespace docx_pictures {
 constexpr auto kDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 constexpr auto kMainDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/main";
 constexpr auto kPictureNamespace = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+constexpr auto kShapeNamespace = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
+// A line that gives no width is three quarters of a point wide.
+constexpr double kUnsizedLineUnits = 9525;
+// The widest line Word draws, 20 points, in pixels.
+constexpr double kMostLinePixels = 20 * 96.0 / 72;
 
 // English metric units: 914400 an inch, 9525 a pixel at 96 dots per inch.
 constexpr double kUnitsPerPixel = 9525.0;
 // Word's largest drawing, 22 inches, in pixels.
 constexpr double kMostPixels = 22 * 96;
+// Word's smallest text box, that the frame of one we read is never narrower or lower than: a quarter inch.
+constexpr double kLeastTextBoxPixels = 24;
 // An anchor's distance attributes, in the order of a picture's distances.
 constexpr std::array<const char*, 4> kDistanceAttributes{"distL", "distT", "distR", "distB"};
 
@@ -118,6 +126,64 @@ void writeGraphic(QXmlStreamWriter& xml, const DrawingPicture& picture, int numb
     xml.writeEndElement();
 }
 
+// A DrawingML colour element: an RGB value, a preset or system colour, or a
+// theme colour as Word's default theme gives its light and dark ones; none for another.
+std::optional<QColor> colourOf(const QXmlStreamReader& xml) {
+    const QString value = xml.attributes().value(QLatin1String("val")).toString();
+    if (isNamed(xml, kMainDrawingNamespace, "srgbClr")) {
+        const QColor colour(u'#' + value);
+        return value.size() == 6 && colour.isValid() ? std::optional(colour) : std::nullopt;
+    }
+    if (isNamed(xml, kMainDrawingNamespace, "sysClr")) {
+        const QColor colour(u'#' + xml.attributes().value(QLatin1String("lastClr")).toString());
+        return colour.isValid() ? std::optional(colour) : std::nullopt;
+    }
+    if (isNamed(xml, kMainDrawingNamespace, "prstClr")) {
+        const QColor colour = QColor::fromString(value);
+        return colour.isValid() ? std::optional(colour) : std::nullopt;
+    }
+    if (!isNamed(xml, kMainDrawingNamespace, "schemeClr")) return std::nullopt;
+    if (value == "lt1" || value == "bg1" || value == "lt2" || value == "bg2") return QColor(Qt::white);
+    if (value == "dk1" || value == "tx1" || value == "dk2" || value == "tx2") return QColor(Qt::black);
+    return std::nullopt;
+}
+
+// A shape's look from its properties (wps:spPr): its line (a:ln, black
+// where it names no colour) and its fill, each hidden by a:noFill.
+class ShapeLookReader {
+public:
+    void start(const QXmlStreamReader& xml, int depth, ShapeLook& look) {
+        if (isNamed(xml, kShapeNamespace, "spPr")) m_properties = depth;
+        if (m_properties == 0) return;
+        if (isNamed(xml, kMainDrawingNamespace, "ln") && depth == m_properties + 1) {
+            m_line = depth;
+            const QString width = xml.attributes().value(QLatin1String("w")).toString();
+            bool number = false;
+            const double units = width.toDouble(&number);
+            look.linePixels = std::clamp((number ? units : kUnsizedLineUnits) / kUnitsPerPixel, 1.0, kMostLinePixels);
+            look.lineColour = Qt::black;
+        }
+        const bool inLine = m_line != 0;
+        if (isNamed(xml, kMainDrawingNamespace, "noFill")) {
+            if (inLine) look.linePixels = 0;
+            if (!inLine && depth == m_properties + 1) look.fill = QColor();
+        }
+        if (isNamed(xml, kMainDrawingNamespace, "solidFill")) m_fill = depth == m_properties + 1 || inLine ? depth : 0;
+        const std::optional<QColor> colour = m_fill != 0 && depth == m_fill + 1 ? colourOf(xml) : std::nullopt;
+        if (colour) (inLine ? look.lineColour : look.fill) = *colour;
+    }
+    void end(int depth) {
+        if (depth == m_fill) m_fill = 0;
+        if (depth == m_line) m_line = 0;
+        if (depth == m_properties) m_properties = 0;
+    }
+
+private:
+    int m_properties = 0;
+    int m_line = 0;
+    int m_fill = 0;
+};
+
 // The anchor's distances it gives; the others keep the program's.
 void readDistances(const QXmlStreamReader& xml, DrawingPicture& picture) {
     for (size_t side = 0; side < kDistanceAttributes.size(); ++side) {
@@ -166,7 +232,8 @@ using namespace docx_pictures;
 // Walks the drawing's elements without recursion: the extent of the drawing
 // (wp:extent), whether the text wraps round its sides (an anchored drawing's
 // wrapSquare, wrapTight or wrapThrough) and at which side it stands, the
-// first blip inside it, the kind of its graphic, and its text boxes.
+// first blip inside it, the kind of its graphic, and its text boxes with
+// their shape's look, which its properties give before its text.
 DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
     DrawingPicture picture;
     DrawingRead read;
@@ -181,17 +248,21 @@ DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
         const bool atRight = right ? *right : picture.offset + picture.size.width() / 2 > columnPixels() / 2;
         return atRight ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
     };
+    ShapeLookReader look;
     for (int open = 1; open > 0 && !xml.atEnd();) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
+            look.end(open);
             --open;
             if (isNamed(xml, kDrawingNamespace, "positionH")) inHorizontalPosition = false;
         }
         if (token != QXmlStreamReader::StartElement) continue;
         ++open;
+        look.start(xml, open, picture.look);
         for (const char* wrap : {"wrapSquare", "wrapTight", "wrapThrough"}) {
             wrapped = wrapped || isNamed(xml, kDrawingNamespace, wrap);
         }
+        if (isNamed(xml, kDrawingNamespace, "wrapNone")) picture.overText = true;
         if (isNamed(xml, kDrawingNamespace, "positionH")) {
             inHorizontalPosition = true;
             horizontalFrom = xml.attributes().value(QLatin1String("relativeFrom")).toString();
@@ -232,6 +303,23 @@ DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
         read.content = DrawingContent::LinkedPicture;
     }
     return read;
+}
+
+void DressTextBox(QTextFrameFormat& format, const DrawingPicture& shape) {
+    const double width = std::max(shape.size.width(), kLeastTextBoxPixels);
+    format.setWidth(width > columnPixels() ? QTextLength(QTextLength::PercentageLength, 100)
+                                           : QTextLength(QTextLength::FixedLength, width));
+    if (shape.overText) {
+        format.clearProperty(QTextFormat::FrameHeight);
+    } else {
+        format.setHeight(std::max(shape.size.height(), kLeastTextBoxPixels));
+    }
+    const ShapeLook& look = shape.look;
+    format.setBorder(look.linePixels);
+    const bool lined = look.linePixels > 0;
+    format.setBorderStyle(lined ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    if (lined) format.setBorderBrush(look.lineColour.isValid() ? look.lineColour : QColor(Qt::black));
+    if (look.fill.isValid()) format.setBackground(look.fill);
 }
 
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml) {

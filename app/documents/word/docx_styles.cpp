@@ -1,6 +1,6 @@
 // Reading the styles part: the document's default marks, the default
 // paragraph style, each w:style's own marks, alignment, spacing, contextual
-// spacing, list, heading level, table borders and conditional formats
+// spacing, list, heading level, table borders, band sizes and conditional formats
 // first, then each resolved along its chain of w:basedOn, which a damaged
 // part may make endless: the chain is followed a fixed number of steps; the
 // theme's fonts they name. Writing ours: the defaults, Normal and the headings.
@@ -56,12 +56,12 @@ void readParagraphProperties(QXmlStreamReader& xml, DocxStyle& style) {
     }
 }
 
-// Of a table style's properties, its borders.
+// Of a table style's properties, its borders and band sizes.
 void readTableProperties(QXmlStreamReader& xml, DocxStyle& style) {
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "tblBorders")) {
             style.tableBorders = ReadWordBorders(xml);
-        } else {
+        } else if (!ReadTableBandSize(xml, style.tableBands)) {
             xml.skipCurrentElement();
         }
     }
@@ -195,6 +195,7 @@ DocxStyle resolved(const std::map<QString, OwnStyle>& styles, const OwnStyle& st
         if ((*it)->own.contextualSpacing) result.contextualSpacing = (*it)->own.contextualSpacing;
         result.tableBorders.takeOver((*it)->own.tableBorders);
         MergeTableStyleParts(result.tableParts, (*it)->own.tableParts);
+        result.tableBands.takeOver((*it)->own.tableBands);
     }
     return result;
 }

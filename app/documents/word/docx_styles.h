@@ -31,6 +31,7 @@ struct DocxStyle {
     std::optional<bool> contextualSpacing;
     WordBorders tableBorders;  // a table style's w:tblBorders
     TableStyleParts tableParts;  // a table style's conditional formats
+    TableBandSizes tableBands;   // and the rows and columns of its bands
 };
 
 class DocxStyles {

@@ -6,6 +6,7 @@
 #include "app/documents/word/docx_xml.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 
 namespace documents::docx {
@@ -16,7 +17,7 @@ struct PartType {
     TablePart part;
 };
 
-constexpr std::array<PartType, 8> kPartTypes{{
+constexpr std::array<PartType, 12> kPartTypes{{
     {"band1Vert", TablePart::Band1Vert},
     {"band2Vert", TablePart::Band2Vert},
     {"band1Horz", TablePart::Band1Horz},
@@ -25,7 +26,14 @@ constexpr std::array<PartType, 8> kPartTypes{{
     {"lastCol", TablePart::LastColumn},
     {"firstRow", TablePart::FirstRow},
     {"lastRow", TablePart::LastRow},
+    {"nwCell", TablePart::NwCell},
+    {"neCell", TablePart::NeCell},
+    {"swCell", TablePart::SwCell},
+    {"seCell", TablePart::SeCell},
 }};
+
+// Word takes no band wider than this; a larger size is cut to it.
+constexpr int kMostBandSize = 63;
 
 // w:tblLook's w:val bits.
 constexpr uint kFirstRowBit = 0x0020;
@@ -40,6 +48,11 @@ bool runsAlongRows(TablePart part) {
            part == TablePart::LastRow;
 }
 
+bool isCorner(TablePart part) {
+    return part == TablePart::NwCell || part == TablePart::NeCell || part == TablePart::SwCell ||
+           part == TablePart::SeCell;
+}
+
 // An attribute given as on or off; none when the element leaves it out.
 std::optional<bool> switchOf(const QXmlStreamReader& xml, const char* name) {
     const QString value = WordAttribute(xml, name);
@@ -47,10 +60,25 @@ std::optional<bool> switchOf(const QXmlStreamReader& xml, const char* name) {
     return value == "1" || value == "true" || value == "on";
 }
 
-// A band's place among the rows (or columns) that are no header or total: band 1 first, bands of one.
-std::optional<TablePart> bandOf(int index, int count, bool first, bool last, TablePart band1, TablePart band2) {
+// A band's place among the rows (or columns) that are no header or total:
+// band 1 first, each band `size` rows (or columns) wide.
+std::optional<TablePart> bandOf(int index, int count, bool first, bool last, int size, TablePart band1,
+                                TablePart band2) {
     if ((first && index == 0) || (last && index == count - 1)) return std::nullopt;
-    return (index - (first ? 1 : 0)) % 2 == 0 ? band1 : band2;
+    return (index - (first ? 1 : 0)) / size % 2 == 0 ? band1 : band2;
+}
+
+// The corner's part of a cell in a corner whose row and column the look both takes.
+std::optional<TablePart> cornerOf(const TableLook& look, const TableCellPlace& cell) {
+    const bool top = look.firstRow && cell.row == 0;
+    const bool bottom = look.lastRow && cell.row == cell.rows - 1;
+    const bool left = look.firstColumn && cell.column == 0;
+    const bool right = look.lastColumn && cell.lastColumn >= cell.columns - 1;
+    if (top && left) return TablePart::NwCell;
+    if (top && right) return TablePart::NeCell;
+    if (bottom && left) return TablePart::SwCell;
+    if (bottom && right) return TablePart::SeCell;
+    return std::nullopt;
 }
 
 void addPart(CellParts& cellParts, const TableStyleParts& parts, std::optional<TablePart> part) {
@@ -94,27 +122,49 @@ TableLook ReadTableLook(const QXmlStreamReader& xml) {
     return look;
 }
 
-CellParts PartsOfCell(const TableStyleParts& parts, const TableLook& look, const TableCellPlace& cell) {
+void TableBandSizes::takeOver(const TableBandSizes& other) {
+    if (other.rows) rows = other.rows;
+    if (other.columns) columns = other.columns;
+}
+
+bool ReadTableBandSize(QXmlStreamReader& xml, TableBandSizes& sizes) {
+    std::optional<int>* size = IsWordElement(xml, "tblStyleRowBandSize")   ? &sizes.rows
+                               : IsWordElement(xml, "tblStyleColBandSize") ? &sizes.columns
+                                                                           : nullptr;
+    if (size == nullptr) return false;
+    bool number = false;
+    const int value = WordAttribute(xml, "val").toInt(&number);
+    if (number) *size = std::clamp(value, 1, kMostBandSize);
+    xml.skipCurrentElement();
+    return true;
+}
+
+CellParts PartsOfCell(const TableStyleParts& parts, const TableLook& look, const TableBandSizes& bands,
+                      const TableCellPlace& cell) {
     CellParts cellParts;
     if (look.columnBands) {
         addPart(cellParts, parts, bandOf(cell.column, cell.columns, look.firstColumn, look.lastColumn,
-                                         TablePart::Band1Vert, TablePart::Band2Vert));
+                                         bands.columns.value_or(1), TablePart::Band1Vert, TablePart::Band2Vert));
     }
     if (look.rowBands) {
-        addPart(cellParts, parts, bandOf(cell.row, cell.rows, look.firstRow, look.lastRow, TablePart::Band1Horz,
-                                         TablePart::Band2Horz));
+        addPart(cellParts, parts, bandOf(cell.row, cell.rows, look.firstRow, look.lastRow, bands.rows.value_or(1),
+                                         TablePart::Band1Horz, TablePart::Band2Horz));
     }
     if (look.firstColumn && cell.column == 0) addPart(cellParts, parts, TablePart::FirstColumn);
     if (look.lastColumn && cell.lastColumn >= cell.columns - 1) addPart(cellParts, parts, TablePart::LastColumn);
     if (look.firstRow && cell.row == 0) addPart(cellParts, parts, TablePart::FirstRow);
     if (look.lastRow && cell.row == cell.rows - 1) addPart(cellParts, parts, TablePart::LastRow);
+    addPart(cellParts, parts, cornerOf(look, cell));
     return cellParts;
 }
 
 WordBorders BordersOfParts(const CellParts& parts, const TableCellPlace& cell) {
     WordBorders sides;
     for (const auto& [kind, part] : parts) {
-        const bool rows = runsAlongRows(kind);
+        // A corner's part is its one cell: every side of it lies at the part's edge.
+        const bool corner = isCorner(kind);
+        const bool rows = runsAlongRows(kind) || corner;
+        const bool columns = !runsAlongRows(kind);
         const WordBorders& lines = part->borders;
         const auto take = [&](BorderEdge edge, BorderEdge inside, bool atEdge) {
             const std::optional<CellLine>& line = lines[atEdge ? edge : inside];
@@ -122,8 +172,8 @@ WordBorders BordersOfParts(const CellParts& parts, const TableCellPlace& cell) {
         };
         take(BorderEdge::Top, BorderEdge::InsideH, rows || cell.row == 0);
         take(BorderEdge::Bottom, BorderEdge::InsideH, rows || cell.row == cell.rows - 1);
-        take(BorderEdge::Left, BorderEdge::InsideV, !rows || cell.column == 0);
-        take(BorderEdge::Right, BorderEdge::InsideV, !rows || cell.lastColumn >= cell.columns - 1);
+        take(BorderEdge::Left, BorderEdge::InsideV, columns || cell.column == 0);
+        take(BorderEdge::Right, BorderEdge::InsideV, columns || cell.lastColumn >= cell.columns - 1);
     }
     return sides;
 }

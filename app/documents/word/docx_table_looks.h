@@ -1,7 +1,7 @@
 // The conditional formats of a table style (w:tblStylePr): the header and
-// total rows, the first and last columns and the banded rows and columns,
-// which a table's w:tblLook selects, each with its cells' run and paragraph
-// properties, shading and borders.
+// total rows, the first and last columns, the banded rows and columns and the
+// corner cells, which a table's w:tblLook selects, each with its cells' run
+// and paragraph properties, shading and borders.
 #pragma once
 
 #include "app/documents/word/docx_table_borders.h"
@@ -19,8 +19,22 @@ class QXmlStreamReader;
 
 namespace documents::docx {
 
-// In the order Word lays them over one another, the last on top.
-enum class TablePart { Band1Vert, Band2Vert, Band1Horz, Band2Horz, FirstColumn, LastColumn, FirstRow, LastRow };
+// In the order Word lays them over one another, the last on top: a corner
+// cell (north-west, north-east, south-west, south-east) over its row and column.
+enum class TablePart {
+    Band1Vert,
+    Band2Vert,
+    Band1Horz,
+    Band2Horz,
+    FirstColumn,
+    LastColumn,
+    FirstRow,
+    LastRow,
+    NwCell,
+    NeCell,
+    SwCell,
+    SeCell
+};
 
 struct TableStylePart {
     QTextCharFormat characters;
@@ -31,7 +45,7 @@ struct TableStylePart {
 
 using TableStyleParts = std::map<TablePart, TableStylePart>;
 
-// The part a w:tblStylePr's w:type names; none for a part we do not apply (the corner cells, the whole table).
+// The part a w:tblStylePr's w:type names; none for a part we do not apply (the whole table).
 std::optional<TablePart> TablePartOfType(const QString& type);
 
 // The other style's parts over these: its properties win where it gives them.
@@ -48,6 +62,17 @@ struct TableLook {
 };
 TableLook ReadTableLook(const QXmlStreamReader& xml);
 
+// How many rows and columns each band spans (w:tblStyleRowBandSize,
+// w:tblStyleColBandSize), of a table or its style; none where it gives none.
+struct TableBandSizes {
+    std::optional<int> rows;
+    std::optional<int> columns;
+    // The other's sizes where it gives them.
+    void takeOver(const TableBandSizes& other);
+};
+// Reads a band size element the reader stands on into the sizes; false for any other element.
+bool ReadTableBandSize(QXmlStreamReader& xml, TableBandSizes& sizes);
+
 // A cell of a table, by its first row and column and its last column.
 struct TableCellPlace {
     int rows = 0;
@@ -59,8 +84,11 @@ struct TableCellPlace {
 
 using CellParts = std::vector<std::pair<TablePart, const TableStylePart*>>;
 
-// The parts of the style that the look gives the cell, the one on top last.
-CellParts PartsOfCell(const TableStyleParts& parts, const TableLook& look, const TableCellPlace& cell);
+// The parts of the style that the look gives the cell, the one on top last:
+// bands of the sizes given (one row or column each where none is), and a
+// corner cell's part where the look takes both its row's and its column's.
+CellParts PartsOfCell(const TableStyleParts& parts, const TableLook& look, const TableBandSizes& bands,
+                      const TableCellPlace& cell);
 
 // The sides the parts give the cell: a part's edges where the cell lies at
 // the part's edge, its inside lines elsewhere.

@@ -1,5 +1,5 @@
 // Walking VML shapes without recursion: the style of the shape being read,
-// its wrap, picture, text box and WordArt, each shape's kept apart by its depth.
+// its wrap, line and fill, picture, text box and WordArt, each shape's kept apart by its depth.
 
 #include "app/documents/word/docx_vml.h"
 
@@ -41,6 +41,35 @@ double pixelsOfLength(QString length) {
     return number ? std::clamp(value * scale, 0.0, kMostPixels) : 0;
 }
 
+// A VML colour: "#rrggbb" or a name, with what follows a space (a palette index) left out.
+QColor colourOfValue(QStringView value) {
+    const QColor colour = QColor::fromString(value.trimmed().toString().section(u' ', 0, 0));
+    return colour.isValid() ? colour : QColor();
+}
+
+bool isOff(QStringView value) { return value == QLatin1String("f") || value == QLatin1String("false"); }
+
+// The line and fill a shape's attributes (stroked, strokecolor, strokeweight,
+// filled, fillcolor) or its v:stroke and v:fill (on, color, weight) give: VML
+// draws a black line three quarters of a point wide where none is named.
+void readLook(const QXmlStreamReader& xml, ShapeLook& look, bool shapeElement) {
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const auto value = [&attributes, shapeElement](const char* own, const char* child) {
+        return attributes.value(QLatin1String(shapeElement ? own : child));
+    };
+    if (shapeElement || isVml(xml, "stroke")) {
+        if (!value("strokecolor", "color").isEmpty()) look.lineColour = colourOfValue(value("strokecolor", "color"));
+        if (!value("strokeweight", "weight").isEmpty()) {
+            look.linePixels = std::max(1.0, pixelsOfLength(value("strokeweight", "weight").toString()));
+        }
+        if (isOff(value("stroked", "on"))) look.linePixels = 0;
+    }
+    if (shapeElement || isVml(xml, "fill")) {
+        if (!value("fillcolor", "color").isEmpty()) look.fill = colourOfValue(value("fillcolor", "color"));
+        if (isOff(value("filled", "on"))) look.fill = QColor();
+    }
+}
+
 // The shape being read: what its style and wrap say, and its pictures and
 // text frames, placed once its wrap, which may follow them, is known.
 struct Shape {
@@ -50,6 +79,7 @@ struct Shape {
     bool right = false;
     std::vector<size_t> pictures;
     std::vector<QTextFrame*> boxes;
+    bool wordArt = false;  // its line and fill are its letters', not a box's
 };
 
 Shape shapeOf(const QXmlStreamReader& xml, int depth) {
@@ -64,8 +94,11 @@ Shape shapeOf(const QXmlStreamReader& xml, int depth) {
         if (name == QLatin1String("width")) width = pixelsOfLength(value);
         if (name == QLatin1String("height")) height = pixelsOfLength(value);
         if (name == QLatin1String("mso-position-horizontal")) shape.right = value == QLatin1String("right");
+        if (name == QLatin1String("position")) shape.frame.overText = value == QLatin1String("absolute");
     }
     shape.frame.size = QSizeF(width, height);
+    shape.frame.look = {0.75 * 96 / 72, QColor(Qt::black), QColor()};
+    readLook(xml, shape.frame.look, true);
     return shape;
 }
 
@@ -76,9 +109,12 @@ QTextFrameFormat::Position placementOf(const Shape& shape) {
 
 void placeShape(const Shape& shape, VmlRead& read) {
     for (const size_t picture : shape.pictures) read.pictures[picture].placement = placementOf(shape);
+    DrawingPicture dressed = shape.frame;
+    if (shape.wordArt) dressed.look = {};
     for (QTextFrame* box : shape.boxes) {
         QTextFrameFormat format = box->frameFormat();
         format.setPosition(placementOf(shape));
+        DressTextBox(format, dressed);
         box->setFrameFormat(format);
     }
 }
@@ -111,10 +147,12 @@ VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const Wor
         if (isShape(xml)) shapes.push_back(shapeOf(xml, open));
         if (shapes.empty()) continue;
         Shape& shape = shapes.back();
+        if (isVml(xml, "stroke") || isVml(xml, "fill")) readLook(xml, shape.frame.look, false);
         if (xml.namespaceUri() == QLatin1String(kWordVmlNamespace) && xml.name() == QLatin1String("wrap")) {
             const QStringView type = xml.attributes().value(QLatin1String("type"));
             shape.wrapped = type == QLatin1String("square") || type == QLatin1String("tight") ||
                             type == QLatin1String("through");
+            shape.frame.overText = shape.frame.overText && (type.isEmpty() || type == QLatin1String("none"));
         }
         if (isVml(xml, "imagedata")) {
             DrawingPicture picture = shape.frame;
@@ -128,7 +166,10 @@ VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const Wor
         const QString wordArtText =
             isVml(xml, "textpath") ? xml.attributes().value(QLatin1String("string")).toString() : QString();
         if (!wordArtText.isEmpty() && wordArt) {
-            if (QTextFrame* box = wordArt(shape.frame, wordArtText)) shape.boxes.push_back(box);
+            shape.wordArt = true;
+            DrawingPicture letters = shape.frame;
+            letters.look = {};
+            if (QTextFrame* box = wordArt(letters, wordArtText)) shape.boxes.push_back(box);
         }
         if (IsWordElement(xml, "txbxContent")) {
             read.textBox = true;

@@ -10,17 +10,23 @@
 #include "app/documents/lists/list_levels.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QColor>
 #include <QFile>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,6 +35,8 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace list_labels_test {
 namespace {
@@ -68,11 +76,10 @@ QString fixture(const char* name) { return QStringLiteral(TRELLISANDE_LIST_FIXTU
 
 // The labels and levels LibreOffice's plain-text export gives for each fixture;
 // but for legal numbers (w:isLgl, "1.1" under "I.") and a level that never
-// starts again (w:lvlRestart 0, "(2)"), which it leaves out, and bullets, which
-// it writes all as dots: those are as Word shows them (a symbol font's bullet
-// as the Unicode letter the font draws).
-// A numbering whose instances give levels of their own and count on together
-// goes out so to DOCX only: through RTF its lists come back as one numbering's.
+// starts again (w:lvlRestart 0, "(2)"), which it leaves out, bullets, which
+// it writes all as dots, and an RTF override that starts its list anew, which
+// it starts only at its second item: those are as Word shows them (a symbol
+// font's bullet as the Unicode letter the font draws).
 struct FixtureCase {
     const char* file;
     int32_t format;
@@ -105,8 +112,17 @@ const FixtureCase kFixtures[] = {
       "            (2) Point again"}},
     {"shared numbering.docx",
      documents::kWordXmlFormat,
-     {"    1. One", "    B. Bee", "    C. Cee", "    A. Ay", "    B. Bee again", "    4. Four"},
-     "back.rtf"},
+     {"    1. One", "    B. Bee", "    C. Cee", "    A. Ay", "    B. Bee again", "    4. Four"}},
+    {"shared overrides.rtf",
+     documents::kRichTextFormat,
+     {"    1. One", "    B. Bee", "    C. Cee", "    A. Ay", "    B. Bee again", "    4. Four", "Between", "    1. Anew",
+      "    2. Anew two"}},
+    {"label characters.docx",
+     documents::kWordXmlFormat,
+     {"    1. Bold red label", "        o Small bullet", "    2. Second label", "After"}},
+    {"label characters.rtf",
+     documents::kRichTextFormat,
+     {"    1. Bold red label", "        o Small bullet", "    2. Second label", "After"}},
     {"bullet characters.docx",
      documents::kWordXmlFormat,
      {"    \u2212 Minus", "    > Greater", "    - Dash", "    o Letter o", "    \u25AA Square", "    \u27A2 Arrowhead"}},
@@ -629,13 +645,94 @@ TEST_F(ListFixtures, ANumberedHeadingsLabelStandsWhereItsLevelPutsIt) {
     }
 }
 
+// The characters a level gives its labels, over the item's paragraph mark's,
+// as LibreOffice draws them: its font, size, weight and colour.
+struct LabelLook {
+    const char* item;
+    QString family;
+    double points;
+    bool bold;
+    QColor colour;
+};
+
+void expectLabelLooks(const QTextDocument& text) {
+    const std::vector<LabelLook> looks{
+        {"Bold red label", "Liberation Mono", 16, true, QColor(0xC0, 0, 0)},
+        {"Small bullet", QString(), 8, false, QColor()},
+        {"Second label", "Liberation Mono", 16, true, QColor(0xC0, 0, 0)},
+    };
+    for (const LabelLook& look : looks) {
+        SCOPED_TRACE(look.item);
+        const QTextBlock block = text.find(QString::fromLatin1(look.item)).block();
+        ASSERT_NE(block.textList(), nullptr);
+        const QTextCharFormat label = documents::LabelFormatOf(block);
+        if (!look.family.isEmpty()) EXPECT_EQ(label.fontFamilies().toStringList().value(0), look.family);
+        EXPECT_DOUBLE_EQ(label.fontPointSize(), look.points);
+        EXPECT_EQ(label.fontWeight() >= QFont::Bold, look.bold);
+        EXPECT_EQ(label.foreground().style() == Qt::NoBrush ? QColor() : label.foreground().color(), look.colour);
+    }
+}
+
+// Each fixture's labels come in in their level's characters, and go out and
+// back through both exports and the stored form.
+TEST_F(ListFixtures, LabelsTakeTheirLevelsCharacters) {
+    for (const char* file : {"label characters.docx", "label characters.rtf"}) {
+        SCOPED_TRACE(file);
+        const bool word = QString(file).endsWith(".docx");
+        const int32_t fixtureFormat = word ? documents::kWordXmlFormat : documents::kRichTextFormat;
+        ASSERT_EQ(control->Load(fixture(file), 0, fixtureFormat).number, 0);
+        expectLabelLooks(*control->document());
+        for (const auto& [name, format] : {std::pair{"back.docx", documents::kWordXmlFormat},
+                                           std::pair{"back.rtf", documents::kRichTextFormat},
+                                           std::pair{"back.tmp", documents::kOwnDocumentFormat}}) {
+            SCOPED_TRACE(name);
+            const QString path = QString::fromStdString(folder.file(name));
+            ASSERT_EQ(control->Save(path, 0, format).number, 0);
+            DocumentTextControl back;
+            ASSERT_EQ(back.Load(path, 0, format).number, 0);
+            expectLabelLooks(*back.document());
+        }
+    }
+}
+
+// How the first page of a PDF draws the label of each item, as pdfminer reads it.
+QJsonObject labelsDrawnIn(const QString& pdf, const QStringList& items) {
+    QProcess python;
+    python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON),
+                 QStringList{QStringLiteral(TRELLISANDE_PDF_LABELS), pdf} + items);
+    python.waitForFinished(testing_support::kWaitDeadlineMs);
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+// Our PDF export draws each label as LibreOffice prints the fixture: the
+// same text, size, weight and colour. Skipped where LibreOffice is not installed.
+TEST_F(ListFixtures, LabelsArePrintedAsLibreOfficePrintsThem) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    const QString source = fixture("label characters.docx");
+    const QString folderPath = QString::fromStdString(folder.path());
+    QProcess libreOffice;
+    libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + folderPath + "/profile", "--convert-to",
+                                "pdf", "--outdir", folderPath + "/theirs", source});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+    ASSERT_EQ(control->Load(source, 0, documents::kWordXmlFormat).number, 0);
+    const QString ours = QString::fromStdString(folder.file("ours.pdf"));
+    ASSERT_GT(control->Save(ours, 0, documents::kPdfFormat).number, -1);
+    const QStringList items{"Bold red label", "Small bullet", "Second label"};
+    const QJsonObject theirs = labelsDrawnIn(folderPath + "/theirs/label characters.pdf", items);
+    ASSERT_EQ(theirs.size(), items.size()) << QJsonDocument(theirs).toJson().toStdString();
+    EXPECT_EQ(labelsDrawnIn(ours, items), theirs);
+}
+
 // A label too long for the room before its item's text starts at the page's
 // edge, whole, where it would stand partly off the page.
 TEST(ListLabels, ALongLabelStaysOnThePage) {
     testing_support::ensureWidgetApplication();
     documents::ListNumbering numbering;
     numbering.identity = "long";
-    numbering.levels[0] = {"decimal", "NEW-%1-FORMAT", 1, -1, false};
+    numbering.levels[0] = {"decimal", "NEW-%1-FORMAT", 1, -1, false, {}};
     QTextDocument text;
     text.setTextWidth(600);
     QTextCursor cursor(&text);
@@ -656,7 +753,7 @@ TEST(ListLabels, ALongLabelStaysOnThePage) {
 TEST(ListLabels, AStoredNumberingCountsWithinAFilesLimits) {
     documents::ListNumbering numbering;
     numbering.identity = "stored";
-    numbering.levels[0] = {"upperLetter", "%1" + QString(1000, u'-'), INT_MAX, -7, false};
+    numbering.levels[0] = {"upperLetter", "%1" + QString(1000, u'-'), INT_MAX, -7, false, {}};
     QTextDocument text;
     QTextCursor cursor(&text);
     cursor.insertText("first");

@@ -3,6 +3,7 @@
 
 #include "app/documents/rtf/rtf_format.h"
 
+#include "app/documents/cell_lines.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/heading_styles.h"
@@ -564,7 +565,7 @@ TEST_F(RtfFile, AWordProcessorsHeadingsLoadAsHeadings) {
 }
 
 // A word processor's table: its cells touch with one line between them
-// where the row definition gives them lines, and have the row's padding,
+// on the sides the row definition gives lines, and have the row's padding,
 // in twips, else half the gap between cells; the table is as wide as its
 // row, whose cell edges count from its left (\\trleft, as LibreOffice writes one).
 TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
@@ -592,7 +593,9 @@ TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
         const QTextTable* table = testing_support::firstTableOf(text);
         ASSERT_NE(table, nullptr);
         const QTextTableFormat format = table->format();
-        EXPECT_EQ(documents::ShowsCellLines(format), row.lines);
+        const std::optional<documents::CellLine> top =
+            documents::OwnCellLine(table->cellAt(0, 0).format().toTableCellFormat(), documents::CellSide::Top);
+        EXPECT_EQ(top ? top->shown() : documents::ShowsCellLines(format), row.lines);
         EXPECT_EQ(format.cellSpacing(), 0);
         EXPECT_TRUE(format.borderCollapse());
         EXPECT_NEAR(format.cellPadding() * 15, row.paddingTwips, 1);

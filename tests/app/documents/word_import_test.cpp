@@ -12,16 +12,22 @@
 #include "app/documents/document_parts.h"
 #include "app/documents/document_text_control.h"
 #include "app/documents/document_formats.h"
+#include "app/documents/document_pages.h"
 #include "app/documents/word/zip_package.h"
 #include "platform/user/message_box.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/pdf_words.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextList>
@@ -274,6 +280,73 @@ TEST(TextBoxes, GoOutInTheExportWhereTheyStand) {
     ASSERT_EQ(back.status.number, 0);
     EXPECT_EQ(shownText(*back.text), shownText(*read.text));
     EXPECT_TRUE(shownText(*back.text).contains("Report title\nA subtitle in the box\n\nAuthor Name\nTitle page"));
+}
+
+// The page (from 1) each word is printed on in a PDF; 0 where it is on none.
+std::vector<int> pagesOfWords(const QString& pdf, int pages, const QStringList& words) {
+    std::vector<int> found(size_t(words.size()), 0);
+    for (int page = pages; page >= 1; --page) {
+        for (const testing_support::PdfWord& printed : testing_support::pdfWords(pdf, page)) {
+            const qsizetype word = words.indexOf(printed.text);
+            if (word >= 0) found[size_t(word)] = page;
+        }
+    }
+    return found;
+}
+
+class TextBoxResume : public testing_support::TextControlTest {
+protected:
+    testing_support::TemporaryFolder folder;
+};
+
+// A one-page résumé of text boxes placed on the page, in front of its text
+// or with the text above and below them, comes in on one page in the page
+// layout and the print, its boxes drawn with their lines, and its name box,
+// as wide as the page, no wider than the column the normal view shows.
+TEST_F(TextBoxResume, ComesInOnOnePageWithItsBoxesLines) {
+    const QStringList boxWords{"Doe", "Contact", "Experience"};
+    const std::vector<QColor> lines{QColor(0x1f, 0x4e, 0x79), QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80)};
+    for (const char* file : {"resume-text-boxes.docx", "resume-text-boxes-wrap.docx"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(control->Load(kFixtures + u'/' + file, 0, documents::kWordXmlFormat).number, 0);
+        QTextDocument& text = *control->document();
+        const std::vector<const QTextFrame*> boxes = textFramesOf(*text.rootFrame());
+        ASSERT_EQ(boxes.size(), lines.size());
+        for (size_t box = 0; box < boxes.size(); ++box) {
+            const QTextFrameFormat format = boxes[box]->frameFormat();
+            EXPECT_GE(format.border(), 1) << box;
+            EXPECT_EQ(format.borderBrush().color(), lines[box]) << box;
+        }
+        const QRectF name = text.documentLayout()->frameBoundingRect(const_cast<QTextFrame*>(boxes[0]));
+        EXPECT_LE(name.right(), text.textWidth()) << "the name box within the normal view's column";
+        const QString pdf = QString::fromStdString(folder.file("resume.pdf"));
+        ASSERT_GT(control->Save(pdf, 0, documents::kPdfFormat).number, -1);
+        const documents::DocumentPages pages(control->parts());
+        EXPECT_EQ(pages.pageCount(), 1);
+        EXPECT_EQ(pagesOfWords(pdf, pages.pageCount(), boxWords), std::vector<int>(3, 1));
+    }
+}
+
+// LibreOffice prints the résumé on one page too, each box's words on it as
+// we print them. Skipped where LibreOffice is not installed.
+TEST_F(TextBoxResume, IsPrintedOnThePagesLibreOfficePrintsItOn) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    const QString fixture = kFixtures + "/resume-text-boxes.docx";
+    const QString out = QString::fromStdString(folder.path());
+    QProcess libreOffice;
+    libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + out + "/profile", "--convert-to", "pdf",
+                                "--outdir", out + "/theirs", fixture});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+    ASSERT_EQ(control->Load(fixture, 0, documents::kWordXmlFormat).number, 0);
+    const QString ours = out + "/ours.pdf";
+    ASSERT_GT(control->Save(ours, 0, documents::kPdfFormat).number, -1);
+    const QStringList words{"Doe", "jane@example.com", "Experience", "installation."};
+    constexpr int kMostPages = 4;
+    EXPECT_EQ(pagesOfWords(ours, kMostPages, words),
+              pagesOfWords(out + "/theirs/resume-text-boxes.pdf", kMostPages, words));
+    EXPECT_TRUE(testing_support::pdfWords(ours, 2).empty()) << "no second page";
 }
 
 // What a word of the text is shown as: its size and its capitals; and, in a

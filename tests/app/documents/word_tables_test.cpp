@@ -19,14 +19,18 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Where gtest finds it to print a line.
@@ -126,30 +130,78 @@ std::vector<QRgb> drawnDownFirstColumn(QTextDocument& text, const QTextTable& ta
     return drawn;
 }
 
+// The Word export, the RTF export and the program's own document.
+const std::vector<std::pair<const char*, int32_t>> kEveryExport{{"back.docx", documents::kWordXmlFormat},
+                                                                 {"back.rtf", documents::kRichTextFormat},
+                                                                 {"back.tds", DocumentTextControl::kOwnFormat}};
+
 class WordTables : public testing_support::TextControlTest {
 protected:
     QString path(const char* name) const { return QString::fromStdString(folder.file(name)); }
+    // Saves the text in each of the formats and checks the text loaded back from it.
+    void expectThrough(const std::vector<std::pair<const char*, int32_t>>& formats,
+                       const std::function<void(const QTextDocument&)>& expect) {
+        for (const auto& [file, format] : formats) {
+            SCOPED_TRACE(file);
+            ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+            DocumentTextControl back;
+            ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+            expect(*back.document());
+        }
+    }
     testing_support::TemporaryFolder folder;
 };
 
-// LibreOffice writes a table's lines on each cell: they come in side by
-// side, are drawn, and go out and back through the Word export and the
-// program's own document.
+// The height the pane draws each row of the table at, from the tops of its first column's cells.
+std::vector<double> drawnRowHeights(const QTextDocument& text, const QTextTable& table) {
+    std::vector<double> tops;
+    for (int row = 0; row < table.rows(); ++row) {
+        tops.push_back(text.documentLayout()->blockBoundingRect(table.cellAt(row, 0).firstCursorPosition().block()).top());
+    }
+    std::vector<double> heights;
+    for (size_t row = 1; row < tops.size(); ++row) heights.push_back(tops[row] - tops[row - 1]);
+    return heights;
+}
+
+// The heights LibreOffice gives the rows of the fixture's table "Rows": as
+// tall as its text, at least an inch, exactly half an inch (drawn at least).
+void expectRowHeights(const QTextDocument& text) {
+    const QTextTable* rows = tableAfter(text, "Rows");
+    ASSERT_NE(rows, nullptr);
+    QTextCursor end(rows->lastCursorPosition());
+    end.movePosition(QTextCursor::NextBlock);
+    const std::vector<double> drawn = drawnRowHeights(text, *rows);
+    ASSERT_EQ(drawn.size(), 2U);
+    EXPECT_LT(drawn[0], 40) << "as its text";
+    EXPECT_NEAR(drawn[1], 96, 1) << "at least an inch";
+    EXPECT_NEAR(text.documentLayout()->blockBoundingRect(end.block()).top() -
+                    text.documentLayout()->blockBoundingRect(rows->cellAt(2, 0).firstCursorPosition().block()).top(),
+                48, 2)
+        << "exactly half an inch";
+}
+
+// LibreOffice writes a table's lines on each cell, in Word files and RTF:
+// they come in side by side, are drawn, and go out and back through the
+// Word export and the program's own document; its rows at their heights.
 TEST_F(WordTables, LinesLibreOfficeWritesOnEachCellComeInAndGoOutAndBack) {
-    ASSERT_EQ(control->Load(kFixtures + "/table-lines-libreoffice.docx", 0, documents::kWordXmlFormat).number, 0);
-    expectGrid(*control->document());
-    expectBoxed(*control->document());
-    const std::vector<QRgb> drawn = drawnDownFirstColumn(*control->document(), *tableAfter(*control->document(), "Boxed"));
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(255, 0, 0)), drawn.end()) << "the red line above";
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(0, 0, 255)), drawn.end()) << "the blue line under the first row";
-    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"lines.docx", documents::kWordXmlFormat},
-                                       std::pair<const char*, int32_t>{"lines.tds", DocumentTextControl::kOwnFormat}}) {
-        SCOPED_TRACE(file);
-        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
-        DocumentTextControl back;
-        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
-        expectGrid(*back.document());
-        expectBoxed(*back.document());
+    for (const auto& [fixture, fixtureFormat] :
+         {std::pair<const char*, int32_t>{"/table-lines-libreoffice.docx", documents::kWordXmlFormat},
+          std::pair<const char*, int32_t>{"/table-lines-libreoffice.rtf", documents::kRichTextFormat}}) {
+        SCOPED_TRACE(fixture);
+        ASSERT_EQ(control->Load(kFixtures + fixture, 0, fixtureFormat).number, 0);
+        expectGrid(*control->document());
+        expectBoxed(*control->document());
+        expectRowHeights(*control->document());
+        const std::vector<QRgb> drawn =
+            drawnDownFirstColumn(*control->document(), *tableAfter(*control->document(), "Boxed"));
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(255, 0, 0)), drawn.end()) << "the red line above";
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), qRgb(0, 0, 255)), drawn.end())
+            << "the blue line under the first row";
+        expectThrough(kEveryExport, [](const QTextDocument& back) {
+            expectGrid(back);
+            expectBoxed(back);
+            expectRowHeights(back);
+        });
     }
 }
 
@@ -302,17 +354,6 @@ TEST_F(WordTables, DamagedLinesComeInAsTheNearestLineWordDraws) {
     }
 }
 
-// The height the pane draws each row of the table at, from the tops of its first column's cells.
-std::vector<double> drawnRowHeights(const QTextDocument& text, const QTextTable& table) {
-    std::vector<double> tops;
-    for (int row = 0; row < table.rows(); ++row) {
-        tops.push_back(text.documentLayout()->blockBoundingRect(table.cellAt(row, 0).firstCursorPosition().block()).top());
-    }
-    std::vector<double> heights;
-    for (size_t row = 1; row < tops.size(); ++row) heights.push_back(tops[row] - tops[row - 1]);
-    return heights;
-}
-
 // Rows at least or exactly as tall as they say (exact ones drawn at least:
 // Qt cuts no cell short) come in so drawn and keep their heights through both
 // exports and the program's own document; heights that are none or absurd do no harm.
@@ -350,6 +391,10 @@ TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
             SCOPED_TRACE(rows[row].what);
             if (rows[row].pixels > 0) {
                 EXPECT_NEAR(drawn[row], rows[row].pixels, 1);
+                const QTextBlock words = table->cellAt(int(row), 0).firstCursorPosition().block();
+                ASSERT_GT(words.layout()->lineCount(), 0);
+                EXPECT_LT(words.layout()->lineAt(0).naturalTextRect().bottom(), 40)
+                    << "the text at the top of its row, the room under it";
             } else {
                 EXPECT_NEAR(drawn[row], drawn[0], 0.5);
             }
@@ -358,15 +403,7 @@ TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
     };
     ASSERT_EQ(control->Load(path("rows.docx"), 0, documents::kWordXmlFormat).number, 0);
     expectHeights(*control->document());
-    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"back.docx", documents::kWordXmlFormat},
-                                       std::pair<const char*, int32_t>{"back.rtf", documents::kRichTextFormat},
-                                       std::pair<const char*, int32_t>{"back.tds", DocumentTextControl::kOwnFormat}}) {
-        SCOPED_TRACE(file);
-        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
-        DocumentTextControl back;
-        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
-        expectHeights(*back.document());
-    }
+    expectThrough(kEveryExport, expectHeights);
 }
 
 bool isBold(const QTextDocument& text, const QString& words) {
@@ -414,20 +451,51 @@ void expectLightShading(const QTextDocument& text) {
                          });
 }
 
+QColor shading(const QTextTable& table, int row, int column) {
+    const QBrush background = table.cellAt(row, column).format().background();
+    return background.style() == Qt::NoBrush ? QColor() : background.color();
+}
+
+// The table "Cornered": bands two rows and two columns wide, each corner cell in its own colour.
+void expectCorners(const QTextDocument& text) {
+    const QTextTable* table = tableAfter(text, "Cornered");
+    ASSERT_NE(table, nullptr);
+    const QColor band(0xC0, 0xC0, 0xC0);
+    struct Case {
+        const char* what;
+        int row;
+        int column;
+        QColor colour;
+    };
+    const std::vector<Case> cases{
+        {"north-west corner", 0, 0, QColor(Qt::red)},
+        {"north-east corner", 0, 4, QColor(Qt::green)},
+        {"south-west corner", 5, 0, QColor(Qt::blue)},
+        {"south-east corner", 5, 4, QColor(Qt::yellow)},
+        {"first row band", 1, 3, band},
+        {"the first row band's second row", 2, 3, band},
+        {"second row band", 3, 3, QColor()},
+        {"the first column band's second column", 3, 2, band},
+        {"second bands of both", 4, 3, QColor()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shading(*table, c.row, c.column), c.colour) << c.what;
+    EXPECT_TRUE(text.find("Cornered R6C5").charFormat().fontItalic()) << "the south-east corner's italics";
+    expectSides(*table, {{"under the south-east corner", 5, 4, CellSide::Bottom, {4, kSolid, QColor(Qt::magenta)}}});
+}
+
 // A table style's conditional formats (header row, first column, banded
-// rows, total row) come in as the table's look selects them, as the cells'
-// own shading, lines and bold words, and so go out and back.
+// rows, total row, corner cells, bands of more than one row or column) come
+// in as the table's look selects them, as the cells' own shading, lines and
+// bold words, and so go out and back.
 TEST_F(WordTables, TableStylesPartsComeInAsTheTablesLookSelectsThem) {
     ASSERT_EQ(control->Load(kFixtures + "/table-styles.docx", 0, documents::kWordXmlFormat).number, 0);
     expectLightShading(*control->document());
-    for (const auto& [file, format] : {std::pair<const char*, int32_t>{"styled.docx", documents::kWordXmlFormat},
-                                       std::pair<const char*, int32_t>{"styled.tds", DocumentTextControl::kOwnFormat}}) {
-        SCOPED_TRACE(file);
-        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
-        DocumentTextControl back;
-        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
-        expectLightShading(*back.document());
-    }
+    expectCorners(*control->document());
+    expectThrough({{"styled.docx", documents::kWordXmlFormat}, {"styled.tds", DocumentTextControl::kOwnFormat}},
+                  [](const QTextDocument& back) {
+                      expectLightShading(back);
+                      expectCorners(back);
+                  });
 }
 
 } // namespace
