@@ -26,9 +26,11 @@ bool ReportLoadStep(double fraction) {
     return !current || current(fraction);
 }
 
+bool LoadStepsReceived() { return bool(receiver()); }
+
 // Asking for a block's place lays the text out up to it.
 void LayOutReportingSteps(QTextDocument& text, int before, int total) {
-    if (!receiver() || total <= 0) return;
+    if (!LoadStepsReceived() || total <= 0) return;
     QAbstractTextDocumentLayout* layout = text.documentLayout();
     const int piece = std::max(total / kLayoutPieces, 1);
     int next = piece;

@@ -13,6 +13,8 @@ namespace documents {
 // false once the load is to stop, which the reporter takes as the end of
 // its work. Without a receiver: true.
 bool ReportLoadStep(double fraction);
+// Whether a receiver takes a load's steps now.
+bool LoadStepsReceived();
 
 // Lays the text out a piece at a time while a receiver takes the load's
 // steps, reporting after each piece the characters laid out, counted on from
@@ -21,7 +23,9 @@ bool ReportLoadStep(double fraction);
 void LayOutReportingSteps(QTextDocument& text, int before, int total);
 
 // While it lives, the load's reports go to the receiver, which answers
-// whether the load goes on; the receiver before it is back afterwards.
+// whether the load goes on; the receiver before it is back afterwards. The
+// one receiver is the readers' own, outside the program's state, as the
+// readers serve the fuzz targets without the program.
 class LoadStepReceiver {
 public:
     explicit LoadStepReceiver(std::function<bool(double fraction)> receiver);

@@ -15,8 +15,8 @@
 #include <QEvent>
 #include <QObject>
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <set>
 
 namespace documents {
 namespace shown_load {
@@ -27,8 +27,6 @@ constexpr uint32_t kShowAfterMilliseconds = 300;
 constexpr uint32_t kEventsEveryMilliseconds = 40;
 // Steps closer than this (a fraction of the stage) are passed over.
 constexpr double kLeastStep = 0.005;
-
-bool g_running = false;
 
 // Drops the user's input for the whole program: keys, the mouse, shortcuts
 // and a request of the window system to close a window.
@@ -41,20 +39,22 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        static const std::set<QEvent::Type> kInput{
-            QEvent::KeyPress,         QEvent::KeyRelease,         QEvent::ShortcutOverride,
-            QEvent::Shortcut,         QEvent::MouseButtonPress,   QEvent::MouseButtonRelease,
-            QEvent::MouseButtonDblClick, QEvent::MouseMove,       QEvent::Wheel,
-            QEvent::ContextMenu,      QEvent::TouchBegin,         QEvent::TouchUpdate,
-            QEvent::TouchEnd,         QEvent::TabletPress,        QEvent::TabletRelease,
-            QEvent::TabletMove,       QEvent::InputMethod,        QEvent::DragEnter,
-            QEvent::DragMove,         QEvent::Drop,               QEvent::NonClientAreaMouseButtonPress,
-            QEvent::NonClientAreaMouseButtonRelease, QEvent::NonClientAreaMouseButtonDblClick};
         const bool closeAsked = event->type() == QEvent::Close && event->spontaneous();
-        if (!closeAsked && kInput.count(event->type()) == 0) return false;
+        if (!closeAsked && std::find(kInput.begin(), kInput.end(), event->type()) == kInput.end()) return false;
         event->ignore();
         return true;
     }
+
+private:
+    static constexpr std::array<QEvent::Type, 23> kInput{
+        QEvent::KeyPress,         QEvent::KeyRelease,         QEvent::ShortcutOverride,
+        QEvent::Shortcut,         QEvent::MouseButtonPress,   QEvent::MouseButtonRelease,
+        QEvent::MouseButtonDblClick, QEvent::MouseMove,       QEvent::Wheel,
+        QEvent::ContextMenu,      QEvent::TouchBegin,         QEvent::TouchUpdate,
+        QEvent::TouchEnd,         QEvent::TabletPress,        QEvent::TabletRelease,
+        QEvent::TabletMove,       QEvent::InputMethod,        QEvent::DragEnter,
+        QEvent::DragMove,         QEvent::Drop,               QEvent::NonClientAreaMouseButtonPress,
+        QEvent::NonClientAreaMouseButtonRelease, QEvent::NonClientAreaMouseButtonDblClick};
 };
 
 } // namespace shown_load
@@ -77,6 +77,7 @@ public:
     // Moves the bar, shows the window once the load has run a moment and
     // lets the windows repaint now and then; false once the program ends.
     bool step(double fraction) {
+        if (m_done) return true;
         if (m_stopped) return false;
         fraction = std::clamp(fraction, 0.0, 1.0);
         if (fraction < m_lastFraction + kLeastStep && fraction < 1) return true;
@@ -96,8 +97,13 @@ public:
 
     bool stopped() const { return m_stopped; }
 
+    // The window goes while the load still holds the input and counts as
+    // running: its unload lets events run.
     ~Progress() {
-        if (m_window) m_window->SetFormVisible(false, 0, nullptr);
+        m_done = true;
+        if (const std::unique_ptr<shell::ProgressWindow> window = std::move(m_window)) {
+            window->SetFormVisible(false, 0, nullptr);
+        }
     }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
@@ -114,22 +120,17 @@ private:
     bool m_repaints = true;
     bool m_inEvents = false;
     bool m_stopped = false;
+    bool m_done = false;
     std::unique_ptr<shell::ProgressWindow> m_window;
     // Last, so that the reports stop first.
     const LoadStepReceiver m_receiver{[this](double fraction) { return step(fraction); }};
 };
 
 ShownLoad::ShownLoad(const QString& caption) {
-    if (g_running) return;
-    g_running = true;
-    m_progress = std::make_unique<Progress>(caption);
+    if (!running()) m_progress = std::make_unique<Progress>(caption);
 }
 
-ShownLoad::~ShownLoad() {
-    if (!m_progress) return;
-    m_progress.reset();
-    g_running = false;
-}
+ShownLoad::~ShownLoad() = default;
 
 void ShownLoad::stage(float upToPercent, bool repaints) {
     if (m_progress) m_progress->stage(upToPercent, repaints);
@@ -137,6 +138,6 @@ void ShownLoad::stage(float upToPercent, bool repaints) {
 
 bool ShownLoad::stopped() const { return m_progress && m_progress->stopped(); }
 
-bool ShownLoad::running() { return g_running; }
+bool ShownLoad::running() { return LoadStepsReceived(); }
 
 } // namespace documents
