@@ -15,7 +15,7 @@ struct DocumentErrorRow {
     const char* description;
 };
 
-constexpr std::array<DocumentErrorRow, 11> kDocumentErrorRows{{
+constexpr std::array<DocumentErrorRow, 12> kDocumentErrorRows{{
     {kDocumentDamagedFile, "The document file is damaged or is not in the expected format."},
     {kDocumentNoSuchPart, "The header or footer part is not in the document's header and footer set."},
     {kDocumentNoSuchSection, "The section does not exist."},
@@ -27,6 +27,7 @@ constexpr std::array<DocumentErrorRow, 11> kDocumentErrorRows{{
     {kDocumentBadPicture, "The file is not a picture that can be read."},
     {kDocumentBadFont, "The font name or size is not valid."},
     {kDocumentNotText, "The file does not hold text, so it cannot be read as an HTML page."},
+    {kDocumentLoadStopped, "The program is ending, so the file was not read."},
 }};
 
 } // namespace

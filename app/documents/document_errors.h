@@ -21,6 +21,8 @@ inline constexpr int32_t kDocumentFormatNotAvailable = 20008;
 inline constexpr int32_t kDocumentBadPicture = 20015;
 inline constexpr int32_t kDocumentBadFont = 20016;
 inline constexpr int32_t kDocumentNotText = 20017;
+// A load stopped as the program ends: nothing of the file came in.
+inline constexpr int32_t kDocumentLoadStopped = 20018;
 
 // The errors a text control finds in a file's content (damaged, too large):
 // its load reports them through its error event itself, so that the caller

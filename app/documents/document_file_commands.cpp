@@ -11,6 +11,7 @@
 #include "app/documents/document_file_types.h"
 #include "app/documents/document_pane_window.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/shown_load.h"
 
 #include <QStringList>
 
@@ -44,7 +45,8 @@ namespace commands = document_file_commands;
 
 void InsertFileIntoDocument(int32_t documentKind) {
     DocumentTextControl* control = DocumentControlOf(documentKind);
-    if (control == nullptr) return;
+    // One load at a time: another one's progress lets events run.
+    if (control == nullptr || ShownLoad::running()) return;
     const QString type = ReadPathsText(commands::kInsertTextType, QStringLiteral("txt"));
     const std::optional<DocumentFileChoice> choice =
         ChooseDocumentFile(QStringLiteral("Insert Text File"), FileTypeFilter(InsertTextFileTypes()),
@@ -57,7 +59,7 @@ void InsertFileIntoDocument(int32_t documentKind) {
         loaded = control->Load(choice->path, 0, format, DocumentTextControl::FileScope::Selection);
     }
     if (loaded.number != 0) {
-        if (ReportedThroughErrorEvent(loaded.number)) return;
+        if (ReportedThroughErrorEvent(loaded.number) || loaded.number == kDocumentLoadStopped) return;
         return commands::reportFailure(
             QStringLiteral("The following error has occurred while trying to insert the text file: "), choice->path,
             loaded);

@@ -120,12 +120,12 @@ void putText(QTextDocument& text, QTextCursor& cursor, const QTextCharFormat& bo
 
 } // namespace document_file_text
 
-void DocumentTextControl::insertReadText(QTextDocument& text, const BodyFont& body) {
+QTextCursor DocumentTextControl::insertReadText(QTextDocument& text, const BodyFont& body) {
     QTextCursor cursor = textCursor();
     cursor.beginEditBlock();
     document_file_text::putText(text, cursor, document_file_text::bodyMarks(body, font()));
     cursor.endEditBlock();
-    setTextCursor(cursor);
+    return cursor;
 }
 
 // The first section's page stays; the file's headers and footers take the

@@ -3,6 +3,8 @@
 
 #include "app/documents/document_text_control.h"
 
+#include "app/documents/paragraph_spacing.h"
+
 namespace documents {
 namespace {
 
@@ -17,6 +19,8 @@ void DocumentTextControl::activateDocument(QTextDocument& document) {
     if (this->document() == &document) return;
     ++m_quiet;
     setDocument(&document);
+    connect(&document, &QTextDocument::contentsChange, this, &DocumentTextControl::spaceChangedParagraphs,
+            Qt::UniqueConnection);
     applyView();
     --m_quiet;
 }
@@ -91,6 +95,7 @@ void DocumentTextControl::ReplaceContentQuietly(const std::function<void(Documen
     m_parts->sections.front().start = 0;
     forEachPart([this](QTextDocument& document) {
         preparePart(document);
+        AddParagraphSpacing(document, 0, document.characterCount());
         document.clearUndoRedoStacks();
     });
     applyView();

@@ -5,6 +5,7 @@
 #include "app/documents/document_pages.h"
 
 #include "app/documents/lists/list_labels.h"
+#include "app/documents/load_steps.h"
 #include "app/documents/page_renderer.h"
 #include "app/documents/pictures/picture_distances.h"
 #include "app/documents/pictures/picture_placement.h"
@@ -284,6 +285,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         applyPageLayout(*text, page);
         // Once the copy is made: a layout made earlier keeps an empty list item's mark from the page.
         KeepFloatingPictureRooms(*text);
+        LayOutReportingSteps(*text, start, end);
         document_paging::fitFramesToPages(*text);
         m_sections.push_back({text, start, page, firstPage, std::max(text->pageCount(), 1)});
         firstPage += m_sections.back().pageCount;

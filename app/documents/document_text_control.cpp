@@ -8,9 +8,12 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_errors.h"
 #include "app/documents/document_formats.h"
+#include "app/documents/document_pages.h"
 #include "app/documents/document_windows.h"
 #include "app/documents/documents_window_port.h"
 #include "app/documents/lists/list_levels.h"
+#include "app/documents/load_steps.h"
+#include "app/documents/shown_load.h"
 #include "platform/kernel/errors.h"
 
 #include <QFileInfo>
@@ -28,12 +31,19 @@
 #include <QTextTable>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace documents {
 namespace {
 
 constexpr int32_t kBulletsFormat = 2;
 constexpr int32_t kNumbersFormat = 4;
+// Where a load's stages end in its progress, in per cent: reading the file,
+// putting its text in, the editor's layout of it where pages show it too;
+// laying the text out fills the rest.
+constexpr float kReadPercent = 50;
+constexpr float kPutPercent = 60;
+constexpr float kEditorLaidOutPercent = 75;
 
 QTextListFormat::Style numberStyle(int32_t kind) {
     switch (kind) {
@@ -94,6 +104,8 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     setDocument(&m_parts->mainText());
     --m_quiet;
     connect(&m_parts->mainText(), &QTextDocument::contentsChange, this, &DocumentTextControl::onContentsChange);
+    connect(&m_parts->mainText(), &QTextDocument::contentsChange, this, &DocumentTextControl::spaceChangedParagraphs,
+            Qt::UniqueConnection);
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (m_quiet == 0) emit documentTextChanged();
     });
@@ -127,19 +139,54 @@ DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset
         return read.status;
     }
     if (offset < 0) return refusedFileFormat();
-    const FormatRead read = ReadFormatFile(path, offset, format);
-    if (read.status.number != 0) return reportedLoadError(path, read.status);
-    if (scope == FileScope::Selection) {
-        insertReadText(*read.text, read.body);
-    } else {
-        replaceMainText(read);
+    FormatRead read;
+    std::optional<QTextCursor> caret;
+    {
+        ShownLoad shown(QStringLiteral("Loading Document..."));
+        shown.stage(kReadPercent);
+        read = ReadFormatFile(path, offset, format);
+        if (shown.stopped()) return DocumentStatusOf(kDocumentLoadStopped);
+        if (read.status.number == 0) caret = putReadText(read, scope, shown);
     }
+    if (read.status.number != 0) return reportedLoadError(path, read.status);
+    if (caret) setTextCursor(*caret);
+    fitScrollBarsToPages();
     // Once the text shows, so that the user sees what the message speaks of.
     if (!read.leftOut.isEmpty()) {
         shell::AppMsgBox(QFileInfo(path).fileName() + QStringLiteral(": ") + read.leftOut,
                          platform::user::MB_OK | platform::user::MB_ICONASTERISK);
     }
     return read.status;
+}
+
+// The text goes in while the control paints nothing and its text is laid
+// out by no page (Qt lays out no text without one), then is laid out afresh
+// a piece at a time: the editor's own layout, and the pages where they show.
+// The caret goes after an inserted text once the load is done.
+std::optional<QTextCursor> DocumentTextControl::putReadText(const FormatRead& read, FileScope scope, ShownLoad& shown) {
+    const QScopedValueRollback<bool> loading(m_loadingText, true);
+    setUpdatesEnabled(false);
+    shown.stage(kPutPercent, false);
+    QTextDocument& text = *document();
+    const QSizeF page = text.pageSize();
+    text.setPageSize(QSizeF(0, 0));
+    std::optional<QTextCursor> caret;
+    if (scope == FileScope::Selection) {
+        caret = insertReadText(*read.text, read.body);
+    } else {
+        replaceMainText(read);
+    }
+    // A view set up meanwhile gives its own page.
+    text.setPageSize(text.pageSize().isNull() ? page : text.pageSize());
+    const bool pages = showsRenderedPages();
+    shown.stage(pages ? kEditorLaidOutPercent : 100);
+    LayOutReportingSteps(text, 0, text.characterCount());
+    if (pages) {
+        shown.stage(100);
+        PagesOf(*m_parts);
+    }
+    setUpdatesEnabled(true);
+    return caret;
 }
 
 DocumentFileStatus DocumentTextControl::LoadNamedByCaller(const QString& path, int32_t format) {
@@ -193,9 +240,7 @@ void DocumentTextControl::SetListFormat(int32_t format) {
     const QTextListFormat::Style style = format == kBulletsFormat ? QTextListFormat::ListDisc : numberStyle(m_listKind);
     QTextCursor cursor = textCursor();
     if (QTextList* list = cursor.currentList()) {
-        QTextListFormat listFormat = list->format();
-        listFormat.setStyle(style);
-        list->setFormat(listFormat);
+        SetListStyle(*list, style);
     } else {
         cursor.createList(style);
     }

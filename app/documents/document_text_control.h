@@ -30,6 +30,7 @@ namespace documents {
 
 struct BodyFont;
 class DocumentPages;
+class ShownLoad;
 struct FormatRead;
 struct FieldAttributes;
 class DocumentsWindowPort;
@@ -389,6 +390,9 @@ protected:
 private slots:
     // The editor's request to show a place of its own layout (the caret after a move).
     void showRequestedPlace(const QRectF& editorPlace);
+    // The paragraphs an edit of a part's text changed, and the one after
+    // them, take their spacing (paragraph_spacing.h) in the edit's step of undo.
+    void spaceChangedParagraphs(int position, int removed, int added);
 
 private:
     void watchFields();
@@ -401,6 +405,9 @@ private:
     bool moveBetweenCells(const QKeyEvent& event);
     // Tab and Shift+Tab on list items; false for any other key or place.
     bool changeListLevel(const QKeyEvent& event);
+    // Enter at a list item that holds text: the new item takes the item's
+    // paragraph format whole, its spacing too; false for any other key or place.
+    bool continueListItem(const QKeyEvent& event);
     void activateDocument(QTextDocument& document);
     // The main text and each header and footer part the document has.
     void forEachPart(const std::function<void(QTextDocument&)>& apply) const;
@@ -436,10 +443,12 @@ private:
     DocumentFileStatus reportedLoadError(const QString& path, const DocumentFileStatus& status);
     // Runs the work on the pages the control prints: its own, else its parts' laid out.
     bool withPrintedPages(const std::function<bool(const PageSource&)>& work) const;
-    // A text read from a file put in place of the selection, or of the whole
-    // main text with the file's headers and footers in place of the parts';
-    // its runs that set no font take the file's body font.
-    void insertReadText(QTextDocument& text, const BodyFont& body);
+    // A text read from a file put in place of the selection (the caret after
+    // it returned), or of the whole main text with the file's headers and
+    // footers in place of the parts'; its runs that set no font take the
+    // file's body font. Then laid out as it shows, the load's progress shown.
+    std::optional<QTextCursor> putReadText(const FormatRead& read, FileScope scope, ShownLoad& shown);
+    QTextCursor insertReadText(QTextDocument& text, const BodyFont& body);
     void replaceMainText(const FormatRead& read);
     // The selection as a text of its own, pictures with it.
     std::unique_ptr<QTextDocument> selectionAsText() const;
@@ -462,6 +471,7 @@ private:
     int32_t m_printZoom = 100;
     PagePainter m_pagePainter;
     bool m_fittingScrollBars = false;
+    bool m_loadingText = false;  // while a load puts its text in, the scroll bars wait for its pages
     bool m_pressedOnPicture = false;  // the left button went down on a floating picture
     bool m_loadErrorsToCaller = false;  // while set, a damaged file raises no error event
 };

@@ -100,7 +100,7 @@ bool DocumentTextControl::showsRenderedPages() const {
 // The editor sets its scroll bars by its own layout whenever that changes;
 // over the rendered pages they span the renderer's page view instead.
 void DocumentTextControl::fitScrollBarsToPages() {
-    if (!showsRenderedPages() || m_fittingScrollBars) return;
+    if (!showsRenderedPages() || m_fittingScrollBars || m_loadingText) return;
     m_fittingScrollBars = true;
     const QSize shown = viewport()->size();
     const QSize extent = renderedPagesExtent(shown.width());
@@ -115,9 +115,12 @@ void DocumentTextControl::fitScrollBarsToPages() {
 // rendered pages the view keeps its place and follows the caret on the pages.
 void DocumentTextControl::keyPressEvent(QKeyEvent* event) {
     if (moveBetweenCells(*event) || changeListLevel(*event)) return;
-    if (!showsRenderedPages()) return QTextEdit::keyPressEvent(event);
+    const auto type = [this, event] {
+        if (!continueListItem(*event)) QTextEdit::keyPressEvent(event);
+    };
+    if (!showsRenderedPages()) return type();
     const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    QTextEdit::keyPressEvent(event);
+    type();
     fitScrollBarsToPages();
     horizontalScrollBar()->setValue(scroll.x());
     verticalScrollBar()->setValue(scroll.y());

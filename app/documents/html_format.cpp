@@ -6,6 +6,7 @@
 #include "app/documents/document_errors.h"
 #include "app/documents/document_page_html.h"
 #include "app/documents/document_pages.h"
+#include "app/documents/paragraph_spacing.h"
 #include "app/documents/text_copy.h"
 #include "app/documents/text_formats.h"
 
@@ -77,6 +78,7 @@ using namespace html_format;
 DocumentFileStatus WriteHtmlPage(const FormatSource& source, QByteArray& bytes) {
     const std::unique_ptr<QTextDocument> text = copyOfText(source.text);
     unzoomDefaultFont(*text, source.parts.zoom);
+    DropParagraphSpacing(*text);
     bytes = DocumentPageHtml(*text).toUtf8();
     return {};
 }

@@ -4,6 +4,7 @@
 #include "app/documents/table_widths.h"
 
 #include "app/base/twips.h"
+#include "app/documents/table_padding.h"
 
 #include <QTextBlock>
 #include <QTextFormat>
@@ -70,6 +71,11 @@ QTextTableFormat WordProcessorTableFormat(bool lines, int32_t paddingTwips) {
     format.setCellSpacing(0);
     if (paddingTwips >= 0) format.setCellPadding(paddingTwips / double(shell::TwipsPerPixel));
     return format;
+}
+
+int32_t TableIndentTwips(const QTextTableFormat& format) {
+    const qreal lines = ShowsCellLines(format) ? 1.5 * format.border() : 0;
+    return int32_t(std::lround((format.leftMargin() + lines) * shell::TwipsPerPixel)) + TablePadding(format).left;
 }
 
 int32_t CellPaddingTwips(const QTextTableFormat& format) {

@@ -31,6 +31,14 @@ void SetCellLines(QTextTableFormat& format, bool shown, qreal pixels);
 // negative one is Qt's own).
 QTextTableFormat WordProcessorTableFormat(bool lines, int32_t paddingTwips);
 
+// How far right of the text's margin a word processor is told to put the
+// table (Word's w:tblInd, RTF's \trleft with the row's padding) for its left
+// line to stand where the pane draws it, in twips: those readers put the
+// first cell's text there and the line's middle its padding further left;
+// the pane draws the line's middle one and a half line widths right of the
+// table's own margin.
+int32_t TableIndentTwips(const QTextTableFormat& format);
+
 // The table's cell padding in whole twips.
 int32_t CellPaddingTwips(const QTextTableFormat& format);
 

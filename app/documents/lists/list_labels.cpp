@@ -292,6 +292,28 @@ QTextListFormat ShiftedListFormat(QTextListFormat format, int step, int mostInde
     return format;
 }
 
+ListNumbering WithLevelStyle(ListNumbering numbering, int level, QTextListFormat::Style style) {
+    ListLevelLabel& row = numbering.levels[std::size_t(std::clamp(level, 0, kMostListLevels - 1))];
+    const ListKind& kind = ListKindOf(style);
+    if (kind.bullet != 0) {
+        row.text = QString(QChar(kind.bullet));
+    } else if (isBullet(row)) {
+        row.text = u'%' + QString::number(level + 1) + u'.';
+    }
+    row.numberFormat = QLatin1String(kind.wordFormat);
+    return numbering;
+}
+
+QTextListFormat RenumberedListFormat(QTextListFormat format, const ListNumbering& numbering) {
+    const std::optional<ListLabelPlace> place = ListLabelPlaceOf(format);
+    if (!place) return format;
+    const int indent = format.indent();
+    format.clearProperty(kShownStyleProperty);
+    format.merge(LabelledListFormat(numbering, place->level));
+    format.setIndent(indent);
+    return format;
+}
+
 QTextListFormat::Style ShownListStyle(const QTextListFormat& format) {
     if (format.style() != QTextListFormat::ListStyleUndefined || !format.hasProperty(kShownStyleProperty)) {
         return format.style();

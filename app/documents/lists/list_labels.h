@@ -79,6 +79,13 @@ std::optional<ListLabelPlace> ListLabelPlaceOf(const QTextListFormat& format);
 // The list format `step` levels deeper (or back): its indent, from 1 to
 // `mostIndent`, and the level of its numbering, which labels its items anew.
 QTextListFormat ShiftedListFormat(QTextListFormat format, int step, int mostIndent);
+// The numbering with the level in the kind of Qt's style: a bullet shows its
+// character; numbers keep the level's text round them ("(%1)"), a bullet's
+// level taking "%n." instead.
+ListNumbering WithLevelStyle(ListNumbering numbering, int level, QTextListFormat::Style style);
+// A list format that carries a numbering, given the numbering anew: its
+// level looks as the numbering says, its indent and other properties stay.
+QTextListFormat RenumberedListFormat(QTextListFormat format, const ListNumbering& numbering);
 // Qt's style closest to what the list shows, for choices that know only Qt's styles.
 QTextListFormat::Style ShownListStyle(const QTextListFormat& format);
 

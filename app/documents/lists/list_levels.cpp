@@ -41,17 +41,48 @@ bool numberAlike(const QTextListFormat& one, const QTextListFormat& other) {
     return first->numbering.identity == second->numbering.identity && first->level == second->level;
 }
 
-// The list of the items just before the first paragraph, past any deeper
-// ones, when it numbers as the format does.
-QTextList* listToJoin(const QTextBlock& first, const QTextListFormat& format) {
+// The list of the items just before the first paragraph at the format's
+// indent, past any deeper ones; none where a shallower item comes first.
+QTextList* listAtIndentBefore(const QTextBlock& first, const QTextListFormat& format) {
     for (QTextBlock block = first.previous(); block.isValid(); block = block.previous()) {
         QTextList* list = block.textList();
         if (list == nullptr) return nullptr;
-        const QTextListFormat own = list->format();
-        if (own.indent() > format.indent()) continue;
-        return own.indent() == format.indent() && numberAlike(own, format) ? list : nullptr;
+        const int indent = list->format().indent();
+        if (indent > format.indent()) continue;
+        return indent == format.indent() ? list : nullptr;
     }
     return nullptr;
+}
+
+// That list when it numbers as the format does.
+QTextList* listToJoin(const QTextBlock& first, const QTextListFormat& format) {
+    QTextList* list = listAtIndentBefore(first, format);
+    return list != nullptr && numberAlike(list->format(), format) ? list : nullptr;
+}
+
+// The list an item moved to the format's level joins: of a file's numbering,
+// that level's list; of Qt's own, the level's list in any style of Qt's.
+QTextList* levelToJoin(const QTextBlock& item, const QTextListFormat& format) {
+    QTextList* list = listAtIndentBefore(item, format);
+    if (list == nullptr) return nullptr;
+    const bool joins = ListLabelPlaceOf(format) ? numberAlike(list->format(), format) : !ListLabelPlaceOf(list->format());
+    return joins ? list : nullptr;
+}
+
+// The distinct lists of a text, in the order of their first items.
+std::vector<QTextList*> listsOf(const QTextDocument& text) {
+    std::vector<QTextList*> lists;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        QTextList* list = block.textList();
+        if (list != nullptr && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+    }
+    return lists;
+}
+
+// Whether a list of Qt's own style takes the place of a file's numbering
+// level in a list: the same indent, every item of the list.
+bool restylesLevel(const QTextList& list, const QTextListFormat& format) {
+    return ListLabelPlaceOf(list.format()) && !ListLabelPlaceOf(format) && list.format().indent() == format.indent();
 }
 
 } // namespace list_levels
@@ -66,9 +97,33 @@ void ApplyListToSelection(QTextCursor cursor, const QTextListFormat& format) {
     if (joined != nullptr && joined != current) {
         for (const QTextBlock& block : blocks) joined->add(block);
     } else if (current != nullptr && holdsWholeList(blocks, *current)) {
-        current->setFormat(format);
+        if (restylesLevel(*current, format)) {
+            SetListStyle(*current, format.style());
+        } else {
+            current->setFormat(format);
+        }
     } else {
         cursor.createList(format);
+    }
+    cursor.endEditBlock();
+}
+
+void SetListStyle(QTextList& list, QTextListFormat::Style style) {
+    QTextCursor cursor(list.document());
+    cursor.beginEditBlock();
+    const std::optional<ListLabelPlace> place = ListLabelPlaceOf(list.format());
+    if (!place) {
+        QTextListFormat format = list.format();
+        format.setStyle(style);
+        list.setFormat(format);
+    } else {
+        const ListLevelLabel label = WithLevelStyle(place->numbering, place->level, style).levels[std::size_t(place->level)];
+        for (QTextList* other : listsOf(*list.document())) {
+            std::optional<ListLabelPlace> same = ListLabelPlaceOf(other->format());
+            if (!same || same->numbering.identity != place->numbering.identity) continue;
+            same->numbering.levels[std::size_t(place->level)] = label;
+            other->setFormat(RenumberedListFormat(other->format(), same->numbering));
+        }
     }
     cursor.endEditBlock();
 }
@@ -96,7 +151,9 @@ bool ShiftListLevel(QTextCursor cursor, int step) {
     for (const QTextBlock& block : blocks) {
         const QTextListFormat own = block.textList()->format();
         const QTextListFormat format = ShiftedListFormat(own, step, kMostListIndent);
-        if (format.indent() != own.indent()) ApplyListToSelection(QTextCursor(block), format);
+        if (format.indent() == own.indent()) continue;
+        const QTextList* level = levelToJoin(block, format);
+        ApplyListToSelection(QTextCursor(block), level != nullptr ? level->format() : format);
     }
     cursor.endEditBlock();
     return true;

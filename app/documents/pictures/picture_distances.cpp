@@ -67,8 +67,10 @@ void KeepFloatingPictureRooms(QTextDocument& text) {
     QTextObjectInterface* pictures = layout->handlerForObject(QTextFormat::ImageObject);
     if (pictures == nullptr || dynamic_cast<RoomKeepingPictures*>(pictures) != nullptr) return;
     layout->registerHandler(QTextFormat::ImageObject, new RoomKeepingPictures(*layout, *pictures));
-    // Pictures already laid out take their room too.
-    text.markContentsDirty(0, text.characterCount());
+    // Pictures already laid out take their room too: the whole text is laid
+    // out afresh, as Qt lays out a whole text, a piece at a time when asked
+    // (or while events run), not all at once here.
+    text.setPageSize(text.pageSize());
 }
 
 } // namespace documents

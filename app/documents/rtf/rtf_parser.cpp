@@ -5,6 +5,7 @@
 #include "app/documents/rtf/rtf_parser.h"
 
 #include "app/documents/lists/list_kinds.h"
+#include "app/documents/load_steps.h"
 #include "app/documents/rtf/rtf_fields.h"
 #include "app/documents/rtf/rtf_format.h"
 #include "app/documents/rtf/rtf_pictures.h"
@@ -371,6 +372,8 @@ std::optional<RtfContent> RtfParser::parse() {
     for (;;) {
         const RtfToken token = m_tokens.next();
         if (token.kind == RtfToken::Kind::End || token.kind == RtfToken::Kind::Damaged) return std::nullopt;
+        // A load stopped ends the reading as a damaged file would.
+        if (!ReportLoadStep(m_tokens.readFraction())) return std::nullopt;
         if (!take(token)) return std::nullopt;
         if (m_groups.empty()) {
             dropClosingParagraph(m_content.paragraphs);

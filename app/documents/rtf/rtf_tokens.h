@@ -27,6 +27,8 @@ class RtfTokens {
 public:
     explicit RtfTokens(const QByteArray& bytes) : m_bytes(bytes) {}
     RtfToken next();
+    // How far into the bytes the tokens have come, 0 to 1.
+    double readFraction() const { return m_bytes.isEmpty() ? 1.0 : double(m_at) / double(m_bytes.size()); }
 
 private:
     RtfToken controlWord();

@@ -15,6 +15,7 @@
 #include "app/documents/lists/list_kinds.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_line_kinds.h"
 #include "app/documents/table_padding.h"
@@ -238,7 +239,7 @@ QByteArray spacingWords(const QTextBlock& block) {
         add(QTextFormat::TextIndent, "\\fi", format.textIndent());
     }
     add(QTextFormat::BlockRightMargin, "\\ri", format.rightMargin());
-    add(QTextFormat::BlockTopMargin, "\\sb", format.topMargin());
+    if (const std::optional<double> before = OwnSpaceBefore(format)) words += "\\sb" + twips(*before);
     add(QTextFormat::BlockBottomMargin, "\\sa", format.bottomMargin());
     for (const QTextOption::Tab& tab : format.tabPositions()) words += tabKindWord(tab.type) + "\\tx" + twips(tab.position);
     if (!format.hasProperty(QTextFormat::LineHeight)) return words;
@@ -258,11 +259,13 @@ QByteArray headingWords(const QTextBlock& block) {
     return "\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1);
 }
 
-// The row's cells' padding: the left one as half the gap between them for
-// older readers, and on each side in twips.
-QByteArray rowPadding(const QTextTableFormat& format) {
+// The row's place, where the pane draws its table (table_widths.h), and its
+// cells' padding: the left one as half the gap between them for older
+// readers, and on each side in twips.
+QByteArray rowStart(const QTextTableFormat& format) {
     const CellPadding padding = TablePadding(format);
-    return "\\trowd\\trgaph" + decimal(padding.left) + "\\trpaddl" + decimal(padding.left) + "\\trpaddt" +
+    return "\\trowd\\trleft" + decimal(TableIndentTwips(format)) + "\\trgaph" + decimal(padding.left) + "\\trpaddl" +
+           decimal(padding.left) + "\\trpaddt" +
            decimal(padding.top) + "\\trpaddr" + decimal(padding.right) + "\\trpaddb" + decimal(padding.bottom) +
            "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
 }
@@ -387,7 +390,7 @@ void RtfWriter::table(const QTextTable& table) {
     const std::vector<int32_t> edges = cellEdges(table);
     const QByteArray lines = tableLines(table.format());
     for (int row = 0; row < table.rows(); ++row) {
-        m_body += rowPadding(table.format());
+        m_body += rowStart(table.format());
         std::vector<QTextTableCell> cells;
         for (int column = 0; column < table.columns(); ++column) {
             const QTextTableCell cell = table.cellAt(row, column);
@@ -416,9 +419,11 @@ void RtfWriter::cell(const QTextTableCell& cell, int row) {
     m_body += "\\cell\n";
 }
 
-// The right edges in twips of the table's columns on the first section's page.
+// The right edges in twips of the table's columns on the first section's
+// page, from the margin: the row's \trleft before them.
 std::vector<int32_t> RtfWriter::cellEdges(const QTextTable& table) const {
     std::vector<int32_t> edges = TableColumnTwips(table.format(), table.columns(), m_textWidth);
+    edges.front() += TableIndentTwips(table.format());
     std::partial_sum(edges.begin(), edges.end(), edges.begin());
     return edges;
 }

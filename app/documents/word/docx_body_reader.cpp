@@ -32,6 +32,7 @@
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/lists/list_nesting.h"
+#include "app/documents/load_steps.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/symbol_fonts.h"
 #include "app/documents/table_padding.h"
@@ -189,6 +190,7 @@ private:
                 } else {
                     readBlockElement(0);
                 }
+                reportStep();
             }
         }
     }
@@ -227,6 +229,14 @@ private:
             }
             if (IsWordElement(m_xml, "titlePg")) m_edges->firstPageOwn = IsToggledOn(m_xml);
             m_xml.skipCurrentElement();
+        }
+    }
+
+    // How far the body is read, for a load that shows its progress; a load
+    // stopped ends the reading as a damaged file would.
+    void reportStep() {
+        if (!ReportLoadStep(double(m_xml.characterOffset()) / double(std::max<qsizetype>(m_bytes.size(), 1)))) {
+            m_xml.raiseError(QStringLiteral("stopped"));
         }
     }
 

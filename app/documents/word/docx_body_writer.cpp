@@ -268,6 +268,7 @@ private:
         const bool share =
             width.type() == QTextLength::PercentageLength && !hasFixedColumns(table.format(), table.columns());
         writeWidth("tblW", share ? int32_t(std::lround(width.rawValue() * 50)) : twips, share);
+        writeWidth("tblInd", TableIndentTwips(table.format()), false);
         if (ShowsCellLines(table.format())) writeTableBorders(table.format().border());
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblLayout"));
         WriteWordAttribute(m_xml, "type", QStringLiteral("fixed"));

@@ -5,6 +5,7 @@
 #include "app/documents/word/docx_formatting.h"
 
 #include "app/base/twips.h"
+#include "app/documents/paragraph_spacing.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"
 
@@ -147,13 +148,14 @@ std::optional<std::pair<const char*, long>> lineOf(const QTextBlockFormat& forma
     return std::nullopt;
 }
 
+// Word adds the space after a paragraph and the next one's before, as the pane shows them.
 void writeSpacing(QXmlStreamWriter& xml, const QTextBlockFormat& format) {
     const std::optional<std::pair<const char*, long>> line = lineOf(format);
-    const bool before = format.hasProperty(QTextFormat::BlockTopMargin);
+    const std::optional<double> before = OwnSpaceBefore(format);
     const bool after = format.hasProperty(QTextFormat::BlockBottomMargin);
     if (!before && !after && !line) return;
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("spacing"));
-    if (before) WriteWordAttribute(xml, "before", twipsText(format.topMargin()));
+    if (before) WriteWordAttribute(xml, "before", twipsText(*before));
     if (after) WriteWordAttribute(xml, "after", twipsText(format.bottomMargin()));
     if (!line) return;
     WriteWordAttribute(xml, "line", QString::number(line->second));

@@ -3,6 +3,7 @@
 
 #include "app/forms/documents/frmDocumentParagraph.h"
 
+#include "app/documents/paragraph_spacing.h"
 #include "app/forms/documents/ruler_measure.h"
 
 #include <QComboBox>
@@ -55,7 +56,7 @@ void frmDocumentParagraph::preset() {
     txtIndent[0]->setTwips(LayoutPixelsInTwips(format.leftMargin()));
     txtIndent[1]->setTwips(LayoutPixelsInTwips(format.rightMargin()));
     txtIndent[2]->setTwips(LayoutPixelsInTwips(format.textIndent()));
-    txtSpacing[0]->setValue(LayoutPixelsInTwips(format.topMargin()) / paragraph_dialog::kTwipsPerPoint);
+    txtSpacing[0]->setValue(LayoutPixelsInTwips(OwnSpaceBefore(format).value_or(0)) / paragraph_dialog::kTwipsPerPoint);
     txtSpacing[1]->setValue(LayoutPixelsInTwips(format.bottomMargin()) / paragraph_dialog::kTwipsPerPoint);
     const bool proportional = format.lineHeightType() == QTextBlockFormat::ProportionalHeight;
     txtLineSpacing->setValue(proportional ? static_cast<int>(format.lineHeight()) : paragraph_dialog::kSingleSpacing);
@@ -68,7 +69,7 @@ QTextBlockFormat frmDocumentParagraph::chosenFormat() const {
     format.setLeftMargin(TwipsInLayoutPixels(txtIndent[0]->twips()));
     format.setRightMargin(TwipsInLayoutPixels(txtIndent[1]->twips()));
     format.setTextIndent(TwipsInLayoutPixels(txtIndent[2]->twips()));
-    format.setTopMargin(TwipsInLayoutPixels(txtSpacing[0]->value() * paragraph_dialog::kTwipsPerPoint));
+    SetOwnSpaceBefore(format, TwipsInLayoutPixels(txtSpacing[0]->value() * paragraph_dialog::kTwipsPerPoint));
     format.setBottomMargin(TwipsInLayoutPixels(txtSpacing[1]->value() * paragraph_dialog::kTwipsPerPoint));
     format.setLineHeight(txtLineSpacing->value(), QTextBlockFormat::ProportionalHeight);
     return format;

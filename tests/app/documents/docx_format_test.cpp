@@ -7,6 +7,7 @@
 #include "app/documents/document_files.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/marked_fields.h"
+#include "app/documents/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/anchored_floats.h"
@@ -562,7 +563,7 @@ TEST_F(DocxFile, AWordDocumentsThemeFontsDefaultSpacingAndListStylesLoad) {
     for (const auto& row : spacings) {
         SCOPED_TRACE(row.paragraph);
         const QTextBlockFormat format = blockOf(row.paragraph).blockFormat();
-        EXPECT_NEAR(format.topMargin() * 15, row.before, 0.5);
+        EXPECT_NEAR(documents::OwnSpaceBefore(format).value_or(0) * 15, row.before, 0.5);
         EXPECT_NEAR(format.bottomMargin() * 15, row.after, 0.5);
         EXPECT_EQ(format.lineHeightType(), QTextBlockFormat::ProportionalHeight);
         EXPECT_NEAR(format.lineHeight(), 259.0 * 100 / 240, 0.01) << "the defaults' line height";
@@ -728,7 +729,7 @@ TEST_F(DocxFile, ParagraphsAndRunsTakeTheirStylesAsWordResolvesThem) {
     for (const auto& row : spacings) {
         SCOPED_TRACE(row.paragraph);
         const QTextBlockFormat format = text.find(row.paragraph).block().blockFormat();
-        EXPECT_NEAR(format.topMargin() * 15, row.before, 0.5);
+        EXPECT_NEAR(documents::OwnSpaceBefore(format).value_or(0) * 15, row.before, 0.5);
         EXPECT_NEAR(format.bottomMargin() * 15, row.after, 0.5);
     }
 

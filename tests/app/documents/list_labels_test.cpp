@@ -236,26 +236,71 @@ QRect caretBefore(const DocumentTextControl& control, const char* text) {
     return control.cursorRect(at);
 }
 
+// The toolbar's list buttons: bullets, or numbers of a kind of the context menu's.
+constexpr int32_t kBullets = 2;
+constexpr int32_t kLowerLetters = 4;
+constexpr int32_t kUpperRoman = 6;
+
+void pressListButton(DocumentTextControl& control, int32_t kind) {
+    if (kind != kBullets) control.SetListKind(kind);
+    control.SetListFormat(kind == kBullets ? kBullets : 4);
+}
+
+// One item as a user types it: after Enter, the key that moves it a level
+// (none for the first), the list button pressed there (0 none), its text.
+struct TypedItem {
+    Qt::Key key;
+    int32_t button;
+    const char* text;
+};
+
 // The lists a user makes in the pane: the toolbar's numbered list, then each
-// item after Enter, a level deeper with Tab or back with Shift+Tab; the levels
-// 0, 1, 2, 1, 0 and a paragraph after them.
-void typeListWithTabs(DocumentTextControl& control) {
+// item after Enter, a level deeper with Tab or back with Shift+Tab, and a
+// paragraph after them.
+template <size_t Count>
+void typeList(DocumentTextControl& control, const TypedItem (&items)[Count]) {
     control.setFocus();
     control.SetListFormat(4);
-    const struct {
-        Qt::Key key;
-        const char* text;
-    } steps[] = {{Qt::Key_unknown, "a"}, {Qt::Key_Tab, "b"}, {Qt::Key_Tab, "c"}, {Qt::Key_Backtab, "d"}, {Qt::Key_Backtab, "e"}};
-    for (const auto& step : steps) {
-        if (step.key != Qt::Key_unknown) {
+    for (const TypedItem& item : items) {
+        if (item.key != Qt::Key_unknown) {
             QTest::keyClick(&control, Qt::Key_Return);
-            QTest::keyClick(&control, step.key);
+            QTest::keyClick(&control, item.key);
         }
-        QTest::keyClicks(&control, step.text);
+        if (item.button != 0) pressListButton(control, item.button);
+        QTest::keyClicks(&control, item.text);
     }
     QTest::keyClick(&control, Qt::Key_Return);
     QTest::keyClick(&control, Qt::Key_Return);
     QTest::keyClicks(&control, "After");
+}
+
+// The levels 0, 1, 2, 1, 0 all in decimals.
+void typeListWithTabs(DocumentTextControl& control) {
+    const TypedItem items[] = {{Qt::Key_unknown, 0, "a"},
+                               {Qt::Key_Tab, 0, "b"},
+                               {Qt::Key_Tab, 0, "c"},
+                               {Qt::Key_Backtab, 0, "d"},
+                               {Qt::Key_Backtab, 0, "e"}};
+    typeList(control, items);
+}
+
+// The same levels, decimals at level 0, bullets at level 1 and lower
+// letters at level 2, each chosen with the toolbar on the level's first item.
+void typeListOfMixedLevels(DocumentTextControl& control) {
+    const TypedItem items[] = {{Qt::Key_unknown, 0, "a"},
+                               {Qt::Key_Tab, kBullets, "b"},
+                               {Qt::Key_Tab, kLowerLetters, "c"},
+                               {Qt::Key_Backtab, 0, "d"},
+                               {Qt::Key_Backtab, 0, "e"}};
+    typeList(control, items);
+}
+
+const QStringList kMixedLevelsShown{"    1. a", "        \u2022 b", "            a. c", "        \u2022 d", "    2. e", "After"};
+
+void placeCaretAt(DocumentTextControl& control, const char* text) {
+    QTextCursor at = control.document()->find(QRegularExpression(QStringLiteral("^%1$").arg(text)));
+    at.setPosition(at.selectionStart());
+    control.setTextCursor(at);
 }
 
 QByteArray savedFile(DocumentTextControl& control, const QString& path, int32_t format) {
@@ -314,6 +359,86 @@ TEST_F(ListFixtures, AListMadeWithTabAndShiftTabGoesOutAsOneNumbering) {
         ASSERT_EQ(back.Load(path, 0, row.format).number, 0);
         EXPECT_EQ(shownLines(*back.document()), shown);
     }
+}
+
+// Each level's number format in a saved numbering, from level 0.
+QStringList levelFormats(const QByteArray& saved, const QString& pattern) {
+    QStringList formats;
+    for (const auto& match : QRegularExpression(pattern).globalMatch(QString::fromUtf8(saved))) {
+        formats.append(match.captured("format"));
+    }
+    return formats.mid(0, 3);
+}
+
+// A list whose levels show different labels, each level's chosen with the
+// toolbar (a level goes back to its own list after Shift+Tab), goes out as
+// one numbering whose levels carry their own formats and comes back as the
+// pane shows it; a level of the numbering read back, given another kind with
+// the toolbar, changes in that one numbering.
+TEST_F(ListFixtures, AListWhoseLevelsDifferGoesOutAsOneNumbering) {
+    const struct {
+        int32_t format;
+        const char* name;
+        const char* definitions;
+        const char* references;
+        const char* levelFormats;
+        QStringList written;
+        QStringList rewritten;
+    } formats[] = {{documents::kWordXmlFormat, "mixed.docx", "<w:abstractNum ",
+                    R"re(<w:ilvl w:val="(?<level>\d)"/><w:numId w:val="(?<number>\d+)"/>)re",
+                    R"re(<w:lvl w:ilvl="\d".*?<w:numFmt w:val="(?<format>\w+)")re",
+                    {"decimal", "bullet", "lowerLetter"}, {"decimal", "bullet", "upperRoman"}},
+                   {documents::kRichTextFormat, "mixed.rtf", "{\\list\\listtemplateid",
+                    R"re(\\pard[^ ]*\\ls(?<number>\d+)\\ilvl(?<level>\d))re", R"re(\\levelnfc(?<format>\d+))re",
+                    {"0", "23", "4"}, {"0", "23", "1"}}};
+    typeListOfMixedLevels(*control);
+    ASSERT_EQ(shownLines(*control->document()), kMixedLevelsShown);
+    for (const auto& row : formats) {
+        SCOPED_TRACE(row.name);
+        const QString path = QString::fromStdString(folder.file(row.name));
+        const QByteArray saved = savedFile(*control, path, row.format);
+        EXPECT_EQ(saved.count(row.definitions), 1);
+        EXPECT_EQ(itemReferences(saved, row.references), QStringList({"1:0", "1:1", "1:2", "1:1", "1:0"}));
+        EXPECT_EQ(levelFormats(saved, row.levelFormats), row.written);
+        DocumentTextControl back;
+        back.resize(800, 600);
+        ASSERT_EQ(back.Load(path, 0, row.format).number, 0);
+        EXPECT_EQ(shownLines(*back.document()), kMixedLevelsShown);
+        placeCaretAt(back, "c");
+        pressListButton(back, kUpperRoman);
+        const QStringList renumbered{"    1. a", "        \u2022 b", "            I. c", "        \u2022 d", "    2. e", "After"};
+        EXPECT_EQ(shownLines(*back.document()), renumbered);
+        const QByteArray again = savedFile(back, path, row.format);
+        EXPECT_EQ(again.count(row.definitions), 1);
+        EXPECT_EQ(levelFormats(again, row.levelFormats), row.rewritten);
+        DocumentTextControl backAgain;
+        ASSERT_EQ(backAgain.Load(path, 0, row.format).number, 0);
+        EXPECT_EQ(shownLines(*backAgain.document()), renumbered);
+    }
+}
+
+// LibreOffice, where it is installed, reads that list's RTF as one list of
+// the same labels: saved again by it, its items stay in one list at their
+// levels and come back as the pane showed them.
+TEST_F(ListFixtures, LibreOfficeKeepsTheRtfListWhoseLevelsDiffer) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    typeListOfMixedLevels(*control);
+    const QString path = QString::fromStdString(folder.file("mixed.rtf"));
+    ASSERT_EQ(control->Save(path, 0, documents::kRichTextFormat).number, 0);
+    const QString again = QString::fromStdString(folder.file("again"));
+    QProcess libreOffice;
+    libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + QString::fromStdString(folder.file("profile")),
+                                "--convert-to", "rtf", "--outdir", again, path});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+    QFile saved(again + "/mixed.rtf");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(itemReferences(saved.readAll(), R"re(\\ilvl(?<level>\d)\\ls(?<number>\d+))re"),
+              QStringList({"1:0", "1:1", "1:2", "1:1", "1:0"}));
+    DocumentTextControl back;
+    ASSERT_EQ(back.Load(again + "/mixed.rtf", 0, documents::kRichTextFormat).number, 0);
+    EXPECT_EQ(shownLines(*back.document()), kMixedLevelsShown);
 }
 
 // Each paragraph's label as the pane shows it, an empty item's too; "-" for a paragraph of no list.

@@ -301,7 +301,8 @@ QStringList matchesOf(const QByteArray& rtf, const char* pattern) {
 
 // The header and footer groups, the links' HYPERLINK fields (web addresses
 // as they are, local files as file URLs, the action link none) and each
-// row's cell edges (\cellx, in twips) as control words.
+// row's cell edges (\cellx, in twips from where the row starts, \trleft) as
+// control words.
 TEST_F(RtfFile, AReaderOfTheControlWordsFindsTheHeaderFooterLinksAndColumnWidths) {
     const QString notes = QString::fromStdString(folder.file("pump notes.pdf"));
     testing_support::fillHandedOnDocument(written, notes);
@@ -312,7 +313,11 @@ TEST_F(RtfFile, AReaderOfTheControlWordsFindsTheHeaderFooterLinksAndColumnWidths
     const QString notesUrl = "file://" + QString::fromStdString(folder.path()) + "/pump%20notes.pdf";
     EXPECT_EQ(matchesOf(rtf, "HYPERLINK \"([^\"]*)\""),
               (QStringList{testing_support::kHandedOnManual, testing_support::kHandedOnSite, notesUrl}));
-    EXPECT_EQ(matchesOf(rtf, "\\\\cellx([0-9]+)"), (QStringList{"2160", "5040", "9360", "2160", "5040", "9360"}));
+    const QStringList rowStarts = matchesOf(rtf, "\\\\trleft(-?[0-9]+)");
+    ASSERT_EQ(rowStarts, (QStringList{rowStarts.value(0), rowStarts.value(0)}));
+    QStringList edges;
+    for (const QString& edge : matchesOf(rtf, "\\\\cellx([0-9]+)")) edges << QString::number(edge.toInt() - rowStarts[0].toInt());
+    EXPECT_EQ(edges, (QStringList{"2160", "5040", "9360", "2160", "5040", "9360"}));
 }
 
 // The shape another word processor gives its files: tables of styles and

@@ -6,6 +6,7 @@
 #include "app/documents/cell_lines.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
@@ -87,7 +88,7 @@ ParagraphLayout layoutOf(const QTextDocument& text, const char* part) {
             twips(format.leftMargin()),
             twips(format.rightMargin()),
             twips(format.textIndent()),
-            twips(format.topMargin()),
+            twips(documents::OwnSpaceBefore(format).value_or(0)),
             twips(format.bottomMargin()),
             format.lineHeightType(),
             proportional ? int32_t(std::lround(format.lineHeight())) : twips(format.lineHeight())};

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -220,6 +221,58 @@ TEST_F(WordTables, TheRtfExportGivesEachCellItsOwnLines) {
     ASSERT_EQ(back.Load(path("again/lines.docx"), 0, documents::kWordXmlFormat).number, 0);
     expectGrid(*back.document());
     expectBoxed(*back.document());
+}
+
+// How far right of the margin the pane draws a table's left line, in twips:
+// the middle of the leftmost ink a little below the table's top line, the
+// first page painted at twice its size.
+double shownLeftLineTwips(DocumentTextControl& control) {
+    constexpr double kTwipsPerPixel = 1440.0 / 96 / 2;
+    control.SetPrintZoom(200);
+    QImage page(QSize(12240, 15840) / kTwipsPerPixel, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        EXPECT_TRUE(control.PrintPageOn(1, painter));
+    }
+    const auto inked = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 224; };
+    const auto firstInked = [&](int from, int to, const auto& at) {
+        while (from < to && !at(from)) ++from;
+        return from;
+    };
+    const int top = firstInked(0, page.height(), [&](int y) {
+        return firstInked(0, page.width(), [&](int x) { return inked(x, y); }) < page.width();
+    });
+    const int below = top + 6;
+    const int first = firstInked(0, page.width(), [&](int x) { return inked(x, below); });
+    const int past = firstInked(first, page.width(), [&](int x) { return !inked(x, below); });
+    return (first + past) / 2.0 * kTwipsPerPixel - control.SectionPageOf(1).leftMargin;
+}
+
+// A table's Word and RTF exports tell where it stands (w:tblInd, \trleft),
+// so that LibreOffice, where it is installed, puts its left line where the
+// pane draws it, not a cell's padding further left: LibreOffice, writing
+// each as RTF again, gives the line's place as its \trleft.
+TEST_F(WordTables, LibreOfficePutsAnExportedTableWhereThePaneDrawsIt) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    control->InsertTable(2, 2);
+    const double shown = shownLeftLineTwips(*control);
+    ASSERT_EQ(control->Save(path("table.docx"), 0, documents::kWordXmlFormat).number, 0);
+    ASSERT_EQ(control->Save(path("table-rtf.rtf"), 0, documents::kRichTextFormat).number, 0);
+    QProcess libreOffice;
+    libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to", "rtf",
+                                "--outdir", path("again"), path("table.docx"), path("table-rtf.rtf")});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+    for (const char* written : {"again/table.rtf", "again/table-rtf.rtf"}) {
+        SCOPED_TRACE(written);
+        QFile file(path(written));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch left = QRegularExpression(R"(\\trleft(-?\d+))").match(QString::fromLatin1(file.readAll()));
+        ASSERT_TRUE(left.hasMatch());
+        EXPECT_NEAR(left.captured(1).toInt(), shown, 8) << "one pixel of the pane's page";
+    }
 }
 
 QByteArray package(const QByteArray& styles, const QByteArray& body) {

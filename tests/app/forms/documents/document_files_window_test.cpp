@@ -8,6 +8,7 @@
 #include "app/documents/document_errors.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/shell/program_file_browser.h"
+#include "platform/kernel/clock.h"
 #include "tests/app/forms/documents/document_window_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/modal_script.h"
@@ -15,6 +16,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QComboBox>
 #include <QFile>
@@ -24,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 // Its own namespace: the file is compiled in one unit with others.
 namespace document_files_window_test {
@@ -113,6 +117,106 @@ TEST_F(DocumentFilesWindowTest, ATextFileLandsAtTheCaretAndItsFolderAndTypeAreRe
     EXPECT_EQ(pathsKey("Insert Text Type"), "html");
     document().undo();
     EXPECT_EQ(document().toPlainText(), QString::fromUtf8("Before Grüße after")) << "each insert one undo step";
+}
+
+// A long text as a Word and an RTF file, made by the exports from a
+// control of their own: each paragraph names its number.
+constexpr int kLongParagraphs = 300;
+QString longText() {
+    QStringList lines;
+    for (int line = 1; line <= kLongParagraphs; ++line) lines << QStringLiteral("Line %1 of the long text").arg(line);
+    return lines.join(u'\n');
+}
+
+constexpr int32_t kWordEntry = 1;
+constexpr int32_t kRtfEntry = 3;
+constexpr char kLoadCaption[] = "Loading Document...";
+
+bool loadWindowShown() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowTitle() == kLoadCaption && window->isVisible()) return true;
+    }
+    return false;
+}
+
+class LongInsertTest : public DocumentFilesWindowTest {
+protected:
+    void SetUp() override {
+        DocumentFilesWindowTest::SetUp();
+        documents::DocumentTextControl maker;
+        maker.setPlainText(longText());
+        m_files = {{folder("long") + "/Long.docx", kWordEntry}, {folder("long") + "/Long.rtf", kRtfEntry}};
+        for (const auto& [path, entry] : m_files) {
+            ASSERT_EQ(maker.Save(path, 0, entry == kWordEntry ? documents::kWordXmlFormat : documents::kRichTextFormat).number, 0);
+        }
+        // Each look at the clock moves it on, so that the load's steps take time.
+        platform::kernel::useManualClock(0, {10, 0, 0, 0});
+        platform::kernel::onManualClockRead([] { platform::kernel::advanceManualClock(5); });
+    }
+    void TearDown() override {
+        Program().seams.ProcessEvents = nullptr;
+        platform::kernel::useSystemClock();
+        DocumentFilesWindowTest::TearDown();
+    }
+    void insert(const std::pair<QString, int32_t>& file) {
+        m_browser.answer(file.first);
+        m_browser.fileTypeIndex = file.second;
+        choose(kInsertTextFileCommand);
+    }
+
+    std::vector<std::pair<QString, int32_t>> m_files;
+};
+
+// A long file inserted shows the progress window while it loads and lets the
+// windows repaint, both while the file is read and while its text is laid
+// out; what is typed meanwhile is dropped and a second insert is not begun.
+// The window is gone afterwards and the text is whole, one step of undo.
+TEST_F(LongInsertTest, ShowsItsProgressAndTakesNoInputMeanwhile) {
+    for (const auto& file : m_files) {
+        SCOPED_TRACE(file.first.toStdString());
+        document().setPlainText("Before after");
+        placeCaret(7);
+        bool shown = false;
+        bool whileReading = false;
+        bool whileLayingOut = false;
+        Program().seams.ProcessEvents = [&] {
+            shown = shown || loadWindowShown();
+            const bool read = document().toPlainText() != "Before after";
+            whileReading = whileReading || !read;
+            whileLayingOut = whileLayingOut || read;
+            QTest::keyClick(&document(), Qt::Key_X);
+            choose(kInsertTextFileCommand);
+            QApplication::processEvents();
+        };
+        const size_t runs = m_browser.runs.size();
+        insert(file);
+        Program().seams.ProcessEvents = nullptr;
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(whileReading);
+        EXPECT_TRUE(whileLayingOut);
+        EXPECT_FALSE(loadWindowShown()) << "the window is gone after the load";
+        EXPECT_EQ(m_browser.runs.size(), runs + 1) << "no second insert began";
+        EXPECT_EQ(document().toPlainText(), "Before " + longText() + "after");
+        EXPECT_TRUE(m_messages.requests().empty()) << lastMessage();
+        document().undo();
+        EXPECT_EQ(document().toPlainText(), "Before after");
+    }
+}
+
+// Once the program is told to end, a load stops where it is: nothing comes
+// in, nothing is asked and the folder is not remembered.
+TEST_F(LongInsertTest, StopsWhenTheProgramEnds) {
+    for (const auto& file : m_files) {
+        SCOPED_TRACE(file.first.toStdString());
+        Program().seams.ProcessEvents = [] { Program().flags.EndingWithoutAsking = true; };
+        insert(file);
+        Program().flags.EndingWithoutAsking = false;
+        EXPECT_EQ(document().toPlainText(), "Before after");
+        EXPECT_FALSE(document().CanUndo());
+        EXPECT_FALSE(loadWindowShown());
+        EXPECT_TRUE(m_messages.requests().empty()) << lastMessage();
+        EXPECT_FALSE(QFile::exists(iniFile())) << "nothing remembered";
+    }
 }
 
 TEST_F(DocumentFilesWindowTest, ACancelledBrowserLeavesTheIniFileByteIdentical) {
