@@ -1,5 +1,6 @@
 // Reading a WMF's records, pairing a mask's bitmap record with the colour
-// bitmap drawn onto it, and writing the records back with the pair made one.
+// bitmap drawn onto it, and writing the records back with the pair made one;
+// checking each record's bitmap against the bytes that hold it.
 
 #include "app/documents/pictures/wmf_masks.h"
 
@@ -7,6 +8,7 @@
 #include <QRect>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -25,11 +27,19 @@ constexpr qsizetype kRecordHeader = 6;
 constexpr quint16 kStretchDib = 0x0F43;
 constexpr quint16 kDibStretchBlt = 0x0B41;
 constexpr quint16 kDibBitBlt = 0x0940;
+constexpr quint16 kDibCreatePatternBrush = 0x0142;
+constexpr quint16 kSetDibToDevice = 0x0D33;
 constexpr quint32 kSourceAnd = 0x008800C6;
 constexpr quint32 kSourceInvert = 0x00660046;
 constexpr quint32 kSourcePaint = 0x00EE0086;
 constexpr quint32 kSourceCopy = 0x00CC0020;
 constexpr qsizetype kBitmapInfoHeader = 40;
+constexpr qsizetype kBitmapCoreHeader = 12;
+// Uncompressed bitmaps, their colours given whole or through masks.
+constexpr quint32 kWholeColours = 0;
+constexpr quint32 kColourMasks = 3;
+// Run lengths give at most 255 pixels for every two bytes.
+constexpr double kMostPixelsAByte = 128;
 
 quint16 word(const QByteArray& bytes, qsizetype at) {
     return qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(bytes.constData()) + at);
@@ -62,8 +72,16 @@ struct Bitmap {
     QImage image;
 };
 
-// The records after the headers, each within the file; none when one runs past it.
-std::optional<std::vector<Record>> recordsOf(const QByteArray& wmf, qsizetype start) {
+// Where the standard header starts: after the placeable header where there is one.
+qsizetype startOf(const QByteArray& wmf) {
+    return wmf.size() >= 4 && doubleWord(wmf, 0) == kPlaceableKey ? kPlaceableHeader : 0;
+}
+
+// The records after the headers, each within the file; none when one runs
+// past it or the headers do not fit.
+std::optional<std::vector<Record>> recordsOf(const QByteArray& wmf) {
+    const qsizetype start = startOf(wmf);
+    if (wmf.size() < start + kHeader) return std::nullopt;
     std::vector<Record> records;
     for (qsizetype at = start + kHeader; at + kRecordHeader <= wmf.size();) {
         const qint64 size = qint64(doubleWord(wmf, at)) * 2;
@@ -121,6 +139,66 @@ std::optional<Bitmap> bitmapOf(const QByteArray& wmf, const Record& record) {
     return Bitmap{doubleWord(wmf, at), place, image};
 }
 
+// The bitmap's width, height, bits a pixel and compression from its header;
+// none for a header of another size.
+struct DibLook {
+    double width = 0;
+    double height = 0;
+    double bits = 0;
+    quint32 compression = kWholeColours;
+    double colours = 0;  // the colour table's entries, as the header counts them
+    double header = kBitmapCoreHeader;
+};
+std::optional<DibLook> dibLookAt(const QByteArray& wmf, qsizetype at, qsizetype end) {
+    const quint32 header = end - at >= 4 ? doubleWord(wmf, at) : 0;
+    if (header == kBitmapCoreHeader && at + kBitmapCoreHeader <= end) {
+        return DibLook{double(word(wmf, at + 4)), double(word(wmf, at + 6)), double(word(wmf, at + 10))};
+    }
+    if (header < kBitmapInfoHeader || at + kBitmapInfoHeader > end) return std::nullopt;
+    return DibLook{std::abs(double(qint32(doubleWord(wmf, at + 4)))), std::abs(double(qint32(doubleWord(wmf, at + 8)))),
+                   double(word(wmf, at + 14)),                        doubleWord(wmf, at + 16),
+                   double(doubleWord(wmf, at + 32)),                  double(header)};
+}
+
+// The colour table's entries: as many as the header says, else all a pixel
+// of up to 8 bits can name.
+double coloursOf(const DibLook& look) {
+    if (look.colours > 0 || look.bits > 8) return look.colours;
+    return std::exp2(look.bits);
+}
+
+// Where a record's packed bitmap starts; 0 for a record that holds none.
+qsizetype dibStartOf(const QByteArray& wmf, const Record& record) {
+    const qsizetype at = record.at + kRecordHeader;
+    switch (word(wmf, record.at + 4)) {
+    case kStretchDib: return at + 22;
+    case kDibStretchBlt: return at + 20;
+    case kDibBitBlt: return at + 16;
+    case kDibCreatePatternBrush: return at + 4;
+    case kSetDibToDevice: return at + 18;
+    default: return 0;
+    }
+}
+
+// Whether the record's bitmap, if it holds one, has no more pixels than its
+// bytes can give.
+bool bitmapFits(const QByteArray& wmf, const Record& record) {
+    const qsizetype dibAt = dibStartOf(wmf, record);
+    const qsizetype end = record.at + record.size;
+    // A copy with no bitmap of its own is shorter than a bitmap's header.
+    if (dibAt == 0 || dibAt + kBitmapCoreHeader > end) return true;
+    const std::optional<DibLook> look = dibLookAt(wmf, dibAt, end);
+    if (!look) return false;
+    const double bytes = double(end - dibAt) - look->header - coloursOf(*look) * 4;
+    if (bytes < 0) return false;
+    if (look->compression != kWholeColours && look->compression != kColourMasks) {
+        return look->width * look->height <= bytes * kMostPixelsAByte;
+    }
+    const bool knownDepth = look->bits == 1 || look->bits == 4 || look->bits == 8 || look->bits == 16 ||
+                            look->bits == 24 || look->bits == 32;
+    return knownDepth && std::ceil(look->width * look->bits / 32) * 4 * look->height <= bytes;
+}
+
 // What the mask and the colours drawn onto it leave on a white page: the
 // mask itself, XORed or ORed with the colours.
 QImage composed(const QImage& mask, const QImage& colours, quint32 operation) {
@@ -171,11 +249,14 @@ QByteArray copyRecord(const QImage& image, const QRect& place) {
 
 } // namespace
 
+bool WmfBitmapsFitTheirRecords(const QByteArray& wmf) {
+    const std::optional<std::vector<Record>> records = recordsOf(wmf);
+    return records && std::all_of(records->begin(), records->end(),
+                                  [&wmf](const Record& record) { return bitmapFits(wmf, record); });
+}
+
 QByteArray WmfWithMasksApplied(const QByteArray& wmf) {
-    const bool placeable = wmf.size() >= 4 && doubleWord(wmf, 0) == kPlaceableKey;
-    const qsizetype start = placeable ? kPlaceableHeader : 0;
-    if (wmf.size() < start + kHeader) return wmf;
-    const std::optional<std::vector<Record>> records = recordsOf(wmf, start);
+    const std::optional<std::vector<Record>> records = recordsOf(wmf);
     if (!records) return wmf;
     QByteArray body;
     bool changed = false;
@@ -195,6 +276,7 @@ QByteArray WmfWithMasksApplied(const QByteArray& wmf) {
         body += wmf.mid(record.at, record.size);
     }
     if (!changed) return wmf;
+    const qsizetype start = startOf(wmf);
     QByteArray header = wmf.left(start + kHeader);
     qsizetype longest = 0;
     for (qsizetype at = 0; at + kRecordHeader <= body.size(); at += qsizetype(doubleWord(body, at)) * 2) {

@@ -15,4 +15,10 @@ namespace documents {
 // an icon on the black of its colour bitmap.
 QByteArray WmfWithMasksApplied(const QByteArray& wmf);
 
+// Whether each bitmap the WMF's records hold has no more pixels than its
+// bytes can give (libwmf sizes a bitmap's pixels by its header before it
+// reads one, so a damaged header would have it ask for gigabytes); false
+// where a record runs past the file's end.
+bool WmfBitmapsFitTheirRecords(const QByteArray& wmf);
+
 } // namespace documents

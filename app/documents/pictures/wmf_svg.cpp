@@ -82,7 +82,7 @@ bool plausibleHeader(const QByteArray& wmf) {
 } // namespace
 
 QByteArray SvgOfWmf(const QByteArray& wmf) {
-    if (!plausibleHeader(wmf)) return {};
+    if (!plausibleHeader(wmf) || !WmfBitmapsFitTheirRecords(wmf)) return {};
     const Api api = svgDevice();
     if (!api) return {};
     QByteArray copy = WmfWithMasksApplied(wmf);  // libwmf takes its input as writable

@@ -152,5 +152,38 @@ TEST(PictureDecoding, AWmfsMaskedBitmapsShowOnWhite) {
     }
 }
 
+// A bitmap whose header claims more pixels or colours than its record holds
+// would have the WMF drawer size its buffers by the claim (gigabytes): the
+// picture is refused as damaged, and a sound one beside it still draws.
+TEST(PictureDecoding, AWmfBitmapClaimingMoreThanItsRecordHoldsIsRefused) {
+    const auto changed = [](QByteArray dib, qsizetype at, quint32 value) {
+        qToLittleEndian<quint32>(value, dib.data() + at);
+        return dib;
+    };
+    const auto depth = [](QByteArray dib, quint16 bits) {
+        qToLittleEndian<quint16>(bits, dib.data() + 14);
+        return dib;
+    };
+    struct Case {
+        const char* what;
+        QByteArray dib;
+    };
+    const std::vector<Case> damaged{
+        {"a width of a billion pixels", changed(colourBitmap(), 4, 1000000000)},
+        {"a height of minus a billion", changed(colourBitmap(), 8, quint32(-1000000000))},
+        {"a colour table of two billion entries", changed(maskBitmap(), 32, 0x73405902)},
+        {"no bits a pixel", depth(colourBitmap(), 0)},
+        {"run lengths for a billion pixels", changed(changed(maskBitmap(), 16, 1), 4, 1000000000)},
+        {"a header of no known size", changed(colourBitmap(), 0, 20)},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.what);
+        int64_t budget = 1 << 20;
+        EXPECT_TRUE(documents::DecodePicture(wmfOf({bitmapRecord(kStretchDib, kSourceCopy, c.dib)}), budget).isNull());
+    }
+    int64_t budget = 1 << 20;
+    EXPECT_FALSE(documents::DecodePicture(wmfOf({bitmapRecord(kStretchDib, kSourceCopy, colourBitmap())}), budget).isNull());
+}
+
 } // namespace
 } // namespace picture_decoding_test
