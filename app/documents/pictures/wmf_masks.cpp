@@ -249,10 +249,13 @@ QByteArray copyRecord(const QImage& image, const QRect& place) {
 
 } // namespace
 
-bool WmfBitmapsFitTheirRecords(const QByteArray& wmf) {
+bool WmfIsSound(const QByteArray& wmf) {
     const std::optional<std::vector<Record>> records = recordsOf(wmf);
-    return records && std::all_of(records->begin(), records->end(),
-                                  [&wmf](const Record& record) { return bitmapFits(wmf, record); });
+    if (!records) return false;
+    const qsizetype start = startOf(wmf);
+    const qint64 longestRecordBytes = qint64(doubleWord(wmf, start + kLongestRecordAt)) * 2;
+    return longestRecordBytes <= wmf.size() - start &&
+           std::all_of(records->begin(), records->end(), [&wmf](const Record& record) { return bitmapFits(wmf, record); });
 }
 
 QByteArray WmfWithMasksApplied(const QByteArray& wmf) {

@@ -15,10 +15,11 @@ namespace documents {
 // an icon on the black of its colour bitmap.
 QByteArray WmfWithMasksApplied(const QByteArray& wmf);
 
-// Whether each bitmap the WMF's records hold has no more pixels than its
-// bytes can give (libwmf sizes a bitmap's pixels by its header before it
-// reads one, so a damaged header would have it ask for gigabytes); false
-// where a record runs past the file's end.
-bool WmfBitmapsFitTheirRecords(const QByteArray& wmf);
+// Whether the WMF's headers and records fit the file: its header's longest
+// record, every record, and each bitmap a record holds, which may have no
+// more pixels than its bytes can give. libwmf sizes its buffers by those
+// claims before it reads what they stand for, so a damaged one would have it
+// ask for gigabytes.
+bool WmfIsSound(const QByteArray& wmf);
 
 } // namespace documents

@@ -6,9 +6,9 @@
 
 #include "app/documents/pictures/wmf_masks.h"
 
-// Qt before libwmf, whose headers define names that Qt's headers use.
-#include <QtEndian>
-
+// Qt (through the headers above) before libwmf, whose headers define names
+// that Qt's headers use.
+#include <QByteArray>
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 
@@ -64,25 +64,10 @@ QByteArray playedSvg(wmfAPI* api) {
     return QByteArray(svg, qsizetype(length));
 }
 
-// libwmf sizes a buffer by the header's longest record before it reads any
-// record, so a damaged header would have it ask for gigabytes; no record is
-// longer than the file that holds it.
-bool plausibleHeader(const QByteArray& wmf) {
-    constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
-    constexpr qsizetype kPlaceableHeader = 22;
-    constexpr qsizetype kHeader = 18;
-    constexpr qsizetype kLongestRecordAt = 12;
-    const auto* bytes = reinterpret_cast<const uchar*>(wmf.constData());
-    const qsizetype start = wmf.size() >= 4 && qFromLittleEndian<quint32>(bytes) == kPlaceableKey ? kPlaceableHeader : 0;
-    if (wmf.size() < start + kHeader) return false;
-    const qint64 longestRecordBytes = qint64(qFromLittleEndian<quint32>(bytes + start + kLongestRecordAt)) * 2;
-    return longestRecordBytes <= wmf.size() - start;
-}
-
 } // namespace
 
 QByteArray SvgOfWmf(const QByteArray& wmf) {
-    if (!plausibleHeader(wmf) || !WmfBitmapsFitTheirRecords(wmf)) return {};
+    if (!WmfIsSound(wmf)) return {};
     const Api api = svgDevice();
     if (!api) return {};
     QByteArray copy = WmfWithMasksApplied(wmf);  // libwmf takes its input as writable
