@@ -14,6 +14,8 @@
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/shell/picture_box.h"
+#include "app/simulation/power_switch_window.h"
+#include "app/simulation/simulation_passes.h"
 #include "platform/gdi/surfaces.h"
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
@@ -190,19 +192,31 @@ protected:
                                      << area.y();
     }
 
-    // The running circuit draws a change of its state pass by pass, and a
-    // busy machine can hold its passes back: the picture is steady once a
-    // step's pause of passes leaves it as it was (or the tests' deadline passed).
+    // The running circuit draws a change of its state pass by pass, into the
+    // pane's buffer while the pass runs. A busy machine can hold the passes'
+    // timer back, so the test runs passes itself: the picture is steady once a
+    // whole pass leaves it as it was (or the tests' deadline passed). The
+    // buffer's repaint then reaches the server.
     void waitForSteadyPane() {
         QElapsedTimer clock;
         clock.start();
+        settle();
         QImage before = bufferOfPane();
         for (;;) {
-            settle();
+            simulation::SimulationPass();
             const QImage after = bufferOfPane();
-            if (after == before || clock.elapsed() > testing_support::kWaitDeadlineMs) return;
+            if (after == before || clock.elapsed() > testing_support::kWaitDeadlineMs) break;
             before = after;
         }
+        settle();
+    }
+
+    // The power is in the state and the switch's operation is over: the
+    // state is set before the operation redraws the diagram, and the switch
+    // takes presses again only after that.
+    static bool powerSettledIn(int32_t state) {
+        const simulation::PowerSwitchWindow* window = simulation::PowerWindow();
+        return GETGLBPOWERSWITCH() == state && window != nullptr && window->SwitchEnabled();
     }
 
     // Once the step's state is reached and its picture steady, the picture
@@ -211,7 +225,10 @@ protected:
     std::function<void()> compareWithWholeRedraw(const char* step, std::function<bool()> reached, int& compared) {
         return whenReached(step, reached, [this, step, reached, &compared] {
             waitForSteadyPane();
-            if (!reached()) return;
+            if (!reached()) {
+                ADD_FAILURE() << step << ": the state was left before its picture was steady";
+                return;
+            }
             expectScreenShowsPane(step);
             const QImage running = bufferOfPane();
             shell::RedrawDiagram();
@@ -481,12 +498,12 @@ TEST_F(ScreenScenarioTest, AnEnergisedCoilAndALitLampShowTheirOwnFrames) {
     QImage running;
     // The coil pulls in and the lamp lights within a few passes of the run
     // loop; the records change before the repaint of each cell reaches the
-    // server, so the screen is taken once what they hold is drawn.
+    // server, so the screen is taken once the running picture is steady.
     play({moveTo(powerSwitch, powerSwitch->rect().center()), button(true), button(false),
           moveTo(pane(), symbolMiddle(kStart)), button(true),
           whenReached("the start button energised the coil and lit the lamp", energised,
                       [&] {
-                          settle();
+                          waitForSteadyPane();
                           if (energised()) running = screenOfPane();
                       }),
           button(false), moveTo(powerSwitch, powerSwitch->rect().center()), button(true), button(false)});
@@ -539,17 +556,18 @@ TEST_F(ScreenScenarioTest, WireCellsShowTheirPowerWholeAtEveryStep) {
         QImage drawn;
     };
     std::array<Shot, 5> shots = {{
-        {"power on", [] { return GETGLBPOWERSWITCH() == tr10::kPowerOn; }, {1, 1, 0, 0, 2, 0}, {}},
+        {"power on", [] { return powerSettledIn(tr10::kPowerOn); }, {1, 1, 0, 0, 2, 0}, {}},
         {"start held", energised, {1, 1, 1, 1, 2, 2}, {}},
         {"start let go", [&] { return !pressed(kStart) && energised(); }, {1, 1, 1, 1, 2, 2}, {}},
         {"stop held", [&] { return pressed(kStop) && dropped(); }, {0, 0, 0, 0, 2, 0}, {}},
         {"stop let go", [&] { return !pressed(kStop); }, {1, 1, 0, 0, 2, 0}, {}},
     }};
-    // The records change before the repaint of each cell reaches the
-    // server: the screen is taken once what they hold is drawn.
+    // The records change a pass before the wires they feed are drawn: the
+    // screen is taken once the running circuit's picture is steady.
     const auto shoot = [this](Shot& shot) {
         return whenReached(shot.step, shot.reached, [this, &shot] {
-            settle();
+            waitForSteadyPane();
+            if (!shot.reached()) return;
             expectScreenShowsPane(shot.step);
             shot.drawn = surfaceOfPane();
         });
@@ -561,7 +579,9 @@ TEST_F(ScreenScenarioTest, WireCellsShowTheirPowerWholeAtEveryStep) {
           moveTo(pane(), symbolMiddle(kStop)), button(true), shoot(shots[3]), button(false), shoot(shots[4]),
           moveTo(powerSwitch, switchMiddle), button(true), button(false)});
     ASSERT_EQ(GETGLBPOWERSWITCH(), tr10::kPowerOff) << "the power is off again";
-    for (const Shot& shot : shots) ASSERT_FALSE(shot.drawn.isNull()) << shot.step;
+    for (const Shot& shot : shots) {
+        ASSERT_FALSE(shot.drawn.isNull()) << shot.step << ": not reached, or left before its picture was steady";
+    }
     expectScreenShowsPane("power off");
     const QImage off = surfaceOfPane();
 
@@ -640,7 +660,7 @@ TEST_F(ScreenScenarioTest, TheRunningPictureIsAWholeRedrawAtEveryStep) {
     const auto letGo = [&](const CellAt& button, const std::function<bool()>& state) {
         return [&pressed, button, state] { return !pressed(button) && state(); };
     };
-    const auto power = [](int32_t state) { return [state] { return GETGLBPOWERSWITCH() == state; }; };
+    const auto power = [](int32_t state) { return [state] { return powerSettledIn(state); }; };
     int compared = 0;
     const auto compare = [&](const char* step, std::function<bool()> reached) {
         return compareWithWholeRedraw(step, std::move(reached), compared);
