@@ -12,7 +12,8 @@ void ProcessPendingEvents();
 
 // Processes events until the seconds have passed on the engine's clock
 // (TIMERDLL, ELAPSED), counted from the call; at least one pass when they
-// have not passed at once.
+// have not passed at once. Between events it sleeps, a few milliseconds at
+// a time.
 void WaitProcessingEvents(float seconds);
 // The same, counted from a time the clock gave earlier, and ending as soon
 // as `done` (when given) holds.
