@@ -106,17 +106,18 @@ std::optional<Candidate> cellHit(const CellLook& look, const LadIndexCellShort& 
     if (isDiagramPane(look.paneIndex) && state::rendering().outlines != 0 && cell.symbolPointer != kCellEmpty) {
         if (auto text = textHit(look, cell, rung, side, column, symbol, previousDescription, x, y)) return text;
     }
-    const bool crossing = linesAtRightBottomPoint(rung, side, column) == kCrossingLines;
     const PaneRect leftTop = lineBox(look.pane.sizes, side, kLeftTopEnd, symbol, kLineHitWidening);
+    if (holds(leftTop, x, y)) return Candidate{kPartLeftTopLine, leftTop};
     PaneRect rightBottom = lineBox(look.pane.sizes, side, kRightBottomEnd, symbol, kLineHitWidening);
     const int32_t markSize = state::crossover().markBoxSize[look.paneIndex];
+    const PaneRect mark = crossoverBox(look.pane.sizes, markSize, symbol);
+    // The lines meeting at the right/bottom point are counted only for a
+    // point that either box may hold: the hover asks of every shown cell.
+    if (!holds(rightBottom, x, y) && !holds(mark, x, y)) return std::nullopt;
+    const bool crossing = linesAtRightBottomPoint(rung, side, column) == kCrossingLines;
     if (!isVerticalSide(side) && crossing) rightBottom.right -= markSize / 2;
-    if (holds(leftTop, x, y)) return Candidate{kPartLeftTopLine, leftTop};
     if (holds(rightBottom, x, y)) return Candidate{kPartRightBottomLine, rightBottom};
-    if (crossing) {
-        const PaneRect mark = crossoverBox(look.pane.sizes, markSize, symbol);
-        if (holds(mark, x, y)) return Candidate{kPartCrossover, mark};
-    }
+    if (crossing && holds(mark, x, y)) return Candidate{kPartCrossover, mark};
     return std::nullopt;
 }
 
