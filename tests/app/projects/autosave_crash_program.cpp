@@ -41,6 +41,7 @@
 #include "app/shell/startup_seams.h"
 #include "app/symbols/symbols_window_port.h"
 #include "platform/kernel/clock.h"
+#include "tests/support/pane_cells.h"
 #include "tests/support/scripted_input.h"
 #include "tr10.h"
 
@@ -52,14 +53,17 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -74,21 +78,31 @@ using shell::Program;
 
 constexpr int32_t kConnectingLine = 7;
 
-// A point of the pane over a connecting line of an empty cell below the
-// rung, found as the engine finds it.
-QPoint pointOverConnectingLine(QWidget& pane, int32_t belowRung) {
-    for (int y = 2; y < pane.height(); y += 3) {
-        for (int x = 2; x < pane.width(); x += 3) {
-            const QPoint screen = pane.mapToGlobal(QPoint(x, y));
-            platform::user::setCursorPosition({screen.x(), screen.y()});
-            int32_t rung = 0, side = 0, column = 0, hot = 0;
-            PaneRect box{};
-            GETHOTAREA(static_cast<int32_t>(static_cast<PictureBox&>(pane).hWnd()), 0, 0, &rung, &side, &column, &hot,
-                       &box, 0, 0);
-            if (hot == kConnectingLine && rung > belowRung && column > 1) return {x, y};
+// The first of every third point of the area, row by row, that lies over a
+// connecting line of an empty cell below the rung, as the engine finds it.
+std::optional<QPoint> connectingLineIn(const PictureBox& pane, const QRect& area, int32_t belowRung) {
+    for (int y = area.top(); y <= area.bottom(); y += 3) {
+        for (int x = area.left(); x <= area.right(); x += 3) {
+            const std::array<int32_t, 4> part = testing_support::PartAtPanePoint(pane, {x, y});
+            if (part[3] == kConnectingLine && part[0] > belowRung && part[2] > 1) return QPoint(x, y);
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+// A point of the pane over a connecting line of an empty cell below the
+// rung: looked for around the next rung's second cell, where a new
+// diagram has one, before the whole pane, whose every point costs a search
+// of the cells.
+QPoint pointOverConnectingLine(const PictureBox& pane, int32_t belowRung) {
+    constexpr int kAround = 24;
+    const QRect whole(2, 2, pane.width() - 2, pane.height() - 2);
+    const QRect nextRung = testing_support::SymbolBoxOfCell({belowRung + 1, 1, 2});
+    if (const auto found = connectingLineIn(pane, nextRung.adjusted(-kAround, -kAround, kAround, kAround) & whole,
+                                            belowRung)) {
+        return *found;
+    }
+    return connectingLineIn(pane, whole, belowRung).value_or(QPoint());
 }
 
 // The class of the new symbol the editor opens on.
