@@ -5,6 +5,7 @@
 #include "app/documents/cell_lines.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
@@ -404,6 +405,71 @@ TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
     ASSERT_EQ(control->Load(path("rows.docx"), 0, documents::kWordXmlFormat).number, 0);
     expectHeights(*control->document());
     expectThrough(kEveryExport, expectHeights);
+}
+
+// A cell's last paragraph's space after makes its row that much taller, as
+// in Word (Qt leaves it out), also under a least height it fits in; the
+// paragraph keeps its own space after and the cell its own padding through
+// both exports and the program's own document, so that the row grows no more;
+// an edit of the space after in the pane changes the row with it.
+TEST_F(WordTables, ACellsLastSpaceAfterMakesItsRowTaller) {
+    static constexpr int kAfterTwips = 288;  // 0.2 in, as LibreOffice's "Table Contents"
+    constexpr double kAfter = kAfterTwips / 15.0;
+    const QByteArray plain = "<w:p><w:r><w:t>plain</w:t></w:r></w:p>";
+    const QByteArray spaced = R"(<w:p><w:pPr><w:spacing w:after="288"/></w:pPr><w:r><w:t>spaced</w:t></w:r></w:p>)";
+    struct Row {
+        const char* what;
+        QByteArray content;
+        bool leastAnInch;
+        int like;      // the row it is as tall as, but for `extra`; -1 for none
+        double extra;  // pixels
+    };
+    const std::vector<Row> rows{
+        {"plain", plain, false, -1, 0},
+        {"0.2 in after", spaced, false, 0, kAfter},
+        {"two plain paragraphs", plain + plain, false, -1, 0},
+        {"the first of two 0.2 in after", spaced + plain, false, 2, kAfter},
+        {"the last of two 0.2 in after", plain + spaced, false, 2, kAfter},
+        {"0.2 in after, at least an inch", spaced, true, -1, 0},
+    };
+    QByteArray body = "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl>";
+    for (const Row& row : rows) {
+        const QByteArray height = row.leastAnInch ? R"(<w:trPr><w:trHeight w:val="1440"/></w:trPr>)" : "";
+        body += "<w:tr>" + height + "<w:tc>" + row.content + "</w:tc></w:tr>";
+    }
+    body += "<w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>";
+    QFile file(path("spaced.docx"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(package("", body));
+    file.close();
+    const auto expectRows = [&rows](const QTextDocument& text) {
+        const QTextTable* table = tableAfter(text, "Rows");
+        ASSERT_NE(table, nullptr);
+        const std::vector<double> drawn = drawnRowHeights(text, *table);
+        ASSERT_EQ(drawn.size(), rows.size());
+        for (size_t row = 0; row < rows.size(); ++row) {
+            SCOPED_TRACE(rows[row].what);
+            if (rows[row].leastAnInch) EXPECT_NEAR(drawn[row], 96, 1);
+            if (rows[row].like >= 0) EXPECT_NEAR(drawn[row], drawn[size_t(rows[row].like)] + rows[row].extra, 1);
+            if (!rows[row].leastAnInch) {
+                EXPECT_EQ(documents::PaddingOfCell(table->cellAt(int(row), 0), table->format()),
+                          documents::TablePadding(table->format()))
+                    << "the cell's own padding";
+            }
+        }
+        const QTextBlock spacedParagraph = text.find("spaced").block();
+        EXPECT_EQ(std::lround(spacedParagraph.blockFormat().bottomMargin() * 15), kAfterTwips);
+    };
+    ASSERT_EQ(control->Load(path("spaced.docx"), 0, documents::kWordXmlFormat).number, 0);
+    expectRows(*control->document());
+    QTextBlockFormat unspaced;
+    unspaced.setBottomMargin(0);
+    control->document()->find("spaced").mergeBlockFormat(unspaced);
+    const std::vector<double> edited = drawnRowHeights(*control->document(), *tableAfter(*control->document(), "Rows"));
+    EXPECT_NEAR(edited[1], edited[0], 1) << "the space after taken away in the pane";
+    control->undo();
+    expectRows(*control->document());
+    expectThrough(kEveryExport, expectRows);
 }
 
 bool isBold(const QTextDocument& text, const QString& words) {
