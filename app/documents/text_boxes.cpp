@@ -13,10 +13,6 @@ namespace documents {
 namespace text_boxes {
 namespace {
 
-// English metric units in a pixel at 96 dots per inch.
-constexpr double kUnitsPerPixel = 9525;
-// The widest line Word draws, 20 points, in pixels.
-constexpr double kMostLinePixels = 20 * 96.0 / 72;
 // Word's smallest text box, that the frame of one we read is never narrower or lower than: a quarter inch.
 constexpr double kLeastTextBoxPixels = 24;
 
@@ -27,12 +23,10 @@ using namespace text_boxes;
 
 double ShapeColumnPixels() { return TextTwipsOf(SectionPage{}) / double(shell::TwipsPerPixel); }
 
-qreal ShapeLinePixels(double units) { return std::clamp(units / kUnitsPerPixel, 1.0, kMostLinePixels); }
-
 void DressTextBox(QTextFrameFormat& format, const TextBoxShape& shape) {
     const double width = std::max(shape.size.width(), kLeastTextBoxPixels);
     format.setWidth(width > ShapeColumnPixels() ? QTextLength(QTextLength::PercentageLength, 100)
-                                           : QTextLength(QTextLength::FixedLength, width));
+                                                : QTextLength(QTextLength::FixedLength, width));
     if (shape.overText) {
         format.clearProperty(QTextFormat::FrameHeight);
     } else {

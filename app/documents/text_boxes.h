@@ -8,6 +8,7 @@
 #include <QSizeF>
 #include <QTextFrameFormat>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -29,9 +30,9 @@ inline ShapeLook UnnamedShapeLook() { return {0.75 * 96 / 72, QColor(Qt::black),
 // which shapes are placed and sized against (a file's own page is not read).
 double ShapeColumnPixels();
 
-// A line's width given in English metric units (914400 an inch) in pixels:
-// at least one, at most Word's widest line, 20 points.
-qreal ShapeLinePixels(double units);
+// A line's width given in English metric units (9525 a pixel at 96 dots
+// per inch) in pixels: at least one, at most Word's widest line, 20 points.
+inline qreal ShapeLinePixels(double units) { return std::clamp(units / 9525, 1.0, 20 * 96.0 / 72); }
 
 // A text box's shape: its size in pixels at 96 dots per inch, whether it
 // stands in its line or floats at the left or right with the text wrapped
