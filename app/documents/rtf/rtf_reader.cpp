@@ -491,23 +491,22 @@ CellLine TextBuilder::cellLineOf(const std::optional<rtf::RtfLine>& line) const 
     return {std::max(1.0, pixelsOf(line->twips)), line->style, colourOf(m_content, line->colour).value_or(QColor())};
 }
 
-// The table as wide as its row, and each column its share of it from its
-// cell's edge to the one before (Qt lines the cells up inside the width),
-// when the file gives an edge to each column and they run from left to right.
+// Each column as wide as its cell's edge is from the one before, and the
+// table as wide as its row, as a Word file's grid without a table width: Qt
+// takes shares of a table's width after its lines, which leaves narrow cells
+// short. When the file gives an edge to each column and they run from left to right.
 void TextBuilder::setColumnWidths(QTextTable& table, int32_t index) const {
     const auto rows = m_content.tables.find(index);
     if (rows == m_content.tables.end() || rows->second.edges.size() != std::size_t(table.columns())) return;
-    const std::vector<int32_t>& edges = rows->second.edges;
     QList<QTextLength> widths;
     int32_t left = 0;
-    for (const int32_t edge : edges) {
+    for (const int32_t edge : rows->second.edges) {
         if (edge <= left) return;
-        widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * (edge - left) / edges.back()));
+        widths.append(QTextLength(QTextLength::FixedLength, pixelsOf(edge - left)));
         left = edge;
     }
     QTextTableFormat format = table.format();
     format.setColumnWidthConstraints(widths);
-    format.setWidth(QTextLength(QTextLength::FixedLength, double(edges.back()) / shell::TwipsPerPixel));
     table.setFormat(format);
 }
 

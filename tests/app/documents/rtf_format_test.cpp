@@ -20,6 +20,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -32,6 +33,7 @@
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -600,6 +602,40 @@ TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
         EXPECT_TRUE(format.borderCollapse());
         EXPECT_NEAR(format.cellPadding() * 15, row.paddingTwips, 1);
         EXPECT_EQ(documents::TableColumnTwips(format, 3, testing_support::kHandedOnTextTwips), row.columns);
+    }
+}
+
+// Cells as narrow as a quarter inch, as LibreOffice writes them (each padded
+// 29 twips a side, lined), are laid out each as wide as its edges (\\cellx)
+// are apart, to the half pixel Qt rounds a column to, so that short texts fit
+// on one line as LibreOffice shows them: shares of the table's width, which Qt
+// takes after its lines, leave some a pixel short.
+TEST_F(RtfFile, NarrowCellsAreAsWideAsTheirEdgesApart) {
+    constexpr int kColumns = 8;
+    constexpr int kCellTwips = 388;  // 0.27 in
+    QByteArray definition = "\\trowd\\trpaddfl3\\trpaddl0\\trpaddfr3\\trpaddr0";
+    QByteArray cells;
+    for (int column = 0; column < kColumns; ++column) {
+        definition += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs"
+                      "\\brdrw10\\clpadfl3\\clpadl29\\clpadfr3\\clpadr29\\cellx" +
+                      QByteArray::number((column + 1) * kCellTwips);
+        cells += "\\pard\\intbl " + QByteArray(1, char('A' + column)) + "1\\cell";
+    }
+    const QTextDocument& text = loaded("{\\rtf1\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\fs24 Narrow\\par " +
+                                       definition + cells + "\\row\\pard After\\par}");
+    ASSERT_EQ(status.number, 0);
+    const QTextTable* table = testing_support::firstTableOf(text);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columns(), kColumns);
+    QAbstractTextDocumentLayout& layout = *text.documentLayout();
+    const auto leftOf = [&](int column) {
+        return layout.blockBoundingRect(table->cellAt(0, column).firstCursorPosition().block()).left();
+    };
+    for (int column = 0; column < kColumns; ++column) {
+        SCOPED_TRACE(column);
+        const QTextBlock words = table->cellAt(0, column).firstCursorPosition().block();
+        EXPECT_EQ(words.layout()->lineCount(), 1) << words.text().toStdString();
+        if (column > 0) EXPECT_NEAR(leftOf(column) - leftOf(column - 1), kCellTwips / 15.0, 0.5);
     }
 }
 
