@@ -33,6 +33,7 @@
 #include <QTextList>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -152,6 +153,20 @@ protected:
         DocumentTextControl back;
         EXPECT_EQ(back.Load(path, 0, format).number, 0);
         return shownLines(*back.document());
+    }
+    // Saves the text through both exports and the stored form and checks the
+    // text loaded back from each into a control of its own.
+    void expectThroughEachFormat(const std::function<void(const QTextDocument&)>& expect) {
+        for (const auto& [name, format] : {std::pair{"back.docx", documents::kWordXmlFormat},
+                                           std::pair{"back.rtf", documents::kRichTextFormat},
+                                           std::pair{"back.tmp", documents::kOwnDocumentFormat}}) {
+            SCOPED_TRACE(name);
+            const QString path = QString::fromStdString(folder.file(name));
+            ASSERT_EQ(control->Save(path, 0, format).number, 0);
+            DocumentTextControl back;
+            ASSERT_EQ(back.Load(path, 0, format).number, 0);
+            expect(*back.document());
+        }
     }
     testing_support::TemporaryFolder folder;
 };
@@ -683,16 +698,7 @@ TEST_F(ListFixtures, LabelsTakeTheirLevelsCharacters) {
         const int32_t fixtureFormat = word ? documents::kWordXmlFormat : documents::kRichTextFormat;
         ASSERT_EQ(control->Load(fixture(file), 0, fixtureFormat).number, 0);
         expectLabelLooks(*control->document());
-        for (const auto& [name, format] : {std::pair{"back.docx", documents::kWordXmlFormat},
-                                           std::pair{"back.rtf", documents::kRichTextFormat},
-                                           std::pair{"back.tmp", documents::kOwnDocumentFormat}}) {
-            SCOPED_TRACE(name);
-            const QString path = QString::fromStdString(folder.file(name));
-            ASSERT_EQ(control->Save(path, 0, format).number, 0);
-            DocumentTextControl back;
-            ASSERT_EQ(back.Load(path, 0, format).number, 0);
-            expectLabelLooks(*back.document());
-        }
+        expectThroughEachFormat(expectLabelLooks);
     }
 }
 
@@ -740,16 +746,7 @@ TEST_F(ListFixtures, ALevelSwitchesItsLabelsMarksOffOverTheParagraphMarks) {
         }
     };
     expectLabels(*control->document());
-    for (const auto& [name, format] : {std::pair{"back.docx", documents::kWordXmlFormat},
-                                       std::pair{"back.rtf", documents::kRichTextFormat},
-                                       std::pair{"back.tmp", documents::kOwnDocumentFormat}}) {
-        SCOPED_TRACE(name);
-        const QString path = QString::fromStdString(folder.file(name));
-        ASSERT_EQ(control->Save(path, 0, format).number, 0);
-        DocumentTextControl back;
-        ASSERT_EQ(back.Load(path, 0, format).number, 0);
-        expectLabels(*back.document());
-    }
+    expectThroughEachFormat(expectLabels);
 }
 
 // How the first page of a PDF draws the label of each item, as pdfminer reads it.
