@@ -1,7 +1,9 @@
 // Each paragraph's top margin as its own space before and the space after
-// of the paragraph just before it.
+// of the paragraph just before it; a cell's last one's space after under it.
 
 #include "app/documents/paragraph_spacing.h"
+
+#include "app/documents/table_padding.h"
 
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -9,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QTextTableCell>
 #include <utility>
 #include <vector>
 
@@ -50,6 +53,41 @@ std::optional<QTextBlockFormat> spaced(const QTextBlock& block, double after) {
     return format;
 }
 
+// A table cell's format to be set, by its table and its first position,
+// which stay while the formats of the text change.
+struct CellChange {
+    QTextTable* table;
+    int position;
+    QTextCharFormat format;
+};
+
+// Where the block is the last paragraph directly in a table cell, the cell's
+// format with the space after laid out under it; none where it has it already.
+std::optional<CellChange> carried(const QTextBlock& block, double after) {
+    auto* table = qobject_cast<QTextTable*>(QTextCursor(block).currentFrame());
+    if (table == nullptr) return std::nullopt;
+    const QTextTableCell cell = table->cellAt(block.position());
+    if (cell.lastCursorPosition().block() != block) return std::nullopt;
+    const QTextCharFormat format = WithSpaceAfterCarried(cell, after, table->format());
+    if (format == cell.format()) return std::nullopt;
+    return CellChange{table, cell.firstPosition(), format};
+}
+
+// The text's spacing changes: the paragraphs' formats and their cells'.
+struct SpacingChanges {
+    std::vector<std::pair<QTextBlock, QTextBlockFormat>> paragraphs;
+    std::vector<CellChange> cells;
+    bool empty() const { return paragraphs.empty() && cells.empty(); }
+};
+
+void make(QTextCursor& cursor, const SpacingChanges& changes) {
+    for (const auto& [block, format] : changes.paragraphs) {
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+    for (const CellChange& change : changes.cells) change.table->cellAt(change.position).setFormat(change.format);
+}
+
 } // namespace paragraph_spacing
 
 using namespace paragraph_spacing;
@@ -71,12 +109,17 @@ void SetOwnSpaceBefore(QTextBlockFormat& format, double pixels) {
 // The changes are found first and made after, so that a text already spaced
 // is not touched at all.
 void AddParagraphSpacing(QTextDocument& text, int from, int to, SpacingStep step) {
-    std::vector<std::pair<QTextBlock, QTextBlockFormat>> changes;
+    SpacingChanges changes;
     const QTextBlock last = text.findBlock(to).next();
     for (QTextBlock block = text.findBlock(from); block.isValid(); block = block.next()) {
         const QTextBlock before = block.previous();
         const double after = followsInFlow(before, block) ? before.blockFormat().bottomMargin() : 0;
-        if (const std::optional<QTextBlockFormat> format = spaced(block, after)) changes.emplace_back(block, *format);
+        if (const std::optional<QTextBlockFormat> format = spaced(block, after)) {
+            changes.paragraphs.emplace_back(block, *format);
+        }
+        if (std::optional<CellChange> cell = carried(block, block.blockFormat().bottomMargin())) {
+            changes.cells.push_back(std::move(*cell));
+        }
         if (block == last) break;
     }
     if (changes.empty()) return;
@@ -86,21 +129,20 @@ void AddParagraphSpacing(QTextDocument& text, int from, int to, SpacingStep step
     } else {
         cursor.beginEditBlock();
     }
-    for (const auto& [block, format] : changes) {
-        cursor.setPosition(block.position());
-        cursor.setBlockFormat(format);
-    }
+    make(cursor, changes);
     cursor.endEditBlock();
 }
 
 void DropParagraphSpacing(QTextDocument& text) {
-    QTextCursor cursor(&text);
+    SpacingChanges changes;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         if (const std::optional<QTextBlockFormat> format = spaced(block, 0)) {
-            cursor.setPosition(block.position());
-            cursor.setBlockFormat(*format);
+            changes.paragraphs.emplace_back(block, *format);
         }
+        if (std::optional<CellChange> cell = carried(block, 0)) changes.cells.push_back(std::move(*cell));
     }
+    QTextCursor cursor(&text);
+    make(cursor, changes);
 }
 
 } // namespace documents

@@ -4,7 +4,9 @@
 // paragraph's top margin holds its own space before and the space after of
 // the paragraph just before it (in the same frame or cell, nothing between),
 // its own space before kept apart as long as the two differ. The bottom
-// margin is always the paragraph's own space after.
+// margin is always the paragraph's own space after. Qt leaves out the space
+// after a table cell's last paragraph: the cell lays it out as padding under
+// its own (table_padding.h).
 #pragma once
 
 #include <optional>
@@ -26,12 +28,13 @@ void SetOwnSpaceBefore(QTextBlockFormat& format, double pixels);
 enum class SpacingStep { Own, JoinsLast };
 // Adds the spacing of the paragraphs from the one at `from` to the one just
 // after `to`: each one's top margin its own space before and the space
-// after of the paragraph before it. Changes nothing, not even the undo,
-// where each already has it.
+// after of the paragraph before it, and a cell's last one's space after
+// under it. Changes nothing, not even the undo, where each already has it.
 void AddParagraphSpacing(QTextDocument& text, int from, int to, SpacingStep step = SpacingStep::Own);
 // Gives each paragraph of a text its own space before back as its top
-// margin, for a format whose readers take the larger of the two spaces (a
-// web page's margins), as Qt does.
+// margin and each cell its own padding, for a format whose readers take the
+// larger of the two spaces and draw a cell's last space after (a web page's
+// margins), as Qt does.
 void DropParagraphSpacing(QTextDocument& text);
 
 } // namespace documents

@@ -8,6 +8,7 @@
 #include <QTextTable>
 #include <QTextTableCell>
 #include <QTextTableFormat>
+#include <algorithm>
 #include <cmath>
 
 namespace documents {
@@ -18,6 +19,10 @@ namespace {
 constexpr std::array<int, 4> kCellSideProperties{QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
                                                  QTextFormat::TableCellBottomPadding,
                                                  QTextFormat::TableCellRightPadding};
+constexpr size_t kBottom = 2;
+
+// The pixels of space after that a cell's bottom padding lays out over its own.
+constexpr int kCarriedSpaceAfterProperty = QTextFormat::UserProperty + 64;
 
 std::array<int32_t*, 4> sidesOf(CellPadding& padding) {
     return {&padding.top, &padding.left, &padding.bottom, &padding.right};
@@ -26,15 +31,43 @@ std::array<int32_t*, 4> sidesOf(CellPadding& padding) {
 int32_t twipsOf(double pixels) { return int32_t(std::lround(pixels * shell::TwipsPerPixel)); }
 double pixelsOf(int32_t twips) { return double(twips) / shell::TwipsPerPixel; }
 
-// The sides of the format's properties; those it lacks are the padding's.
+// The sides of the format's properties, less the space after its bottom
+// carries (a cell's); those it lacks are the padding's.
 CellPadding sidesOfFormat(const QTextFormat& format, const std::array<int, 4>& properties, double padding) {
     CellPadding sides;
     const std::array<int32_t*, 4> values = sidesOf(sides);
     for (size_t side = 0; side < values.size(); ++side) {
         const int property = properties[side];
-        *values[side] = twipsOf(format.hasProperty(property) ? format.doubleProperty(property) : padding);
+        double pixels = format.hasProperty(property) ? format.doubleProperty(property) : padding;
+        if (side == kBottom) pixels = std::max(pixels - format.doubleProperty(kCarriedSpaceAfterProperty), 0.0);
+        *values[side] = twipsOf(pixels);
     }
     return sides;
+}
+
+// The cell's format padded with the sides, its bottom laying out the carried
+// pixels of space after too. A cell padded as its table's one padding, with
+// none carried, has no sides of its own; any other has all four, so that a
+// cell without them is one Qt added since.
+QTextCharFormat paddedFormat(QTextCharFormat format, const CellPadding& padding, double carried,
+                             const QTextTableFormat& table) {
+    CellPadding sides = padding;
+    const std::array<int32_t*, 4> values = sidesOf(sides);
+    const int32_t alike = twipsOf(table.cellPadding());
+    const bool own = padding != CellPadding{alike, alike, alike, alike} || carried > 0;
+    for (size_t side = 0; side < values.size(); ++side) {
+        if (own) {
+            format.setProperty(kCellSideProperties[side], pixelsOf(*values[side]) + (side == kBottom ? carried : 0));
+        } else {
+            format.clearProperty(kCellSideProperties[side]);
+        }
+    }
+    if (carried > 0) {
+        format.setProperty(kCarriedSpaceAfterProperty, carried);
+    } else {
+        format.clearProperty(kCarriedSpaceAfterProperty);
+    }
+    return format;
 }
 
 template <typename Visit>
@@ -85,22 +118,13 @@ CellPadding PaddingOfCell(const QTextTableCell& cell, const QTextTableFormat& ta
     return sidesOfFormat(cell.format(), kCellSideProperties, table.cellPadding());
 }
 
-// A cell padded as its table's one padding has no sides of its own; any
-// other has all four, so that a cell without them is one Qt added since.
 void SetPaddingOfCell(QTextTableCell& cell, const CellPadding& padding, const QTextTableFormat& table) {
-    QTextCharFormat format = cell.format();
-    CellPadding sides = padding;
-    const std::array<int32_t*, 4> values = sidesOf(sides);
-    const int32_t alike = twipsOf(table.cellPadding());
-    const bool own = padding != CellPadding{alike, alike, alike, alike};
-    for (size_t side = 0; side < values.size(); ++side) {
-        if (own) {
-            format.setProperty(kCellSideProperties[side], pixelsOf(*values[side]));
-        } else {
-            format.clearProperty(kCellSideProperties[side]);
-        }
-    }
-    cell.setFormat(format);
+    const QTextCharFormat format = cell.format();
+    cell.setFormat(paddedFormat(format, padding, format.doubleProperty(kCarriedSpaceAfterProperty), table));
+}
+
+QTextCharFormat WithSpaceAfterCarried(const QTextTableCell& cell, double pixels, const QTextTableFormat& table) {
+    return paddedFormat(cell.format(), PaddingOfCell(cell, table), std::max(pixels, 0.0), table);
 }
 
 void PadNewCells(QTextTable& table) {

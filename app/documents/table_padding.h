@@ -34,11 +34,17 @@ inline constexpr std::array<int, 4> kTablePaddingProperties{
 CellPadding TablePadding(const QTextTableFormat& format);
 void SetTablePadding(QTextTableFormat& format, const CellPadding& padding);
 
-// The padding a cell is laid out with: its own sides (Qt's cell padding),
-// else its table's one padding.
+// The padding a cell is given: its own sides (Qt's cell padding), else its
+// table's one padding; less the space after that its bottom carries.
 CellPadding PaddingOfCell(const QTextTableCell& cell, const QTextTableFormat& table);
-// Gives the cell the sides; a cell padded alike on all sides as the table's one padding is left to it.
+// Gives the cell the sides; a cell padded alike on all sides as the table's
+// one padding is left to it, unless its bottom carries a space after.
 void SetPaddingOfCell(QTextTableCell& cell, const CellPadding& padding, const QTextTableFormat& table);
+
+// Qt lays a cell's last paragraph out without its space after, which word
+// processors draw: the cell's format with the pixels of that space laid out
+// under its own bottom padding (0: none), which its padding leaves out.
+QTextCharFormat WithSpaceAfterCarried(const QTextTableCell& cell, double pixels, const QTextTableFormat& table);
 
 // Pads every cell of the table as its table, or with its own sides where
 // `own` gives them by the cell's row and column.

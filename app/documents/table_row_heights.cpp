@@ -57,8 +57,8 @@ void SetLeastRowHeight(QTextTable& table, int row, int32_t twips, const QFont& b
         QTextTableCell cell = table.cellAt(row, column);
         if (cell.row() != row || cell.column() != column || cell.rowSpan() > 1 || !holdsOneParagraph(cell)) continue;
         const QTextBlock paragraph = cell.firstCursorPosition().block();
-        // Qt lays the cell's last paragraph out without its space after it.
-        const double taken = paragraph.blockFormat().topMargin() + lineHeightOf(paragraph, body);
+        const QTextBlockFormat spacing = paragraph.blockFormat();
+        const double taken = spacing.topMargin() + lineHeightOf(paragraph, body) + spacing.bottomMargin();
         CellPadding padding = PaddingOfCell(cell, tableFormat);
         const double room = double(twips - padding.top - padding.bottom) / shell::TwipsPerPixel - taken;
         if (room <= 0) continue;

@@ -12,9 +12,10 @@ class QTextTable;
 namespace documents {
 
 // Draws the row at least the twips tall: each cell starting in the row and
-// holding one paragraph is padded below its line so far that the cell is
-// that tall (Qt leaves out a cell's last space after). A cell as tall already
-// keeps its padding. `body` is the font of text whose format names none.
+// holding one paragraph is padded below its line so far that the cell, with
+// its paragraph's space after (which the pane lays out under the padding,
+// paragraph_spacing.h), is that tall. A cell as tall already keeps its
+// padding. `body` is the font of text whose format names none.
 void SetLeastRowHeight(QTextTable& table, int row, int32_t twips, const QFont& body);
 
 } // namespace documents

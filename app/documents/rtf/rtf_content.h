@@ -6,6 +6,7 @@
 #include "app/documents/left_out_content.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/table_padding.h"
+#include "app/documents/text_boxes.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -122,6 +123,11 @@ struct RtfParagraph {
     bool contextualSpacing = false;
     std::vector<RtfRun> runs;
     std::vector<RtfCellPlace> cells;
+    // The text box it stands in (its place in RtfContent::textBoxes), -1 for
+    // none; whether it ends where a text box is anchored in its text, which
+    // goes on in the paragraph after the box's.
+    int32_t textBox = -1;
+    bool brokenByTextBox = false;
 };
 
 // A paragraph style of the file's style sheet: its name, outline level (-1
@@ -228,6 +234,8 @@ struct RtfContent {
     std::vector<std::optional<QColor>> colours;
     // The notes of the body in their order.
     std::vector<RtfNote> notes;
+    // The shapes of the text boxes (\shptxt) in the order of the file.
+    std::vector<TextBoxShape> textBoxes;
     // The pictures, objects and comments the file holds that cannot be shown.
     LeftOutContent leftOut;
 };

@@ -67,6 +67,7 @@ struct GroupState {
     bool startsShape = false;
     bool startsObject = false;
     bool startsNote = false;
+    bool startsTextBox = false;
     bool inObject = false;  // in an embedded object, whose first picture is its preview
 };
 
@@ -178,6 +179,8 @@ constexpr int32_t kMostListStart = 32767;
 // A list level's text is its number's parts or its bullet: a longer one is cut.
 constexpr qsizetype kMostLevelText = 32;
 constexpr std::size_t kMostStyles = 1024;
+// Text boxes past these come in as paragraphs of the flow: each frame weighs on Qt's layout.
+constexpr std::size_t kMostTextBoxes = 1024;
 // Outline levels count from 0; 9 is body text.
 constexpr int32_t kMostOutlineLevel = 8;
 
@@ -315,6 +318,8 @@ private:
     void fieldResult(const QString& instruction);
     void finishEdgePart();
     void finishShape();
+    void startTextBox();
+    void finishTextBox();
     void startNote();
     void finishNote();
     void noteMark();
@@ -325,6 +330,7 @@ private:
         QByteArray destination;  // the header's or footer's
         std::vector<RtfParagraph> paragraphs;
         RtfTables::Place tables;
+        int32_t textBox = -1;
     };
 
     RtfTokens m_tokens;
@@ -347,6 +353,9 @@ private:
     bool m_levelKept = false;
     std::map<int32_t, std::vector<RtfListLevel>> m_listDefinitions;
     ListOverride m_override;
+    // The text box whose paragraphs are being read (its place in
+    // RtfContent::textBoxes), -1 for none.
+    int32_t m_textBox = -1;
     // Whether the level being read is an override's rather than the list table's.
     bool m_levelInOverride = false;
     // The older kind of list the paragraph's words make (\pn), until \pard;
@@ -420,6 +429,7 @@ bool RtfParser::open() {
     inner.startsShape = false;
     inner.startsObject = false;
     inner.startsNote = false;
+    inner.startsTextBox = false;
     m_groups.push_back(inner);
     return true;
 }
@@ -432,6 +442,7 @@ bool RtfParser::close() {
         m_fontName.clear();
     }
     if (group().destination == Destination::ShapeValue) m_pictures.finishProperty();
+    if (group().startsTextBox) finishTextBox();
     const bool endsPicture = group().startsPicture;
     const bool endsEdgePart = group().startsEdgePart;
     const bool endsShape = group().startsShape;
@@ -507,10 +518,10 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         state.destination = Destination::ShapeValue;
         m_pictures.startPropertyValue();
     } else if (name == "shptxt" && m_pictures.inShape()) {
-        // A text box's text, read into the flow where the box is anchored, in paragraphs of its own.
+        // A text box's text, in paragraphs of their own where the box is anchored.
         state.destination = Destination::Body;
         m_pictures.noteShapeText();
-        if (!m_content.paragraphs.back().runs.empty()) endParagraph();
+        startTextBox();
     } else if (name == "shprslt" && m_pictures.inShape()) {
         // The shape as readers without shapes show it: left out when the shape gave its own picture or text.
         if (m_pictures.shapeGavePicture() || m_pictures.shapeGaveText()) state.destination = Destination::Skip;
@@ -891,6 +902,7 @@ void RtfParser::keepParagraphState(RtfParagraph& paragraph) {
     paragraph.style = group().style;
     paragraph.outlineLevel = group().outlineLevel;
     paragraph.contextualSpacing = group().contextualSpacing;
+    paragraph.textBox = m_textBox;
 }
 
 // The paragraph just ended and the one before it, when both stand in the
@@ -901,7 +913,9 @@ void RtfParser::spaceContextually() {
     if (paragraphs.size() < 2) return;
     RtfParagraph& previous = paragraphs[paragraphs.size() - 2];
     RtfParagraph& current = paragraphs.back();
-    if (previous.style != current.style || previous.cells != current.cells) return;
+    if (previous.style != current.style || previous.cells != current.cells || previous.textBox != current.textBox) {
+        return;
+    }
     if (previous.contextualSpacing) previous.spacing.after = 0;
     if (current.contextualSpacing) current.spacing.before = 0;
 }
@@ -916,7 +930,7 @@ void RtfParser::startEdgePart(const QByteArray& destination) {
         return;
     }
     m_outer = OuterText{destination, std::exchange(m_content.paragraphs, std::vector<RtfParagraph>(1)),
-                        m_tables.leave()};
+                        m_tables.leave(), std::exchange(m_textBox, -1)};
     state.startsEdgePart = true;
 }
 
@@ -925,6 +939,7 @@ void RtfParser::finishEdgePart() {
     m_content.edgeParts[m_outer->destination] =
         std::exchange(m_content.paragraphs, std::move(m_outer->paragraphs));
     m_tables.resume(std::move(m_outer->tables));
+    m_textBox = m_outer->textBox;
     m_outer.reset();
 }
 
@@ -932,11 +947,31 @@ void RtfParser::finishEdgePart() {
 // as a text box's does.
 void RtfParser::finishShape() {
     const QString wordArt = m_pictures.shapeWordArt();
-    m_pictures.finishShape(m_content.paragraphs, m_page);
+    m_pictures.finishShape(m_content.paragraphs, m_content.textBoxes, m_page);
     if (wordArt.isEmpty() || group().destination != Destination::Body) return;
     if (!m_content.paragraphs.back().runs.empty()) endParagraph();
     for (const QChar c : wordArt) character(c);
     endParagraph();
+}
+
+// The paragraphs of a shape's text (\shptxt) stand in its text box, up to
+// the end of its group; a text box within a text box adds its paragraphs to
+// the outer one's, and a file holds at most so many boxes.
+void RtfParser::startTextBox() {
+    const bool broken = !m_content.paragraphs.back().runs.empty();
+    if (broken) endParagraph();
+    if (m_textBox >= 0 || m_content.textBoxes.size() >= kMostTextBoxes) return;
+    if (broken) m_content.paragraphs[m_content.paragraphs.size() - 2].brokenByTextBox = true;
+    m_textBox = static_cast<int32_t>(m_content.textBoxes.size());
+    m_content.textBoxes.emplace_back();
+    m_pictures.noteTextBox(m_content.textBoxes.size() - 1);
+    group().startsTextBox = true;
+}
+
+// A box's last paragraph need not be ended.
+void RtfParser::finishTextBox() {
+    if (!m_content.paragraphs.back().runs.empty()) endParagraph();
+    m_textBox = -1;
 }
 
 // A note's paragraphs are gathered apart, its tables numbered on with the
@@ -948,7 +983,8 @@ void RtfParser::startNote() {
         state.destination = Destination::Skip;
         return;
     }
-    m_outerOfNote = OuterText{{}, std::exchange(m_content.paragraphs, std::vector<RtfParagraph>(1)), m_tables.leave()};
+    m_outerOfNote = OuterText{{}, std::exchange(m_content.paragraphs, std::vector<RtfParagraph>(1)), m_tables.leave(),
+                              std::exchange(m_textBox, -1)};
     m_content.notes.emplace_back();
     state.startsNote = true;
 }
@@ -957,6 +993,7 @@ void RtfParser::finishNote() {
     dropClosingParagraph(m_content.paragraphs);
     m_content.notes.back().paragraphs = std::exchange(m_content.paragraphs, std::move(m_outerOfNote->paragraphs));
     m_tables.resume(std::move(m_outerOfNote->tables));
+    m_textBox = m_outerOfNote->textBox;
     m_outerOfNote.reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/documents/pictures/picture_decoding.h"
 
+#include <QColor>
 #include <QImage>
 #include <QLatin1String>
 #include <QSizeF>
@@ -33,9 +34,18 @@ constexpr int32_t kFromPage = 1;
 constexpr int32_t kMostEdgeTwips = 22 * 1440;
 // The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.
 constexpr std::array<int32_t, 3> kSideWraps{2, 4, 5};
+// The wrap (\shpwr) that leaves the text where it is, the shape lying over it.
+constexpr int32_t kNoWrap = 3;
+// A colour a shape's property gives (a COLORREF, 0x00BBGGRR); larger values
+// name colours of a scheme or the system, which are not read.
+constexpr qlonglong kMostColourValue = 0xFFFFFF;
 // The shape properties of its distances from the text, in the order of a picture's distances.
 constexpr std::array<std::string_view, 4> kDistanceProperties{"dxWrapDistLeft", "dyWrapDistTop", "dxWrapDistRight",
                                                               "dyWrapDistBottom"};
+
+QColor colourOfValue(qlonglong value) {
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
 
 template <typename Names>
 bool isOneOf(const Names& names, const QByteArray& word) {
@@ -93,10 +103,15 @@ void RtfPictures::shapeWord(const RtfToken& token) {
     const int32_t edge = std::clamp(token.parameter, -kMostEdgeTwips, kMostEdgeTwips);
     if (token.word == "shpwr") {
         m_shape->wrapped = std::find(kSideWraps.begin(), kSideWraps.end(), token.parameter) != kSideWraps.end();
+        m_shape->overText = token.parameter == kNoWrap;
     } else if (token.word == "shpleft") {
         m_shape->leftEdge = edge;
     } else if (token.word == "shpright") {
         m_shape->rightEdge = edge;
+    } else if (token.word == "shptop") {
+        m_shape->topEdge = edge;
+    } else if (token.word == "shpbottom") {
+        m_shape->bottomEdge = edge;
     } else if (token.word == "shpbxpage" || token.word == "shpbxmargin" || token.word == "shpbxcolumn") {
         m_shape->pageBox = token.word == "shpbxpage";
     }
@@ -125,6 +140,19 @@ void RtfPictures::finishProperty() {
         m_shape->distances[static_cast<std::size_t>(side - kDistanceProperties.begin())] =
             PictureDistanceOfUnits(value);
     }
+    if (number) lookProperty(name, value);
+}
+
+// The line's colour and width (in English metric units) and the fill's
+// colour, and whether each is drawn; a colour out of range is not read.
+void RtfPictures::lookProperty(const QByteArray& name, qlonglong value) {
+    ShapeLook& look = m_shape->look;
+    const bool colour = value >= 0 && value <= kMostColourValue;
+    if (name == "lineColor" && colour) look.lineColour = colourOfValue(value);
+    if (name == "fillColor" && colour) look.fill = colourOfValue(value);
+    if (name == "lineWidth") look.linePixels = ShapeLinePixels(double(value));
+    if (name == "fLine") m_shape->lined = value != 0;
+    if (name == "fFilled") m_shape->filled = value != 0;
 }
 
 bool RtfPictures::readingShapePicture() const { return m_shape && m_name.trimmed() == QLatin1String("pib"); }
@@ -140,7 +168,8 @@ bool RtfPictures::floatsRight(const RtfPage& page) const {
     return int64_t(m_shape->leftEdge) + m_shape->rightEdge - 2 * from > column;
 }
 
-void RtfPictures::finishShape(std::vector<RtfParagraph>& paragraphs, const RtfPage& page) {
+void RtfPictures::finishShape(std::vector<RtfParagraph>& paragraphs, std::vector<TextBoxShape>& textBoxes,
+                              const RtfPage& page) {
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
     if (m_shape->wrapped) placement = floatsRight(page) ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
     for (const auto& [paragraph, run] : m_shape->pictures) {
@@ -149,7 +178,26 @@ void RtfPictures::finishShape(std::vector<RtfParagraph>& paragraphs, const RtfPa
             paragraphs[paragraph].runs[run].distances = m_shape->distances;
         }
     }
+    if (m_shape->textBox && *m_shape->textBox < textBoxes.size()) textBoxes[*m_shape->textBox] = textBoxShape(placement);
     m_shape.reset();
+}
+
+// The shape's size from its edges, at most Word's widest page; a shape
+// placed upside down has none, so its box takes the smallest size.
+TextBoxShape RtfPictures::textBoxShape(QTextFrameFormat::Position placement) const {
+    const RtfShapeState& shape = *m_shape;
+    TextBoxShape box;
+    const auto pixels = [](int32_t from, int32_t to) {
+        return std::clamp(double(to) - from, 0.0, double(kMostEdgeTwips)) / shell::TwipsPerPixel;
+    };
+    box.size = QSizeF(pixels(shape.leftEdge, shape.rightEdge), pixels(shape.topEdge, shape.bottomEdge));
+    box.placement = placement;
+    box.distances = shape.distances;
+    box.look = shape.look;
+    if (!shape.lined) box.look.linePixels = 0;
+    if (!shape.filled) box.look.fill = QColor();
+    box.overText = shape.overText;
+    return box;
 }
 
 } // namespace documents::rtf

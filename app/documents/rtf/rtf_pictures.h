@@ -1,16 +1,18 @@
-// Reading an RTF file's pictures and the picture shapes that float them: a
-// picture group's kind, size and data; a shape's wrap, side and distances
-// from the text, and WordArt's text.
+// Reading an RTF file's pictures and the shapes that float them and text
+// boxes: a picture group's kind, size and data; a shape's wrap, side, size,
+// distances from the text, line and fill, and WordArt's text.
 #pragma once
 
 #include "app/documents/left_out_content.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_content.h"
 #include "app/documents/rtf/rtf_tokens.h"
+#include "app/documents/text_boxes.h"
 
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <QTextFrameFormat>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,16 +34,26 @@ struct RtfPage {
 // member initialisers included, wherever the reader's optional of it is used.
 // Its side when it is aligned (posh) at one, else its left and right edges
 // in twips (\shpleft, \shpright) from the column's left edge, or from the
-// page's (\shpbxpage, or posrelh 1, which wins).
+// page's (\shpbxpage, or posrelh 1, which wins), and its top and bottom
+// edges; whether the text neither wraps round it nor stands above and below
+// it (\shpwr3: it lies over the text); its line and fill, which a text box
+// shows, each drawn unless switched off (fLine, fFilled); its text box.
 struct RtfShapeState {
     bool wrapped = true;
+    bool overText = false;
     std::optional<bool> right;
     int32_t leftEdge = 0;
     int32_t rightEdge = 0;
+    int32_t topEdge = 0;
+    int32_t bottomEdge = 0;
     bool pageBox = false;
     std::optional<bool> fromPage;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
+    ShapeLook look = UnnamedShapeLook();
+    bool lined = true;
+    bool filled = true;
     std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
+    std::optional<std::size_t> textBox;  // its place in RtfContent::textBoxes
     bool text = false;  // a text box's text (\shptxt) or WordArt's (gtextUNICODE) was read
     QString wordArt;
 };
@@ -63,6 +75,8 @@ public:
     bool shapeGavePicture() const { return m_shape && !m_shape->pictures.empty(); }
     // Whether the shape gave the text of a text box, so that its result is left out.
     void noteShapeText() { m_shape->text = true; }
+    // The shape's text box is the one of RtfContent::textBoxes at `box`.
+    void noteTextBox(std::size_t box) { m_shape->textBox = box; }
     bool shapeGaveText() const { return m_shape && m_shape->text; }
     void shapeWord(const RtfToken& token);
     // A property's name (\sn) and value (\sv) groups; the value is taken as its group ends.
@@ -76,13 +90,17 @@ public:
     // The property being read is the shape's picture; its run is noted by paragraph and place.
     bool readingShapePicture() const;
     void notePicture(std::size_t paragraph, std::size_t run);
-    // The shape's pictures float beside the text that wraps round them at its
-    // distances, else stand in their line; its properties may come after them.
-    // Placed without a side, it floats at the side of the page's column its middle stands on.
-    void finishShape(std::vector<RtfParagraph>& paragraphs, const RtfPage& page);
+    // The shape's pictures and text box float beside the text that wraps round
+    // them at its distances, else stand in their line; its properties may come
+    // after them. Placed without a side, it floats at the side of the page's
+    // column its middle stands on. Its text box takes its size, line and fill.
+    void finishShape(std::vector<RtfParagraph>& paragraphs, std::vector<TextBoxShape>& textBoxes,
+                     const RtfPage& page);
 
 private:
     bool floatsRight(const RtfPage& page) const;
+    void lookProperty(const QByteArray& name, qlonglong value);
+    TextBoxShape textBoxShape(QTextFrameFormat::Position placement) const;
 
     struct PictureData {
         bool readable = false;

@@ -3,7 +3,8 @@
 // are left to the body font the control gives the text, pictures become
 // resources in their line or floating, paragraphs with their indents and
 // spacing, paragraphs of heading styles headings, list items items of lists and the paragraphs of a table's cells
-// a table with its widths, lines and row heights; footnotes and endnotes after the body (rtf_notes.h).
+// a table with its widths, lines and row heights, those of a text box a
+// frame as its shape; footnotes and endnotes after the body (rtf_notes.h).
 
 #include "app/documents/rtf/rtf_format.h"
 
@@ -24,12 +25,14 @@
 #include "app/documents/table_padding.h"
 #include "app/documents/table_row_heights.h"
 #include "app/documents/table_widths.h"
+#include "app/documents/text_boxes.h"
 
 #include <QColor>
 #include <QFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QPointer>
 #include <QTextImageFormat>
 #include <QTextList>
@@ -246,6 +249,9 @@ public:
 
 private:
     void fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph);
+    bool startsTextBox(const RtfParagraph& paragraph) const;
+    bool continuesAnchor(std::size_t first) const;
+    std::size_t insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end);
     std::size_t insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth);
     bool isShown(const RtfParagraph& paragraph, std::size_t depth) const;
     void setColumnWidths(QTextTable& table, int32_t index) const;
@@ -285,6 +291,14 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
             freshBlock = true;
             continue;
         }
+        if (startsTextBox(paragraphs[index])) {
+            if (!continuesAnchor(index) && !std::exchange(freshBlock, false)) {
+                cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            }
+            index = insertTextBox(cursor, index, paragraphs.size());
+            freshBlock = true;
+            continue;
+        }
         if (!std::exchange(freshBlock, false)) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         fillBlock(cursor, paragraphs[index++]);
     }
@@ -316,6 +330,37 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
     }
 }
 
+bool TextBuilder::startsTextBox(const RtfParagraph& paragraph) const {
+    return paragraph.textBox >= 0 && std::size_t(paragraph.textBox) < m_content.textBoxes.size();
+}
+
+// A text box stands in its anchor paragraph as Word's reader puts it there:
+// after the text before it, in that text's block, or at the start of the
+// paragraph, in a block of its own before it.
+bool TextBuilder::continuesAnchor(std::size_t first) const {
+    return first > 0 && m_paragraphs[first - 1].brokenByTextBox;
+}
+
+// The paragraphs of the text box that the one at `first` stands in, up to
+// `end`, into a frame at the cursor placed and looked as the box's shape;
+// the cursor is left in the block after it, in no format of the text
+// before. Returns the index of the first paragraph after them.
+std::size_t TextBuilder::insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end) {
+    const int32_t number = m_paragraphs[first].textBox;
+    QTextFrame* box = cursor.insertFrame(TextBoxFormat(m_content.textBoxes[std::size_t(number)]));
+    QTextCursor inBox = box->firstCursorPosition();
+    std::size_t index = first;
+    for (; index < end && m_paragraphs[index].textBox == number; ++index) {
+        if (index != first) inBox.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        fillBlock(inBox, m_paragraphs[index]);
+    }
+    cursor = box->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.setBlockCharFormat(QTextCharFormat());
+    return index;
+}
+
 // The table at the depth (0 the outermost) of the paragraph at `first`
 // with all its paragraphs, tables nested in its cells included, at the
 // cursor, its cells touching with one line between them where its rows draw
@@ -338,8 +383,8 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     QTextTableFormat format = WordProcessorTableFormat(rowLook.lines && rowLook.cellLines.empty(), -1);
     if (rowLook.padding) SetTablePadding(format, *rowLook.padding);
     QTextTable* table = cursor.insertTable(rows, std::max(columns, 1), format);
-    // Whether a cell holds a paragraph yet, or has a fresh one after a table nested in it.
-    enum class Cell : char { Empty, Filled, AfterTable };
+    // Whether a cell holds a paragraph yet, or has a fresh one after a table or text box in it.
+    enum class Cell : char { Empty, Filled, AfterFrame };
     std::vector<Cell> cells(static_cast<std::size_t>(rows) * table->columns(), Cell::Empty);
     for (std::size_t index = first; index < end;) {
         const RtfParagraph& paragraph = paragraphs[index];
@@ -352,7 +397,15 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
         Cell& state = cells[static_cast<std::size_t>(place.row) * table->columns() + place.cell];
         if (paragraph.cells.size() > depth + 1) {
             index = insertTable(inCell, index, depth + 1);
-            state = Cell::AfterTable;
+            state = Cell::AfterFrame;
+            continue;
+        }
+        if (startsTextBox(paragraph)) {
+            if (!continuesAnchor(index) && std::exchange(state, Cell::Filled) == Cell::Filled) {
+                inCell.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            }
+            index = insertTextBox(inCell, index, end);
+            state = Cell::AfterFrame;
             continue;
         }
         if (std::exchange(state, Cell::Filled) == Cell::Filled) inCell.insertBlock(QTextBlockFormat(), QTextCharFormat());
@@ -438,23 +491,22 @@ CellLine TextBuilder::cellLineOf(const std::optional<rtf::RtfLine>& line) const 
     return {std::max(1.0, pixelsOf(line->twips)), line->style, colourOf(m_content, line->colour).value_or(QColor())};
 }
 
-// The table as wide as its row, and each column its share of it from its
-// cell's edge to the one before (Qt lines the cells up inside the width),
-// when the file gives an edge to each column and they run from left to right.
+// Each column as wide as its cell's edge is from the one before, and the
+// table as wide as its row, as a Word file's grid without a table width: Qt
+// takes shares of a table's width after its lines, which leaves narrow cells
+// short. When the file gives an edge to each column and they run from left to right.
 void TextBuilder::setColumnWidths(QTextTable& table, int32_t index) const {
     const auto rows = m_content.tables.find(index);
     if (rows == m_content.tables.end() || rows->second.edges.size() != std::size_t(table.columns())) return;
-    const std::vector<int32_t>& edges = rows->second.edges;
     QList<QTextLength> widths;
     int32_t left = 0;
-    for (const int32_t edge : edges) {
+    for (const int32_t edge : rows->second.edges) {
         if (edge <= left) return;
-        widths.append(QTextLength(QTextLength::PercentageLength, 100.0 * (edge - left) / edges.back()));
+        widths.append(QTextLength(QTextLength::FixedLength, pixelsOf(edge - left)));
         left = edge;
     }
     QTextTableFormat format = table.format();
     format.setColumnWidthConstraints(widths);
-    format.setWidth(QTextLength(QTextLength::FixedLength, double(edges.back()) / shell::TwipsPerPixel));
     table.setFormat(format);
 }
 

@@ -301,6 +301,7 @@ private:
     QByteArray listDefinition(const WrittenNumbering& written, int id);
     QByteArray listOverride(const WrittenNumbering& written, int id, int instance, const ListLevels* own);
     QByteArray marksOf(const QTextCharFormat& format);
+    QByteArray levelMarks(const LabelCharacters& characters);
     QByteArray bodyMarks() const;
     QByteArray markWords(const QTextBlock& block);
     int fontIndex(const QString& family);
@@ -482,7 +483,7 @@ QByteArray RtfWriter::listTables() {
 QByteArray RtfWriter::listDefinition(const WrittenNumbering& written, int id) {
     QByteArray list = "{\\list\\listtemplateid" + decimal(id);
     for (std::size_t level = 0; level < written.depths.size(); ++level) {
-        list += levelDefinition(written, level, marksOf(written.numbering.levels[level].characters.format()));
+        list += levelDefinition(written, level, levelMarks(written.numbering.levels[level].characters));
     }
     return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
 }
@@ -498,7 +499,7 @@ QByteArray RtfWriter::listOverride(const WrittenNumbering& written, int id, int 
         levels += label == written.numbering.levels[level]
                       ? QByteArray("{\\lfolevel}")
                       : "{\\lfolevel\\listoverrideformat" +
-                            levelDefinition(overridden, level, marksOf(label.characters.format())) + '}';
+                            levelDefinition(overridden, level, levelMarks(label.characters)) + '}';
     }
     const QByteArray count = decimal(own != nullptr ? kMostListLevels : 0);
     return "{\\listoverride\\listid" + decimal(id) + "\\listoverridecount" + count + levels + "\\ls" + decimal(instance) +
@@ -605,6 +606,13 @@ QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
         marks += "\\highlight" + QByteArray::number(colourIndex(format.background().color()));
     }
     return marks;
+}
+
+// A level's marks over its items' paragraph marks: those it sets, and bold
+// and italics where it switches them off.
+QByteArray RtfWriter::levelMarks(const LabelCharacters& characters) {
+    return marksOf(characters.format()) + (characters.bold == false ? "\\b0" : "") +
+           (characters.italic == false ? "\\i0" : "");
 }
 
 // A PNG picture at the size the text shows it, which RTF gives in twips.

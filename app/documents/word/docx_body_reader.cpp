@@ -38,7 +38,7 @@
 #include "app/documents/table_padding.h"
 #include "app/documents/table_row_heights.h"
 #include "app/documents/table_widths.h"
-#include "app/documents/text_frame_format.h"
+#include "app/documents/text_boxes.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -640,7 +640,7 @@ private:
         const QString paragraphStyle = m_paragraphStyle;
         const bool contextualSpacing = m_contextualSpacing;
         const std::optional<SpacedParagraph> previous = std::exchange(m_previousParagraph, std::nullopt);
-        QTextFrame* box = m_cursor.insertFrame(textBoxFormat(shape));
+        QTextFrame* box = m_cursor.insertFrame(TextBoxFormat(shape));
         m_cursor = box->firstCursorPosition();
         m_freshBlock = true;
         fill();
@@ -654,25 +654,6 @@ private:
         m_previousParagraph = previous;
         m_freshBlock = false;
         return box;
-    }
-
-    // The frame of a text box: its shape's size and look, float and
-    // distances, kept as the program's own frames keep theirs.
-    static QTextFrameFormat textBoxFormat(const DrawingPicture& shape) {
-        QTextFrameFormat format;
-        const bool floating = shape.placement != QTextFrameFormat::InFlow;
-        format.setPosition(shape.placement);
-        DressTextBox(format, shape);
-        format.setLeftMargin(shape.distances[0] / shell::TwipsPerPixel);
-        format.setTopMargin(shape.distances[1] / shell::TwipsPerPixel);
-        format.setRightMargin(shape.distances[2] / shell::TwipsPerPixel);
-        format.setBottomMargin(shape.distances[3] / shell::TwipsPerPixel);
-        format.setProperty(kFrameAlignmentProperty,
-                           shape.placement == QTextFrameFormat::FloatRight ? kRightAlignment : kLeftAlignment);
-        format.setProperty(kFrameWrapModeProperty, floating ? kSidesWrap : kAboveAndBelowWrap);
-        format.setProperty(kFrameXProperty, 0);
-        format.setProperty(kFrameYProperty, 0);
-        return format;
     }
 
     // The picture becomes a resource of the text under a name of its own, in

@@ -188,12 +188,10 @@ private:
         const QSizeF size = shownSize(format, image);
         const QTextFrameFormat::Position placement = PlacementOfPicture(m_text, format);
         const double column = double(m_textWidth) / shell::TwipsPerPixel;
-        const DrawingPicture picture{PictureRelationshipId(m_body.pictures.size()),
-                                     size,
-                                     placement,
-                                     PictureDistances(format),
+        const DrawingPicture picture{{size, placement, PictureDistances(format), {}, false},
+                                     PictureRelationshipId(m_body.pictures.size()),
                                      FloatingPictureColumnOffset(placement, size.width(), column),
-                                     FloatingPictureDrop(m_text, format, position), {}};
+                                     FloatingPictureDrop(m_text, format, position)};
         m_body.pictures.push_back(PngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));

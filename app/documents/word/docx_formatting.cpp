@@ -272,8 +272,26 @@ void writeFont(QXmlStreamWriter& xml, const QString& family) {
     WriteWordAttribute(xml, "cs", family);
 }
 
-void writeToggle(QXmlStreamWriter& xml, const char* name) {
+void writeToggle(QXmlStreamWriter& xml, const char* name, bool on = true) {
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String(name));
+    if (!on) WriteWordAttribute(xml, "val", QStringLiteral("0"));
+}
+
+// Bold and italics as w:rPr gives them: on, off where off is said and the
+// format sets it so, else not at all.
+struct Switches {
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    bool any() const { return bold || italic; }
+};
+
+Switches switchesOf(const QTextCharFormat& format, MarksOff off) {
+    const auto switchOf = [&format, off](bool on, int property) -> std::optional<bool> {
+        if (on) return true;
+        if (off == MarksOff::Said && format.hasProperty(property)) return false;
+        return std::nullopt;
+    };
+    return {switchOf(isBold(format), QTextFormat::FontWeight), switchOf(format.fontItalic(), QTextFormat::FontItalic)};
 }
 
 } // namespace docx_formatting
@@ -293,12 +311,13 @@ void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const Doc
 }
 
 // The children in the order the schema gives them: Word refuses any other.
-void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format) {
-    if (!hasMarks(format)) return;
+void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format, MarksOff off) {
+    const Switches switches = switchesOf(format, off);
+    if (!hasMarks(format) && !switches.any()) return;
     StartWordElement(xml, "rPr");
     if (!familyOf(format).isEmpty()) writeFont(xml, familyOf(format));
-    if (isBold(format)) writeToggle(xml, "b");
-    if (format.fontItalic()) writeToggle(xml, "i");
+    if (switches.bold) writeToggle(xml, "b", *switches.bold);
+    if (switches.italic) writeToggle(xml, "i", *switches.italic);
     if (capitalsElementOf(format) != nullptr) writeToggle(xml, capitalsElementOf(format));
     if (format.fontStrikeOut()) writeToggle(xml, "strike");
     if (hasColour(format)) WriteWordValue(xml, "color", format.foreground().color().name().mid(1).toUpper());

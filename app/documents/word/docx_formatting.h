@@ -29,8 +29,12 @@ struct ThemeFonts {
 // size, colour and raised or lowered text.
 void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles,
                        const ThemeFonts& theme);
+// Whether w:rPr says that a mark the format sets off is off: needless for a
+// run's own marks, which are off unless said, but those that go over others'
+// (a list level's over its paragraph mark's) switch them off so.
+enum class MarksOff { Unsaid, Said };
 // Writes w:rPr with the marks the format sets of its own; nothing when it sets none.
-void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format);
+void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format, MarksOff off = MarksOff::Unsaid);
 
 // Reads the w:spacing element the reader stands on into the format: the
 // space before and after the paragraph and its line height, automatic lines

@@ -216,7 +216,7 @@ void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int leve
     WriteWordValue(xml, "lvlText", label.text);
     WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
     writeLevelIndent(xml, written, level);
-    WriteRunProperties(xml, label.characters.format());
+    WriteRunProperties(xml, label.characters.format(), MarksOff::Said);
     xml.writeEndElement();
 }
 

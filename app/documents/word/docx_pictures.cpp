@@ -27,24 +27,17 @@ constexpr auto kPictureNamespace = "http://schemas.openxmlformats.org/drawingml/
 constexpr auto kShapeNamespace = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
 // A line that gives no width is three quarters of a point wide.
 constexpr double kUnsizedLineUnits = 9525;
-// The widest line Word draws, 20 points, in pixels.
-constexpr double kMostLinePixels = 20 * 96.0 / 72;
 
 // English metric units: 914400 an inch, 9525 a pixel at 96 dots per inch.
 constexpr double kUnitsPerPixel = 9525.0;
 // Word's largest drawing, 22 inches, in pixels.
 constexpr double kMostPixels = 22 * 96;
-// Word's smallest text box, that the frame of one we read is never narrower or lower than: a quarter inch.
-constexpr double kLeastTextBoxPixels = 24;
 // An anchor's distance attributes, in the order of a picture's distances.
 constexpr std::array<const char*, 4> kDistanceAttributes{"distL", "distT", "distR", "distB"};
 
 double pixelsOf(QStringView units) { return std::clamp(units.toDouble() / kUnitsPerPixel, 0.0, kMostPixels); }
 
 QString unitsOf(double pixels) { return QString::number(std::llround(pixels * kUnitsPerPixel)); }
-
-// The column of the page a text gets in pixels.
-double columnPixels() { return TextTwipsOf(SectionPage{}) / double(shell::TwipsPerPixel); }
 
 // An offset from the column, the margin or the page in pixels from the column's left edge.
 double columnOffsetOf(const QString& units, const QString& from) {
@@ -160,7 +153,7 @@ public:
             const QString width = xml.attributes().value(QLatin1String("w")).toString();
             bool number = false;
             const double units = width.toDouble(&number);
-            look.linePixels = std::clamp((number ? units : kUnsizedLineUnits) / kUnitsPerPixel, 1.0, kMostLinePixels);
+            look.linePixels = ShapeLinePixels(number ? units : kUnsizedLineUnits);
             look.lineColour = Qt::black;
         }
         const bool inLine = m_line != 0;
@@ -245,7 +238,7 @@ DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
     // A drawing placed at an offset, not aligned, floats at the side its middle stands on.
     const auto placement = [&wrapped, &right, &picture] {
         if (!wrapped) return QTextFrameFormat::InFlow;
-        const bool atRight = right ? *right : picture.offset + picture.size.width() / 2 > columnPixels() / 2;
+        const bool atRight = right ? *right : picture.offset + picture.size.width() / 2 > ShapeColumnPixels() / 2;
         return atRight ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
     };
     ShapeLookReader look;
@@ -303,23 +296,6 @@ DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
         read.content = DrawingContent::LinkedPicture;
     }
     return read;
-}
-
-void DressTextBox(QTextFrameFormat& format, const DrawingPicture& shape) {
-    const double width = std::max(shape.size.width(), kLeastTextBoxPixels);
-    format.setWidth(width > columnPixels() ? QTextLength(QTextLength::PercentageLength, 100)
-                                           : QTextLength(QTextLength::FixedLength, width));
-    if (shape.overText) {
-        format.clearProperty(QTextFormat::FrameHeight);
-    } else {
-        format.setHeight(std::max(shape.size.height(), kLeastTextBoxPixels));
-    }
-    const ShapeLook& look = shape.look;
-    format.setBorder(look.linePixels);
-    const bool lined = look.linePixels > 0;
-    format.setBorderStyle(lined ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    if (lined) format.setBorderBrush(look.lineColour.isValid() ? look.lineColour : QColor(Qt::black));
-    if (look.fill.isValid()) format.setBackground(look.fill);
 }
 
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml) {

@@ -3,14 +3,9 @@
 // inline or anchored beside the text.
 #pragma once
 
-#include "app/documents/pictures/picture_placement.h"
+#include "app/documents/text_boxes.h"
 
-#include <QColor>
-#include <QSizeF>
 #include <QString>
-#include <QTextFrameFormat>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -20,39 +15,15 @@ class QXmlStreamWriter;
 
 namespace documents::docx {
 
-// How a shape draws its outline and inside: its line's width in pixels (0
-// for none) and colour, and its fill (invalid for none), as a text box's frame shows them.
-struct ShapeLook {
-    qreal linePixels = 0;
-    QColor lineColour;
-    QColor fill;
-};
-
-// A picture a drawing shows: the relationship of its picture part, its
-// size in pixels at 96 dots per inch, whether it stands in its line or
-// floats at the left or right with the text wrapped round it, a floating
-// one's distances from the text in twips (left, top, right, bottom), how
-// far its left edge stands from the column's in pixels, and how far its top
-// stands below its paragraph's; a shape's, how it looks, and whether it is
-// laid over the text, taking no room in it (an anchored shape the text does
-// not wrap round, in front of it or behind it).
-struct DrawingPicture {
+// A picture a drawing shows, or a text box it holds: the relationship of
+// its picture part, its shape (its size, float, distances from the text,
+// look, and whether it is laid over the text), how far its left edge stands
+// from the column's in pixels, and how far its top stands below its paragraph's.
+struct DrawingPicture : TextBoxShape {
     QString relationshipId;
-    QSizeF size;
-    QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
-    std::array<int32_t, 4> distances = kDefaultPictureDistances;
     double offset = 0;
     double drop = 0;
-    ShapeLook look;
-    bool overText = false;
 };
-
-// Gives a text box's frame its shape's size and look: its width, the
-// column's whole width where it is wider than the column; its height, none
-// for a box laid over the text, which takes its text's height, as it takes
-// no room in the text in Word; never smaller than Word's smallest box; its
-// line as its solid border and its fill.
-void DressTextBox(QTextFrameFormat& format, const DrawingPicture& shape);
 
 // What a drawing shows besides or instead of a picture.
 enum class DrawingContent { Picture, TextBox, Chart, Diagram, LinkedPicture, Shape };

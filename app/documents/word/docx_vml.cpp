@@ -50,8 +50,8 @@ QColor colourOfValue(QStringView value) {
 bool isOff(QStringView value) { return value == QLatin1String("f") || value == QLatin1String("false"); }
 
 // The line and fill a shape's attributes (stroked, strokecolor, strokeweight,
-// filled, fillcolor) or its v:stroke and v:fill (on, color, weight) give: VML
-// draws a black line three quarters of a point wide where none is named.
+// filled, fillcolor) or its v:stroke and v:fill (on, color, weight) give,
+// over what VML draws where none is named (UnnamedShapeLook).
 void readLook(const QXmlStreamReader& xml, ShapeLook& look, bool shapeElement) {
     const QXmlStreamAttributes attributes = xml.attributes();
     const auto value = [&attributes, shapeElement](const char* own, const char* child) {
@@ -97,7 +97,7 @@ Shape shapeOf(const QXmlStreamReader& xml, int depth) {
         if (name == QLatin1String("position")) shape.frame.overText = value == QLatin1String("absolute");
     }
     shape.frame.size = QSizeF(width, height);
-    shape.frame.look = {0.75 * 96 / 72, QColor(Qt::black), QColor()};
+    shape.frame.look = UnnamedShapeLook();
     readLook(xml, shape.frame.look, true);
     return shape;
 }

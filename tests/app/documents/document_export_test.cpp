@@ -316,8 +316,10 @@ void expectWholeDocumentReadBack(const QTextDocument& text, const QTextDocument&
     }
     text.documentLayout()->documentSize();
     const double fixedWidth = std::accumulate(kFixedColumns.begin(), kFixedColumns.end(), 0) / shell::TwipsPerPixel;
-    EXPECT_NEAR(text.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(tables[1])).width(), fixedWidth, 3)
-        << "the fixed columns and a line, no gaps";
+    const double drawnWidth = text.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(tables[1])).width();
+    // Qt draws the outer lines of a table of fixed columns outside them, two pixels a side.
+    EXPECT_GE(drawnWidth, fixedWidth - 1) << "the fixed columns";
+    EXPECT_LE(drawnWidth, fixedWidth + 4) << "the fixed columns and the lines round them, no gaps";
     EXPECT_EQ(testing_support::PlacementsOf(text),
               (std::vector<QTextFrameFormat::Position>{QTextFrameFormat::FloatLeft, QTextFrameFormat::InFlow}));
     ASSERT_FALSE(testing_support::PicturesOf(text).empty());

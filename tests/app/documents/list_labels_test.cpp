@@ -33,8 +33,10 @@
 #include <QTextList>
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -151,6 +153,20 @@ protected:
         DocumentTextControl back;
         EXPECT_EQ(back.Load(path, 0, format).number, 0);
         return shownLines(*back.document());
+    }
+    // Saves the text through both exports and the stored form and checks the
+    // text loaded back from each into a control of its own.
+    void expectThroughEachFormat(const std::function<void(const QTextDocument&)>& expect) {
+        for (const auto& [name, format] : {std::pair{"back.docx", documents::kWordXmlFormat},
+                                           std::pair{"back.rtf", documents::kRichTextFormat},
+                                           std::pair{"back.tmp", documents::kOwnDocumentFormat}}) {
+            SCOPED_TRACE(name);
+            const QString path = QString::fromStdString(folder.file(name));
+            ASSERT_EQ(control->Save(path, 0, format).number, 0);
+            DocumentTextControl back;
+            ASSERT_EQ(back.Load(path, 0, format).number, 0);
+            expect(*back.document());
+        }
     }
     testing_support::TemporaryFolder folder;
 };
@@ -682,17 +698,55 @@ TEST_F(ListFixtures, LabelsTakeTheirLevelsCharacters) {
         const int32_t fixtureFormat = word ? documents::kWordXmlFormat : documents::kRichTextFormat;
         ASSERT_EQ(control->Load(fixture(file), 0, fixtureFormat).number, 0);
         expectLabelLooks(*control->document());
-        for (const auto& [name, format] : {std::pair{"back.docx", documents::kWordXmlFormat},
-                                           std::pair{"back.rtf", documents::kRichTextFormat},
-                                           std::pair{"back.tmp", documents::kOwnDocumentFormat}}) {
-            SCOPED_TRACE(name);
-            const QString path = QString::fromStdString(folder.file(name));
-            ASSERT_EQ(control->Save(path, 0, format).number, 0);
-            DocumentTextControl back;
-            ASSERT_EQ(back.Load(path, 0, format).number, 0);
-            expectLabelLooks(*back.document());
-        }
+        expectThroughEachFormat(expectLabelLooks);
     }
+}
+
+// A level that switches bold or italics off draws its labels so over a bold
+// or italic paragraph mark, and that switch goes out and comes back through
+// both exports and the stored form; a level that says nothing leaves the mark's.
+TEST_F(ListFixtures, ALevelSwitchesItsLabelsMarksOffOverTheParagraphMarks) {
+    struct Case {
+        const char* item;
+        bool boldMark;
+        bool italicMark;
+        std::optional<bool> levelBold;
+        std::optional<bool> levelItalic;
+    };
+    const std::vector<Case> cases{
+        {"bold mark, level not bold", true, false, false, std::nullopt},
+        {"italic mark, level not italic", false, true, std::nullopt, false},
+        {"bold italic mark, level neither", true, true, false, false},
+        {"bold mark, level silent", true, false, std::nullopt, std::nullopt},
+        {"plain mark, level bold", false, false, true, std::nullopt},
+    };
+    QTextCursor cursor(control->document());
+    for (const Case& item : cases) {
+        if (&item != &cases.front()) cursor.insertBlock();
+        QTextCharFormat mark;
+        mark.setFontWeight(item.boldMark ? QFont::Bold : QFont::Normal);
+        mark.setFontItalic(item.italicMark);
+        cursor.setBlockCharFormat(mark);
+        cursor.insertText(item.item, mark);
+        documents::ListNumbering numbering;
+        numbering.identity = item.item;
+        numbering.levels[0] = {"decimal", "%1.", 1, -1, false, {}};
+        numbering.levels[0].characters.bold = item.levelBold;
+        numbering.levels[0].characters.italic = item.levelItalic;
+        cursor.createList(documents::LabelledListFormat(numbering, 0));
+    }
+    const auto expectLabels = [&cases](const QTextDocument& text) {
+        for (const Case& item : cases) {
+            SCOPED_TRACE(item.item);
+            const QTextBlock block = text.find(QString::fromLatin1(item.item)).block();
+            ASSERT_NE(block.textList(), nullptr);
+            const QTextCharFormat label = documents::LabelFormatOf(block);
+            EXPECT_EQ(label.fontWeight() >= QFont::Bold, item.levelBold.value_or(item.boldMark));
+            EXPECT_EQ(label.fontItalic(), item.levelItalic.value_or(item.italicMark));
+        }
+    };
+    expectLabels(*control->document());
+    expectThroughEachFormat(expectLabels);
 }
 
 // How the first page of a PDF draws the label of each item, as pdfminer reads it.

@@ -20,6 +20,7 @@
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -32,6 +33,7 @@
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
@@ -603,6 +605,40 @@ TEST_F(RtfFile, AWordProcessorsTableLoadsSingleLinedAtItsWidthsAndPadding) {
     }
 }
 
+// Cells as narrow as a quarter inch, as LibreOffice writes them (each padded
+// 29 twips a side, lined), are laid out each as wide as its edges (\\cellx)
+// are apart, to the half pixel Qt rounds a column to, so that short texts fit
+// on one line as LibreOffice shows them: shares of the table's width, which Qt
+// takes after its lines, leave some a pixel short.
+TEST_F(RtfFile, NarrowCellsAreAsWideAsTheirEdgesApart) {
+    constexpr int kColumns = 8;
+    constexpr int kCellTwips = 388;  // 0.27 in
+    QByteArray definition = "\\trowd\\trpaddfl3\\trpaddl0\\trpaddfr3\\trpaddr0";
+    QByteArray cells;
+    for (int column = 0; column < kColumns; ++column) {
+        definition += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs"
+                      "\\brdrw10\\clpadfl3\\clpadl29\\clpadfr3\\clpadr29\\cellx" +
+                      QByteArray::number((column + 1) * kCellTwips);
+        cells += "\\pard\\intbl " + QByteArray(1, char('A' + column)) + "1\\cell";
+    }
+    const QTextDocument& text = loaded("{\\rtf1\\deff0{\\fonttbl{\\f0 Liberation Serif;}}\\f0\\fs24 Narrow\\par " +
+                                       definition + cells + "\\row\\pard After\\par}");
+    ASSERT_EQ(status.number, 0);
+    const QTextTable* table = testing_support::firstTableOf(text);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columns(), kColumns);
+    QAbstractTextDocumentLayout& layout = *text.documentLayout();
+    const auto leftOf = [&](int column) {
+        return layout.blockBoundingRect(table->cellAt(0, column).firstCursorPosition().block()).left();
+    };
+    for (int column = 0; column < kColumns; ++column) {
+        SCOPED_TRACE(column);
+        const QTextBlock words = table->cellAt(0, column).firstCursorPosition().block();
+        EXPECT_EQ(words.layout()->lineCount(), 1) << words.text().toStdString();
+        if (column > 0) EXPECT_NEAR(leftOf(column) - leftOf(column - 1), kCellTwips / 15.0, 0.5);
+    }
+}
+
 // The colour behind characters as word processors give it: a highlight, a
 // shading's background (LibreOffice's character background), a shading's
 // pattern colour shown at its share over the background; the highlight is
@@ -868,6 +904,88 @@ TEST(RtfWordArt, ItsTextStandsWhereItsShapeIs) {
         ASSERT_NE(read.text, nullptr) << c.name;
         EXPECT_EQ(read.text->toPlainText(), c.text) << c.name;
     }
+}
+
+// A shape's text (\shptxt) comes in as a text box: a frame in its anchor
+// paragraph, sized as the shape, floating as its wrap says, with its line and
+// fill as its properties give them (as Word writes them; LibreOffice writes
+// neither a width nor fFilled), Word's unnamed line where they give none, and
+// the properties it cannot read left at that.
+TEST(RtfTextBoxes, ComeInAsFramesSizedLinedAndFilledAsTheirShapes) {
+    testing_support::ensureWidgetApplication();
+    const auto property = [](const char* name, const char* value) {
+        return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + QByteArray(value) + "}}";
+    };
+    const QColor black(Qt::black);
+    const struct {
+        const char* name;
+        QByteArray words;
+        QTextFrameFormat::Position placement;
+        double line;  // pixels, 0 for none
+        QColor lineColour;
+        QColor fill;  // invalid for none
+        bool ownHeight = true;
+    } cases[] = {
+        {"nothing named", "\\shpwr2", QTextFrameFormat::FloatLeft, 1, black, QColor()},
+        {"a line two points wide, red", "\\shpwr2" + property("lineWidth", "25400") + property("lineColor", "255"),
+         QTextFrameFormat::FloatLeft, 32.0 / 12, QColor(Qt::red), QColor()},
+        {"no line, said before its colour", "\\shpwr2" + property("fLine", "0") + property("lineColor", "255"),
+         QTextFrameFormat::FloatLeft, 0, QColor(), QColor()},
+        {"a light yellow fill", "\\shpwr2" + property("fillColor", "10092543"), QTextFrameFormat::FloatLeft, 1, black,
+         QColor(0xFF, 0xFF, 0x99)},
+        {"a fill switched off", "\\shpwr2" + property("fillColor", "10092543") + property("fFilled", "0"),
+         QTextFrameFormat::FloatLeft, 1, black, QColor()},
+        {"right of the column's middle", "\\shpwr2\\shpleft6000\\shpright8880", QTextFrameFormat::FloatRight, 1, black,
+         QColor()},
+        {"text above and below", "\\shpwr1", QTextFrameFormat::InFlow, 1, black, QColor()},
+        {"over the text: as tall as its text", "\\shpwr3", QTextFrameFormat::InFlow, 1, black, QColor(), false},
+        {"unreadable: a scheme's colour, a colour below nothing, a width in words",
+         "\\shpwr2" + property("lineColor", "134217792") + property("fillColor", "-1") + property("lineWidth", "wide"),
+         QTextFrameFormat::FloatLeft, 1, black, QColor()},
+        {"the widest line", "\\shpwr2" + property("lineWidth", "9999999999"), QTextFrameFormat::FloatLeft, 20 * 96.0 / 72,
+         black, QColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray shape = "{\\shp{\\*\\shpinst\\shpleft0\\shptop0\\shpright2880\\shpbottom720" + c.words +
+                                 "{\\shptxt\\pard In the box\\par}}{\\shprslt In the result\\par}}";
+        const documents::FormatRead read = documents::ReadRtf("{\\rtf1\\pard Before " + shape + "after\\par}", {});
+        ASSERT_NE(read.text, nullptr);
+        EXPECT_EQ(read.text->toPlainText(), "Before \nIn the box\nafter");
+        const QList<QTextFrame*> frames = read.text->rootFrame()->childFrames();
+        ASSERT_EQ(frames.size(), 1);
+        const QTextFrameFormat format = frames[0]->frameFormat();
+        EXPECT_EQ(format.position(), c.placement);
+        EXPECT_NEAR(format.width().rawValue(), 192, 0.5);
+        EXPECT_EQ(format.hasProperty(QTextFormat::FrameHeight), c.ownHeight);
+        if (c.ownHeight) EXPECT_NEAR(format.height().rawValue(), 48, 0.5);
+        EXPECT_NEAR(format.border(), c.line, 0.01);
+        EXPECT_EQ(format.borderStyle(),
+                  c.line > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+        if (c.line > 0) EXPECT_EQ(format.borderBrush().color(), c.lineColour);
+        EXPECT_EQ(format.background().style() == Qt::NoBrush ? QColor() : format.background().color(), c.fill);
+    }
+}
+
+// A text box anchored in a table's cell stands in that cell, after the
+// text before it, which goes on after the box.
+TEST(RtfTextBoxes, StandInTheCellTheyAreAnchoredIn) {
+    testing_support::ensureWidgetApplication();
+    const documents::FormatRead read = documents::ReadRtf(
+        "{\\rtf1\\trowd\\cellx3000\\cellx6000\\pard\\intbl A{\\shp{\\*\\shpinst\\shpwr2\\shpright1440\\shpbottom720"
+        "{\\shptxt Boxed\\par}}}B\\cell C\\cell\\row\\pard After\\par}",
+        {});
+    ASSERT_NE(read.text, nullptr);
+    const QList<QTextFrame*> frames = read.text->rootFrame()->childFrames();
+    ASSERT_EQ(frames.size(), 1);
+    const auto* table = qobject_cast<const QTextTable*>(frames[0]);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->columns(), 2);
+    ASSERT_EQ(table->childFrames().size(), 1);
+    const QTextFrame* box = table->childFrames()[0];
+    EXPECT_EQ(table->cellAt(box->firstPosition()).column(), 0);
+    EXPECT_EQ(box->frameFormat().position(), QTextFrameFormat::FloatLeft);
+    EXPECT_EQ(read.text->toPlainText(), "\nA\nBoxed\nB\nC\nAfter") << "after the block Qt keeps before a table";
 }
 
 TEST(RtfDamage, FilesThatAreNotWholeRtfAreDamaged) {

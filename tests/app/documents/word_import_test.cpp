@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextListFormat>
 #include <QTextBlock>
@@ -155,7 +156,7 @@ const std::vector<FixtureCase> kFixtureCases{
                        "Head A\nHead B\na1\nb1\nThe end."),
      {QSizeF(160, 80), QSizeF(96, 48), QSizeF(30, 30)},
      QString(),
-     {}},
+     {{QTextFrameFormat::FloatLeft, 192}}},
     {"LibreOfficesNotesCommentAndWordArt", "word_notes.docx", documents::kWordXmlFormat,
      QString::fromUtf8("Relays close1 when powered.\n"
                        "Contacts wear2 andi age*.\n"
@@ -280,6 +281,53 @@ TEST(TextBoxes, GoOutInTheExportWhereTheyStand) {
     ASSERT_EQ(back.status.number, 0);
     EXPECT_EQ(shownText(*back.text), shownText(*read.text));
     EXPECT_TRUE(shownText(*back.text).contains("Report title\nA subtitle in the box\n\nAuthor Name\nTitle page"));
+}
+
+// The text of the frame, its paragraphs a line each.
+QString textOf(const QTextFrame& frame) {
+    QTextCursor cursor(frame.firstCursorPosition());
+    cursor.setPosition(frame.lastPosition(), QTextCursor::KeepAnchor);
+    return cursor.selection().toPlainText();
+}
+
+QColor fillOf(const QTextFrameFormat& format) {
+    return format.background().style() == Qt::NoBrush ? QColor() : format.background().color();
+}
+
+// LibreOffice's RTF of its own Word file brings the text boxes in as that
+// Word file does: frames at the same sides and sizes, lined in the same
+// colour or not at all, filled alike, holding the same text. LibreOffice
+// writes no line width into RTF, where a line is Word's unnamed one, a pixel.
+TEST(TextBoxes, LibreOfficesRtfOfItsWordFileBringsTheSameBoxes) {
+    testing_support::ensureWidgetApplication();
+    const FormatRead word =
+        documents::ReadFormatFile(kFixtures + "/text-boxes-libreoffice.docx", 0, documents::kWordXmlFormat);
+    const FormatRead rtf =
+        documents::ReadFormatFile(kFixtures + "/text-boxes-libreoffice.rtf", 0, documents::kRichTextFormat);
+    ASSERT_EQ(word.status.number, 0);
+    ASSERT_EQ(rtf.status.number, 0);
+    EXPECT_EQ(shownText(*rtf.text), shownText(*word.text));
+    const std::vector<const QTextFrame*> words = textFramesOf(*word.text->rootFrame());
+    const std::vector<const QTextFrame*> rtfs = textFramesOf(*rtf.text->rootFrame());
+    ASSERT_EQ(words.size(), 2U);
+    ASSERT_EQ(rtfs.size(), words.size());
+    for (size_t box = 0; box < words.size(); ++box) {
+        SCOPED_TRACE(textOf(*words[box]).toStdString());
+        const QTextFrameFormat expected = words[box]->frameFormat();
+        const QTextFrameFormat format = rtfs[box]->frameFormat();
+        EXPECT_EQ(textOf(*rtfs[box]), textOf(*words[box]));
+        EXPECT_EQ(format.position(), expected.position());
+        EXPECT_NEAR(format.width().rawValue(), expected.width().rawValue(), 1);
+        EXPECT_NEAR(format.height().rawValue(), expected.height().rawValue(), 1);
+        EXPECT_EQ(format.borderStyle(), expected.borderStyle());
+        if (expected.borderStyle() != QTextFrameFormat::BorderStyle_None) {
+            EXPECT_EQ(format.borderBrush().color(), expected.borderBrush().color());
+            EXPECT_DOUBLE_EQ(format.border(), 1);
+        }
+        EXPECT_EQ(fillOf(format), fillOf(expected));
+    }
+    EXPECT_EQ(words[0]->frameFormat().borderBrush().color(), QColor(0xC0, 0, 0)) << "the lined box first";
+    EXPECT_EQ(fillOf(words[0]->frameFormat()), QColor(0xFF, 0xFF, 0x99));
 }
 
 // The page (from 1) each word is printed on in a PDF; 0 where it is on none.

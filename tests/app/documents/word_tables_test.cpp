@@ -5,6 +5,7 @@
 #include "app/documents/cell_lines.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_text_control.h"
+#include "app/documents/table_padding.h"
 #include "app/documents/table_widths.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
@@ -130,6 +131,24 @@ std::vector<QRgb> drawnDownFirstColumn(QTextDocument& text, const QTextTable& ta
     return drawn;
 }
 
+// A Word package of the styles and the body's content.
+QByteArray package(const QByteArray& styles, const QByteArray& body) {
+    const QByteArray rootRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+    const QByteArray mainRelationships =
+        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
+    const QByteArray start = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
+    const QByteArray stylesStart = R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)";
+    QByteArray bytes;
+    EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
+                                            {"_rels/.rels", rootRelationships},
+                                            {"word/document.xml", start + body + "</w:body></w:document>"},
+                                            {"word/_rels/document.xml.rels", mainRelationships},
+                                            {"word/styles.xml", stylesStart + styles + "</w:styles>"}},
+                                           bytes));
+    return bytes;
+}
+
 // The Word export, the RTF export and the program's own document.
 const std::vector<std::pair<const char*, int32_t>> kEveryExport{{"back.docx", documents::kWordXmlFormat},
                                                                  {"back.rtf", documents::kRichTextFormat},
@@ -149,6 +168,15 @@ protected:
             expect(*back.document());
         }
     }
+    // Writes a Word file of the paragraph "Rows" and a table of the rows
+    // (w:tr elements) and an empty one after them; returns its path.
+    QString rowsFile(const char* name, const QByteArray& rows) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(package("", "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl>" + rows +
+                                   "<w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>"));
+        return file.fileName();
+    }
     testing_support::TemporaryFolder folder;
 };
 
@@ -161,6 +189,17 @@ std::vector<double> drawnRowHeights(const QTextDocument& text, const QTextTable&
     std::vector<double> heights;
     for (size_t row = 1; row < tops.size(); ++row) heights.push_back(tops[row] - tops[row - 1]);
     return heights;
+}
+
+// The table after the paragraph "Rows" and the heights the pane draws its rows at, but the last; none without it.
+struct DrawnRows {
+    const QTextTable* table = nullptr;
+    std::vector<double> heights;
+};
+
+DrawnRows drawnRows(const QTextDocument& text) {
+    const QTextTable* table = tableAfter(text, "Rows");
+    return {table, table == nullptr ? std::vector<double>() : drawnRowHeights(text, *table)};
 }
 
 // The heights LibreOffice gives the rows of the fixture's table "Rows": as
@@ -275,23 +314,6 @@ TEST_F(WordTables, LibreOfficePutsAnExportedTableWhereThePaneDrawsIt) {
     }
 }
 
-QByteArray package(const QByteArray& styles, const QByteArray& body) {
-    const QByteArray rootRelationships =
-        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
-    const QByteArray mainRelationships =
-        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)";
-    const QByteArray start = R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)";
-    const QByteArray stylesStart = R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)";
-    QByteArray bytes;
-    EXPECT_TRUE(documents::WriteZipPackage({{"[Content_Types].xml", "<Types/>"},
-                                            {"_rels/.rels", rootRelationships},
-                                            {"word/document.xml", start + body + "</w:body></w:document>"},
-                                            {"word/_rels/document.xml.rels", mainRelationships},
-                                            {"word/styles.xml", stylesStart + styles + "</w:styles>"}},
-                                           bytes));
-    return bytes;
-}
-
 QByteArray cell(const QByteArray& properties) { return "<w:tc><w:tcPr>" + properties + "</w:tcPr><w:p/></w:tc>"; }
 
 // A cell's own side goes over its table's, the table's over its style's;
@@ -372,20 +394,14 @@ TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
         {"negative", R"(w:val="-1440")", 0},
         {"taller than any page: 22 inches", R"(w:val="1e12" w:hRule="atLeast")", 22 * 96},
     };
-    QByteArray body = "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl>";
+    QByteArray table;
     for (const Row& row : rows) {
         const QByteArray height = row.height == nullptr ? "" : "<w:trPr><w:trHeight " + QByteArray(row.height) + "/></w:trPr>";
-        body += "<w:tr>" + height + "<w:tc><w:p><w:r><w:t>" + row.what + "</w:t></w:r></w:p></w:tc></w:tr>";
+        table += "<w:tr>" + height + "<w:tc><w:p><w:r><w:t>" + row.what + "</w:t></w:r></w:p></w:tc></w:tr>";
     }
-    body += "<w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>";
-    QFile file(path("rows.docx"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(package("", body));
-    file.close();
+    const QString file = rowsFile("rows.docx", table);
     const auto expectHeights = [&rows](const QTextDocument& text) {
-        const QTextTable* table = tableAfter(text, "Rows");
-        ASSERT_NE(table, nullptr);
-        const std::vector<double> drawn = drawnRowHeights(text, *table);
+        const auto [table, drawn] = drawnRows(text);
         ASSERT_EQ(drawn.size(), rows.size());
         for (size_t row = 0; row < rows.size(); ++row) {
             SCOPED_TRACE(rows[row].what);
@@ -401,9 +417,69 @@ TEST_F(WordTables, RowsComeInAndGoOutAndBackAtTheirHeights) {
         }
         EXPECT_LT(drawn[0], 40);
     };
-    ASSERT_EQ(control->Load(path("rows.docx"), 0, documents::kWordXmlFormat).number, 0);
+    ASSERT_EQ(control->Load(file, 0, documents::kWordXmlFormat).number, 0);
     expectHeights(*control->document());
     expectThrough(kEveryExport, expectHeights);
+}
+
+// A cell's last paragraph's space after makes its row that much taller, as
+// in Word (Qt leaves it out), also under a least height it fits in; the
+// paragraph keeps its own space after and the cell its own padding through
+// both exports and the program's own document, so that the row grows no more;
+// an edit of the space after in the pane changes the row with it.
+TEST_F(WordTables, ACellsLastSpaceAfterMakesItsRowTaller) {
+    static constexpr int kAfterTwips = 288;  // 0.2 in, as LibreOffice's "Table Contents"
+    constexpr double kAfter = kAfterTwips / 15.0;
+    const QByteArray plain = "<w:p><w:r><w:t>plain</w:t></w:r></w:p>";
+    const QByteArray spaced = R"(<w:p><w:pPr><w:spacing w:after="288"/></w:pPr><w:r><w:t>spaced</w:t></w:r></w:p>)";
+    struct Row {
+        const char* what;
+        QByteArray content;
+        bool leastAnInch;
+        int like;      // the row it is as tall as, but for `extra`; -1 for none
+        double extra;  // pixels
+    };
+    const std::vector<Row> rows{
+        {"plain", plain, false, -1, 0},
+        {"0.2 in after", spaced, false, 0, kAfter},
+        {"two plain paragraphs", plain + plain, false, -1, 0},
+        {"the first of two 0.2 in after", spaced + plain, false, 2, kAfter},
+        {"the last of two 0.2 in after", plain + spaced, false, 2, kAfter},
+        {"0.2 in after, at least an inch", spaced, true, -1, 0},
+    };
+    QByteArray table;
+    for (const Row& row : rows) {
+        const QByteArray height = row.leastAnInch ? R"(<w:trPr><w:trHeight w:val="1440"/></w:trPr>)" : "";
+        table += "<w:tr>" + height + "<w:tc>" + row.content + "</w:tc></w:tr>";
+    }
+    const QString file = rowsFile("spaced.docx", table);
+    const auto expectRows = [&rows](const QTextDocument& text) {
+        const auto [table, drawn] = drawnRows(text);
+        ASSERT_EQ(drawn.size(), rows.size());
+        for (size_t row = 0; row < rows.size(); ++row) {
+            SCOPED_TRACE(rows[row].what);
+            if (rows[row].leastAnInch) EXPECT_NEAR(drawn[row], 96, 1);
+            if (rows[row].like >= 0) EXPECT_NEAR(drawn[row], drawn[size_t(rows[row].like)] + rows[row].extra, 1);
+            if (!rows[row].leastAnInch) {
+                EXPECT_EQ(documents::PaddingOfCell(table->cellAt(int(row), 0), table->format()),
+                          documents::TablePadding(table->format()))
+                    << "the cell's own padding";
+            }
+        }
+        const QTextBlock spacedParagraph = text.find("spaced").block();
+        EXPECT_EQ(std::lround(spacedParagraph.blockFormat().bottomMargin() * 15), kAfterTwips);
+    };
+    ASSERT_EQ(control->Load(file, 0, documents::kWordXmlFormat).number, 0);
+    expectRows(*control->document());
+    QTextBlockFormat unspaced;
+    unspaced.setBottomMargin(0);
+    control->document()->find("spaced").mergeBlockFormat(unspaced);
+    const std::vector<double> edited = drawnRows(*control->document()).heights;
+    ASSERT_EQ(edited.size(), rows.size());
+    EXPECT_NEAR(edited[1], edited[0], 1) << "the space after taken away in the pane";
+    control->undo();
+    expectRows(*control->document());
+    expectThrough(kEveryExport, expectRows);
 }
 
 bool isBold(const QTextDocument& text, const QString& words) {
