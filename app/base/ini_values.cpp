@@ -112,4 +112,13 @@ bool WriteINIValue(const QString& file, const QString& section, const QString& k
     return platform::ini::writeString(localPath(file), section.toStdString(), key.toStdString(), value.toStdString());
 }
 
+bool WriteINIValues(const QString& file, const std::vector<IniWrite>& writes) {
+    std::vector<platform::ini::KeyValue> values;
+    values.reserve(writes.size());
+    for (const IniWrite& write : writes) {
+        values.push_back({write.section.toStdString(), write.key.toStdString(), write.value.toStdString()});
+    }
+    return platform::ini::writeStrings(localPath(file), values);
+}
+
 } // namespace shell

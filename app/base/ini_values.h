@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <variant>
+#include <vector>
 
 namespace shell {
 
@@ -61,5 +62,15 @@ bool INIKeyExists(const QString& file, const QString& section, const QString& ke
 // Writes one key, creating the file or section when missing; false when the
 // file cannot be written.
 bool WriteINIValue(const QString& file, const QString& section, const QString& key, const QString& value);
+
+// One key's new value for WriteINIValues.
+struct IniWrite {
+    QString section;
+    QString key;
+    QString value;
+};
+// Writes the keys in order in one rewrite of the file; nothing when any of
+// them cannot be written, and false then or when the file cannot be written.
+bool WriteINIValues(const QString& file, const std::vector<IniWrite>& writes);
 
 } // namespace shell

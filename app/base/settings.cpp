@@ -22,6 +22,7 @@
 #include <iterator>
 #include <map>
 #include <variant>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -466,11 +467,17 @@ void ReadDocumentViewModes() {
     }
 }
 
+// The keys changed since they were read, or missing from their file, go
+// out in one rewrite of each file, in the write order.
 void SaveSettings() {
+    std::map<QString, std::vector<IniWrite>> writes;
     for (const KeyName& name : kWriteOrder) {
         const SettingKey& key = settingKey(name);
-        if (changedSinceRead(key) || !fileHolds(key)) SaveSetting(name.section, name.key);
+        if (!changedSinceRead(key) && fileHolds(key)) continue;
+        writes[filePath(key.file)].push_back(
+            {QString::fromUtf8(key.section), QString::fromUtf8(key.rule.key), storedText(placeOf(key.target))});
     }
+    for (const auto& [file, fileWrites] : writes) WriteINIValues(file, fileWrites);
 }
 
 void SaveSetting(const char* section, const char* key) {

@@ -233,13 +233,19 @@ std::string readString(const std::string& file, const std::string& section,
 
 bool writeString(const std::string& file, const std::string& section,
                  const std::string& key, const std::string& value) {
-    const std::string_view sectionName = trimmed(section);
-    const std::string_view keyName = trimmed(key);
-    if (!isWritableSection(sectionName) || !isWritableKey(keyName) || hasLineBreak(value)) return false;
+    return writeStrings(file, {{section, key, value}});
+}
+
+bool writeStrings(const std::string& file, const std::vector<KeyValue>& values) {
+    const auto writable = [](const KeyValue& entry) {
+        return isWritableSection(trimmed(entry.section)) && isWritableKey(trimmed(entry.key)) &&
+               !hasLineBreak(entry.value);
+    };
+    if (!std::all_of(values.begin(), values.end(), writable)) return false;
     const std::string path = kernel::pathAsOnDisk(file);
     auto ini = loadForChange(path);
     if (!ini) return false;
-    setKey(*ini, sectionName, keyName, value);
+    for (const KeyValue& entry : values) setKey(*ini, trimmed(entry.section), trimmed(entry.key), entry.value);
     return saveFile(path, *ini);
 }
 

@@ -19,6 +19,18 @@ std::string readString(const std::string& file, const std::string& section,
 bool writeString(const std::string& file, const std::string& section,
                  const std::string& key, const std::string& value);
 
+// One key's value for writeStrings.
+struct KeyValue {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// Sets each key to its value in one rewrite of the file, in order (a key
+// given twice takes the last value); writes nothing when any of them cannot
+// be written. Returns false when the file cannot be written.
+bool writeStrings(const std::string& file, const std::vector<KeyValue>& values);
+
 // Removes one key; removes nothing else.
 bool deleteKey(const std::string& file, const std::string& section, const std::string& key);
 

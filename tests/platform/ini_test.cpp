@@ -202,6 +202,20 @@ TEST_F(IniTest, RefusesNamesAndValuesThatWouldBreakTheFile) {
     }
 }
 
+// Several keys go out in one rewrite, each as writeString would put it; one
+// that cannot be written keeps the file as it was.
+TEST_F(IniTest, WritesSeveralKeysAtOnceOrNone) {
+    writeText("[A]\r\nx=1\r\n");
+    ASSERT_TRUE(ini::writeStrings(m_file, {{"A", "X", "2"}, {"B", "y", "3"}, {"A", "z", "4"}, {"B", "y", "5"}}));
+    EXPECT_EQ(readText(), "[A]\r\nx=2\r\nz=4\r\n\r\n[B]\r\ny=5\r\n");
+    EXPECT_EQ(entries(), std::set<std::string>{"Trellisande.ini"});
+
+    const std::string before = readText();
+    EXPECT_FALSE(ini::writeStrings(m_file, {{"A", "x", "6"}, {"A", "k=v", "7"}}));
+    EXPECT_EQ(readText(), before);
+    EXPECT_FALSE(ini::writeStrings(m_folder.path() + "/missing/General.ini", {{"A", "x", "1"}}));
+}
+
 TEST_F(IniTest, WriteFailsWhenTheFileCannotBeWritten) {
     EXPECT_FALSE(ini::writeString(m_folder.path() + "/missing/General.ini", "A", "x", "1"));
     EXPECT_FALSE(ini::writeString(m_folder.path(), "A", "x", "1"));
