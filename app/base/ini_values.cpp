@@ -102,10 +102,12 @@ QString ReadFixedINIText(const QString& file, const QString& section, const QStr
     return storedValue(file, section, key, kFixedIniValueLength);
 }
 
-bool INIKeyExists(const QString& file, const QString& section, const QString& key) {
-    const std::vector<std::string> keys = platform::ini::keyNames(localPath(file), section.toStdString());
-    return std::any_of(keys.begin(), keys.end(),
-                       [&](const std::string& held) { return QString::fromStdString(held).compare(key, Qt::CaseInsensitive) == 0; });
+QStringList INIKeyNames(const QString& file, const QString& section) {
+    QStringList names;
+    for (const std::string& name : platform::ini::keyNames(localPath(file), section.toStdString())) {
+        names.append(QString::fromStdString(name));
+    }
+    return names;
 }
 
 bool WriteINIValue(const QString& file, const QString& section, const QString& key, const QString& value) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <variant>
 #include <vector>
@@ -56,8 +57,8 @@ bool IsNumericText(const QString& text);
 // The value of key in section, at most 254 characters; "" when absent.
 QString ReadFixedINIText(const QString& file, const QString& section, const QString& key);
 
-// Whether the file holds the key in the section now.
-bool INIKeyExists(const QString& file, const QString& section, const QString& key);
+// The names of the keys the file holds in the section now, in file order.
+QStringList INIKeyNames(const QString& file, const QString& section);
 
 // Writes one key, creating the file or section when missing; false when the
 // file cannot be written.

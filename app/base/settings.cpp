@@ -16,11 +16,13 @@
 
 #include <QLatin1Char>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -438,9 +440,18 @@ bool changedSinceRead(const SettingKey& key) {
     return read == asRead.end() || read->second != storedText(placeOf(key.target));
 }
 
-bool fileHolds(const SettingKey& key) {
-    return INIKeyExists(filePath(key.file), QString::fromUtf8(key.section), QString::fromUtf8(key.rule.key));
-}
+// Whether the keys' files hold them, each section's key names read once.
+class KeysHeld {
+public:
+    bool holds(const SettingKey& key) {
+        const auto [names, added] = m_names.try_emplace({filePath(key.file), QString::fromUtf8(key.section)});
+        if (added) names->second = INIKeyNames(names->first.first, names->first.second);
+        return names->second.contains(QString::fromUtf8(key.rule.key), Qt::CaseInsensitive);
+    }
+
+private:
+    std::map<std::pair<QString, QString>, QStringList> m_names;
+};
 
 void readKeysOf(Reader reader, const ScreenTwips& screen) {
     for (const SettingKey& key : kSettingKeys) {
@@ -471,9 +482,10 @@ void ReadDocumentViewModes() {
 // out in one rewrite of each file, in the write order.
 void SaveSettings() {
     std::map<QString, std::vector<IniWrite>> writes;
+    KeysHeld held;
     for (const KeyName& name : kWriteOrder) {
         const SettingKey& key = settingKey(name);
-        if (!changedSinceRead(key) && fileHolds(key)) continue;
+        if (!changedSinceRead(key) && held.holds(key)) continue;
         writes[filePath(key.file)].push_back(
             {QString::fromUtf8(key.section), QString::fromUtf8(key.rule.key), storedText(placeOf(key.target))});
     }
