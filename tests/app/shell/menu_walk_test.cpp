@@ -588,21 +588,23 @@ protected:
         return look;
     }
 
-    // What the user sees before and after.
+    // What the user sees before and after: the item's menu, and the picture
+    // in which the effect shows (the diagram pane, the shown document or the
+    // whole main window); an effect seen elsewhere needs no picture.
     struct Looks {
-        QImage diagram;
-        QImage document;
-        QImage window;
+        QImage picture;
         std::string menu;
     };
-    Looks look(int32_t id) {
+    Looks look(int32_t id, Effect effect) {
         // The bars under a document show it anew once an edit is done.
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
         Looks looks;
-        looks.diagram = m_window->picwindow[0]->grab().toImage();
-        if (Program().views.CurrentDocumentKind >= 0) looks.document = shownText().grab().toImage();
-        looks.window = m_window->grab().toImage();
+        if (effect == Effect::Diagram) looks.picture = m_window->picwindow[0]->grab().toImage();
+        if (effect == Effect::Document && Program().views.CurrentDocumentKind >= 0) {
+            looks.picture = shownText().grab().toImage();
+        }
+        if (effect == Effect::MainWindow) looks.picture = m_window->grab().toImage();
         looks.menu = menuLook(id);
         return looks;
     }
@@ -663,7 +665,7 @@ TEST_P(MenuWalk, AnOfferedItemDoesWhatTheUserCanSee) {
         letGoBefore = diagramLetGo();
         setUp(row.state);
     }
-    const Looks before = look(row.id);
+    const Looks before = look(row.id, row.effect);
     QAction* item = openMenusOf(row.id);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(offered(item)) << "the item is not offered in this state";
@@ -672,21 +674,18 @@ TEST_P(MenuWalk, AnOfferedItemDoesWhatTheUserCanSee) {
         EXPECT_FALSE(m_window->isVisible()) << testing::PrintToString(m_windows);
         return;
     }
-    const Looks after = look(row.id);
+    const Looks after = look(row.id, row.effect);
     const bool window = !m_windows.empty();
     const bool tick = before.menu != after.menu;
-    const bool document = before.document != after.document;
-    const bool diagram = before.diagram != after.diagram;
-    const bool main = before.window != after.window;
+    const bool changed = before.picture != after.picture;
     const std::string seen = "windows: " + testing::PrintToString(m_windows) + ", tick " + std::to_string(tick) +
-                             ", document " + std::to_string(document) + ", diagram " + std::to_string(diagram) +
-                             ", main window " + std::to_string(main);
+                             ", picture changed " + std::to_string(changed);
     switch (row.effect) {
     case Effect::Window: EXPECT_TRUE(window) << seen; break;
     case Effect::Tick: EXPECT_TRUE(tick) << seen; break;
-    case Effect::Document: EXPECT_TRUE(document) << seen; break;
-    case Effect::Diagram: EXPECT_TRUE(diagram) << seen; break;
-    case Effect::MainWindow: EXPECT_TRUE(main) << seen; break;
+    case Effect::Document:
+    case Effect::Diagram:
+    case Effect::MainWindow: EXPECT_TRUE(changed) << seen; break;
     case Effect::LetGo: EXPECT_NE(diagramLetGo(), letGoBefore) << seen; break;
     case Effect::Nothing:
     case Effect::Elsewhere: {
