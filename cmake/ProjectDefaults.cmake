@@ -56,9 +56,10 @@ if(TRELLISANDE_SANITIZE OR TRELLISANDE_BUILD_FUZZERS)
   target_compile_definitions(sanitizer_options PRIVATE
     TRELLISANDE_LEAK_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/support/leak_suppressions.txt")
   trellisande_defaults(sanitizer_options)
-  # Its fontconfig start stands in for the library's in every program,
-  # whichever library of the program calls it.
-  target_link_options(sanitizer_options INTERFACE -Wl,--export-dynamic-symbol=FcInit)
+  # Its fontconfig routines stand in for the library's in every program,
+  # whichever library of the program calls them.
+  target_link_options(sanitizer_options INTERFACE -Wl,--export-dynamic-symbol=FcInit
+                      -Wl,--export-dynamic-symbol=FcFontMatch)
 endif()
 
 # Each test program runs as this many CTest entries, each one GoogleTest shard
