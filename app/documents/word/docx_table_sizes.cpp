@@ -64,7 +64,7 @@ private:
             m_open.push_back({Kind::Row, table, 0});
         } else if (IsWordElement(m_xml, "tc") && parent == Kind::Row) {
             m_open.push_back({Kind::Cell, table, 1});
-        } else if (IsContentWrapper(m_xml) && (parent == Kind::Table || parent == Kind::Row)) {
+        } else if ((parent == Kind::Table || parent == Kind::Row) && IsContentWrapper(m_xml)) {
             m_open.push_back({Kind::Wrapper, table, 0});
         } else if (IsWordElement(m_xml, "tcPr") && parent == Kind::Cell) {
             m_open.push_back({Kind::CellProperties, table, 0});
