@@ -486,8 +486,8 @@ void SaveSettings() {
     for (const KeyName& name : kWriteOrder) {
         const SettingKey& key = settingKey(name);
         if (!changedSinceRead(key) && held.holds(key)) continue;
-        writes[filePath(key.file)].push_back(
-            {QString::fromUtf8(key.section), QString::fromUtf8(key.rule.key), storedText(placeOf(key.target))});
+        const QString section = QString::fromUtf8(key.section);
+        writes[filePath(key.file)].push_back(keyWrite(section, key.rule.key, placeOf(key.target)));
     }
     for (const auto& [file, fileWrites] : writes) WriteINIValues(file, fileWrites);
 }

@@ -114,8 +114,13 @@ void readFixedKey(const QString& file, const QString& section, const KeyRule& ru
     store(value, read.isEmpty() ? rule.defaultValue.value(ScreenTwips{}) : IniValue(read));
 }
 
+IniWrite keyWrite(const QString& section, const char* key, const ValueRef& value) {
+    return {section, QString::fromUtf8(key), storedText(value)};
+}
+
 void writeKey(const QString& file, const QString& section, const char* key, const ValueRef& value) {
-    WriteINIValue(file, section, QString::fromUtf8(key), storedText(value));
+    const IniWrite write = keyWrite(section, key, value);
+    WriteINIValue(file, write.section, write.key, write.value);
 }
 
 } // namespace shell::settings

@@ -89,6 +89,9 @@ void readFixedKey(const QString& file, const QString& section, const KeyRule& ru
 // booleans as "True" or "False".
 QString storedText(const ValueRef& place);
 
+// The write of the value under the key, spelt as storedText spells it.
+IniWrite keyWrite(const QString& section, const char* key, const ValueRef& value);
+
 // Writes the value under the key, spelt as storedText spells it.
 void writeKey(const QString& file, const QString& section, const char* key, const ValueRef& value);
 
