@@ -21,7 +21,9 @@
 #include <QProcess>
 #include <QString>
 #include <csignal>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +35,21 @@ constexpr char kFileName[] = "MOTOREN";
 // The library's description lies after its 133-byte header, 50 bytes long.
 constexpr qint64 kDescriptionAt = 133;
 constexpr int kDescriptionLength = 50;
+
+// Whether another claimant holds a claim on the file, asked without claiming
+// it: a probe that took a claim, however briefly, would make a copy's own
+// claim fail if it came at that moment, and the copy would then show the
+// library unclaimed.
+bool claimedElsewhere(const QString& path) {
+    const int descriptor = ::open(path.toStdString().c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct flock wholeFile {};
+    wholeFile.l_type = F_WRLCK;
+    wholeFile.l_whence = SEEK_SET;
+    const bool held = ::fcntl(descriptor, F_OFD_GETLK, &wholeFile) == 0 && wholeFile.l_type != F_UNLCK;
+    ::close(descriptor);
+    return held;
+}
 
 class SharedLibraryTest : public ::testing::Test {
 protected:
@@ -69,12 +86,8 @@ protected:
         m_copy.setProcessEnvironment(environment);
         m_copy.setWorkingDirectory(m_tree.path("home"));
         m_copy.start(m_tree.program(), {});
-        const bool shows = testing_support::waitUntil([this] {
-            platform::kernel::FileClaim probe;
-            return m_copy.state() == QProcess::NotRunning ||
-                   probe.take(libraryPath().toStdString(), platform::kernel::ClaimKind::Exclusive) ==
-                       platform::kernel::ClaimResult::ClaimedElsewhere;
-        });
+        const bool shows = testing_support::waitUntil(
+            [this] { return m_copy.state() == QProcess::NotRunning || claimedElsewhere(libraryPath()); });
         if (shows && m_copy.state() == QProcess::Running) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "the other copy does not show the library; it said:\n"
