@@ -682,7 +682,9 @@ void expectLabelLooks(const QTextDocument& text) {
         const QTextBlock block = text.find(QString::fromLatin1(look.item)).block();
         ASSERT_NE(block.textList(), nullptr);
         const QTextCharFormat label = documents::LabelFormatOf(block);
-        if (!look.family.isEmpty()) EXPECT_EQ(label.fontFamilies().toStringList().value(0), look.family);
+        if (!look.family.isEmpty()) {
+            EXPECT_EQ(label.fontFamilies().toStringList().value(0), look.family);
+        }
         EXPECT_DOUBLE_EQ(label.fontPointSize(), look.points);
         EXPECT_EQ(label.fontWeight() >= QFont::Bold, look.bold);
         EXPECT_EQ(label.foreground().style() == Qt::NoBrush ? QColor() : label.foreground().color(), look.colour);

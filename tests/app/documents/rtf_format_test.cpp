@@ -635,7 +635,9 @@ TEST_F(RtfFile, NarrowCellsAreAsWideAsTheirEdgesApart) {
         SCOPED_TRACE(column);
         const QTextBlock words = table->cellAt(0, column).firstCursorPosition().block();
         EXPECT_EQ(words.layout()->lineCount(), 1) << words.text().toStdString();
-        if (column > 0) EXPECT_NEAR(leftOf(column) - leftOf(column - 1), kCellTwips / 15.0, 0.5);
+        if (column > 0) {
+            EXPECT_NEAR(leftOf(column) - leftOf(column - 1), kCellTwips / 15.0, 0.5);
+        }
     }
 }
 
@@ -958,11 +960,15 @@ TEST(RtfTextBoxes, ComeInAsFramesSizedLinedAndFilledAsTheirShapes) {
         EXPECT_EQ(format.position(), c.placement);
         EXPECT_NEAR(format.width().rawValue(), 192, 0.5);
         EXPECT_EQ(format.hasProperty(QTextFormat::FrameHeight), c.ownHeight);
-        if (c.ownHeight) EXPECT_NEAR(format.height().rawValue(), 48, 0.5);
+        if (c.ownHeight) {
+            EXPECT_NEAR(format.height().rawValue(), 48, 0.5);
+        }
         EXPECT_NEAR(format.border(), c.line, 0.01);
         EXPECT_EQ(format.borderStyle(),
                   c.line > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-        if (c.line > 0) EXPECT_EQ(format.borderBrush().color(), c.lineColour);
+        if (c.line > 0) {
+            EXPECT_EQ(format.borderBrush().color(), c.lineColour);
+        }
         EXPECT_EQ(format.background().style() == Qt::NoBrush ? QColor() : format.background().color(), c.fill);
     }
 }

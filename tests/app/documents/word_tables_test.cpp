@@ -458,8 +458,12 @@ TEST_F(WordTables, ACellsLastSpaceAfterMakesItsRowTaller) {
         ASSERT_EQ(drawn.size(), rows.size());
         for (size_t row = 0; row < rows.size(); ++row) {
             SCOPED_TRACE(rows[row].what);
-            if (rows[row].leastAnInch) EXPECT_NEAR(drawn[row], 96, 1);
-            if (rows[row].like >= 0) EXPECT_NEAR(drawn[row], drawn[size_t(rows[row].like)] + rows[row].extra, 1);
+            if (rows[row].leastAnInch) {
+                EXPECT_NEAR(drawn[row], 96, 1);
+            }
+            if (rows[row].like >= 0) {
+                EXPECT_NEAR(drawn[row], drawn[size_t(rows[row].like)] + rows[row].extra, 1);
+            }
             if (!rows[row].leastAnInch) {
                 EXPECT_EQ(documents::PaddingOfCell(table->cellAt(int(row), 0), table->format()),
                           documents::TablePadding(table->format()))

@@ -226,7 +226,9 @@ TEST_F(LibraryFollow, ACommandOnAViewBehindTheFileActsOnTheSymbolItNamesOrOnNone
         EXPECT_EQ(namesIn("temp/SL_Copy.TMP"), c.clipboard);
         const bool questioned = c.command == 24;
         EXPECT_EQ(messages().size(), asked + (questioned ? 1 : 0) + (c.message.empty() ? 0 : 1));
-        if (!c.message.empty()) EXPECT_EQ(lastMessage(), c.message);
+        if (!c.message.empty()) {
+            EXPECT_EQ(lastMessage(), c.message);
+        }
         EXPECT_EQ(editor->openings, c.command == 20 && c.message.empty() ? 1 : 0);
         EXPECT_TRUE(testing_support::waitUntil([&] { return shown() == c.library; }))
             << "shown " << shown().join(',').toStdString();
@@ -265,7 +267,9 @@ TEST_F(LibraryFollow, DeletingALibraryOrEmptyingTheTrashBehindTheFileChangesNoth
         fire(13);
         EXPECT_EQ(lastMessage(), c.message);
         EXPECT_EQ(namesIn(c.file), c.after);
-        if (!trash) EXPECT_EQ(namesIn("TRASH_CA.SLB"), QStringList{"<none>"});
+        if (!trash) {
+            EXPECT_EQ(namesIn("TRASH_CA.SLB"), QStringList{"<none>"});
+        }
         EXPECT_TRUE(testing_support::waitUntil([&] { return shown() == c.after; }))
             << "shown " << shown().join(',').toStdString();
     }
