@@ -120,17 +120,18 @@ function(trellisande_window_test name)
   endif()
 endfunction()
 
-# Compiles the target's files eight to a unit: most of a unit's cost is the
-# headers it parses (Qt's above all), which a batch parses once. File-local
-# names must therefore differ between the files of a target; a test file whose
-# helpers share names with another's keeps them in a namespace of its own.
+# Compiles the target's files sixteen to a unit: most of a unit's cost is the
+# headers it parses (Qt's above all) and the inline code it generates again,
+# which a batch does once. File-local names must therefore differ between the
+# files of a target; a test file whose helpers share names with another's
+# keeps them in a namespace of its own.
 # A tree configured with TRELLISANDE_UNITY_BUILD=OFF compiles each file on its
 # own, which proves that every file includes what it uses.
 function(trellisande_batch_units name)
   if(NOT TRELLISANDE_UNITY_BUILD)
     return()
   endif()
-  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
 # In the sanitized tree the program's libraries and test programs load the

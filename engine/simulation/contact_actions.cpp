@@ -26,7 +26,7 @@ namespace tr10::sim {
 namespace {
 
 // A child's five position-bit bytes.
-constexpr int32_t kPositionBits = 40;
+constexpr int32_t kChildPositionBits = 40;
 
 LadIndexCellShort* cellAt(int32_t rung, int32_t side, int32_t column) {
     return state::ladderIndex().cell(rung, side, column);
@@ -201,7 +201,7 @@ int32_t moveAuxContacts(int32_t rung, int32_t side, int32_t column, int32_t key,
 }
 
 int32_t moveMpContacts(int32_t rung, int32_t side, int32_t column, int32_t positionBit, ContactMove move) {
-    if (positionBit < 0 || positionBit >= kPositionBits) return 0;
+    if (positionBit < 0 || positionBit >= kChildPositionBits) return 0;
     return moveChildren(rung, side, column,
                         [&](const LadAssignmentShort& child) { return moveMpContact(child, positionBit, move); });
 }

@@ -30,12 +30,10 @@ struct ShortedSet {
     std::vector<state::MapUnit> terminalUnits;
 };
 
-const std::vector<PowerPoint>& powerPoints() { return state::powerSources().powerPoints; }
-
 state::MapUnit unitOf(const PowerPoint& point) { return {point.mapRow, point.mapColumn}; }
 
 std::vector<ShortedSet> findShortedSets() {
-    const std::vector<PowerPoint>& points = powerPoints();
+    const std::vector<PowerPoint>& points = state::powerSources().powerPoints;
     std::vector<ShortedSet> sets;
     for (int32_t set = 1, first = 1; first <= state::upperBoundOf(points); ++set, first += model::kEntriesPerSet) {
         ShortedSet found;
@@ -55,7 +53,7 @@ void floodShortedTerminals(const std::vector<ShortedSet>& sets) {
     resetTests();
     for (const ShortedSet& set : sets) {
         for (int32_t entry : set.shorted) {
-            const PowerPoint& point = powerPoints()[static_cast<size_t>(entry)];
+            const PowerPoint& point = state::powerSources().powerPoints[static_cast<size_t>(entry)];
             floodPower(point.entryNumber, unitOf(point));
         }
     }

@@ -1,6 +1,6 @@
 // A small bitmap in a memory device context for the drawing-layer tests, a
-// guard that selects a drawing object for one scope, and the font of the
-// text tests.
+// guard that selects a drawing object for one scope, the colours they draw
+// in, and the font of the text tests.
 #pragma once
 
 #include "platform/gdi/device_context.h"
@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -20,6 +22,10 @@ using namespace platform::gdi;
 
 using Pixel = std::pair<int, int>;  // x, y
 using PixelSet = std::set<Pixel>;
+
+constexpr ColorRef kWhite = rgb(255, 255, 255);
+constexpr ColorRef kBlack = rgb(0, 0, 0);
+constexpr ColorRef kGreen = rgb(0, 160, 0);
 
 class Canvas {
 public:
@@ -100,6 +106,16 @@ inline FontSpec arial(int32_t height) {
     spec.face = "Arial";
     spec.height = height;
     return spec;
+}
+
+// The smallest rectangle holding every pixel of the set.
+inline Rect extentOf(const PixelSet& pixels) {
+    Rect extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const auto& [x, y] : pixels) {
+        extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x + 1),
+                  std::max(extent.bottom, y + 1)};
+    }
+    return extent;
 }
 
 inline PixelSet box(int left, int top, int right, int bottom) {

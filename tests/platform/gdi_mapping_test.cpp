@@ -22,9 +22,6 @@ namespace {
 
 using namespace gdi_testing;
 
-constexpr ColorRef kBlack = rgb(0, 0, 0);
-constexpr ColorRef kWhite = rgb(255, 255, 255);
-
 // A picture device context over a white surface, recording the areas its
 // window is told of.
 class Picture {

@@ -15,10 +15,7 @@ namespace {
 
 using namespace gdi_testing;
 
-constexpr ColorRef kWhite = rgb(255, 255, 255);
-constexpr ColorRef kBlack = rgb(0, 0, 0);
 constexpr ColorRef kRed = rgb(255, 0, 0);
-constexpr ColorRef kGreen = rgb(0, 160, 0);
 
 // Pixels of a set with a 4-neighbour outside the set.
 PixelSet boundaryOf(const PixelSet& pixels) {
@@ -34,15 +31,6 @@ PixelSet boundaryOf(const PixelSet& pixels) {
 PixelSet without(PixelSet pixels, const PixelSet& removed) {
     for (const Pixel& pixel : removed) pixels.erase(pixel);
     return pixels;
-}
-
-Rect extentOf(const PixelSet& pixels) {
-    Rect extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (const auto& [x, y] : pixels) {
-        extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x + 1),
-                  std::max(extent.bottom, y + 1)};
-    }
-    return extent;
 }
 
 TEST(GdiLines, ALineCoversItsFirstPixelAndNotItsLast) {

@@ -12,19 +12,6 @@ namespace {
 
 using namespace gdi_testing;
 
-constexpr ColorRef kWhite = rgb(255, 255, 255);
-constexpr ColorRef kBlack = rgb(0, 0, 0);
-constexpr ColorRef kGreen = rgb(0, 160, 0);
-
-Rect extentOf(const PixelSet& pixels) {
-    Rect extent{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    for (const auto& [x, y] : pixels) {
-        extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x + 1),
-                  std::max(extent.bottom, y + 1)};
-    }
-    return extent;
-}
-
 class GdiText : public ::testing::Test {
 protected:
     void SetUp() override { ensureGuiApplication(); }

@@ -10,6 +10,7 @@
 #include "app/forms/shell/frmPopupMenu.h"
 #include "app/shell/context_dispatch.h"
 #include "platform/user/input_state.h"
+#include "tests/support/widget_application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,9 @@ namespace testing_support {
 
 class ContextMenuRecorder {
 public:
-    ContextMenuRecorder() : m_popup(std::make_unique<frmPopupMenu>()) {
+    // A fixture's member, made before its SetUp: it makes the application its
+    // popup window needs when no test before has.
+    ContextMenuRecorder() : m_popup((ensureWidgetApplication(), std::make_unique<frmPopupMenu>())) {
         shell::ConnectContextCommands(*m_popup);
         m_watch.setInterval(0);
         QObject::connect(&m_watch, &QTimer::timeout, [this] { handleOpenMenu(); });

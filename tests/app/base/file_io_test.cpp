@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace file_io_test {
 namespace {
 
 using namespace shell;
@@ -175,3 +176,4 @@ TEST_F(FileSystem, DeleteFolderDeletesATreeButNeverRootOrHome) {
 }
 
 } // namespace
+} // namespace file_io_test

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+namespace wires_test {
 namespace {
 
 using Cell = std::array<int32_t, 3>;
@@ -167,3 +168,4 @@ TEST_F(WiresTest, CrossoverMarksCycleThroughTheSelectableStyles) {
 }
 
 } // namespace
+} // namespace wires_test

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+namespace multi_cell_symbol_file_corpus_test {
 namespace {
 
 using tr10::model::MultiCellSymbolDefinition;
@@ -198,3 +199,4 @@ TEST_F(DamagedSymbolFiles, RecordsAfterTheStreamsEndAreNotRead) {
 }
 
 } // namespace
+} // namespace multi_cell_symbol_file_corpus_test

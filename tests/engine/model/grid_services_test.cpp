@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+namespace grid_services_test {
 namespace {
 
 constexpr int16_t kRungs = 6;
@@ -504,3 +505,4 @@ TEST_F(GridServices, MeasuringAGroupStartsAtItsFirstCell) {
 }
 
 } // namespace
+} // namespace grid_services_test

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+namespace highlighted_block_test {
 namespace {
 
 using namespace tr10::model;
@@ -89,3 +90,4 @@ TEST(HighlightedBlock, MoveOrderNeverOverwritesAnUnmovedCell) {
 }
 
 } // namespace
+} // namespace highlighted_block_test

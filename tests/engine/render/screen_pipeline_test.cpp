@@ -16,6 +16,7 @@
 
 using namespace testing_support;
 
+namespace screen_pipeline_test {
 namespace {
 
 constexpr ColourRef kDotColour = 0x00C0FFEE;
@@ -271,3 +272,4 @@ TEST_F(ScreenPicture, AWholePictureErasesThePassBackgroundAgainWhereTheFirstEras
 }
 
 } // namespace
+} // namespace screen_pipeline_test

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+namespace status_overlays_test {
 namespace {
 
 using testing_support::cellOf;
@@ -287,3 +288,4 @@ TEST(StatusOverlays, TheConnectingLineStatusReadsTheNibbleTheSelectorNames) {
 }
 
 } // namespace
+} // namespace status_overlays_test
