@@ -23,9 +23,7 @@ namespace testing_support {
 
 class ContextMenuRecorder {
 public:
-    // A fixture's member, made before its SetUp: it makes the application its
-    // popup window needs when no test before has.
-    ContextMenuRecorder() : m_popup((ensureWidgetApplication(), std::make_unique<frmPopupMenu>())) {
+    ContextMenuRecorder() : m_popup(makePopup()) {
         shell::ConnectContextCommands(*m_popup);
         m_watch.setInterval(0);
         QObject::connect(&m_watch, &QTimer::timeout, [this] { handleOpenMenu(); });
@@ -39,6 +37,13 @@ public:
     void onShow(std::function<void(QMenu&)> look) { m_look = std::move(look); }
 
 private:
+    // A fixture's member is made before its SetUp: the popup window makes the
+    // application it needs when no test before has.
+    static std::unique_ptr<frmPopupMenu> makePopup() {
+        ensureWidgetApplication();
+        return std::make_unique<frmPopupMenu>();
+    }
+
     void handleOpenMenu() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr || !menu->isVisible()) return;
