@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QStyleHints>
 #include <QTimer>
 #include <deque>
 #include <functional>
@@ -38,13 +39,16 @@ class XServerProgramTest : public ::testing::Test {
 protected:
     using Steps = std::deque<std::function<void()>>;
     // The pace of a user's input: a step's pause after the last, which the
-    // server stamps on the events (what a double click is depends on it).
-    static constexpr int kStepMilliseconds = 250;
+    // server stamps on the events. Two presses are at least two steps apart,
+    // so a double click is taken only within less time than that.
+    static constexpr int kStepMilliseconds = 100;
+    static constexpr int kDoubleClickMilliseconds = 150;
     static constexpr int kLeftButton = 1;
 
     void SetUp() override {
         if (qgetenv("QT_QPA_PLATFORM") != "xcb") GTEST_SKIP() << "needs a real X server and QT_QPA_PLATFORM=xcb";
         ensureWidgetApplication();
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(kDoubleClickMilliseconds);
         if (!m_input.connected()) GTEST_SKIP() << "no X server with the test extension";
         testing_support::ensureInputStateFilter();
         const QProcessEnvironment environment = m_tree.environment();
