@@ -4,6 +4,7 @@
 
 #include "engine/geometry/display_geometry.h"
 #include "engine/render/cell_lines.h"
+#include "engine/render/primitives.h"
 #include "engine/render/scheme_colours.h"
 #include "engine/render/scoped_selection.h"
 #include "engine/state/pane_tables.h"
@@ -19,9 +20,6 @@ namespace {
 
 namespace gdi = platform::gdi;
 using gdi::Point;
-
-gdi::ColorRef markColour(int32_t colour) { return static_cast<gdi::ColorRef>(colour); }
-
 
 // The mark's points: the box's corners, its middle and the zoom's units.
 struct MarkFrame {
@@ -74,14 +72,14 @@ void verticalHop(Handle deviceContext, const MarkFrame& m) {
 void drawCrossoverMark(Handle deviceContext, int32_t size, int32_t style, const PaneRect& box,
                        const CrossoverColours& colours, float zoom) {
     if (style < model::kJunctionDotOnly) {
-        const Handle background = gdi::createSolidBrush(markColour(colours.background));
+        const Handle background = gdi::createSolidBrush(colourRef(colours.background));
         gdi::fillRect(deviceContext, {box.left + 1, box.top + 1, box.right, box.bottom}, background);
         gdi::deleteObject(background);
     }
     const MarkFrame m{box, box.left + size / 2, box.top + size / 2, zoom};
-    const Handle pen1 = gdi::createPen(gdi::PS_SOLID, 1, markColour(colours.horizontal));
-    const Handle pen2 = gdi::createPen(gdi::PS_SOLID, 1, markColour(colours.vertical));
-    ScopedSelection brush1(deviceContext, gdi::createSolidBrush(markColour(colours.horizontal)));
+    const Handle pen1 = gdi::createPen(gdi::PS_SOLID, 1, colourRef(colours.horizontal));
+    const Handle pen2 = gdi::createPen(gdi::PS_SOLID, 1, colourRef(colours.vertical));
+    ScopedSelection brush1(deviceContext, gdi::createSolidBrush(colourRef(colours.horizontal)));
     const Handle previousPen = gdi::selectObject(deviceContext, pen1);
     switch (style) {
     case model::kStraightCrossing:
@@ -105,8 +103,8 @@ void drawCrossoverMark(Handle deviceContext, int32_t size, int32_t style, const 
         horizontalWire(deviceContext, m);
         gdi::selectObject(deviceContext, pen2);
         verticalWire(deviceContext, m);
-        gdi::setPixel(deviceContext, m.xm - m.z(1), m.ym, markColour(colours.background));
-        gdi::setPixel(deviceContext, m.xm + m.z(1), m.ym, markColour(colours.background));
+        gdi::setPixel(deviceContext, m.xm - m.z(1), m.ym, colourRef(colours.background));
+        gdi::setPixel(deviceContext, m.xm + m.z(1), m.ym, colourRef(colours.background));
         break;
     case model::kJunctionDotOnly:
         junctionDot(deviceContext, m);
@@ -128,7 +126,7 @@ void drawPaneCrossoverMark(Handle deviceContext, int32_t pane, int32_t size, int
 
 void drawCrossoverBoxOutline(Handle deviceContext, int32_t size, const PaneRect& box, int32_t standardColour) {
     const int32_t colour = schemeColour(kScreenScheme, kFirstStandardColourEntry + standardColour);
-    ScopedSelection pen(deviceContext, gdi::createPen(gdi::PS_SOLID, 1, markColour(colour)));
+    ScopedSelection pen(deviceContext, gdi::createPen(gdi::PS_SOLID, 1, colourRef(colour)));
     const int32_t h = size / 2;
     const auto [l, t, r, b] = box;
     const Point sides[8][2] = {

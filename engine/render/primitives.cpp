@@ -25,8 +25,6 @@ using namespace platform::gdi;
 
 using platform::gdi::saturated;
 
-ColorRef colourRef(int32_t colour) { return static_cast<ColorRef>(colour); }
-
 // Selects the objects a primitive uses; when it ends, the objects that were
 // selected before come back and the ones it made are deleted (stock objects
 // stay).

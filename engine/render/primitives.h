@@ -14,6 +14,9 @@ namespace tr10::render {
 
 using platform::Handle;
 
+// The engine's RGB colour (red in the low byte) as the platform takes it.
+inline platform::gdi::ColorRef colourRef(int32_t colour) { return static_cast<platform::gdi::ColorRef>(colour); }
+
 // A pen as the engine asks for one: platform pen style, width, RGB colour.
 struct PenRequest {
     int32_t style = 0;
