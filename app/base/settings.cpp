@@ -424,16 +424,6 @@ QString readName(const char* section, const char* key) {
     return QString::fromUtf8(section) + QLatin1Char('/') + QString::fromUtf8(key);
 }
 
-void readSettingKey(const SettingKey& key, const ScreenTwips& screen) {
-    if (key.reader == Reader::RecentPaths) {
-        readFixedKey(filePath(key.file), key.section, key.rule, placeOf(key.target));
-    } else {
-        readKey(filePath(key.file), key.section, key.rule, placeOf(key.target), screen);
-    }
-    Program().Settings.asRead[readName(key.section, key.rule.key)] =
-        ReadFixedINIText(filePath(key.file), QString::fromUtf8(key.section), QString::fromUtf8(key.rule.key));
-}
-
 bool changedSinceRead(const SettingKey& key) {
     const std::map<QString, QString>& asRead = Program().Settings.asRead;
     const auto read = asRead.find(readName(key.section, key.rule.key));
@@ -453,9 +443,33 @@ private:
     std::map<std::pair<QString, QString>, QStringList> m_names;
 };
 
+// Keeps what the exit compares the key's value with: the file's text, or for
+// a key the file lacks, the value this copy took in its place.
+void rememberAsRead(const SettingKey& key, KeysHeld& held) {
+    Program().Settings.asRead[readName(key.section, key.rule.key)] =
+        held.holds(key) ? ReadFixedINIText(filePath(key.file), QString::fromUtf8(key.section),
+                                           QString::fromUtf8(key.rule.key))
+                        : storedText(placeOf(key.target));
+}
+
+void readSettingKey(const SettingKey& key, const ScreenTwips& screen, KeysHeld& held) {
+    if (key.reader == Reader::RecentPaths) {
+        readFixedKey(filePath(key.file), key.section, key.rule, placeOf(key.target));
+    } else {
+        readKey(filePath(key.file), key.section, key.rule, placeOf(key.target), screen);
+    }
+    rememberAsRead(key, held);
+}
+
+void readSettingKey(const SettingKey& key, const ScreenTwips& screen) {
+    KeysHeld held;
+    readSettingKey(key, screen, held);
+}
+
 void readKeysOf(Reader reader, const ScreenTwips& screen) {
+    KeysHeld held;
     for (const SettingKey& key : kSettingKeys) {
-        if (key.reader == reader) readSettingKey(key, screen);
+        if (key.reader == reader) readSettingKey(key, screen, held);
     }
 }
 
@@ -495,6 +509,7 @@ void SaveSettings() {
 void SaveSetting(const char* section, const char* key) {
     const SettingKey& setting = settingKey({section, key});
     writeKey(filePath(setting.file), setting.section, setting.rule.key, placeOf(setting.target));
+    Program().Settings.asRead[readName(section, key)] = storedText(placeOf(setting.target));
 }
 
 QString ReadSoundLibraryName() {

@@ -66,7 +66,9 @@ struct ProgramSettings {
     // The recent-diagram list, most recent first.
     std::array<QString, 4> recentDiagrams;
 
-    // Each key's text as its file held it when it was read, by "section/key".
+    // Each key's text as its file held it when it was read (or as this copy
+    // last wrote it), by "section/key"; for a key its file lacked, the value
+    // the copy took instead, spelt as it is written.
     std::map<QString, QString> asRead;
 };
 
@@ -88,14 +90,15 @@ void ReadDocumentViewModes();
 
 // Writes every setting back except the ones that are only read, plus the
 // last diagram's path and the document view modes. A file that cannot be
-// written is left alone. A key whose value this copy of the program would
-// write as the file held it when it was read stays as the file holds it now,
-// so that what another running copy wrote meanwhile survives; a key the file
-// lacks is written all the same.
+// written is left alone. A key whose value is still the one this copy of the
+// program read (for a key its file lacked then, the value it took instead)
+// stays as the file holds it now, so that what another running copy wrote
+// meanwhile survives; a key the file lacks now is written all the same.
 void SaveSettings();
 
 // Writes one key of the settings from where the program keeps its value, at
-// once: the keys the windows store as they change.
+// once: the keys the windows store as they change. The exit writes the key
+// again only when its value changes once more.
 void SaveSetting(const char* section, const char* key);
 
 // The sound library last chosen in the sound-effect browser, "" when none.

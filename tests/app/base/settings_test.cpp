@@ -322,6 +322,45 @@ TEST_F(SettingsTest, TheExitWritesOnlyWhatThisCopyChangedOverTheFileAsItIsThen) 
     }
 }
 
+// Both copies started on files that held none of the keys: the other copy
+// wrote its keys at its exit, and this copy's exit keeps them, but for the
+// key this copy changed itself; a key written at once by a window is not
+// written again at the exit unless it changed once more.
+TEST_F(SettingsTest, KeysMissingWhenReadCompareWithTheValueThisCopyTook) {
+    std::filesystem::remove(mainIni);
+    std::filesystem::remove(generalIni);
+    LoadAllSettings(kSmallScreen);
+
+    const QString main = q(mainIni);
+    const QString general = q(generalIni);
+    ASSERT_TRUE(WriteINIValue(main, "Power Switch", "Label Type", "-1"));
+    ASSERT_TRUE(WriteINIValue(main, "Power Switch", "Indicator Type", "-1"));
+    ASSERT_TRUE(WriteINIValue(general, "Auto Save", "Delay", "12"));
+    settings().powerIndicatorType = -1;
+    settings().hueLevel = 200;
+    Program().tables.RecentFileSlot[kSymbolLibraryFiles].extra = "Motoren";
+    SaveSetting("Symbol Library", "Library Name");
+    ASSERT_TRUE(WriteINIValue(main, "Symbol Library", "Library Name", "Pumpen"));
+    SaveSettings();
+
+    const struct {
+        const QString& file;
+        const char* section;
+        const char* key;
+        QString held;
+    } keys[] = {
+        {main, "Power Switch", "Label Type", "-1"},     // the other copy's
+        {main, "Power Switch", "Indicator Type", "-1"}, // both copies': this one's
+        {general, "Auto Save", "Delay", "12"},          // the other copy's, in the general file
+        {main, "Settings", "Hue Level", "200"},         // this copy's alone
+        {main, "Symbol Library", "Library Name", "Pumpen"}, // the other copy's, after this one wrote it at once
+        {main, "Log", "Max Lines", "5000"},             // still missing: written
+    };
+    for (const auto& key : keys) {
+        EXPECT_EQ(ReadFixedINIText(key.file, key.section, key.key), key.held) << key.section << "/" << key.key;
+    }
+}
+
 TEST_F(SettingsTest, WritesInItsOwnOrderAndNeverTheReadOnlyKeys) {
     std::filesystem::remove(mainIni);
     std::filesystem::remove(generalIni);
