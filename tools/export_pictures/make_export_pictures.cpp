@@ -8,6 +8,7 @@
 #include "app/output/dxf_writer.h"
 #include "app/output/export_pictures.h"
 #include "tools/export_pictures/symbol_cad_picture.h"
+#include "tools/symbol_library/export_picture_ids.h"
 #include "tools/symbol_library/shipped_symbols.h"
 
 #include <QDir>
@@ -19,16 +20,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
+using export_picture_ids::ExportPictureIds;
 using shipped_symbols::ShippedSymbol;
 
 constexpr int32_t kDxf2000 = 7;
-constexpr int32_t kIdsPerClassType = 1000;
 constexpr int kSheetCell = 96;
 constexpr int kSheetLabel = 40;
 // The picture square of 31 units with a margin fills a cell.
@@ -42,8 +42,8 @@ struct ExportPicture {
     output::CadDocument drawing;
 };
 
-bool readInto(const std::string& path, bool transformersOnly, const QString& library,
-              std::map<int32_t, int32_t>& counts, std::vector<ExportPicture>& pictures) {
+bool readInto(const std::string& path, bool transformersOnly, const QString& library, ExportPictureIds& ids,
+              std::vector<ExportPicture>& pictures) {
     std::string error;
     const auto symbols = shipped_symbols::readShippedSymbols(path, error);
     if (!symbols) {
@@ -53,10 +53,9 @@ bool readInto(const std::string& path, bool transformersOnly, const QString& lib
     for (const ShippedSymbol& symbol : *symbols) {
         const QString name = QString::fromStdString(symbol.name).trimmed();
         if (transformersOnly && !name.contains(QStringLiteral("Transformer"))) continue;
-        const int32_t n = ++counts[symbol.classType];
         const auto frames = shipped_symbols::framePictures(symbol.block, shipped_symbols::frameCount(symbol.block));
-        pictures.push_back({symbol.classType * kIdsPerClassType + n, name, library,
-                            export_pictures_tool::SymbolCadPicture(frames, name)});
+        pictures.push_back(
+            {ids.next(symbol.classType), name, library, export_pictures_tool::SymbolCadPicture(frames, name)});
     }
     return true;
 }
@@ -120,10 +119,10 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    std::map<int32_t, int32_t> counts;
+    ExportPictureIds ids;
     std::vector<ExportPicture> pictures;
-    if (!readInto(argv[1], false, QStringLiteral("Default Library"), counts, pictures) ||
-        !readInto(argv[2], true, QString(), counts, pictures)) {
+    if (!readInto(argv[1], false, QStringLiteral("Default Library"), ids, pictures) ||
+        !readInto(argv[2], true, QString(), ids, pictures)) {
         return 1;
     }
     if (!writePictures(pictures, QDir(QString::fromLocal8Bit(argv[3]))) ||

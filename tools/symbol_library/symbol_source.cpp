@@ -4,11 +4,15 @@
 
 #include "tools/symbol_library/symbol_source.h"
 
+#include "tools/symbol_library/export_picture_ids.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace symbol_source {
 namespace {
@@ -23,6 +27,7 @@ constexpr int32_t kGroupedFlowMap = 254;    // the symbol's connection groups jo
 constexpr int32_t kPictureFlowMap = 255;    // the symbol's picture decides whether it conducts
 constexpr size_t kConnectionGroups = 3;
 constexpr size_t kOptions = 5;
+constexpr size_t kExportPictureOption = 4;  // option 5: the symbol's own export picture
 
 struct ObjectKind {
     const char* name;
@@ -169,7 +174,38 @@ SourceSymbol readSymbol(const json& entry, const json& parts, const catalogue::C
     return symbol;
 }
 
-SymbolSource readDocument(const json& document, const catalogue::Catalogue& catalogue) {
+bool sameName(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return std::toupper(x) == std::toupper(y); });
+}
+
+// The Default Library's symbols, each naming the export picture the
+// pictures tool makes of it.
+std::vector<SourceSymbol> withExportPictures(const SymbolSource& original) {
+    require(original.libraryName == "Default Library",
+            "symbolsOf names the Default Library's source, whose symbols have export pictures");
+    export_picture_ids::ExportPictureIds ids;
+    std::vector<SourceSymbol> symbols = original.symbols;
+    for (SourceSymbol& symbol : symbols) {
+        symbol.block.properties.options[kExportPictureOption] = static_cast<int16_t>(ids.next(symbol.classType));
+    }
+    return symbols;
+}
+
+SourceSymbol takenSymbol(const json& entry, const std::vector<SourceSymbol>& original) {
+    const std::string name = entry.at("name").get<std::string>();
+    for (const auto& [key, value] : entry.items()) {
+        require(key == "name" || key == "note",
+                "symbol '" + name + "': a symbol taken from the Default Library has a name only");
+    }
+    const auto found = std::find_if(original.begin(), original.end(),
+                                    [&](const SourceSymbol& symbol) { return sameName(symbol.name, name); });
+    require(found != original.end(), "symbol '" + name + "': not in the Default Library");
+    return *found;
+}
+
+SymbolSource readDocument(const json& document, const catalogue::Catalogue& catalogue,
+                          const std::filesystem::path& folder) {
     SymbolSource source;
     const std::string kind = document.at("kind").get<std::string>();
     require(kind == "library" || kind == "copyData", "kind is library or copyData");
@@ -178,12 +214,19 @@ SymbolSource readDocument(const json& document, const catalogue::Catalogue& cata
     require(source.libraryName.size() <= static_cast<size_t>(shell::kLibraryNameLength),
             "libraryName: 50 characters at most");
     const json parts = document.value("parts", json::object());
+    // The symbols of the Default Library, when this source takes its symbols from there.
+    std::optional<std::vector<SourceSymbol>> original;
+    if (document.contains("symbolsOf")) {
+        std::string error;
+        const std::string path = (folder / document.at("symbolsOf").get<std::string>()).string();
+        const auto read = readSymbolSource(path, catalogue, error);
+        require(read.has_value(), error);
+        original = withExportPictures(*read);
+    }
     for (const json& entry : document.at("symbols")) {
-        SourceSymbol symbol = readSymbol(entry, parts, catalogue);
-        const bool taken = std::any_of(source.symbols.begin(), source.symbols.end(), [&](const SourceSymbol& other) {
-            return std::equal(other.name.begin(), other.name.end(), symbol.name.begin(), symbol.name.end(),
-                              [](char a, char b) { return std::toupper(a) == std::toupper(b); });
-        });
+        SourceSymbol symbol = original ? takenSymbol(entry, *original) : readSymbol(entry, parts, catalogue);
+        const bool taken = std::any_of(source.symbols.begin(), source.symbols.end(),
+                                       [&](const SourceSymbol& other) { return sameName(other.name, symbol.name); });
         require(!taken, "symbol '" + symbol.name + "': listed twice");
         source.symbols.push_back(std::move(symbol));
     }
@@ -200,7 +243,7 @@ std::optional<SymbolSource> readSymbolSource(const std::string& path, const cata
         return std::nullopt;
     }
     try {
-        return readDocument(json::parse(in), catalogue);
+        return readDocument(json::parse(in), catalogue, std::filesystem::path(path).parent_path());
     } catch (const std::exception& failure) {
         error = path + ": " + failure.what();
         return std::nullopt;

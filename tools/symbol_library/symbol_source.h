@@ -2,6 +2,9 @@
 // data/system_library.json and data/default_library.json): symbols with their
 // class, options and pictures as lists of drawing objects per frame, read into
 // the library store's records and checked against the symbol-class catalogue.
+// A source that names the Default Library's source as "symbolsOf" lists
+// symbols of it by name: each is taken as it is there, naming the export
+// picture the Default Library's symbol has (data/default_symbols.json).
 #pragma once
 
 #include "app/base/symbol_library_format.h"
