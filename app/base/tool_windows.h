@@ -2,6 +2,8 @@
 // panel buttons, the sound volumes and the drawing layer's zoom window.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -39,6 +41,9 @@ public:
     virtual void RequestRedraw() = 0;
     // The current library symbol's entry number, 0 for none.
     virtual int32_t CurrentLibrarySymbol() const = 0;
+    // While no symbol is current because another running copy removed the
+    // one that was, that symbol's name; else "".
+    virtual QString RemovedCurrentSymbol() const = 0;
     // Forgets the symbol last pressed; the current symbol stays.
     virtual void ForgetPressedSymbol() = 0;
     // The empty diagram cell that a symbol picked next in the window fills.

@@ -14,6 +14,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
+#include "app/base/symbol_library_messages.h"
 #include "app/base/tool_windows.h"
 #include "app/editing/block_moving.h"
 #include "app/editing/block_selection.h"
@@ -226,6 +227,15 @@ GridCell cellUnderPress(const Press& press) {
     return cell;
 }
 
+// A click meant to place the symbol that was current before another running
+// copy removed it from the library.
+void tellOfRemovedSymbol(const QString& name) {
+    if (name.isEmpty()) return;
+    shell::ShowLibraryWarning("'" + name + "' was removed from the library '" + shell::CurrentLibraryName().trimmed() +
+                              "' in another Trellisande window, so there is nothing to place. Choose another symbol "
+                              "in the Symbol Library window.");
+}
+
 void placeOrDragInSymbolArea(const Press& press, const GridCell& cell) {
     const int32_t symbol = cell.packed.symbolPointer;
     if (symbol > 0 || symbol == -1) {
@@ -237,7 +247,11 @@ void placeOrDragInSymbolArea(const Press& press, const GridCell& cell) {
         return;
     }
     const shell::SymbolLibraryTool* library = Program().windows.SymbolLibrary;
-    if (symbol != 0 || library == nullptr || library->CurrentLibrarySymbol() <= 0) return;
+    if (symbol != 0 || library == nullptr) return;
+    if (library->CurrentLibrarySymbol() <= 0) {
+        tellOfRemovedSymbol(library->RemovedCurrentSymbol());
+        return;
+    }
     EditStep step;
     PlaceSymbol(cell.rung, cell.side, cell.column, 0, 1);
     if (GETLADINDEXSYMBOLPTR(cell.rung, cell.side, cell.column) != 0) step.CellsChanged({{cell.rung, cell.side}});

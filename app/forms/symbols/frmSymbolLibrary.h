@@ -110,6 +110,7 @@ public:
     int32_t GridCellBoxSize() const override { return PRV_GridCellBoxSize; }
     void ReloadLibrary() override { LoadLibraryInSymbolLibrary(-1, -1, 0); }
     int32_t CurrentLibrarySymbol() const override { return LibrarySelection.empty() ? 0 : LibrarySelection[0]; }
+    QString RemovedCurrentSymbol() const override;
     void ForgetPressedSymbol() override { PressedLibrarySymbol = 0; }
     void RememberCellToFill(int32_t rung, int32_t side, int32_t column) override;
     shell::MenuPopupMemory LibraryMenuPopups() const override {
@@ -226,6 +227,13 @@ private:
     // The progress window's callback while a load shows it.
     shell::ProgressCallback m_progress;
     symbols::LibraryWatch* m_watch = nullptr;
+    // The current symbol the library lost when the window followed its file,
+    // and the path of that library, until another symbol is chosen.
+    struct RemovedSymbol {
+        QString name;
+        QString library;
+    };
+    RemovedSymbol m_removedCurrent;
     int32_t m_firstShownBeforeMaximise = 0;
     int32_t m_lastMovedCell = 0;
     bool m_scrollTagSet = false;

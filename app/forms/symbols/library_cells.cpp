@@ -194,6 +194,7 @@ void frmSymbolLibrary::ClearLibrary() {
     m_watch->follow(librarySlot().folder, QString());
     symbols::ForgetLibraryPictures(*this);
     LibrarySelection.assign(1, 0);
+    m_removedCurrent = {};
     LibraryCopyMode = false;
     LibraryPercentFull = 0;
     FirstShownPosition = 0;
@@ -403,6 +404,7 @@ void frmSymbolLibrary::SelectLibraryDisplayPosition(int32_t position) {
     const int32_t entry = position <= LibraryDisplayCount ? LibraryDisplayList[static_cast<size_t>(position)] : 0;
     if (entry == 0 || entry == LibrarySelection[0]) return;
     LibrarySelection[0] = entry;
+    m_removedCurrent = {};
     PressedLibrarySymbol = entry;
     ShowLibrarySelectionFrame(symbols::GetLibraryDisplayIndexFromArrayIndex(*this, entry));
 }

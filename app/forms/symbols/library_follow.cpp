@@ -40,6 +40,11 @@ std::optional<shell::ShownSymbol> frmSymbolLibrary::ShownLibrarySymbol(int32_t e
 
 void frmSymbolLibrary::FollowLibraryFile() { followFiles(true); }
 
+QString frmSymbolLibrary::RemovedCurrentSymbol() const {
+    const bool libraryShown = m_removedCurrent.library == library_follow::libraryPath();
+    return CurrentLibrarySymbol() == 0 && libraryShown ? m_removedCurrent.name : QString();
+}
+
 // The list is left alone while it is open, and a file another program
 // writes until it is done: the watch comes back to them.
 void frmSymbolLibrary::followFiles(bool shownChanged) {
@@ -121,9 +126,13 @@ int32_t frmSymbolLibrary::entryNamed(const QString& name) const {
 }
 
 // The current symbol and the marks as they were, where the library still
-// holds them; the current symbol's name and picture go with it.
+// holds them; the current symbol's name and picture go with it. A current
+// symbol the library lost is remembered, for a click that would place it.
 void frmSymbolLibrary::keepSelection(const SelectionNames& kept) {
     LibrarySelection.assign(1, entryNamed(kept.current));
+    if (!kept.current.isEmpty()) {
+        m_removedCurrent = {LibrarySelection[0] == 0 ? kept.current : QString(), library_follow::libraryPath()};
+    }
     for (const QString& name : kept.marked) {
         if (const int32_t entry = entryNamed(name); entry > 0) LibrarySelection.push_back(entry);
     }

@@ -8,6 +8,8 @@
 #include "tests/support/context_menu_recorder.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
+#include "tests/support/library_builder.h"
+#include "tests/support/temporary_folder.h"
 
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -110,6 +112,37 @@ TEST_F(MouseDownTest, APressOnACellReachesTheHandlerOfItsPartAndKind) {
         Program().pendingCalls.answers.clear();
         m_library->LibrarySelection = {4};
     }
+}
+
+// Another running copy removes the current symbol from its library: the
+// window lets it go as it follows the file, and a click on an empty cell
+// says so, naming it, and places nothing, until another symbol is current.
+TEST_F(MouseDownTest, AClickForTheSymbolAnotherCopyRemovedSaysSoAndPlacesNothing) {
+    testing_support::TemporaryFolder folder;
+    const std::string library = folder.file("pumps.slb");
+    testing_support::writeLibrary(library, {{"Pump Contact"}, {"Valve Contact"}}, "Pumps");
+    Program().tables.RecentFileSlot[shell::kSymbolLibraryFiles] = {"pumps.slb", QString::fromStdString(folder.path()),
+                                                                  "Pumps"};
+    ASSERT_EQ(m_library->LoadLibraryInSymbolLibrary(-1, -1, 0), 0);
+    m_library->LibrarySelection = {2};
+    testing_support::writeLibrary(library, {{"Pump Contact"}}, "Pumps");
+    m_library->FollowLibraryFile();
+    ASSERT_EQ(m_library->CurrentLibrarySymbol(), 0);
+
+    const CellPart cell = findPart(1);
+    const size_t before = m_messages.requests().size();
+    editing::DiagramMouseDown(0, cell.point, 1, false);
+    EXPECT_EQ(GETLADINDEXSYMBOLPTR(cell.rung, cell.side, cell.column), 0) << "nothing placed";
+    ASSERT_EQ(m_messages.requests().size(), before + 1);
+    const std::string& said = m_messages.requests().back().text;
+    EXPECT_NE(said.find("'Valve Contact' was removed from the library 'Pumps' in another Trellisande window"),
+              std::string::npos)
+        << said;
+
+    m_library->LibrarySelection = {1};
+    editing::DiagramMouseDown(0, cell.point, 1, false);
+    EXPECT_GT(GETLADINDEXSYMBOLPTR(cell.rung, cell.side, cell.column), 0) << "the symbol now current is placed";
+    EXPECT_EQ(m_messages.requests().size(), before + 1);
 }
 
 TEST_F(MouseDownTest, APressOutsideEveryCellPartBandsOrOpensTheEmptyAreaMenu) {

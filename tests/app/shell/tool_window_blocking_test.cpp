@@ -44,6 +44,7 @@ public:
     void CheckForUpdate() override {}
     void RequestRedraw() override {}
     int32_t CurrentLibrarySymbol() const override { return 0; }
+    QString RemovedCurrentSymbol() const override { return {}; }
     void ForgetPressedSymbol() override {}
     void RememberCellToFill(int32_t, int32_t, int32_t) override {}
     shell::MenuPopupMemory LibraryMenuPopups() const override { return {}; }
