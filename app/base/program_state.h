@@ -20,6 +20,7 @@
 #include "app/base/project_template.h"
 #include "app/base/settings.h"
 #include "app/base/shown_library.h"
+#include "app/base/shown_symbols.h"
 #include "app/base/skins.h"
 #include "app/base/symbol_editor_clipboard.h"
 #include "app/base/symbol_handover.h"
@@ -357,6 +358,8 @@ struct ProgramState {
     InstanceLock instanceLock;
     // The library the library window shows, claimed while it shows it.
     ShownLibraryClaim shownLibrary;
+    // A report of a stale library symbol waiting for its command's end.
+    StaleReportHold staleReports;
     PendingCallLog pendingCalls;
     // The current project template: every new diagram is built from it.
     ProjectTemplate CurrentProjectTemplate;

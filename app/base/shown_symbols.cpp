@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -93,9 +94,24 @@ bool StillAsShown(const QString& libraryPath, const ShownSymbol& symbol) {
 
 // The message names the library as it was shown, before the window follows a rename.
 void ReportStaleSymbol(const std::optional<StaleSymbol>& symbol) {
+    StaleReportHold& hold = Program().staleReports;
+    if (hold.holders > 0) {
+        if (!hold.pending) hold.symbol = symbol;
+        hold.pending = true;
+        return;
+    }
     const QString message = staleMessage(symbol);
     if (SymbolLibraryBrowser* browser = Program().windows.LibraryBrowser) browser->FollowLibraryFile();
     ShowLibraryWarning(message);
+}
+
+HeldStaleReport::HeldStaleReport() { ++Program().staleReports.holders; }
+
+HeldStaleReport::~HeldStaleReport() {
+    StaleReportHold& hold = Program().staleReports;
+    if (--hold.holders > 0 || !hold.pending) return;
+    hold.pending = false;
+    ReportStaleSymbol(std::exchange(hold.symbol, std::nullopt));
 }
 
 } // namespace shell

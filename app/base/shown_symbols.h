@@ -72,8 +72,28 @@ std::optional<ShownSymbol> CurrentShownSymbol();
 bool StillAsShown(const QString& libraryPath, const ShownSymbol& symbol);
 
 // Has the library window show the library as it is now, then says what
-// became of the symbol (or, without one, of the current library).
+// became of the symbol (or, without one, of the current library); while a
+// HeldStaleReport lives, only once the last one ends.
 void ReportStaleSymbol(const std::optional<StaleSymbol>& symbol);
+
+// The report of a stale symbol held back while one lives (the first, should
+// there be several).
+struct StaleReportHold {
+    int32_t holders = 0;
+    bool pending = false;
+    std::optional<StaleSymbol> symbol;
+};
+
+// Holds back the reports of stale symbols while it lives and makes the one
+// held when it ends: a command declares it before the progress window it
+// shows, which is then gone by the time the report shows.
+class HeldStaleReport {
+public:
+    HeldStaleReport();
+    ~HeldStaleReport();
+    HeldStaleReport(const HeldStaleReport&) = delete;
+    HeldStaleReport& operator=(const HeldStaleReport&) = delete;
+};
 
 // Runs an operation that holds its files only while it runs, given where to
 // note a stale symbol, and reports one it noted once the files are closed.

@@ -278,7 +278,10 @@ bool backupFolderReady() {
     return false;
 }
 
+// A symbol another running copy took away meanwhile is reported once the
+// progress window is gone.
 void sendToTrash(const shell::LibrarySymbolList& list) {
+    const shell::HeldStaleReport reportAfterProgress;
     const std::unique_ptr<shell::ProgressWindow> window = shell::ShowWorkProgress(QStringLiteral("Deleting Symbols"));
     const shell::ProgressCallback progress = window->Progress();
     if (!copyIntoTrash(list, progress)) return;

@@ -4,6 +4,7 @@
 // the symbols they name, or on none, also while the window has not caught up
 // with a change yet.
 
+#include "app/base/progress_window.h"
 #include "app/base/symbol_library_index.h"
 #include "app/symbols/symbols_window_port.h"
 #include "tests/app/forms/symbols/library_window_fixture.h"
@@ -11,6 +12,7 @@
 #include "tests/support/library_builder.h"
 #include "tests/support/other_copy.h"
 #include "tests/support/qstring_printer.h"
+#include "tests/support/recorded_progress.h"
 #include "tests/support/scripted_input.h"
 #include "tests/support/wait_until.h"
 
@@ -18,8 +20,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -233,6 +238,47 @@ TEST_F(LibraryFollow, ACommandOnAViewBehindTheFileActsOnTheSymbolItNamesOrOnNone
         EXPECT_TRUE(testing_support::waitUntil([&] { return shown() == c.library; }))
             << "shown " << shown().join(',').toStdString();
     }
+}
+
+// Progress windows that note, as each is dropped, how many messages had been shown.
+class EndNotingProgress : public shell::ProgressWindowLoader {
+public:
+    explicit EndNotingProgress(std::function<size_t()> shown) : m_shown(std::move(shown)) {}
+    std::unique_ptr<shell::ProgressWindow> LoadProgressWindow() override {
+        return std::make_unique<Window>(m_values, [this] { shownAtEnd.push_back(m_shown()); });
+    }
+    std::vector<size_t> shownAtEnd;
+
+private:
+    class Window : public testing_support::RecordedProgress {
+    public:
+        Window(std::vector<float>& values, std::function<void()> dropped)
+            : RecordedProgress(values), m_dropped(std::move(dropped)) {}
+        ~Window() override { m_dropped(); }
+
+    private:
+        std::function<void()> m_dropped;
+    };
+    std::function<size_t()> m_shown;
+    std::vector<float> m_values;
+};
+
+// A delete whose symbol another copy removed meanwhile is refused once its
+// progress window is gone, not beside it.
+TEST_F(LibraryFollow, ADeleteRaceIsRefusedOnceItsProgressWindowIsGone) {
+    auto progress = std::make_shared<EndNotingProgress>([this] { return messages().size(); });
+    shell::Program().windows.ProgressWindows = progress;
+    click(1);
+    mark(2);
+    m_place.answerNext(IDYES);
+    const size_t asked = messages().size();
+    ASSERT_TRUE(otherCopyChanges("remove", path("lib.slb"), "S2"));
+    fire(24);
+    ASSERT_EQ(messages().size(), asked + 2) << "the question, then the refusal";
+    const std::vector<size_t>& ends = progress->shownAtEnd;
+    EXPECT_FALSE(ends.empty());
+    EXPECT_TRUE(std::all_of(ends.begin(), ends.end(), [asked](size_t shown) { return shown == asked + 1; }))
+        << "every progress window went before the refusal: " << ::testing::PrintToString(ends);
 }
 
 // Deleting a library or emptying the trash acts on the whole library as the
