@@ -90,6 +90,18 @@ QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error) {
 
 void ReleaseInstanceTempFolder() { Program().instanceLock = InstanceLock(); }
 
+int32_t CountOtherLiveInstances() {
+    const QString own = Program().instanceLock.folder();
+    if (own.isEmpty()) return 0;
+    const QString shared = QFileInfo(own).path();
+    int32_t live = 0;
+    for (const QString& name : folderEntriesMatching(shared, "instance-*", true)) {
+        const QString folder = CombinePath(shared, name);
+        if (QDir(folder) != QDir(own) && !ownerIsGone(folder)) ++live;
+    }
+    return live;
+}
+
 bool RemoveInstanceTempFolder() {
     const QString folder = Program().instanceLock.folder();
     if (folder.isEmpty()) return false;

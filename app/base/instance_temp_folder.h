@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <utility>
 
 namespace shell {
@@ -36,6 +37,10 @@ QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error);
 
 // Gives up this instance's lock, for tests that start the program again.
 void ReleaseInstanceTempFolder();
+
+// How many other instances live beside this one: their folders, beside this
+// instance's own, whose locks are held.
+int32_t CountOtherLiveInstances();
 
 // At exit: removes the folder this instance created, with whatever is left
 // in it, and gives up its lock. Only that folder is ever removed; false when

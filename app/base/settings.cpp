@@ -512,6 +512,10 @@ void SaveSetting(const char* section, const char* key) {
     Program().Settings.asRead[readName(section, key)] = storedText(placeOf(setting.target));
 }
 
+void KeepAsRead(const char* section, const char* key) {
+    Program().Settings.asRead[readName(section, key)] = storedText(placeOf(settingKey({section, key}).target));
+}
+
 QString ReadSoundLibraryName() {
     return ReadFixedINIText(Program().ApplicationFolders.MainIniFile, QStringLiteral("Sound Effects Browser"),
                             QStringLiteral("Library Name"));

@@ -101,6 +101,10 @@ void SaveSettings();
 // again only when its value changes once more.
 void SaveSetting(const char* section, const char* key);
 
+// The key's value in hand counts as the one read: the exit writes it only
+// when it changes again (or the file lacks the key).
+void KeepAsRead(const char* section, const char* key);
+
 // The sound library last chosen in the sound-effect browser, "" when none.
 QString ReadSoundLibraryName();
 void WriteSoundLibraryName(const QString& name);

@@ -73,6 +73,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -303,7 +304,23 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
     SetPrintSchemeInfo();
 }
 
+// A copy started while others run opens its window lower and further right
+// by a title bar's height for each of them (up to a few), so that it does
+// not hide theirs; that place is not the user's, so the exit keeps it only
+// once the user moves the window.
+void cascadeBesideOtherCopies() {
+    constexpr int32_t kStepPixels = 30;
+    constexpr int32_t kMostSteps = 8;
+    const int32_t steps = std::min(CountOtherLiveInstances(), kMostSteps);
+    if (steps == 0) return;
+    programSettings().mainFormLeft += PixelsToTwips(kStepPixels * steps);
+    programSettings().mainFormTop += PixelsToTwips(kStepPixels * steps);
+    KeepAsRead("Main Form", "Left");
+    KeepAsRead("Main Form", "Top");
+}
+
 void placeMainWindow() {
+    cascadeBesideOtherCopies();
     Program().flags.StartingUp = false;
     mainWindow().setGeometry(TwipsToPixels(programSettings().mainFormLeft), TwipsToPixels(programSettings().mainFormTop),
                             TwipsToPixels(programSettings().mainFormWidth), TwipsToPixels(programSettings().mainFormHeight));

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <sys/file.h>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +76,25 @@ TEST_F(InstanceTempFolderTest, OffersOnlyCopiesOfGoneInstancesAndRemovesTheirEmp
     EXPECT_EQ(content, "diagram");
     EXPECT_TRUE(FindOrphanedAutosaveCopy(shared(), own).isEmpty());
     ::close(liveLock);
+}
+
+// The instances running beside this one are those whose folders' locks are held.
+TEST_F(InstanceTempFolderTest, CountsTheOtherInstancesThatLive) {
+    QString error;
+    EXPECT_EQ(CountOtherLiveInstances(), 0) << "none without a folder of its own";
+    ASSERT_FALSE(CreateInstanceTempFolder(shared(), error).isEmpty()) << error.toStdString();
+    EXPECT_EQ(CountOtherLiveInstances(), 0);
+    std::vector<int> locks;
+    for (const char* name : {"instance-one", "instance-two"}) {
+        locks.push_back(::open((leftFolder(name, true, false) + "/instance.lock").c_str(), O_RDWR));
+        ASSERT_EQ(::flock(locks.back(), LOCK_EX | LOCK_NB), 0);
+    }
+    leftFolder("instance-gone", true, false);
+    leftFolder("instance-nolock", false, false);
+    EXPECT_EQ(CountOtherLiveInstances(), 2);
+    ::close(locks[0]);
+    EXPECT_EQ(CountOtherLiveInstances(), 1) << "an instance that ended";
+    ::close(locks[1]);
 }
 
 // A start removes the temporary file a gone instance's cut save left beside

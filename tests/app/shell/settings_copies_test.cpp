@@ -1,7 +1,14 @@
 // Copies of the program running on one documents folder: each copy's change
-// of a setting survives the other's exit, whichever ends first.
+// of a setting survives the other's exit, whichever ends first, and a copy
+// started while another runs opens its main window beside the other's.
 
 #include "app/base/ini_values.h"
+#include "app/base/program_state.h"
+#include "app/forms/shell/frmMain.h"
+#include "app/shell/program_file_browser.h"
+#include "app/shell/startup.h"
+#include "platform/user/message_box.h"
+#include "tests/app/shell/in_process_startup.h"
 #include "tests/app/shell/program_runs.h"
 #include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
@@ -11,12 +18,17 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,5 +98,46 @@ INSTANTIATE_TEST_SUITE_P(TheProgram, SettingsCopiesTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "LabelCopyEndsFirst" : "IndicatorCopyEndsFirst";
                          });
+
+// The main window's normal place once the program has started in this
+// process, and the exit as File > Exit runs it.
+QPoint startedWindowPlace(testing_support::InProcessStartUp& startUp) {
+    startUp.reset();
+    shell::InstallProgramFileBrowser();
+    shell::StartProgram();
+    return shell::Program().windows.MainWindow->normalGeometry().topLeft();
+}
+
+void exitProgram() {
+    shell::Program().seams.EndProcess = [] {};
+    bool cancel = false;
+    shell::Program().windows.MainWindow->Unload(cancel);
+}
+
+// A copy started while another runs (whose folder's lock is held) opens its
+// window a title bar lower and further right than it would alone; the exit
+// keeps its place only once the user moves it.
+TEST(SecondCopy, OpensItsWindowBesideTheFirst) {
+    RunTree tree;
+    const QString mainIni = mainIniOf(tree);
+    const QString place[][2] = {{"State", "0"}, {"Left", "1500"}, {"Top", "1200"}, {"Width", "9000"}, {"Height", "6000"}};
+    for (const auto& [key, value] : place) ASSERT_TRUE(shell::WriteINIValue(mainIni, "Main Form", key, value));
+    testing_support::InProcessStartUp startUp(tree);
+    platform::user::MessageBoxRecorder messages;
+    messages.answerNext(platform::user::IDNO);
+    const QPoint alone = startedWindowPlace(startUp);
+    exitProgram();
+
+    const QString other = tree.dataFolder() + "/Temp/instance-other";
+    ASSERT_TRUE(QDir().mkpath(other));
+    const int lock = ::open(QFile::encodeName(other + "/instance.lock").constData(), O_CREAT | O_RDWR, 0600);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const QPoint beside = startedWindowPlace(startUp);
+    exitProgram();
+    ::close(lock);
+    EXPECT_EQ(beside, alone + QPoint(30, 30));
+    EXPECT_EQ(shell::ReadFixedINIText(mainIni, "Main Form", "Left"), "1500");
+    EXPECT_EQ(shell::ReadFixedINIText(mainIni, "Main Form", "Top"), "1200");
+}
 
 } // namespace
