@@ -4,13 +4,10 @@
 // main window has unloaded (on a close, on the signal, or after an unattended
 // start).
 
-#include "app/base/fonts.h"
-#include "app/base/input_filter.h"
 #include "app/base/program_state.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/end_on_signal.h"
-#include "app/shell/message_presenter.h"
-#include "app/shell/program_file_browser.h"
+#include "app/shell/program_services.h"
 #include "app/shell/startup.h"
 #include "app/shell/startup_seams.h"
 
@@ -20,16 +17,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    // Before the start-up's first message, which may wait for an answer.
-    shell::EndOnSignals();
-    QApplication::setApplicationName("Trellisande");
-    // The program ends when the main window has unloaded, not when its last window closes.
-    QApplication::setQuitOnLastWindowClosed(false);
-    shell::InstallFontSubstitutions();
-    shell::installProgramMessageBoxPresenter();
-    shell::InstallProgramFileBrowser();
-    shell::InstallMessageLogFromEnvironment();
-    shell::installInputStateFilter(&application);
+    shell::InstallProgramServices(application);
     shell::RunProgram();
     // An unattended start ends as a close of the main window does: the settings
     // are saved and the temporary files removed.

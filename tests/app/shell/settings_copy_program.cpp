@@ -8,16 +8,12 @@
 
 #include "app/base/command_bar.h"
 #include "app/base/command_ids.h"
-#include "app/base/fonts.h"
-#include "app/base/input_filter.h"
 #include "app/base/program_state.h"
 #include "app/forms/projects/frmSetup.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/end_on_signal.h"
-#include "app/shell/message_presenter.h"
-#include "app/shell/program_file_browser.h"
+#include "app/shell/program_services.h"
 #include "app/shell/startup.h"
-#include "app/shell/startup_seams.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,13 +65,7 @@ int main(int argc, char* argv[]) {
     // The program reads no argument of the copy's: a diagram's path would be one.
     int programArguments = 1;
     QApplication application(programArguments, argv);
-    shell::EndOnSignals();
-    QApplication::setQuitOnLastWindowClosed(false);
-    shell::InstallFontSubstitutions();
-    shell::installProgramMessageBoxPresenter();
-    shell::InstallProgramFileBrowser();
-    shell::InstallMessageLogFromEnvironment();
-    shell::installInputStateFilter(&application);
+    shell::InstallProgramServices(application);
     shell::RunProgram();
     if (shell::Program().windows.MainWindow == nullptr) return 3;
     if (option != nullptr) chooseInEnvironmentOptions(option);
