@@ -6,6 +6,7 @@
 #include "app/base/ini_values.h"
 #include "app/base/program_state.h"
 #include "tests/app/base/scheme_fixture.h"
+#include "tests/support/held_keys.h"
 #include "tests/support/qstring_printer.h"
 #include "platform/ini/ini.h"
 #include "tr10.h"
@@ -307,19 +308,12 @@ TEST_F(SettingsTest, TheExitWritesOnlyWhatThisCopyChangedOverTheFileAsItIsThen) 
     settings().hueLevel = 120;
     SaveSettings();
 
-    const struct {
-        const char* section;
-        const char* key;
-        const char* held;
-    } keys[] = {
-        {"Color Scheme", "Name", "Dark"},  // changed by the other copy alone
-        {"Screen", "Split Type", "0"},     // likewise
-        {"Settings", "Hue Level", "120"},  // changed by both: this copy's value
-        {"Log", "Max Lines", "5000"},      // missing from the file: written
-    };
-    for (const auto& key : keys) {
-        EXPECT_EQ(ReadFixedINIText(main, key.section, key.key), key.held) << key.section << "/" << key.key;
-    }
+    testing_support::expectKeysHeld({
+        {main, "Color Scheme", "Name", "Dark"},  // changed by the other copy alone
+        {main, "Screen", "Split Type", "0"},     // likewise
+        {main, "Settings", "Hue Level", "120"},  // changed by both: this copy's value
+        {main, "Log", "Max Lines", "5000"},      // missing from the file: written
+    });
 }
 
 // Both copies started on files that held none of the keys: the other copy
@@ -343,22 +337,14 @@ TEST_F(SettingsTest, KeysMissingWhenReadCompareWithTheValueThisCopyTook) {
     ASSERT_TRUE(WriteINIValue(main, "Symbol Library", "Library Name", "Pumpen"));
     SaveSettings();
 
-    const struct {
-        const QString& file;
-        const char* section;
-        const char* key;
-        QString held;
-    } keys[] = {
-        {main, "Power Switch", "Label Type", "-1"},     // the other copy's
-        {main, "Power Switch", "Indicator Type", "-1"}, // both copies': this one's
-        {general, "Auto Save", "Delay", "12"},          // the other copy's, in the general file
-        {main, "Settings", "Hue Level", "200"},         // this copy's alone
-        {main, "Symbol Library", "Library Name", "Pumpen"}, // the other copy's, after this one wrote it at once
-        {main, "Log", "Max Lines", "5000"},             // still missing: written
-    };
-    for (const auto& key : keys) {
-        EXPECT_EQ(ReadFixedINIText(key.file, key.section, key.key), key.held) << key.section << "/" << key.key;
-    }
+    testing_support::expectKeysHeld({
+        {main, "Power Switch", "Label Type", "-1"},          // the other copy's
+        {main, "Power Switch", "Indicator Type", "-1"},      // both copies': this one's
+        {general, "Auto Save", "Delay", "12"},               // the other copy's, in the general file
+        {main, "Settings", "Hue Level", "200"},              // this copy's alone
+        {main, "Symbol Library", "Library Name", "Pumpen"},  // the other copy's, after this one wrote it at once
+        {main, "Log", "Max Lines", "5000"},                  // still missing: written
+    });
 }
 
 TEST_F(SettingsTest, WritesInItsOwnOrderAndNeverTheReadOnlyKeys) {

@@ -62,6 +62,18 @@ inline ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& env
     return result;
 }
 
+// Whether the started process says "ready" on its output by the deadline.
+inline bool saysReady(QProcess& run) {
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray said;
+    while (run.state() != QProcess::NotRunning && !said.contains("ready") && clock.elapsed() < kWaitDeadlineMs) {
+        run.waitForReadyRead(kWaitDeadlineMs - static_cast<int>(clock.elapsed()));
+        said += run.readAllStandardOutput();
+    }
+    return said.contains("ready");
+}
+
 // The run that autosaves started on the tree with its arguments (picture
 // paths, a window to raise a message over or to end over) and the
 // environment, once it says it is ready; false when it has not by the deadline.
@@ -72,14 +84,7 @@ inline bool startAutosavingRun(QProcess& run, const RunTree& tree, const QString
     run.setProcessEnvironment(environment);
     run.setWorkingDirectory(tree.path("home"));
     run.start(AUTOSAVE_CRASH_PROGRAM, arguments);
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray said;
-    while (run.state() != QProcess::NotRunning && !said.contains("ready") && clock.elapsed() < kWaitDeadlineMs) {
-        run.waitForReadyRead(kWaitDeadlineMs - static_cast<int>(clock.elapsed()));
-        said += run.readAllStandardOutput();
-    }
-    return said.contains("ready");
+    return saysReady(run);
 }
 
 inline bool startAutosavingRun(QProcess& run, const RunTree& tree, const QStringList& arguments) {

@@ -11,15 +11,14 @@
 #include "tests/app/shell/in_process_startup.h"
 #include "tests/app/shell/program_runs.h"
 #include "tests/support/deadline.h"
+#include "tests/support/held_keys.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/run_tree.h"
 #include "tests/support/widget_application.h"
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPoint>
 #include <QProcess>
@@ -33,7 +32,6 @@
 namespace {
 
 using testing_support::endsCleanlyOn;
-using testing_support::kWaitDeadlineMs;
 using testing_support::RunTree;
 
 QString mainIniOf(const RunTree& tree) { return tree.documentsFolder() + "/Program Files/Trellisande.ini"; }
@@ -46,14 +44,7 @@ bool startCopy(QProcess& copy, const RunTree& tree, const QString& change) {
     copy.setProcessEnvironment(environment);
     copy.setWorkingDirectory(tree.path("home"));
     copy.start(SETTINGS_COPY_PROGRAM, {change});
-    QElapsedTimer clock;
-    clock.start();
-    QByteArray said;
-    while (copy.state() != QProcess::NotRunning && !said.contains("ready") && clock.elapsed() < kWaitDeadlineMs) {
-        copy.waitForReadyRead(kWaitDeadlineMs - static_cast<int>(clock.elapsed()));
-        said += copy.readAllStandardOutput();
-    }
-    return said.contains("ready");
+    return testing_support::saysReady(copy);
 }
 
 // Both copies start on settings files that do not exist yet, as on a new
@@ -78,20 +69,12 @@ TEST_P(SettingsCopiesTest, EachCopysChangeSurvivesTheOthersExit) {
     ASSERT_TRUE(endsCleanlyOn(first, SIGTERM));
     ASSERT_TRUE(endsCleanlyOn(second, SIGTERM));
 
-    const struct {
-        const QString& file;
-        const char* section;
-        const char* key;
-        QString held;
-    } keys[] = {
+    testing_support::expectKeysHeld({
         {mainIni, "Power Switch", "Label Type", "-1"},
         {mainIni, "Power Switch", "Indicator Type", "-1"},
         {mainIni, "Wire Connection", "Dot", "0"},
         {generalIni, "Auto Save", "Delay", "5"},
-    };
-    for (const auto& key : keys) {
-        EXPECT_EQ(shell::ReadFixedINIText(key.file, key.section, key.key), key.held) << key.section << "/" << key.key;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(TheProgram, SettingsCopiesTest, ::testing::Bool(),
