@@ -5,9 +5,9 @@
 // same file to plain text, for comparison.
 // Run with QT_QPA_PLATFORM=offscreen.
 
-#include "app/documents/control_page_view.h"
+#include "app/documents/text_control/control_page_view.h"
 #include "app/documents/document_files.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 
 #include <QCoreApplication>
 #include <QDir>

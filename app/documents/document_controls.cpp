@@ -5,7 +5,7 @@
 
 #include "app/base/program_state.h"
 #include "app/documents/help/active_help.h"
-#include "app/documents/control_page_view.h"
+#include "app/documents/text_control/control_page_view.h"
 #include "app/documents/document_files.h"
 #include "app/documents/wire_labels/label_sheet.h"
 

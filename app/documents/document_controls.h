@@ -5,10 +5,10 @@
 
 #include "app/base/ucAnimatedBorder.h"
 #include "app/documents/help/active_help_pane.h"
-#include "app/documents/document_button_bar.h"
-#include "app/documents/document_ruler.h"
-#include "app/documents/document_status_bar.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/bars/document_button_bar.h"
+#include "app/documents/bars/document_ruler.h"
+#include "app/documents/bars/document_status_bar.h"
+#include "app/documents/text_control/document_text_control.h"
 
 #include <array>
 #include <cstdint>

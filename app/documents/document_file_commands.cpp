@@ -7,11 +7,11 @@
 #include "app/base/app_message_box.h"
 #include "app/base/wait_pointer.h"
 #include "app/documents/document_browsing.h"
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_file_types.h"
 #include "app/documents/document_pane_window.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/shown_load.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/exchange/shown_load.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 #include "app/base/wait_pointer.h"
 #include "app/documents/document_browsing.h"
 #include "app/documents/document_pane_window.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 
 #include <memory>
 

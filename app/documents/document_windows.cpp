@@ -3,7 +3,7 @@
 #include "app/documents/document_windows.h"
 
 #include "app/base/form_helpers.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 
 #include <QApplication>
 

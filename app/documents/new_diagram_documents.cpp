@@ -4,7 +4,7 @@
 
 #include "app/base/skins.h"
 #include "app/documents/document_pane_window.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 
 #include <QPalette>
 #include <QTextDocument>

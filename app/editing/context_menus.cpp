@@ -9,7 +9,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/command_ids.h"
 #include "app/base/program_state.h"
-#include "app/documents/document_text.h"
+#include "app/documents/text_control/document_text.h"
 #include "platform/text/cp1252.h"
 #include "platform/user/input_state.h"
 #include "tr10.h"

@@ -11,7 +11,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/tool_windows.h"
-#include "app/documents/action_links.h"
+#include "app/documents/links/action_links.h"
 #include "app/editing/assignments.h"
 #include "app/editing/block_selection.h"
 #include "app/editing/context_menus.h"

@@ -10,7 +10,7 @@
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
-#include "app/documents/action_links.h"
+#include "app/documents/links/action_links.h"
 #include "app/documents/document_windows.h"
 #include "app/editing/assignments.h"
 #include "app/editing/drawing_object_commands.h"

@@ -7,7 +7,7 @@
 #include "app/base/events.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/program_state.h"
-#include "app/documents/action_links.h"
+#include "app/documents/links/action_links.h"
 #include "app/editing/drag_scrolling.h"
 #include "app/base/editing_mode.h"
 #include "app/editing/input_poll.h"

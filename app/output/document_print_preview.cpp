@@ -11,7 +11,7 @@
 #include "app/base/twips.h"
 #include "app/documents/document_files.h"
 #include "app/documents/document_preview_opening.h"
-#include "app/documents/document_text.h"
+#include "app/documents/text_control/document_text.h"
 #include "app/documents/wire_labels/label_page.h"
 #include "app/documents/wire_labels/label_sheet.h"
 #include "app/documents/wire_labels/wire_labels.h"

@@ -6,7 +6,7 @@
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_files.h"
-#include "app/documents/document_text.h"
+#include "app/documents/text_control/document_text.h"
 #include "app/output/document_print_preview.h"
 
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "app/output/sample_label.h"
 
 #include "app/documents/wire_labels/label_sheet.h"
-#include "app/documents/page_renderer.h"
+#include "app/documents/pages/page_renderer.h"
 #include "app/documents/wire_labels/wire_labels.h"
 #include "app/base/standard_colors.h"
 

@@ -13,7 +13,7 @@
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/status_texts.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/editing/object_selection.h"
 #include "app/projects/autosave.h"
 #include "app/projects/diagram_file_window.h"

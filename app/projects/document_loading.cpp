@@ -3,7 +3,7 @@
 #include "app/projects/new_diagram.h"
 
 #include "app/base/app_message_box.h"
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/new_diagram_documents.h"
 #include "platform/kernel/errors.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/base/project_template.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 
 #include <QRectF>
 #include <QString>

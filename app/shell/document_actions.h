@@ -5,8 +5,8 @@
 // without a text control.
 #pragma once
 
-#include "app/documents/document_text.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text.h"
+#include "app/documents/text_control/document_text_control.h"
 
 #include <QTextEdit>
 #include <cstdint>

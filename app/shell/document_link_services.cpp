@@ -6,7 +6,7 @@
 
 #include "app/base/design_input.h"
 #include "app/base/program_state.h"
-#include "app/documents/link_services.h"
+#include "app/documents/links/link_services.h"
 #include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "app/projects/diagram_files.h"
 #include "app/simulation/panel_buttons.h"

@@ -4,11 +4,11 @@
 
 #include "app/base/command_states.h"
 #include "app/base/program_state.h"
-#include "app/documents/action_links.h"
-#include "app/documents/document_colours.h"
+#include "app/documents/links/action_links.h"
+#include "app/documents/bars/document_colours.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/ruler_scale.h"
-#include "app/documents/hyperlinks.h"
+#include "app/documents/bars/ruler_scale.h"
+#include "app/documents/links/hyperlinks.h"
 #include "app/shell/command_handlers.h"
 
 namespace shell::handlers {

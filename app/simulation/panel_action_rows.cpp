@@ -3,7 +3,7 @@
 #include "app/simulation/panel_action_rows.h"
 
 #include "app/base/program_state.h"
-#include "app/documents/action_link_text.h"
+#include "app/documents/links/action_link_text.h"
 #include "app/simulation/cell_description.h"
 #include "app/simulation/panel_buttons.h"
 #include "outside/convert/tr10convert.h"

@@ -6,7 +6,7 @@
 
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
 

@@ -4,8 +4,8 @@
 // says which format of which paragraph changed.
 #pragma once
 
-#include "app/documents/document_page_html.h"
-#include "app/documents/document_parts.h"
+#include "app/documents/formats/document_page_html.h"
+#include "app/documents/text_control/document_parts.h"
 
 #include <QDebug>
 #include <QImage>

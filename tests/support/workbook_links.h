@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/documents/document_pane_window.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/marked_fields.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/links/marked_fields.h"
 
 #include <QString>
 #include <QTextCursor>

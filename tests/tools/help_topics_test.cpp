@@ -6,8 +6,8 @@
 #include "tools/help_topics/topic_files.h"
 #include "tools/help_topics/topic_sources.h"
 
-#include "app/documents/document_parts.h"
-#include "app/documents/own_document.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/own_format/own_document.h"
 #include "tests/support/temporary_folder.h"
 
 #include <QGuiApplication>

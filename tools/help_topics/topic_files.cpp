@@ -3,8 +3,8 @@
 
 #include "tools/help_topics/topic_files.h"
 
-#include "app/documents/document_parts.h"
-#include "app/documents/own_document.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/own_format/own_document.h"
 #include "platform/kernel/files.h"
 
 #include <QFont>

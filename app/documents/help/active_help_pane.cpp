@@ -4,7 +4,7 @@
 
 #include "app/base/twips.h"
 #include "app/documents/help/active_help.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 
 #include <QCoreApplication>
 #include <QEvent>

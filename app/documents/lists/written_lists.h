@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/documents/lists/heading_numbering.h"
-#include "app/documents/heading_styles.h"
+#include "app/documents/exchange/heading_styles.h"
 #include "app/documents/lists/list_labels.h"
 
 #include <array>

@@ -3,10 +3,10 @@
 // lists, and its headers and footers.
 #pragma once
 
-#include "app/documents/left_out_content.h"
+#include "app/documents/exchange/left_out_content.h"
 #include "app/documents/pictures/picture_placement.h"
-#include "app/documents/table_padding.h"
-#include "app/documents/text_boxes.h"
+#include "app/documents/tables/table_padding.h"
+#include "app/documents/frames/text_boxes.h"
 
 #include <QByteArray>
 #include <QColor>

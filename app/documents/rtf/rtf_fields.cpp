@@ -3,7 +3,7 @@
 
 #include "app/documents/rtf/rtf_fields.h"
 
-#include "app/documents/symbol_fonts.h"
+#include "app/documents/exchange/symbol_fonts.h"
 #include "platform/text/cp1252.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // their column widths, headers and footers.
 #pragma once
 
-#include "app/documents/document_formats.h"
+#include "app/documents/formats/document_formats.h"
 
 #include <QByteArray>
 #include <QString>

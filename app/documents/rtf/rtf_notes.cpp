@@ -2,7 +2,7 @@
 
 #include "app/documents/rtf/rtf_notes.h"
 
-#include "app/documents/imported_notes.h"
+#include "app/documents/exchange/imported_notes.h"
 #include "app/documents/lists/list_labels.h"
 
 #include <QString>

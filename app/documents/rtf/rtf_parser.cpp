@@ -5,7 +5,7 @@
 #include "app/documents/rtf/rtf_parser.h"
 
 #include "app/documents/lists/list_kinds.h"
-#include "app/documents/load_steps.h"
+#include "app/documents/exchange/load_steps.h"
 #include "app/documents/rtf/rtf_control_words.h"
 #include "app/documents/rtf/rtf_fields.h"
 #include "app/documents/rtf/rtf_format.h"

@@ -3,11 +3,11 @@
 // distances from the text, line and fill, and WordArt's text.
 #pragma once
 
-#include "app/documents/left_out_content.h"
+#include "app/documents/exchange/left_out_content.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_content.h"
 #include "app/documents/rtf/rtf_tokens.h"
-#include "app/documents/text_boxes.h"
+#include "app/documents/frames/text_boxes.h"
 
 #include <QByteArray>
 #include <QChar>

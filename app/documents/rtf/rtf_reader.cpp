@@ -9,11 +9,11 @@
 #include "app/documents/rtf/rtf_format.h"
 
 #include "app/base/twips.h"
-#include "app/documents/cell_lines.h"
-#include "app/documents/document_errors.h"
-#include "app/documents/document_parts.h"
+#include "app/documents/tables/cell_lines.h"
+#include "app/documents/text_control/document_errors.h"
+#include "app/documents/text_control/document_parts.h"
 #include "app/documents/lists/heading_numbering.h"
-#include "app/documents/heading_styles.h"
+#include "app/documents/exchange/heading_styles.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/lists/list_kinds.h"
 #include "app/documents/lists/list_labels.h"
@@ -21,11 +21,11 @@
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_notes.h"
 #include "app/documents/rtf/rtf_parser.h"
-#include "app/documents/symbol_fonts.h"
-#include "app/documents/table_padding.h"
-#include "app/documents/table_row_heights.h"
-#include "app/documents/table_widths.h"
-#include "app/documents/text_boxes.h"
+#include "app/documents/exchange/symbol_fonts.h"
+#include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/table_row_heights.h"
+#include "app/documents/tables/table_widths.h"
+#include "app/documents/frames/text_boxes.h"
 
 #include <QColor>
 #include <QFont>

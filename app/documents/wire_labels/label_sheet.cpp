@@ -5,10 +5,10 @@
 
 #include "app/base/skins.h"
 #include "app/base/standard_colors.h"
-#include "app/documents/document_errors.h"
-#include "app/documents/document_pages.h"
+#include "app/documents/text_control/document_errors.h"
+#include "app/documents/pages/document_pages.h"
 #include "app/documents/document_pane_window.h"
-#include "app/documents/page_renderer.h"
+#include "app/documents/pages/page_renderer.h"
 #include "platform/print/current_printer.h"
 
 #include <QPainter>

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/base/standard_colors.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/documents/wire_labels/label_text.h"
-#include "app/documents/page_source.h"
+#include "app/documents/pages/page_source.h"
 
 #include <cstdint>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "app/base/program_state.h"
 #include "app/base/progress_window.h"
 #include "app/base/wait_pointer.h"
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/wire_labels/label_page.h"
 #include "app/documents/wire_labels/label_sheet.h"

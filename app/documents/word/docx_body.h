@@ -3,11 +3,11 @@
 // text, and written from one.
 #pragma once
 
-#include "app/documents/document_parts.h"
+#include "app/documents/text_control/document_parts.h"
 #include "app/documents/word/docx_notes.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_styles.h"
-#include "app/documents/left_out_content.h"
+#include "app/documents/exchange/left_out_content.h"
 
 #include <QByteArray>
 #include <QString>

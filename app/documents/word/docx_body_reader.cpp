@@ -17,7 +17,7 @@
 #include "app/documents/word/docx_body.h"
 
 #include "app/base/twips.h"
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/word/docx_content.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_notes.h"
@@ -28,17 +28,17 @@
 #include "app/documents/word/docx_table_sizes.h"
 #include "app/documents/word/docx_vml.h"
 #include "app/documents/word/docx_xml.h"
-#include "app/documents/imported_notes.h"
+#include "app/documents/exchange/imported_notes.h"
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/lists/list_nesting.h"
-#include "app/documents/load_steps.h"
+#include "app/documents/exchange/load_steps.h"
 #include "app/documents/pictures/picture_placement.h"
-#include "app/documents/symbol_fonts.h"
-#include "app/documents/table_padding.h"
-#include "app/documents/table_row_heights.h"
-#include "app/documents/table_widths.h"
-#include "app/documents/text_boxes.h"
+#include "app/documents/exchange/symbol_fonts.h"
+#include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/table_row_heights.h"
+#include "app/documents/tables/table_widths.h"
+#include "app/documents/frames/text_boxes.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -9,7 +9,7 @@
 #include "app/documents/word/docx_body.h"
 
 #include "app/base/twips.h"
-#include "app/documents/document_page_html.h"
+#include "app/documents/formats/document_page_html.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_pictures.h"
@@ -17,12 +17,12 @@
 #include "app/documents/word/docx_xml.h"
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
-#include "app/documents/heading_styles.h"
-#include "app/documents/link_exchange.h"
-#include "app/documents/marked_fields.h"
+#include "app/documents/exchange/heading_styles.h"
+#include "app/documents/links/link_exchange.h"
+#include "app/documents/links/marked_fields.h"
 #include "app/documents/pictures/picture_placement.h"
-#include "app/documents/table_padding.h"
-#include "app/documents/table_widths.h"
+#include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/table_widths.h"
 
 #include <QImage>
 #include <QPixmap>

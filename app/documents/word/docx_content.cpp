@@ -3,7 +3,7 @@
 #include "app/documents/word/docx_content.h"
 
 #include "app/documents/word/docx_xml.h"
-#include "app/documents/symbol_fonts.h"
+#include "app/documents/exchange/symbol_fonts.h"
 
 #include <QStringList>
 #include <QXmlStreamReader>

@@ -5,14 +5,14 @@
 
 #include "app/documents/word/docx_format.h"
 
-#include "app/documents/document_errors.h"
-#include "app/documents/document_parts.h"
+#include "app/documents/text_control/document_errors.h"
+#include "app/documents/text_control/document_parts.h"
 #include "app/documents/word/docx_body.h"
 #include "app/documents/word/docx_notes.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"
-#include "app/documents/left_out_content.h"
+#include "app/documents/exchange/left_out_content.h"
 #include "app/documents/pictures/picture_decoding.h"
 #include "app/documents/word/zip_package.h"
 

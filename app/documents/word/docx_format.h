@@ -2,7 +2,7 @@
 // into a text and written from one, on our own reader and writer.
 #pragma once
 
-#include "app/documents/document_formats.h"
+#include "app/documents/formats/document_formats.h"
 
 namespace documents {
 

@@ -5,7 +5,7 @@
 #include "app/documents/word/docx_formatting.h"
 
 #include "app/base/twips.h"
-#include "app/documents/paragraph_spacing.h"
+#include "app/documents/exchange/paragraph_spacing.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"
 

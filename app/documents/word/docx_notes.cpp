@@ -3,7 +3,7 @@
 
 #include "app/documents/word/docx_notes.h"
 
-#include "app/documents/imported_notes.h"
+#include "app/documents/exchange/imported_notes.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/word/docx_xml.h"
 

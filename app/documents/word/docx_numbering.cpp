@@ -8,7 +8,7 @@
 
 #include "app/documents/word/docx_numbering.h"
 
-#include "app/documents/symbol_fonts.h"
+#include "app/documents/exchange/symbol_fonts.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"

@@ -5,7 +5,7 @@
 #include "app/documents/word/docx_pictures.h"
 
 #include "app/base/twips.h"
-#include "app/documents/document_parts.h"
+#include "app/documents/text_control/document_parts.h"
 #include "app/documents/word/docx_xml.h"
 #include "app/documents/pictures/picture_placement.h"
 

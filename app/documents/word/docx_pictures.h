@@ -3,7 +3,7 @@
 // inline or anchored beside the text.
 #pragma once
 
-#include "app/documents/text_boxes.h"
+#include "app/documents/frames/text_boxes.h"
 
 #include <QString>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "app/documents/word/docx_content.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_xml.h"
-#include "app/documents/heading_styles.h"
+#include "app/documents/exchange/heading_styles.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

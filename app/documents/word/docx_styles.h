@@ -8,7 +8,7 @@
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_table_borders.h"
 #include "app/documents/word/docx_table_looks.h"
-#include "app/documents/heading_styles.h"
+#include "app/documents/exchange/heading_styles.h"
 
 #include <QByteArray>
 #include <QFont>

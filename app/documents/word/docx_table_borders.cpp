@@ -3,7 +3,7 @@
 
 #include "app/documents/word/docx_table_borders.h"
 
-#include "app/documents/table_widths.h"
+#include "app/documents/tables/table_widths.h"
 #include "app/documents/word/docx_xml.h"
 
 #include <QTextTable>

@@ -3,7 +3,7 @@
 // lines in the pane, and the cells' own lines written back as w:tcBorders.
 #pragma once
 
-#include "app/documents/cell_lines.h"
+#include "app/documents/tables/cell_lines.h"
 
 #include <algorithm>
 #include <array>

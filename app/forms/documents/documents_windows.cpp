@@ -5,7 +5,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/program_state.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/forms/documents/frmDocumentBullets.h"
 #include "app/forms/documents/frmDocumentCharacter.h"
 #include "app/forms/documents/frmDocumentFind.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/forms/documents/document_dialog.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 
 #include <array>
 

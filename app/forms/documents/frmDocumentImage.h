@@ -3,7 +3,7 @@
 // wrapping and distances from the text (shown only with a picture selected).
 #pragma once
 
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/forms/documents/document_dialog.h"
 
 #include <array>

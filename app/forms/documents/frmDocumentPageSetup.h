@@ -3,7 +3,7 @@
 // the ruler unit. Ok refuses margins that leave no room for the text.
 #pragma once
 
-#include "app/documents/document_parts.h"
+#include "app/documents/text_control/document_parts.h"
 #include "app/forms/documents/document_dialog.h"
 
 #include <array>

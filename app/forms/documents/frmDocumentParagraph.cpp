@@ -3,7 +3,7 @@
 
 #include "app/forms/documents/frmDocumentParagraph.h"
 
-#include "app/documents/paragraph_spacing.h"
+#include "app/documents/exchange/paragraph_spacing.h"
 #include "app/forms/documents/ruler_measure.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "app/forms/documents/frmDocumentStyles.h"
 
-#include "app/documents/heading_styles.h"
+#include "app/documents/exchange/heading_styles.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "app/forms/documents/frmDocumentTable.h"
 
 #include "app/base/skins.h"
-#include "app/documents/document_colours.h"
+#include "app/documents/bars/document_colours.h"
 #include "app/forms/documents/ruler_measure.h"
 
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // column's width (0 automatic).
 #pragma once
 
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/forms/documents/document_dialog.h"
 
 #include <array>

@@ -8,8 +8,8 @@
 #include "app/base/program_state.h"
 #include "app/base/skins.h"
 #include "app/base/twips.h"
-#include "app/documents/document_parts.h"
-#include "app/documents/header_footer_margins.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/text_control/header_footer_margins.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -9,7 +9,7 @@
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/documents/document_browsing.h"
-#include "app/documents/link_targets.h"
+#include "app/documents/links/link_targets.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // text control's ruler unit (2 inches, 0 centimetres).
 #pragma once
 
-#include "app/documents/ruler_scale.h"
+#include "app/documents/bars/ruler_scale.h"
 
 #include <QDoubleSpinBox>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/command_ids.h"
 #include "app/base/menus.h"
-#include "app/documents/document_text.h"
+#include "app/documents/text_control/document_text.h"
 #include "app/base/program_state.h"
 #include "app/base/twips.h"
 #include "app/base/view_state.h"

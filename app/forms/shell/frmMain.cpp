@@ -12,7 +12,7 @@
 #include "app/base/window_position_rule.h"
 #include "app/base/wire_style_lists.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_status_bar.h"
+#include "app/documents/bars/document_status_bar.h"
 #include "app/editing/input_poll.h"
 #include "app/editing/text_edits.h"
 #include "app/forms/shell/command_states.h"

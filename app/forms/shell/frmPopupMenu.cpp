@@ -5,7 +5,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/forms/shell/frmMain.h"
 
 #include <QMenuBar>

@@ -15,7 +15,7 @@
 #include "app/base/shown_library.h"
 #include "app/base/tool_windows.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/editing/drawing_tools.h"
 #include "app/editing/symbol_commands.h"
 #include "app/forms/shell/frmMain.h"

@@ -5,7 +5,7 @@
 #include "app/base/command_bar.h"
 #include "app/base/command_table.h"
 #include "app/base/program_state.h"
-#include "app/documents/document_text.h"
+#include "app/documents/text_control/document_text.h"
 #include "app/forms/shell/command_inputs.h"
 #include "tr10.h"
 

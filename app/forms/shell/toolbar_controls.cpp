@@ -7,7 +7,7 @@
 #include "app/forms/shell/frmMain.h"
 
 #include "app/base/twips.h"
-#include "app/documents/document_toolbar.h"
+#include "app/documents/bars/document_toolbar.h"
 #include "app/forms/shell/band_controls.h"
 #include "app/forms/shell/label_toolbar.h"
 #include "app/forms/shell/made_controls.h"

@@ -1,7 +1,7 @@
 // The data text of simulation action links: its groups counted, read,
 // replaced, appended and deleted, and parsed into a panel-button record.
 
-#include "app/documents/action_link_text.h"
+#include "app/documents/links/action_link_text.h"
 
 #include "tests/support/qstring_printer.h"
 

@@ -2,12 +2,12 @@
 // groups, inserting, sending and editing them, and the marks a click shows
 // on diagram pane 0 while the power is off.
 
-#include "app/documents/action_links.h"
+#include "app/documents/links/action_links.h"
 
 #include "app/base/design_input.h"
 #include "app/base/global_data_file.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/link_services.h"
+#include "app/documents/links/link_services.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/simulation/frmPanelButtonAssignment.h"
 #include "platform/user/message_box.h"

@@ -3,8 +3,8 @@
 // and where the pane draws each.
 #pragma once
 
-#include "app/documents/document_text_control.h"
-#include "app/documents/text_frame_format.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/frames/text_frame_format.h"
 
 #include <QImage>
 #include <QString>

@@ -1,11 +1,11 @@
 // A text control in page view paints through the page renderer across its whole
 // viewport, and its scroll bars and mouse follow the renderer's pages.
 
-#include "app/documents/control_page_view.h"
+#include "app/documents/text_control/control_page_view.h"
 
-#include "app/documents/document_pages.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/page_renderer.h"
+#include "app/documents/pages/document_pages.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/pages/page_renderer.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/widget_application.h"
 

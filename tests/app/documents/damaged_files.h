@@ -3,8 +3,8 @@
 // loads each into a control and checks that a refused one changes nothing.
 #pragma once
 
-#include "app/documents/document_errors.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_errors.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "tests/support/file_bytes.h"
 
 #include <QByteArray>

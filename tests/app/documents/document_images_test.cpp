@@ -8,7 +8,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_toolbar.h"
+#include "app/documents/bars/document_toolbar.h"
 #include "app/forms/documents/frmDocumentImage.h"
 #include "app/forms/shell/frmMain.h"
 #include "platform/user/message_box.h"

@@ -2,9 +2,9 @@
 // header and footer parts at their distances, the first page's own parts,
 // printed on the PDF printer and painted at zooms and in the page view.
 
-#include "app/documents/document_pages.h"
+#include "app/documents/pages/document_pages.h"
 
-#include "app/documents/page_renderer.h"
+#include "app/documents/pages/page_renderer.h"
 #include "tests/app/documents/page_printing_fixture.h"
 
 #include <QImage>

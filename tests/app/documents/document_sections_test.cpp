@@ -1,4 +1,4 @@
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "tests/app/documents/text_control_fixture.h"
 
 #include <QTextCursor>

@@ -1,7 +1,7 @@
 // Tables of the text control: where a new table may go, and the attributes
 // of the table at the caret as they are set and read back.
 
-#include "app/documents/table_padding.h"
+#include "app/documents/tables/table_padding.h"
 #include "tests/app/documents/text_control_fixture.h"
 
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/documents_window_port.h"
 #include "app/documents/document_controls.h"
 #include "app/forms/shell/frmMain.h"

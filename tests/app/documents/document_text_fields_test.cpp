@@ -1,5 +1,5 @@
-#include "app/documents/document_text_control.h"
-#include "app/documents/marked_fields.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/links/marked_fields.h"
 #include "tests/support/widget_application.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -4,7 +4,7 @@
 // deep nesting, huge tables, notes that do not fit their references). None may crash; a refused one leaves the
 // document as it was.
 
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/damaged_files.h"

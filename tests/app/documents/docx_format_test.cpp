@@ -6,8 +6,8 @@
 
 #include "app/documents/document_files.h"
 #include "app/documents/lists/list_labels.h"
-#include "app/documents/marked_fields.h"
-#include "app/documents/paragraph_spacing.h"
+#include "app/documents/links/marked_fields.h"
+#include "app/documents/exchange/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/anchored_floats.h"

@@ -4,9 +4,9 @@
 // and a padded table.
 #pragma once
 
-#include "app/documents/document_parts.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/heading_styles.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/exchange/heading_styles.h"
 #include "app/documents/lists/list_levels.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/handed_on_document.h"

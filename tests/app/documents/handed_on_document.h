@@ -3,9 +3,9 @@
 // table of unequal columns; and what a copy of it read back must hold again.
 #pragma once
 
-#include "app/documents/document_parts.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/marked_fields.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/links/marked_fields.h"
 
 #include <QColor>
 #include <QTextCharFormat>

@@ -1,4 +1,4 @@
-#include "app/documents/header_footer_margins.h"
+#include "app/documents/text_control/header_footer_margins.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // fields and pictures written and read back, and a page from outside read
 // without anything fetched beyond its own folder.
 
-#include "app/documents/html_format.h"
+#include "app/documents/formats/html_format.h"
 
 #include "app/documents/document_files.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/marked_fields.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/links/marked_fields.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 

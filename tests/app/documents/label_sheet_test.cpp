@@ -3,9 +3,9 @@
 
 #include "app/documents/wire_labels/label_sheet.h"
 
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
-#include "app/documents/page_renderer.h"
+#include "app/documents/pages/page_renderer.h"
 #include "tests/app/documents/page_printing_fixture.h"
 
 #include <QImage>

@@ -4,9 +4,9 @@
 // deep or outside-naming markup. None may crash the reader; a file it refuses
 // leaves the document as it was.
 
-#include "app/documents/document_errors.h"
-#include "app/documents/marked_fields.h"
-#include "app/documents/own_document.h"
+#include "app/documents/text_control/document_errors.h"
+#include "app/documents/links/marked_fields.h"
+#include "app/documents/own_format/own_document.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 

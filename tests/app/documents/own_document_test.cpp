@@ -1,9 +1,9 @@
-#include "app/documents/own_document.h"
+#include "app/documents/own_format/own_document.h"
 
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/marked_fields.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/links/marked_fields.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/text_formats_dump.h"

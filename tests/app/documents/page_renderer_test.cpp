@@ -1,7 +1,7 @@
 // The page renderer drives any page source: a sheet of the test's own (as
 // the wire-label sheet will be) at zooms, in the page view and on the printer.
 
-#include "app/documents/page_renderer.h"
+#include "app/documents/pages/page_renderer.h"
 
 #include "tests/app/documents/page_printing_fixture.h"
 

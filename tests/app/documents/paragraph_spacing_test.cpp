@@ -2,7 +2,7 @@
 // and the next one's before add up, through edits and their undo, and Enter
 // at a list item keeps the item's spacing for the next.
 
-#include "app/documents/paragraph_spacing.h"
+#include "app/documents/exchange/paragraph_spacing.h"
 
 #include "app/documents/document_files.h"
 #include "tests/app/documents/text_control_fixture.h"

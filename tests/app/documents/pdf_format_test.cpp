@@ -1,12 +1,12 @@
 // Format 12: the whole document's pages as a PDF file, read by pdfinfo and
 // pdftotext; its links, printed or exported, lead where other programs follow them.
 
-#include "app/documents/pdf_format.h"
+#include "app/documents/formats/pdf_format.h"
 
 #include "app/documents/document_files.h"
-#include "app/documents/document_pages.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/page_renderer.h"
+#include "app/documents/pages/document_pages.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/pages/page_renderer.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/app/documents/page_printing_fixture.h"
 #include "tests/support/deadline.h"

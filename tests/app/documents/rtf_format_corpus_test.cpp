@@ -3,9 +3,9 @@
 // of other writers with deep, huge or broken pieces. None may crash the
 // reader; a file it refuses leaves the document as it was.
 
-#include "app/documents/document_errors.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/marked_fields.h"
+#include "app/documents/text_control/document_errors.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/links/marked_fields.h"
 #include "tests/app/documents/damaged_files.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"

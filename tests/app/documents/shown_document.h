@@ -6,8 +6,8 @@
 
 #include "app/base/twips.h"
 #include "app/documents/pictures/picture_placement.h"
-#include "app/documents/table_padding.h"
-#include "app/documents/table_widths.h"
+#include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/table_widths.h"
 #include "tests/support/text_formats_dump.h"
 
 #include <QTextBlock>

@@ -1,7 +1,7 @@
-#include "app/documents/stored_text.h"
+#include "app/documents/own_format/stored_text.h"
 
 #include "app/documents/pictures/picture_placement.h"
-#include "app/documents/text_format_json.h"
+#include "app/documents/own_format/text_format_json.h"
 #include "tests/support/text_formats_dump.h"
 #include "tests/support/widget_application.h"
 

@@ -1,6 +1,6 @@
 // Selecting the table, the row or the cell at the caret of a text control.
 
-#include "app/documents/table_selection.h"
+#include "app/documents/tables/table_selection.h"
 
 #include "tests/support/widget_application.h"
 

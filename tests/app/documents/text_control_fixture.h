@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/base/program_state.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "tests/support/widget_application.h"
 
 #include <QTest>

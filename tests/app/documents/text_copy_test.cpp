@@ -1,7 +1,7 @@
 // The copy of a text that pages and files work on: every paragraph as it
 // stands in the text, an empty first one too.
 
-#include "app/documents/text_copy.h"
+#include "app/documents/text_control/text_copy.h"
 
 #include "tests/support/widget_application.h"
 

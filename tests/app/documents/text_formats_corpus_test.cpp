@@ -3,9 +3,9 @@
 // hand-made pages with broken, deep or outside-naming markup. None may crash
 // the control; a file it refuses leaves the document as it was.
 
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "tests/app/documents/damaged_files.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"

@@ -1,11 +1,11 @@
 // Formats 1 and 6 through the control's load and save: the bytes written,
 // other programs reading them, and every encoding a text file comes in.
 
-#include "app/documents/text_formats.h"
+#include "app/documents/formats/text_formats.h"
 
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "tests/support/deadline.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"

@@ -3,8 +3,8 @@
 // bitmap that claims to be huge. None may crash the insert; a file it refuses
 // leaves the document as it was, and one it takes gives a picture of sane size.
 
-#include "app/documents/document_errors.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_errors.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
 

@@ -1,6 +1,6 @@
-#include "app/documents/control_page_view.h"
-#include "app/documents/document_errors.h"
-#include "app/documents/document_pages.h"
+#include "app/documents/text_control/control_page_view.h"
+#include "app/documents/text_control/document_errors.h"
+#include "app/documents/pages/document_pages.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/temporary_folder.h"
 

@@ -2,9 +2,9 @@
 // the page renderer: Letter pages with the header on each, at any zoom.
 
 #include "app/documents/document_controls.h"
-#include "app/documents/document_pages.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/page_renderer.h"
+#include "app/documents/pages/document_pages.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/pages/page_renderer.h"
 #include "tests/app/documents/page_printing_fixture.h"
 #include "tests/support/program_window.h"
 

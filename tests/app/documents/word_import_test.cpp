@@ -7,12 +7,12 @@
 
 #include "app/documents/word/docx_format.h"
 
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
-#include "app/documents/document_parts.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/document_formats.h"
-#include "app/documents/document_pages.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/formats/document_formats.h"
+#include "app/documents/pages/document_pages.h"
 #include "app/documents/word/zip_package.h"
 #include "platform/user/message_box.h"
 #include "tests/app/documents/text_control_fixture.h"

@@ -3,14 +3,14 @@
 // paragraph, table and picture format the windows set comes back from an
 // export as it was shown.
 
-#include "app/documents/cell_lines.h"
+#include "app/documents/tables/cell_lines.h"
 #include "app/documents/document_files.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/paragraph_spacing.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/exchange/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
-#include "app/documents/table_padding.h"
-#include "app/documents/table_widths.h"
-#include "app/documents/text_frame_format.h"
+#include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/table_widths.h"
+#include "app/documents/frames/text_frame_format.h"
 #include "tests/app/documents/every_format_document.h"
 #include "tests/app/documents/python_docx_reading.h"
 #include "tests/app/documents/shown_document.h"

@@ -2,11 +2,11 @@
 // give on each side and with their rows' heights, as a word processor draws
 // them, and keep them through the exports and the program's own documents.
 
-#include "app/documents/cell_lines.h"
+#include "app/documents/tables/cell_lines.h"
 #include "app/documents/document_files.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/table_padding.h"
-#include "app/documents/table_widths.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/table_widths.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/qstring_printer.h"

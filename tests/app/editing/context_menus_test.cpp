@@ -8,7 +8,7 @@
 #include "app/base/command_bar.h"
 #include "app/documents/help/active_help_items.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/editing/hover_info.h"
 #include "tests/support/context_menu_recorder.h"
 #include "tests/support/design_input_fixture.h"

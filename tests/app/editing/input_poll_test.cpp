@@ -8,7 +8,7 @@
 #include "app/base/file_browser.h"
 #include "app/base/input_filter.h"
 #include "app/base/pending_calls.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/forms/shell/picture_box.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "platform/kernel/clock.h"

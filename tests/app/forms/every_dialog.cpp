@@ -4,9 +4,9 @@
 #include "tests/app/forms/every_dialog.h"
 
 #include "app/base/diagram_spacing.h"
-#include "app/documents/document_parts.h"
-#include "app/documents/document_text_control.h"
-#include "app/documents/ruler_scale.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "app/documents/bars/ruler_scale.h"
 #include "app/editing/diagram_size.h"
 #include "app/editing/symbol_dialogs.h"
 #include "app/forms/documents/frmDocumentBullets.h"

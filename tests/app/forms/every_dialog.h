@@ -5,7 +5,7 @@
 
 #include "app/base/program_state.h"
 #include "app/base/registered_window.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/editing/placed_symbol_edits.h"
 #include "app/forms/shell/frmMain.h"
 #include "platform/user/message_box.h"

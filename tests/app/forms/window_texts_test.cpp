@@ -2,7 +2,7 @@
 // its texts whole: no label, button, check box, option button, group-box
 // title or tab is cut by its own box or by the window parts around it.
 
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/forms/documents/documents_windows.h"
 #include "app/forms/documents/frmDownloadWizard.h"
 #include "app/forms/documents/frmHeaderFooter.h"

@@ -10,7 +10,7 @@
 #include "app/base/symbol_library_files.h"
 #include "app/documents/document_controls.h"
 #include "app/documents/document_files.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/documents/wire_labels/label_page_defaults.h"
 #include "app/output/export_drawing.h"
 #include "app/output/export_save.h"

@@ -7,7 +7,7 @@
 #include "app/base/file_kind_headers.h"
 #include "app/base/symbol_library_index.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/wire_labels/label_page_defaults.h"
 #include "app/editing/copy_data_writer.h"
 #include "app/forms/shell/frmMain.h"

@@ -9,8 +9,8 @@
 
 #include "app/base/command_ids.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_pages.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/pages/document_pages.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/forms/documents/frmDocumentImage.h"
 #include "app/forms/shell/frmLoad.h"

@@ -6,7 +6,7 @@
 // the paste reads it never ends the program.
 
 #include "app/documents/document_controls.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "tests/support/x_server_program.h"
 
 #include <gtest/gtest.h>

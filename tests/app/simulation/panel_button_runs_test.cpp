@@ -7,7 +7,7 @@
 #include "app/simulation/panel_buttons.h"
 
 #include "app/base/program_state.h"
-#include "app/documents/action_links.h"
+#include "app/documents/links/action_links.h"
 #include "app/documents/document_controls.h"
 #include "tests/app/simulation/operated_ladder_fixture.h"
 #include "tests/support/workbook_links.h"

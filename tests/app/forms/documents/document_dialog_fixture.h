@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/base/program_state.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/forms/documents/document_dialog.h"
 #include "app/forms/documents/documents_windows.h"
 #include "platform/user/message_box.h"

@@ -5,7 +5,7 @@
 
 #include "app/base/ini_values.h"
 #include "app/base/program_state.h"
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/forms/shell/frmLoad.h"
 #include "app/shell/program_file_browser.h"
 #include "platform/kernel/clock.h"

@@ -2,8 +2,8 @@
 // document's page layout view, typed and deleted as a user would.
 
 #include "app/base/command_ids.h"
-#include "app/documents/document_button_bar.h"
-#include "app/documents/document_pages.h"
+#include "app/documents/bars/document_button_bar.h"
+#include "app/documents/pages/document_pages.h"
 #include "tests/app/forms/documents/document_window_fixture.h"
 #include "tests/support/qstring_printer.h"
 

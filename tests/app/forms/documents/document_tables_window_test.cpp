@@ -3,8 +3,8 @@
 // dialog of the table at the caret.
 
 #include "app/base/program_state.h"
-#include "app/documents/cell_shading.h"
-#include "app/documents/table_padding.h"
+#include "app/documents/tables/cell_shading.h"
+#include "app/documents/tables/table_padding.h"
 #include "app/forms/documents/frmDocumentTable.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
 #include "app/forms/documents/ruler_measure.h"

@@ -5,7 +5,7 @@
 
 #include "app/base/command_bar.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/command_dispatch.h"
 #include "platform/user/message_box.h"

@@ -3,8 +3,8 @@
 // loads, and the help folder holds no file that the index does not name.
 
 #include "app/documents/help/active_help.h"
-#include "app/documents/document_parts.h"
-#include "app/documents/own_document.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/own_format/own_document.h"
 #include "app/editing/context_menus.h"
 #include "app/forms/projects/frmDiagramOptions.h"
 #include "app/forms/projects/frmNewProject.h"

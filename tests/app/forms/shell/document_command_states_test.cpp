@@ -8,7 +8,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_text.h"
+#include "app/documents/text_control/document_text.h"
 #include "app/forms/shell/command_states.h"
 #include "app/forms/shell/frmMain.h"
 #include "tests/support/program_window.h"

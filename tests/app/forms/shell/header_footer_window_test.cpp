@@ -4,8 +4,8 @@
 
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_parts.h"
-#include "app/documents/document_text_control.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/forms/documents/frmHeaderFooter.h"
 #include "app/forms/shell/document_command_states.h"
 #include "app/forms/shell/frmMain.h"

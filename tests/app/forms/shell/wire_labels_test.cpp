@@ -6,7 +6,7 @@
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
-#include "app/documents/document_errors.h"
+#include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/wire_labels/label_page.h"
 #include "app/documents/wire_labels/label_page_defaults.h"
