@@ -1,5 +1,6 @@
-// Bringing a long Word document into a document pane: 147 pages of text and
-// 21 tables of 352 shaded cells each, made by python-docx as
+// Bringing a long Word document into a document pane: a report of 20
+// sections with footnotes, pictures, drawn text boxes and tables of shaded
+// and merged cells, some 160 pages, made by python-docx as
 // make_long_document.py writes it (LONG_DOCUMENT names the file). Beside it,
 // where LibreOffice is installed, its headless load and conversion of the
 // same file to plain text, for comparison.
