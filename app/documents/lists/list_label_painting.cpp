@@ -6,9 +6,11 @@
 #include "app/documents/lists/heading_numbering.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBrush>
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRectF>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -25,7 +27,7 @@ bool drawnByProgram(const QTextBlock& block) {
 }
 
 // The label laid out in its characters (the paragraph mark's, with its
-// level's over them), as Qt lays out the text itself.
+// level's over them), as Qt lays out the text itself, on their background.
 void paintLabel(const QTextDocument& text, const QTextBlock& block, const QString& label, QPainter& painter,
                 const QRectF& clip, const QColor& textColour) {
     const QTextLayout* layout = block.layout();
@@ -50,6 +52,10 @@ void paintLabel(const QTextDocument& text, const QTextBlock& block, const QStrin
     const qreal x = std::max(origin.x() - headingOffset.value_or(gap + line.naturalTextWidth()), 0.0);
     const QPointF at(x, origin.y() + first.ascent() - line.ascent());
     painter.save();
+    // A highlighted paragraph mark highlights its label, as Word draws it.
+    if (characters.background().style() != Qt::NoBrush) {
+        painter.fillRect(line.naturalTextRect().translated(at), characters.background());
+    }
     const QBrush colour = characters.foreground();
     painter.setPen(colour.style() == Qt::NoBrush ? textColour : colour.color());
     labelLayout.draw(&painter, at);

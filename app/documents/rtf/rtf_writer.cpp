@@ -9,6 +9,7 @@
 #include "app/documents/text_control/document_errors.h"
 #include "app/documents/formats/document_page_html.h"
 #include "app/documents/lists/heading_numbering.h"
+#include "app/documents/exchange/character_backgrounds.h"
 #include "app/documents/exchange/heading_styles.h"
 #include "app/documents/links/link_exchange.h"
 #include "app/documents/lists/list_item_indents.h"
@@ -293,7 +294,7 @@ private:
     void cell(const QTextTableCell& cell, int row);
     std::vector<int32_t> cellEdges(const QTextTable& table) const;
     void paragraph(const QTextBlock& block, bool inCell);
-    void fragment(const QTextFragment& fragment);
+    void fragment(const QTextFragment& fragment, const QTextBlock& block);
     void picture(const QTextImageFormat& format, int position);
     QByteArray listWords(const QTextBlock& block);
     QByteArray itemText(const QTextBlock& block) const;
@@ -540,12 +541,12 @@ void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
     if (block.textList() != nullptr) {
         m_body += "{\\listtext\\pard\\plain" + bodyMarks() + m_markMarks + ' ' + itemText(block) + "\\tab}";
     }
-    for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment());
+    for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment(), block);
     closeLink();
     m_body += "\\par\n";
 }
 
-void RtfWriter::fragment(const QTextFragment& fragment) {
+void RtfWriter::fragment(const QTextFragment& fragment, const QTextBlock& block) {
     const QTextCharFormat format = fragment.charFormat();
     if (linkKeyOf(format) != m_openLink) {
         closeLink();
@@ -557,7 +558,7 @@ void RtfWriter::fragment(const QTextFragment& fragment) {
         }
         return;
     }
-    const QByteArray marks = marksOf(WrittenCharFormat(format, m_source.parts.zoom));
+    const QByteArray marks = marksOf(WithoutCellShading(WrittenCharFormat(format, m_source.parts.zoom), block));
     m_body += '{' + marks + (marks.isEmpty() ? "" : " ") + escaped(fragment.text()) + '}';
 }
 
@@ -579,7 +580,7 @@ QByteArray RtfWriter::bodyMarks() const { return "\\f0\\fs" + QByteArray::number
 // The marks of the paragraph's mark, which hold at the body's level until
 // \par: a mark after one with marks of its own starts from the body's.
 QByteArray RtfWriter::markWords(const QTextBlock& block) {
-    QByteArray marks = marksOf(WrittenCharFormat(block.charFormat(), m_source.parts.zoom));
+    QByteArray marks = marksOf(WithoutCellShading(WrittenCharFormat(block.charFormat(), m_source.parts.zoom), block));
     if (!std::exchange(m_markMarks, marks).isEmpty()) marks.prepend("\\plain" + bodyMarks());
     return marks;
 }
@@ -603,7 +604,9 @@ QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {
         marks += "\\cf" + QByteArray::number(colourIndex(format.foreground().color()));
     }
     if (format.background().style() != Qt::NoBrush) {
-        marks += "\\highlight" + QByteArray::number(colourIndex(format.background().color()));
+        const QColor background = format.background().color();
+        marks += HighlightNameOfColour(background).isEmpty() ? "\\chcbpat" : "\\highlight";
+        marks += QByteArray::number(colourIndex(background));
     }
     return marks;
 }

@@ -17,6 +17,7 @@
 #include "app/documents/word/docx_xml.h"
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
+#include "app/documents/exchange/character_backgrounds.h"
 #include "app/documents/exchange/heading_styles.h"
 #include "app/documents/links/link_exchange.h"
 #include "app/documents/links/marked_fields.h"
@@ -156,15 +157,15 @@ private:
         }
         WriteParagraphLayout(m_xml, withOwnListItemIndent(block, withoutHeadingLabelRoom(block)));
         if (aligned) WriteWordValue(m_xml, "jc", justification);
-        WriteRunProperties(m_xml, WrittenCharFormat(block.charFormat(), m_zoom));
+        WriteRunProperties(m_xml, WithoutCellShading(WrittenCharFormat(block.charFormat(), m_zoom), block));
         m_xml.writeEndElement();
-        for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment());
+        for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment(), block);
         closeLink();
         m_xml.writeEndElement();
     }
 
     // A marked field's fragments go into one hyperlink.
-    void writeFragment(const QTextFragment& fragment) {
+    void writeFragment(const QTextFragment& fragment, const QTextBlock& block) {
         const QTextCharFormat format = fragment.charFormat();
         const int field = format.intProperty(kFieldIdProperty);
         if (field != m_openField) {
@@ -176,7 +177,7 @@ private:
                 writePicture(format.toImageFormat(), fragment.position() + i);
             }
         } else {
-            writeRun(fragment.text(), format);
+            writeRun(fragment.text(), WithoutCellShading(format, block));
         }
     }
 

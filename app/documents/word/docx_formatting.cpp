@@ -5,10 +5,12 @@
 #include "app/documents/word/docx_formatting.h"
 
 #include "app/base/twips.h"
+#include "app/documents/exchange/character_backgrounds.h"
 #include "app/documents/exchange/paragraph_spacing.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QTextCharFormat>
@@ -187,11 +189,37 @@ void readColour(const QXmlStreamReader& xml, QTextCharFormat& format) {
     if (value.size() == 6 && QColor::isValidColorName(u'#' + value)) format.setForeground(QColor(u'#' + value));
 }
 
-// A run's shading (w:shd) fills behind it; "auto" is none.
-void readShading(const QXmlStreamReader& xml, QTextCharFormat& format) {
+// What a run's shading (w:shd) fills behind it; "auto" is none.
+std::optional<QColor> fillOf(const QXmlStreamReader& xml) {
     const QString fill = WordAttribute(xml, "fill");
-    if (fill.size() == 6 && QColor::isValidColorName(u'#' + fill)) format.setBackground(QColor(u'#' + fill));
+    if (fill.size() == 6 && QColor::isValidColorName(u'#' + fill)) return QColor(u'#' + fill);
+    return std::nullopt;
 }
+
+void readShading(const QXmlStreamReader& xml, QTextCharFormat& format) {
+    if (const std::optional<QColor> fill = fillOf(xml)) format.setBackground(*fill);
+}
+
+// A run's highlight (w:highlight, one of Word's colours) is drawn over its
+// shading, whichever of them its w:rPr names first; "none" takes off a
+// highlight its style gives, not its own shading.
+class Highlighting {
+public:
+    void read(const QXmlStreamReader& xml) {
+        if (IsWordElement(xml, "shd")) m_shaded = fillOf(xml).has_value();
+        if (!IsWordElement(xml, "highlight")) return;
+        const QString name = WordAttribute(xml, "val");
+        if (name == QLatin1String("none")) m_highlight = QBrush();
+        if (const std::optional<QColor> colour = HighlightColourOfName(name)) m_highlight = QBrush(*colour);
+    }
+    void apply(QTextCharFormat& format) const {
+        if (m_highlight && (m_highlight->style() != Qt::NoBrush || !m_shaded)) format.setBackground(*m_highlight);
+    }
+
+private:
+    std::optional<QBrush> m_highlight;
+    bool m_shaded = false;
+};
 
 void readVerticalAlignment(const QXmlStreamReader& xml, QTextCharFormat& format) {
     const QString value = WordAttribute(xml, "val");
@@ -258,6 +286,12 @@ bool hasBackground(const QTextCharFormat& format) {
     return format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush;
 }
 
+// The name of Word's highlight in the colour behind the characters; "" for
+// none, and for a colour no highlight has, which goes out as shading.
+QString highlightNameOf(const QTextCharFormat& format) {
+    return hasBackground(format) ? HighlightNameOfColour(format.background().color()) : QString();
+}
+
 bool hasMarks(const QTextCharFormat& format) {
     return isBold(format) || format.fontItalic() || format.fontStrikeOut() || isUnderlined(format) ||
            !familyOf(format).isEmpty() || format.hasProperty(QTextFormat::FontPointSize) || hasColour(format) ||
@@ -301,13 +335,16 @@ using namespace docx_formatting;
 // w:rStyle comes first: the run's own marks go over its style's.
 void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles,
                        const ThemeFonts& theme) {
+    Highlighting highlighting;
     while (xml.readNextStartElement()) {
         const DocxStyle* style =
             styles != nullptr && IsWordElement(xml, "rStyle") ? styles->find(WordAttribute(xml, "val")) : nullptr;
         if (style != nullptr) format.merge(style->characters);
         readRunProperty(xml, format, theme);
+        highlighting.read(xml);
         xml.skipCurrentElement();
     }
+    highlighting.apply(format);
 }
 
 // The children in the order the schema gives them: Word refuses any other.
@@ -324,8 +361,10 @@ void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format, Ma
     if (format.hasProperty(QTextFormat::FontPointSize)) {
         WriteWordValue(xml, "sz", QString::number(std::lround(format.fontPointSize() * 2)));
     }
+    const QString highlight = highlightNameOf(format);
+    if (!highlight.isEmpty()) WriteWordValue(xml, "highlight", highlight);
     if (isUnderlined(format)) WriteWordValue(xml, "u", QStringLiteral("single"));
-    if (hasBackground(format)) WriteShading(xml, format.background().color());
+    if (hasBackground(format) && highlight.isEmpty()) WriteShading(xml, format.background().color());
     if (!verticalAlignmentOf(format).isEmpty()) WriteWordValue(xml, "vertAlign", verticalAlignmentOf(format));
     xml.writeEndElement();
 }

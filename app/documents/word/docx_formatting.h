@@ -26,14 +26,15 @@ struct ThemeFonts {
 // Reads the w:rPr element the reader stands on into the format: its
 // character style's marks (from `styles`, when given), then its own bold,
 // italic, capitals, underline, strike-out, font (a theme's one from `theme`),
-// size, colour and raised or lowered text.
+// size, colour, highlight or shading as its background, and raised or lowered text.
 void ReadRunProperties(QXmlStreamReader& xml, QTextCharFormat& format, const DocxStyles* styles,
                        const ThemeFonts& theme);
 // Whether w:rPr says that a mark the format sets off is off: needless for a
 // run's own marks, which are off unless said, but those that go over others'
 // (a list level's over its paragraph mark's) switch them off so.
 enum class MarksOff { Unsaid, Said };
-// Writes w:rPr with the marks the format sets of its own; nothing when it sets none.
+// Writes w:rPr with the marks the format sets of its own; nothing when it
+// sets none. A background in one of Word's highlight colours is its highlight, another its shading.
 void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format, MarksOff off = MarksOff::Unsaid);
 
 // Reads the w:spacing element the reader stands on into the format: the

@@ -2,7 +2,8 @@
 # and prints as JSON: the body's paragraphs with their style, list, level and layout,
 # the heading styles' sizes and outline levels, each list's number format by
 # level, the tables' widths, lines and cell padding, the floating pictures'
-# places (what they stand relative to, and their alignment or offset) and distances, the inline ones, the header, footer and link targets.
+# places (what they stand relative to, and their alignment or offset) and distances, the inline ones, the header, footer
+# and link targets, and the runs and paragraph marks with a background: their text, highlight and shading's fill.
 import json
 import sys
 
@@ -71,6 +72,9 @@ print(json.dumps({
     'floatDistances': [[a.get(side) for side in ('distT', 'distB', 'distL', 'distR')]
                        for a in find(body, './/wp:anchor[wp:wrapSquare]')],
     'inline': len(find(body, './/wp:inline')),
+    'backgrounds': [[text(r), value(r, './w:rPr/w:highlight/@w:val'), value(r, './w:rPr/w:shd/@w:fill')]
+                    for r in find(body, './/w:r[w:rPr/w:highlight or w:rPr/w:shd]'
+                                        ' | .//w:pPr[w:rPr/w:highlight or w:rPr/w:shd]')],
     'header': ''.join(text(p._p) for p in section.header.paragraphs),
     'footer': ''.join(text(p._p) for p in section.footer.paragraphs),
     'links': sorted(r.target_ref for r in document.part.rels.values() if r.is_external)}))

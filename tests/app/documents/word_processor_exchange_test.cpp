@@ -277,15 +277,21 @@ TEST_F(WordProcessorExchange, LibreOfficesCharacterBackgroundsAndFloatingPicture
     EXPECT_EQ(testing_support::PlacementsOf(text), kLeftThenRight);
 }
 
-// A document with a marked word and a floating picture at each side, as the
-// windows make them, 0.1, 0.2, 0.3 and 0.4 inches from the text round them.
+// A document with words marked in two of Word's highlight colours and in
+// another colour, and a floating picture at each side, as the windows make
+// them, 0.1, 0.2, 0.3 and 0.4 inches from the text round them.
 const std::array<int32_t, 4> kFloatDistances{144, 288, 432, 576};
+const std::array<std::pair<const char*, QRgb>, 3> kMarkedWords{
+    {{"marked", 0xFFFF00}, {"navy", 0x000080}, {"sky", 0x99CCFF}}};
 void fillMarkedWordAndFloats(DocumentTextControl& control, const QString& picture) {
     QTextCursor cursor(control.document());
-    QTextCharFormat marked;
-    marked.setBackground(QColor(255, 255, 0));
-    cursor.insertText("Plain ");
-    cursor.insertText("marked", marked);
+    cursor.insertText("Plain");
+    for (const auto& [word, colour] : kMarkedWords) {
+        QTextCharFormat marked;
+        marked.setBackground(QColor(colour));
+        cursor.insertText(" ", QTextCharFormat());
+        cursor.insertText(word, marked);
+    }
     cursor.insertText(" text.", QTextCharFormat());
     for (const int32_t side : {documents::kLeftAlignment, documents::kRightAlignment}) {
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
@@ -321,7 +327,7 @@ bool everySideLined(const QTextDocument& text) {
 }
 
 // An RTF or Word export opened and saved again in its format by LibreOffice,
-// where it is installed, comes back with its characters' background, each
+// where it is installed, comes back with its characters' highlights and background, each
 // floating picture at its side and its table's lines (which LibreOffice
 // writes on each cell), a Word file with the pictures' distances from
 // the text too (LibreOffice 7 leaves them out of the RTF it writes).
@@ -352,7 +358,9 @@ TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
         ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
         DocumentTextControl read;
         ASSERT_EQ(read.Load(path("again/" + exported.file), 0, exported.format).number, 0);
-        EXPECT_EQ(backgroundOf(*read.document(), "marked"), QColor(255, 255, 0));
+        for (const auto& [word, colour] : kMarkedWords) {
+            EXPECT_EQ(backgroundOf(*read.document(), word), QColor(colour)) << word;
+        }
         EXPECT_EQ(backgroundOf(*read.document(), "Plain"), QColor());
         EXPECT_EQ(testing_support::PlacementsOf(*read.document()), kLeftThenRight);
         EXPECT_TRUE(everySideLined(*read.document()));
