@@ -1,6 +1,7 @@
 // libFuzzer target: every input is read as the parts of a Word document
 // (.docx), split at "<!--part-->" lines into the main part, its relationships,
-// its styles, a picture, a header or footer part and a footnotes part, which the target packs into a package (the zip
+// its styles, a picture, a header or footer part, a footnotes part and a
+// comments part, which the target packs into a package (the zip
 // layer checks every entry's checksum, so mutated XML would rarely get past
 // it; the replay of damaged packages covers that layer). Whatever the parts,
 // the reader must refuse them or give a text that the writer turns into a
@@ -25,7 +26,8 @@ const QByteArray kPartSeparator = "\n<!--part-->\n";
 // The parts of the input, in the order of the names; missing ones are left out of the package.
 QByteArray packageOf(const QByteArray& input) {
     const char* const names[] = {"word/document.xml", "word/_rels/document.xml.rels", "word/styles.xml",
-                                 "word/media/image1.png", "word/header1.xml", "word/footnotes.xml"};
+                                 "word/media/image1.png", "word/header1.xml", "word/footnotes.xml",
+                                 "word/comments.xml"};
     std::vector<documents::ZipEntry> entries;
     qsizetype from = 0;
     for (const char* name : names) {

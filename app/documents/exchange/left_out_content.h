@@ -9,7 +9,7 @@
 namespace documents {
 
 // Kinds of content an import may leave out, each named in the message.
-// Comments are a reviewer's notes beside the text, not part of it: named, not shown.
+// Comments are gathered after the text; those of a header, footer or note are named here.
 enum class LeftOutKind { WmfPicture, OtherPicture, SmartArt, Chart, Shape, LinkedPicture, Object, Comment };
 
 class LeftOutContent {

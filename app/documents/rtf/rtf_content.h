@@ -3,6 +3,7 @@
 // lists, and its headers and footers.
 #pragma once
 
+#include "app/documents/exchange/imported_notes.h"
 #include "app/documents/exchange/left_out_content.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/tables/table_padding.h"
@@ -210,9 +211,12 @@ inline constexpr int32_t kMostRtfTableCells = 63;
 // (Qt's layout takes a time that doubles with each level).
 inline constexpr int32_t kMostRtfTableNesting = 8;
 
-// A footnote, or an endnote (\ftnalt), with its paragraphs.
+// A footnote, an endnote (\ftnalt) or a comment (\annotation, by its author
+// \atnauthor and initials \atnid), with its paragraphs.
 struct RtfNote {
-    bool endnote = false;
+    NoteKind kind = NoteKind::Footnote;
+    QString author;
+    QString initials;
     std::vector<RtfParagraph> paragraphs;
 };
 
@@ -232,11 +236,11 @@ struct RtfContent {
     int32_t defaultFont = 0;
     // Entry 0 is the automatic colour; an entry without a colour is automatic too.
     std::vector<std::optional<QColor>> colours;
-    // The notes of the body in their order.
+    // The notes and comments of the body in their order.
     std::vector<RtfNote> notes;
     // The shapes of the text boxes (\shptxt) in the order of the file.
     std::vector<TextBoxShape> textBoxes;
-    // The pictures, objects and comments the file holds that cannot be shown.
+    // The pictures, objects and comments (of headers, footers and notes) the file holds that cannot be shown.
     LeftOutContent leftOut;
 };
 

@@ -110,15 +110,14 @@ inline constexpr std::array<std::string_view, 3> kParagraphWords{"par", "sect", 
 inline constexpr std::array<std::string_view, 4> kEdgeDestinations{"header", "headerf", "footer", "footerf"};
 
 // Destinations whose text is not part of the body; headers and footers of
-// left and right pages are not kept, nor the notes' separators or a
-// comment's author and id, a list item's number as text (\listtext, and
-// \pntext of the older lists) is the list's to show, and what stands for
-// nested tables in readers without them (\nonesttables) is left for the
-// tables themselves.
-inline constexpr std::array<std::string_view, 26> kSkippedDestinations{
-    "info", "headerl", "headerr", "footerl", "footerr", "nonshppict", "listtext", "pntext", "atnid", "atnauthor",
-    "revtbl", "rsidtbl", "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator",
-    "filetbl", "nonesttables", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn"};
+// left and right pages are not kept, nor the notes' separators, a list
+// item's number as text (\listtext, and \pntext of the older lists) is the
+// list's to show, and what stands for nested tables in readers without them
+// (\nonesttables) is left for the tables themselves.
+inline constexpr std::array<std::string_view, 24> kSkippedDestinations{
+    "info", "headerl", "headerr", "footerl", "footerr", "nonshppict", "listtext", "pntext", "revtbl", "rsidtbl",
+    "xmlnstbl", "themedata", "colorschememapping", "latentstyles", "datastore", "generator", "filetbl",
+    "nonesttables", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn"};
 
 // Lists and paragraph styles a file may define; further ones are left out.
 inline constexpr std::size_t kMostLists = 1024;
@@ -129,6 +128,8 @@ inline constexpr qsizetype kMostLevelText = 32;
 inline constexpr std::size_t kMostStyles = 1024;
 // Text boxes past these come in as paragraphs of the flow: each frame weighs on Qt's layout.
 inline constexpr std::size_t kMostTextBoxes = 1024;
+// A comment's author and initials are a name: a longer one is cut.
+inline constexpr qsizetype kMostCommentAuthor = 256;
 // Outline levels count from 0; 9 is body text.
 inline constexpr int32_t kMostOutlineLevel = 8;
 

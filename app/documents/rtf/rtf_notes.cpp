@@ -1,12 +1,15 @@
-// Numbering an RTF file's notes and placing them after its body.
+// Numbering an RTF file's notes and comments and placing them after its body.
 
 #include "app/documents/rtf/rtf_notes.h"
 
 #include "app/documents/exchange/imported_notes.h"
 #include "app/documents/lists/list_labels.h"
 
+#include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <array>
+#include <utility>
 
 namespace documents::rtf {
 namespace rtf_notes {
@@ -15,38 +18,57 @@ bool isMarkOf(const RtfRun& run, const std::vector<RtfNote>& notes) {
     return run.note >= 0 && static_cast<size_t>(run.note) < notes.size();
 }
 
-// Each note's number, "" for a note the body does not mark.
-std::vector<QString> numbersOf(const RtfContent& content) {
+// Each note's mark, "" for a note the body does not mark: a note's number,
+// a comment's initials and number, which every comment takes.
+std::vector<QString> marksOf(const RtfContent& content) {
     std::vector<bool> marked(content.notes.size(), false);
     for (const RtfParagraph& paragraph : content.paragraphs) {
         for (const RtfRun& run : paragraph.runs) {
             if (isMarkOf(run, content.notes)) marked[static_cast<size_t>(run.note)] = true;
         }
     }
-    std::array<int, 2> next{1, 1};
-    std::vector<QString> numbers(content.notes.size());
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        const bool endnote = content.notes[i].endnote;
-        if (marked[i]) numbers[i] = NumberInFormat(next[endnote]++, endnote ? kEndnoteNumberFormat : kFootnoteNumberFormat);
+    std::array<int, kNoteKinds> next{};
+    next.fill(1);
+    std::vector<QString> marks(content.notes.size());
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const RtfNote& note = content.notes[i];
+        const size_t kind = size_t(note.kind);
+        if (!marked[i] && note.kind != NoteKind::Comment) continue;
+        const QString number = NumberInFormat(next[kind]++, QLatin1String(kNoteNumberFormats[kind]));
+        marks[i] = note.kind == NoteKind::Comment ? CommentMark(note.initials, note.author, number) : number;
     }
-    return numbers;
+    return marks;
 }
 
-void numberMarks(std::vector<RtfParagraph>& paragraphs, const std::vector<RtfNote>& notes,
-                 const std::vector<QString>& numbers) {
+void showMarks(std::vector<RtfParagraph>& paragraphs, const std::vector<RtfNote>& notes,
+               const std::vector<QString>& marks) {
     for (RtfParagraph& paragraph : paragraphs) {
         for (RtfRun& run : paragraph.runs) {
             if (run.note < 0) continue;
-            run.text = isMarkOf(run, notes) ? numbers[static_cast<size_t>(run.note)] : QString();
+            run.text = isMarkOf(run, notes) ? marks[static_cast<size_t>(run.note)] : QString();
             run.characters.raised = 1;
         }
     }
 }
 
-RtfParagraph rule() {
+RtfParagraph line(const QString& text) {
     RtfParagraph paragraph;
-    paragraph.runs.push_back({NoteRule(), RtfCharacters(), QImage(), QSizeF()});
+    paragraph.runs.push_back({text, RtfCharacters(), QImage(), QSizeF()});
     return paragraph;
+}
+
+// A comment's paragraphs, the first starting with the comment's mark (its
+// place among the notes) and its author in the characters of its first run.
+std::vector<RtfParagraph> commentParagraphs(const RtfNote& note, size_t place) {
+    std::vector<RtfParagraph> paragraphs = note.paragraphs;
+    if (paragraphs.empty()) paragraphs.emplace_back();
+    std::vector<RtfRun>& runs = paragraphs.front().runs;
+    RtfCharacters characters = runs.empty() ? RtfCharacters() : runs.front().characters;
+    characters.link.clear();
+    RtfRun mark{QString(), characters, QImage(), QSizeF()};
+    mark.note = static_cast<int32_t>(place);
+    runs.insert(runs.begin(), {mark, {CommentAuthorLead(note.author), characters, QImage(), QSizeF()}});
+    return paragraphs;
 }
 
 } // namespace rtf_notes
@@ -55,16 +77,20 @@ using namespace rtf_notes;
 
 std::vector<RtfParagraph> ParagraphsWithNotes(const RtfContent& content) {
     std::vector<RtfParagraph> paragraphs = content.paragraphs;
-    for (const bool endnotes : {false, true}) {
-        bool ruled = false;
-        for (const RtfNote& note : content.notes) {
-            if (note.endnote != endnotes) continue;
-            if (!ruled) paragraphs.push_back(rule());
-            ruled = true;
-            paragraphs.insert(paragraphs.end(), note.paragraphs.begin(), note.paragraphs.end());
+    for (const NoteKind kind : kNoteKindsInOrder) {
+        bool headed = false;
+        for (size_t i = 0; i < content.notes.size(); ++i) {
+            const RtfNote& note = content.notes[i];
+            if (note.kind != kind) continue;
+            if (!std::exchange(headed, true)) {
+                for (const QString& text : NotesHead(kind)) paragraphs.push_back(line(text));
+            }
+            const std::vector<RtfParagraph> own =
+                kind == NoteKind::Comment ? commentParagraphs(note, i) : note.paragraphs;
+            paragraphs.insert(paragraphs.end(), own.begin(), own.end());
         }
     }
-    numberMarks(paragraphs, content.notes, numbersOf(content));
+    showMarks(paragraphs, content.notes, marksOf(content));
     return paragraphs;
 }
 

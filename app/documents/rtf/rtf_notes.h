@@ -1,5 +1,6 @@
-// An RTF file's footnotes and endnotes laid out as imported_notes.h says:
-// each mark (\chftn) its note's number, the notes after the body's paragraphs.
+// An RTF file's footnotes, endnotes and comments laid out as imported_notes.h
+// says: each mark (\chftn, \chatn) its note's number or its comment's
+// initials and number, the notes and comments after the body's paragraphs.
 #pragma once
 
 #include "app/documents/rtf/rtf_content.h"
@@ -8,10 +9,12 @@
 
 namespace documents::rtf {
 
-// The body's paragraphs, then the footnotes' under a rule and the endnotes'
-// under another. Notes that the body marks are numbered in their order, each
-// kind on its own; a note without a mark in the body (its mark the file's own
-// text) takes no number, and a mark of no note shows nothing.
+// The body's paragraphs, then the footnotes' under a rule, the endnotes'
+// under another and the comments' under a third and their heading, each
+// comment after its mark and author. Notes that the body marks, and every
+// comment, are numbered in their order, each kind on its own; a note without
+// a mark in the body (its mark the file's own text) takes no number, and a
+// mark of no note shows nothing.
 std::vector<RtfParagraph> ParagraphsWithNotes(const RtfContent& content);
 
 } // namespace documents::rtf

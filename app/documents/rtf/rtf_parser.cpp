@@ -180,12 +180,11 @@ bool RtfParser::destinationWord(const QByteArray& name) {
         if (m_pictures.shapeGavePicture() || m_pictures.shapeGaveText()) state.destination = Destination::Skip;
     } else if (isOneOf(kEdgeDestinations, name)) {
         startEdgePart(name);
-    } else if (name == "footnote") {
-        startNote();
-    } else if (name == "annotation") {
-        // A comment: not part of the text, named as left out.
-        m_content.leftOut.add(LeftOutKind::Comment);
-        state.destination = Destination::Skip;
+    } else if (name == "footnote" || name == "annotation") {
+        startNote(name == "footnote" ? NoteKind::Footnote : NoteKind::Comment);
+    } else if (name == "atnid" || name == "atnauthor") {
+        state.destination = name == "atnid" ? Destination::CommentInitials : Destination::CommentAuthor;
+        (name == "atnid" ? m_commentInitials : m_commentAuthor).clear();
     } else if (isOneOf(kSkippedDestinations, name)) {
         state.destination = Destination::Skip;
     } else {
@@ -220,6 +219,8 @@ void RtfParser::word(const RtfToken& token) {
         return m_pictures.shapeWord(token);
     case Destination::ShapeName:
     case Destination::ShapeValue:
+    case Destination::CommentInitials:
+    case Destination::CommentAuthor:
         unicodeWord(token);
         return;
     case Destination::Object:
@@ -261,10 +262,12 @@ void RtfParser::bodyWord(const RtfToken& token) {
         return;
     } else if (token.word == "itap" && token.hasParameter) {
         group().nesting = std::clamp(token.parameter, 1, kMostRtfTableNesting);
-    } else if (token.word == "chftn") {
-        noteMark();
+    } else if (token.word == "chftn" || token.word == "chatn") {
+        noteMark(token.word == "chftn" ? NoteKind::Footnote : NoteKind::Comment);
     } else if (token.word == "ftnalt") {
-        if (m_outerOfNote) m_content.notes.back().endnote = true;
+        if (m_outerOfNote && m_content.notes.back().kind == NoteKind::Footnote) {
+            m_content.notes.back().kind = NoteKind::Endnote;
+        }
     } else if (token.word == "titlepg") {
         m_content.firstPageOwn = !token.hasParameter || token.parameter != 0;
     } else if (token.word == "intbl") {
@@ -384,6 +387,12 @@ void RtfParser::character(QChar c) {
         return;
     case Destination::ShapeValue:
         return m_pictures.valueCharacter(c);
+    case Destination::CommentInitials:
+    case Destination::CommentAuthor: {
+        QString& text = state.destination == Destination::CommentInitials ? m_commentInitials : m_commentAuthor;
+        if (text.size() < kMostCommentAuthor) text.append(c);
+        return;
+    }
     case Destination::LegacyText: {
         QString& text = m_legacyTextAfter ? m_legacyList->after : m_legacyList->before;
         if (text.size() < kMostLevelText) text.append(c);

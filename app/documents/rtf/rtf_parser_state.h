@@ -39,6 +39,8 @@ enum class Destination {
     ShapeName,
     ShapeValue,
     Object,
+    CommentInitials,
+    CommentAuthor,
     Skip
 };
 
@@ -124,9 +126,9 @@ private:
     void finishShape();
     void startTextBox();
     void finishTextBox();
-    void startNote();
+    void startNote(NoteKind kind);
     void finishNote();
-    void noteMark();
+    void noteMark(NoteKind kind);
     GroupState& group() { return m_groups.back(); }
 
     // The text around a header or footer group while the group is read.
@@ -152,6 +154,9 @@ private:
     std::optional<OuterText> m_outer;
     // The text around the note being read.
     std::optional<OuterText> m_outerOfNote;
+    // The initials and author given for the comment that follows (\atnid, \atnauthor).
+    QString m_commentInitials;
+    QString m_commentAuthor;
     // The levels of the list being read, and of those read by their ids.
     std::vector<RtfListLevel> m_listLevels;
     bool m_levelKept = false;

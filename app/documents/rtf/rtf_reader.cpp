@@ -4,7 +4,7 @@
 // resources in their line or floating, paragraphs with their indents and
 // spacing, paragraphs of heading styles headings, list items items of lists and the paragraphs of a table's cells
 // a table with its widths, lines and row heights, those of a text box a
-// frame as its shape; footnotes and endnotes after the body (rtf_notes.h).
+// frame as its shape; footnotes, endnotes and comments after the body (rtf_notes.h).
 
 #include "app/documents/rtf/rtf_format.h"
 

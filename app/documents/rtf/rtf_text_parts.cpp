@@ -115,17 +115,20 @@ void RtfParser::finishTextBox() {
 }
 
 // A note's paragraphs are gathered apart, its tables numbered on with the
-// body's, the note numbered in the order of the file. A note in a note, a
-// header or a footer is skipped.
-void RtfParser::startNote() {
+// body's, the note numbered in the order of the file; a comment takes the
+// author given before it. A note in a note, a header or a footer is
+// skipped, and a comment there counted as left out.
+void RtfParser::startNote(NoteKind kind) {
     GroupState& state = group();
+    RtfNote note{kind, std::exchange(m_commentAuthor, QString()), std::exchange(m_commentInitials, QString()), {}};
     if (m_outer || m_outerOfNote || state.destination != Destination::Body) {
+        if (kind == NoteKind::Comment) m_content.leftOut.add(LeftOutKind::Comment);
         state.destination = Destination::Skip;
         return;
     }
     m_outerOfNote = OuterText{{}, std::exchange(m_content.paragraphs, std::vector<RtfParagraph>(1)), m_tables.leave(),
                               std::exchange(m_textBox, -1)};
-    m_content.notes.emplace_back();
+    m_content.notes.push_back(std::move(note));
     state.startsNote = true;
 }
 
@@ -137,9 +140,13 @@ void RtfParser::finishNote() {
     m_outerOfNote.reset();
 }
 
-// \chftn: in the body the mark of the note that follows, in a note its own.
-void RtfParser::noteMark() {
+// \chftn (of a note) or \chatn (of a comment): in the body the mark of the
+// note that follows, in a note its own. A comment shows its mark before its
+// text, not where it stands, and in a note a comment's mark marks nothing:
+// its comment is left out.
+void RtfParser::noteMark(NoteKind kind) {
     if (group().destination != Destination::Body) return;
+    if (m_outerOfNote && (kind == NoteKind::Comment || m_content.notes.back().kind == NoteKind::Comment)) return;
     const size_t note = m_outerOfNote ? m_content.notes.size() - 1 : m_content.notes.size();
     RtfRun mark{QString(), group().characters, QImage(), QSizeF()};
     mark.note = static_cast<int32_t>(note);

@@ -57,9 +57,9 @@ struct SectionEdges {
 // fields, become anchors with their targets, pictures resources of the text,
 // paragraph and character styles the marks and alignment they give, and
 // paragraphs of a numbering instance's level items of one list; the section
-// of the whole body gives `edges`; references to footnotes and endnotes
-// become their numbers, raised, and the notes follow the text (see
-// docx_notes.h); a comment is counted as left out. Returns 0, kDocumentDamagedFile for XML
+// of the whole body gives `edges`; references to footnotes, endnotes and
+// comments become their marks, raised, and the notes and comments follow the
+// text (see docx_notes.h). Returns 0, kDocumentDamagedFile for XML
 // that is not well formed, has a document type or nests too deeply, or
 // kDocumentFileTooLarge for tables of more cells than a text should hold.
 int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text,

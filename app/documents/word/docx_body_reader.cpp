@@ -5,8 +5,9 @@
 // read in docx_run_reader.cpp and docx_table_reader.cpp.
 // Containers that only wrap content (content controls, insertions, smart
 // tags) are read through wherever they stand, of markup compatibility's
-// alternatives the one we understand. References to footnotes and endnotes
-// become their numbers, raised, and the notes follow the text.
+// alternatives the one we understand. References to footnotes, endnotes and
+// comments become their marks, raised, and the notes and comments follow the
+// text, each comment after its mark and author.
 
 #include "app/documents/word/docx_body_reader.h"
 
@@ -19,7 +20,6 @@
 
 #include <QTextBlockFormat>
 #include <algorithm>
-#include <array>
 
 namespace documents::docx {
 namespace docx_body_reader {
@@ -43,7 +43,7 @@ int32_t BodyReader::read() {
 }
 
 bool BodyReader::isExpectedRoot() const {
-    if (m_noteMarks != nullptr) return IsWordElement(m_xml, isFootnotes() ? "footnotes" : "endnotes");
+    if (m_noteMarks != nullptr) return IsNotesRoot(m_xml, m_notesKind);
     if (m_edges != nullptr) return IsWordElement(m_xml, "document");
     return IsWordElement(m_xml, "hdr") || IsWordElement(m_xml, "ftr");
 }
@@ -70,11 +70,12 @@ void BodyReader::readNotes() {
     m_freshBlock = false;
     while (m_xml.readNextStartElement()) {
         const auto mark = m_noteMarks->find(WordAttribute(m_xml, "id"));
-        if (!IsWordElement(m_xml, isFootnotes() ? "footnote" : "endnote") || mark == m_noteMarks->end()) {
+        if (!IsNoteOfKind(m_xml, m_notesKind) || mark == m_noteMarks->end()) {
             m_xml.skipCurrentElement();
             continue;
         }
         m_noteMark = mark->second;
+        if (m_notesKind == NoteKind::Comment) m_commentAuthor = WordAttribute(m_xml, "author");
         readBlocks(0);
     }
 }
@@ -141,8 +142,15 @@ void BodyReader::readParagraph(int depth) {
     m_freshBlock = false;
     const QTextBlock first = m_cursor.block();
     applyParagraphStyle(QString());
+    leadComment();
     readInline(depth);
     spaceContextually(first);
+}
+
+void BodyReader::leadComment() {
+    if (!m_commentAuthor) return;
+    insert(m_noteMark, raised(m_paragraphMarks));
+    insert(CommentAuthorLead(*std::exchange(m_commentAuthor, std::nullopt)), m_paragraphMarks);
 }
 
 void BodyReader::readParagraphProperties() {
@@ -263,22 +271,24 @@ void BodyReader::setAlignment(Qt::Alignment alignment) {
     format.setAlignment(alignment);
     m_cursor.setBlockFormat(format);
 }
-// The notes of the kind in the order of their references, under a rule.
+// The notes of the kind in the order of their references, under their head.
 int32_t readNotesOfKind(const NotePart& part, const BodyReferences& references, QTextDocument& text, NoteKind kind,
                         const NoteMarks& marks) {
     if (part.xml.isEmpty() || marks.order(kind).empty()) return 0;
     const std::optional<std::map<QString, QByteArray>> notes = SplitNotes(part.xml, kind);
     if (!notes) return kDocumentDamagedFile;
     const BodyReferences own{part.links, part.pictures, references.styles, references.numbering, references.leftOut};
-    bool ruled = false;
+    bool headed = false;
     for (const QString& id : marks.order(kind)) {
         const auto note = notes->find(id);
         if (note == notes->end()) continue;
-        if (!std::exchange(ruled, true)) {
+        if (!std::exchange(headed, true)) {
             QTextCursor end(&text);
             end.movePosition(QTextCursor::End);
-            end.insertBlock(QTextBlockFormat(), QTextCharFormat());
-            end.insertText(NoteRule());
+            for (const QString& line : NotesHead(kind)) {
+                end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+                end.insertText(line);
+            }
         }
         const int32_t error = BodyReader(note->second, own, text, kind, marks.marks(kind)).read();
         if (error != 0) return error;
@@ -286,21 +296,21 @@ int32_t readNotesOfKind(const NotePart& part, const BodyReferences& references, 
     return 0;
 }
 
-constexpr std::array<NoteKind, kNoteKinds> kNoteKindsInOrder{NoteKind::Footnote, NoteKind::Endnote};
-
 } // namespace docx_body_reader
 
 // The document's numbering of the notes goes under the section's; the notes
-// come after the text, footnotes first.
+// come after the text, footnotes first, comments last.
 int32_t ReadDocxBody(const QByteArray& xml, const BodyReferences& references, QTextDocument& text,
                      SectionEdges& edges) {
-    using docx_body_reader::kNoteKindsInOrder;
     docx_body_reader::BodyReader body(xml, references, text, &edges);
     NoteMarks& notes = body.noteReferences();
     for (const NoteKind kind : kNoteKindsInOrder) {
         if (references.notes == nullptr) break;
         const std::optional<NoteNumbering>& numbering = (*references.notes)[size_t(kind)].numbering;
         if (numbering) notes.setNumbering(kind, *numbering);
+    }
+    if (references.notes != nullptr) {
+        notes.setCommentAuthors(ReadCommentAuthors((*references.notes)[size_t(NoteKind::Comment)].xml));
     }
     const int32_t error = body.read();
     if (error != 0) return error;

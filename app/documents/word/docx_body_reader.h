@@ -77,7 +77,7 @@ public:
     // The main part gives its section's edges; a header or footer part has none (null).
     BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text, SectionEdges* edges)
         : m_bytes(bytes), m_xml(bytes), m_references(references), m_text(text), m_cursor(&text), m_edges(edges) {}
-    // A notes part of the kind: of its notes, those `marks` names by their ids.
+    // A notes part of the kind: of its notes (or comments), those `marks` names by their ids.
     BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text, NoteKind kind,
                const std::map<QString, QString>& marks)
         : BodyReader(bytes, references, text, nullptr) {
@@ -95,8 +95,6 @@ private:
 
     // The body's blocks and, after them, the section of the whole body.
     void readDocument();
-
-    bool isFootnotes() const { return m_notesKind == NoteKind::Footnote; }
 
     // The notes of the part (SplitNotes gives one) that a reference names, after the text.
     void readNotes();
@@ -140,6 +138,9 @@ private:
     // text's first, a cell's first, the one after a table). It is in the
     // default paragraph style until its w:pStyle names another.
     void readParagraph(int depth);
+
+    // A comment's first paragraph starts with its mark, raised, and its author.
+    void leadComment();
 
     // w:pStyle comes first: the paragraph's own alignment, spacing, indents
     // and list go over its style's, its own indent over its list level's. The
@@ -202,7 +203,8 @@ private:
 
     static QTextCharFormat raised(QTextCharFormat format);
 
-    // A reference of the main part; one in a note or a field's instruction refers to nothing.
+    // A reference of the main part; one in a note or a field's instruction
+    // refers to nothing, and a comment there is counted as left out.
     void referToNote(NoteKind kind, const QTextCharFormat& format);
 
     // A symbol font's codes are the letters the font draws, in the body's font.
@@ -386,10 +388,13 @@ private:
     ListNesting m_nesting;
     SectionEdges* m_edges;
     NoteMarks m_notes;
-    // Reading a notes part: its kind, the marks of the notes referred to and the one of the note being read.
+    // Reading a notes part: its kind, the marks of the notes referred to and
+    // the one of the note being read; the author of a comment whose first
+    // paragraph has yet to start.
     NoteKind m_notesKind = NoteKind::Footnote;
     const std::map<QString, QString>* m_noteMarks = nullptr;
     QString m_noteMark;
+    std::optional<QString> m_commentAuthor;
 };
 
 } // namespace documents::docx::docx_body_reader

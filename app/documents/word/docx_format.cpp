@@ -8,6 +8,7 @@
 #include "app/documents/text_control/document_errors.h"
 #include "app/documents/text_control/document_parts.h"
 #include "app/documents/word/docx_body.h"
+#include "app/documents/exchange/imported_notes.h"
 #include "app/documents/word/docx_notes.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_styles.h"
@@ -40,6 +41,7 @@ constexpr auto kFooterType = "http://schemas.openxmlformats.org/officeDocument/2
 constexpr auto kFootnotesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes";
 constexpr auto kSettingsType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings";
 constexpr auto kEndnotesType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes";
+constexpr auto kCommentsType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
 constexpr auto kContentTypesNamespace = "http://schemas.openxmlformats.org/package/2006/content-types";
 constexpr auto kMainPartContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
 constexpr auto kThemeType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
@@ -113,7 +115,7 @@ QString relationshipsPartOf(const QString& part) {
 
 // A part's relationships: external ones are its hyperlinks, internal ones
 // its pictures and, of the main part, its styles, theme, lists, headers and
-// footers, notes and settings (by their names in the package).
+// footers, notes, comments and settings (by their names in the package).
 struct PartTargets {
     int32_t error = 0;
     RelationshipTargets links;
@@ -122,7 +124,7 @@ struct PartTargets {
     QString theme;
     QString numbering;
     RelationshipTargets edgeParts;
-    std::array<QString, docx::kNoteKinds> notes;
+    std::array<QString, kNoteKinds> notes;
     QString settings;
 };
 
@@ -145,8 +147,9 @@ PartTargets targetsOf(ZipPackageReader& package, const QString& part) {
         if (row.type == QLatin1String(kStylesType)) targets.styles = name;
         if (row.type == QLatin1String(kThemeType)) targets.theme = name;
         if (row.type == QLatin1String(kNumberingType)) targets.numbering = name;
-        if (row.type == QLatin1String(kFootnotesType)) targets.notes[size_t(docx::NoteKind::Footnote)] = name;
-        if (row.type == QLatin1String(kEndnotesType)) targets.notes[size_t(docx::NoteKind::Endnote)] = name;
+        if (row.type == QLatin1String(kFootnotesType)) targets.notes[size_t(NoteKind::Footnote)] = name;
+        if (row.type == QLatin1String(kEndnotesType)) targets.notes[size_t(NoteKind::Endnote)] = name;
+        if (row.type == QLatin1String(kCommentsType)) targets.notes[size_t(NoteKind::Comment)] = name;
         if (row.type == QLatin1String(kSettingsType)) targets.settings = name;
         if (row.type == QLatin1String(kHeaderType) || row.type == QLatin1String(kFooterType)) {
             targets.edgeParts[row.id] = name;
@@ -188,7 +191,7 @@ public:
         }
         docx::NoteParts notes;
         const auto numbering = targets.settings.isEmpty()
-                                   ? std::array<std::optional<docx::NoteNumbering>, docx::kNoteKinds>()
+                                   ? std::array<std::optional<docx::NoteNumbering>, kNoteKinds>()
                                    : docx::ReadSettingsNoteNumbering(m_package.read(targets.settings).bytes);
         for (size_t kind = 0; kind < notes.size(); ++kind) {
             const int32_t error = readNotePart(targets.notes[kind], notes[kind]);

@@ -1,5 +1,6 @@
-// Numbering the references to footnotes and endnotes, placing their marks in
-// the text, and splitting a notes part into its notes.
+// Numbering the references to footnotes, endnotes and comments, placing
+// their marks in the text, splitting a notes part into its notes, and the
+// authors of comments.
 
 #include "app/documents/word/docx_notes.h"
 
@@ -24,16 +25,17 @@ constexpr size_t kMostReferences = 100000;
 constexpr int kMostStart = 32767;
 // The number formats we write as the file asks; any other keeps the kind's own.
 constexpr std::array<const char*, 5> kPlainFormats{"decimal", "lowerRoman", "upperRoman", "lowerLetter", "upperLetter"};
-constexpr std::array<const char*, kNoteKinds> kDefaultFormats{kFootnoteNumberFormat, kEndnoteNumberFormat};
-// A notes part's root and its notes' element, by kind.
-constexpr std::array<const char*, kNoteKinds> kNotesRoots{"footnotes", "endnotes"};
-constexpr std::array<const char*, kNoteKinds> kNoteElements{"footnote", "endnote"};
+// Elements by the kind they belong to; null where the kind has none.
+using KindNames = std::array<const char*, kNoteKinds>;
+// A notes part's root and its notes' element.
+constexpr KindNames kNotesRoots{"footnotes", "endnotes", "comments"};
+constexpr KindNames kNoteElements{"footnote", "endnote", "comment"};
 
-NoteNumbering defaultNumbering(NoteKind kind) { return {QLatin1String(kDefaultFormats[size_t(kind)]), 1}; }
+NoteNumbering defaultNumbering(NoteKind kind) { return {QLatin1String(kNoteNumberFormats[size_t(kind)]), 1}; }
 
-bool isOfKind(const QXmlStreamReader& xml, const std::array<const char*, kNoteKinds>& names, NoteKind& kind) {
+bool isOfKind(const QXmlStreamReader& xml, const KindNames& names, NoteKind& kind) {
     for (size_t i = 0; i < names.size(); ++i) {
-        if (IsWordElement(xml, names[i])) {
+        if (names[i] != nullptr && IsWordElement(xml, names[i])) {
             kind = NoteKind(i);
             return true;
         }
@@ -69,15 +71,23 @@ QByteArray copiedNote(QXmlStreamReader& xml, const char* root) {
 using namespace docx_notes;
 
 bool IsNoteReference(const QXmlStreamReader& xml, NoteKind& kind) {
-    return isOfKind(xml, {"footnoteReference", "endnoteReference"}, kind);
+    return isOfKind(xml, {"footnoteReference", "endnoteReference", "commentReference"}, kind);
 }
 
 bool IsNoteMark(const QXmlStreamReader& xml, NoteKind& kind) {
-    return isOfKind(xml, {"footnoteRef", "endnoteRef"}, kind);
+    return isOfKind(xml, {"footnoteRef", "endnoteRef", nullptr}, kind);
+}
+
+bool IsNotesRoot(const QXmlStreamReader& xml, NoteKind kind) {
+    return IsWordElement(xml, kNotesRoots[size_t(kind)]);
+}
+
+bool IsNoteOfKind(const QXmlStreamReader& xml, NoteKind kind) {
+    return IsWordElement(xml, kNoteElements[size_t(kind)]);
 }
 
 bool IsNoteNumbering(const QXmlStreamReader& xml, NoteKind& kind) {
-    return isOfKind(xml, {"footnotePr", "endnotePr"}, kind);
+    return isOfKind(xml, {"footnotePr", "endnotePr", nullptr}, kind);
 }
 
 NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base) {
@@ -126,7 +136,23 @@ std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(c
     return numbering;
 }
 
-NoteMarks::NoteMarks() : m_numbering{defaultNumbering(NoteKind::Footnote), defaultNumbering(NoteKind::Endnote)} {}
+std::map<QString, NoteAuthor> ReadCommentAuthors(const QByteArray& part) {
+    std::map<QString, NoteAuthor> authors;
+    QXmlStreamReader xml(part);
+    if (!OpenRootElement(xml) || !IsNotesRoot(xml, NoteKind::Comment)) return authors;
+    while (xml.readNextStartElement()) {
+        if (IsNoteOfKind(xml, NoteKind::Comment)) {
+            const NoteAuthor author{WordAttribute(xml, "author"), WordAttribute(xml, "initials")};
+            authors.emplace(WordAttribute(xml, "id"), author);
+        }
+        xml.skipCurrentElement();
+    }
+    return authors;
+}
+
+NoteMarks::NoteMarks()
+    : m_numbering{defaultNumbering(NoteKind::Footnote), defaultNumbering(NoteKind::Endnote),
+                  defaultNumbering(NoteKind::Comment)} {}
 
 void NoteMarks::refer(NoteKind kind, const QString& id, bool customMark, int position, const QTextCharFormat& format) {
     if (m_references.size() < kMostReferences) m_references.push_back({kind, id, customMark, position, format});
@@ -146,20 +172,29 @@ void NoteMarks::place(QTextDocument& text) {
 }
 
 std::vector<QString> NoteMarks::numberReferences() {
-    std::array<int, kNoteKinds> next{m_numbering[0].start, m_numbering[1].start};
+    std::array<int, kNoteKinds> next{};
+    for (size_t kind = 0; kind < kNoteKinds; ++kind) next[kind] = m_numbering[kind].start;
     std::vector<QString> shown;
     for (const Reference& reference : m_references) {
         const size_t kind = size_t(reference.kind);
         auto known = m_marks[kind].find(reference.id);
         if (known == m_marks[kind].end()) {
-            const QString mark =
-                reference.customMark ? QString() : NumberInFormat(next[kind]++, m_numbering[kind].format);
+            const QString mark = reference.customMark ? QString() : markOf(reference, next[kind]++);
             known = m_marks[kind].emplace(reference.id, mark).first;
             m_order[kind].push_back(reference.id);
         }
         shown.push_back(reference.customMark ? QString() : known->second);
     }
     return shown;
+}
+
+QString NoteMarks::markOf(const Reference& reference, int number) const {
+    const QString shown = NumberInFormat(number, m_numbering[size_t(reference.kind)].format);
+    if (reference.kind != NoteKind::Comment) return shown;
+    const auto author = m_authors.find(reference.id);
+    const NoteAuthor none;
+    const NoteAuthor& named = author == m_authors.end() ? none : author->second;
+    return CommentMark(named.initials, named.name, shown);
 }
 
 } // namespace documents::docx

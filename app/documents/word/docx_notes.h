@@ -1,6 +1,8 @@
-// Footnotes and endnotes of WordprocessingML: the body's references to them,
-// numbered in the order of the text and raised, as imported_notes.h lays them out.
+// Footnotes, endnotes and comments of WordprocessingML: the body's references
+// to them, numbered in the order of the text and raised, as imported_notes.h lays them out.
 #pragma once
+
+#include "app/documents/exchange/imported_notes.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,15 +12,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTextDocument;
 class QXmlStreamReader;
 
 namespace documents::docx {
-
-enum class NoteKind { Footnote, Endnote };
-inline constexpr size_t kNoteKinds = 2;
 
 // A section's or the document's numbering of one kind of note (w:footnotePr,
 // w:endnotePr): its number format where it is a plain one, and its start.
@@ -27,7 +27,7 @@ struct NoteNumbering {
     int start = 1;
 };
 
-// A part that holds notes' text (word/footnotes.xml, word/endnotes.xml):
+// A part that holds notes' text (word/footnotes.xml, word/endnotes.xml, word/comments.xml):
 // its XML (empty for none), its own relationships' hyperlink targets and
 // pictures, and the notes' numbering the document's settings give (a section's goes over it).
 struct NotePart {
@@ -38,10 +38,16 @@ struct NotePart {
 };
 using NoteParts = std::array<NotePart, kNoteKinds>;
 
-// The note kind of a reference element (w:footnoteReference, w:endnoteReference)
-// or of a note's own mark (w:footnoteRef, w:endnoteRef); false for any other element.
+// The note kind of a reference element (w:footnoteReference,
+// w:endnoteReference, w:commentReference) or of a note's own mark
+// (w:footnoteRef, w:endnoteRef; a comment's is shown before its text, not
+// where it stands); false for any other element.
 bool IsNoteReference(const QXmlStreamReader& xml, NoteKind& kind);
 bool IsNoteMark(const QXmlStreamReader& xml, NoteKind& kind);
+// The element is a notes part's root of the kind (w:footnotes, w:endnotes,
+// w:comments), or one of its notes (w:footnote, w:endnote, w:comment).
+bool IsNotesRoot(const QXmlStreamReader& xml, NoteKind kind);
+bool IsNoteOfKind(const QXmlStreamReader& xml, NoteKind kind);
 // A numbering element, the reader on its start, read to its end: its number
 // format (w:numFmt) and start (w:numStart) over those of `base`.
 bool IsNoteNumbering(const QXmlStreamReader& xml, NoteKind& kind);
@@ -57,16 +63,27 @@ std::optional<std::map<QString, QByteArray>> SplitNotes(const QByteArray& part, 
 // gives; none where it gives none or cannot be read.
 std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(const QByteArray& xml);
 
+// A comment's author (w:author) and initials (w:initials).
+struct NoteAuthor {
+    QString name;
+    QString initials;
+};
+// The authors of the comments of a comments part by their ids; those read
+// before a fault where the part cannot be read whole.
+std::map<QString, NoteAuthor> ReadCommentAuthors(const QByteArray& part);
+
 // The references of one text in its order: each takes the next number of its
 // kind (footnotes 1, 2, 3; endnotes i, ii, iii unless the section says
-// otherwise) at the place it stands; one whose custom mark follows it as text
-// takes no number. A note referred to again keeps its first number.
+// otherwise; comments 1, 2, 3 after their author's initials) at the place
+// it stands; one whose custom mark follows it as text takes no number. A
+// note referred to again keeps its first number.
 class NoteMarks {
 public:
     NoteMarks();
     void refer(NoteKind kind, const QString& id, bool customMark, int position, const QTextCharFormat& format);
     const NoteNumbering& numbering(NoteKind kind) const { return m_numbering[size_t(kind)]; }
     void setNumbering(NoteKind kind, const NoteNumbering& numbering) { m_numbering[size_t(kind)] = numbering; }
+    void setCommentAuthors(std::map<QString, NoteAuthor> authors) { m_authors = std::move(authors); }
     // Inserts the numbers at their places in the text, raised.
     void place(QTextDocument& text);
     // The marks of the notes referred to by their ids ("" for a custom one),
@@ -84,11 +101,13 @@ private:
     };
     // Each reference's mark, as it shows it ("" for a custom one).
     std::vector<QString> numberReferences();
+    QString markOf(const Reference& reference, int number) const;
 
     std::vector<Reference> m_references;
     std::array<NoteNumbering, kNoteKinds> m_numbering;
     std::array<std::map<QString, QString>, kNoteKinds> m_marks;
     std::array<std::vector<QString>, kNoteKinds> m_order;
+    std::map<QString, NoteAuthor> m_authors;
 };
 
 } // namespace documents::docx

@@ -3,7 +3,7 @@
 // pictures, text boxes as floating frames, WordArt (VML's text path) as its
 // text in a frame, ruby as its base text with its reading after it in
 // brackets, and symbols as the letters they draw. A picture, chart, diagram
-// or shape we cannot draw, and a comment, is counted as left out.
+// or shape we cannot draw, and a comment outside the body, is counted as left out.
 
 #include "app/documents/word/docx_body_reader.h"
 
@@ -169,7 +169,6 @@ void BodyReader::readRunElement(QTextCharFormat& format, int depth) {
     if (IsWordElement(m_xml, "noBreakHyphen")) insert(QString(kNonBreakingHyphen), format);
     if (IsWordElement(m_xml, "softHyphen")) insert(QString(kSoftHyphen), format);
     if (IsWordElement(m_xml, "fldChar")) fieldCharacter(WordAttribute(m_xml, "fldCharType"));
-    if (IsWordElement(m_xml, "commentReference")) leaveOut(LeftOutKind::Comment);
     NoteKind kind{};
     if (IsNoteReference(m_xml, kind)) referToNote(kind, format);
     if (IsNoteMark(m_xml, kind) && m_noteMarks != nullptr) insert(m_noteMark, raised(format));
@@ -182,7 +181,10 @@ QTextCharFormat BodyReader::raised(QTextCharFormat format) {
 }
 
 void BodyReader::referToNote(NoteKind kind, const QTextCharFormat& format) {
-    if (m_edges == nullptr || inInstruction()) return;
+    if (m_edges == nullptr || inInstruction()) {
+        if (kind == NoteKind::Comment) leaveOut(LeftOutKind::Comment);
+        return;
+    }
     const QString custom = WordAttribute(m_xml, "customMarkFollows");
     const bool customMark = custom == "1" || custom == "true" || custom == "on";
     m_notes.refer(kind, WordAttribute(m_xml, "id"), customMark, m_cursor.position(), format);

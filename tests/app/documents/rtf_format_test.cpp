@@ -850,8 +850,9 @@ TEST(RtfUnicode, TheFallbackAfterUIsSkippedAsUcSays) {
     }
 }
 
-// Notes come after the body, each under its kind's rule; marks and notes
-// that do not fit together come in without a crash and without numbers of nothing.
+// Notes and comments come after the body, each kind under its rule; marks
+// and notes that do not fit together come in without a crash and without
+// numbers of nothing; a comment that cannot follow the body is named.
 TEST(RtfNotes, FollowTheBodyWhateverTheirMarksAndNesting) {
     testing_support::ensureWidgetApplication();
     const QString rule = QString(16, u'_');
@@ -875,8 +876,11 @@ TEST(RtfNotes, FollowTheBodyWhateverTheirMarksAndNesting) {
          "\nA1\nB\n" + rule + "\n1 N", ""},
         {"\\ftnalt outside a note", "{\\rtf1 \\ftnalt A\\par}", "A", ""},
         {"separators are no text", "{\\rtf1 {\\ftnsep \\chftnsep}{\\aftnsepc x}A\\par}", "A", ""},
-        {"comments are named", "{\\rtf1 A{\\*\\atnid X}{\\*\\annotation C}{\\*\\annotation D}\\par}", "A",
-         "The file holds content that cannot be shown here and was left out: 2 comments."},
+        {"comments follow, marked or not", "{\\rtf1 A{\\*\\atnid X}\\chatn{\\*\\annotation C}{\\*\\annotation D}\\par}",
+         "A[X1]\n" + rule + "\nComments\n[X1] C\n[2] D", ""},
+        {"comments of a header and a note are named",
+         "{\\rtf1 {\\header H\\chatn{\\*\\annotation C}}A\\chftn{\\footnote\\chftn  N\\chatn{\\*\\annotation D}}\\par}",
+         "A1\n" + rule + "\n1 N", "The file holds content that cannot be shown here and was left out: 2 comments."},
     };
     for (const auto& c : cases) {
         const documents::FormatRead read = documents::ReadRtf(c.bytes, {});

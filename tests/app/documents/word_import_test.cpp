@@ -16,6 +16,7 @@
 #include "app/documents/word/zip_package.h"
 #include "platform/user/message_box.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/app/documents/raised_texts.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
@@ -160,35 +161,38 @@ const std::vector<FixtureCase> kFixtureCases{
     {"LibreOfficesNotesCommentAndWordArt", "word_notes.docx", documents::kWordXmlFormat,
      QString::fromUtf8("Relays close1 when powered.\n"
                        "Contacts wear2 andi age*.\n"
-                       "Coil voltage is 24 Vii.\n"
+                       "[AR1]Coil voltage is 24 Vii.\n"
                        "Art: \nRelay Works\n The end.\n"
                        "________________\n"
                        "1\tWithin ten milliseconds.\n2\tSilver oxide builds up.\n*\tA mark of its own.\n"
                        "________________\n"
-                       "i\tSee the maker's sheet.\nii\tDirect current."),
+                       "i\tSee the maker's sheet.\nii\tDirect current.\n"
+                       "________________\nComments\n[AR1] Ada Reviewer: Check this figure."),
      {},
-     kLeftOut + "1 comment.",
+     QString(),
      {{QTextFrameFormat::FloatLeft, 83}}},
     {"WordsDrawnWordArtNotesNumberedAsTheFileSaysAndDamagedReferences", "word_notes_drawn.docx", documents::kWordXmlFormat,
-     QString::fromUtf8("Art: \nDrawn Art\n\nFirstI secondC missingII thirdD\nReviewed text.\n"
+     QString::fromUtf8("Art: \nDrawn Art\n\nFirstI secondC missingII thirdD\nReviewed text.[AW1]\n"
                        "________________\n"
                        "I A footnote.\n"
                        "________________\n"
-                       "C An endnote.\nD Itself"),
+                       "C An endnote.\nD Itself\n"
+                       "________________\nComments\n[AW1] Ann Writer: Is this right?"),
      {},
-     kLeftOut + "1 comment.",
+     QString(),
      {{QTextFrameFormat::InFlow, 200}}},
     {"LibreOfficesRtfNotesCommentAndWordArt", "word_notes.rtf", documents::kRichTextFormat,
      QString::fromUtf8("Relays close1 when powered.\n"
                        "Contacts wear2 andi age*.\n"
-                       "Coil voltage is 24 Vii.\n"
+                       "[AR1]Coil voltage is 24 Vii.\n"
                        "Art: \nRelay Works\n The end.\n"
                        "________________\n"
                        "1\tWithin ten milliseconds.\n2\tSilver oxide builds up.\n*\tA mark of its own.\n"
                        "________________\n"
-                       "i\tSee the maker's sheet.\nii\tDirect current."),
+                       "i\tSee the maker's sheet.\nii\tDirect current.\n"
+                       "________________\nComments\n[AR1] Ada Reviewer: Check this figure."),
      {},
-     kLeftOut + "1 comment.",
+     QString(),
      {}},
 };
 
@@ -219,20 +223,7 @@ TEST_P(FixtureImport, ComesInWholeAndNamesWhatItLeftOut) {
 INSTANTIATE_TEST_SUITE_P(WordProcessorFiles, FixtureImport, testing::ValuesIn(kFixtureCases),
                          [](const testing::TestParamInfo<FixtureCase>& info) { return info.param.name; });
 
-// The texts shown raised, in order, "|" between them.
-QString raisedTexts(const QTextDocument& text) {
-    QStringList raised;
-    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            if (fragment.fragment().charFormat().verticalAlignment() == QTextCharFormat::AlignSuperScript) {
-                raised.push_back(fragment.fragment().text());
-            }
-        }
-    }
-    return raised.join(u'|');
-}
-
-// Each reference's number, and each note's own, is raised as the word processors show it.
+// Each reference's mark, and each note's and comment's own, is raised as the word processors show it.
 TEST(NoteMarks, AreRaisedInTheTextAndInTheirNotes) {
     testing_support::ensureWidgetApplication();
     const struct {
@@ -240,14 +231,14 @@ TEST(NoteMarks, AreRaisedInTheTextAndInTheirNotes) {
         int32_t format;
         const char* raised;
     } cases[] = {
-        {"word_notes.docx", documents::kWordXmlFormat, "1|2|i|*|ii|1|2|i|ii"},
-        {"word_notes_drawn.docx", documents::kWordXmlFormat, "I|C|II|D|I|C|D"},
-        {"word_notes.rtf", documents::kRichTextFormat, "1|2|i|*|ii|1|2|*|i|ii"},
+        {"word_notes.docx", documents::kWordXmlFormat, "1|2|i|*|[AR1]|ii|1|2|i|ii|[AR1]"},
+        {"word_notes_drawn.docx", documents::kWordXmlFormat, "I|C|II|D|[AW1]|I|C|D|[AW1]"},
+        {"word_notes.rtf", documents::kRichTextFormat, "1|2|i|*|[AR1]|ii|1|2|*|i|ii|[AR1]"},
     };
     for (const auto& c : cases) {
         const FormatRead read = documents::ReadFormatFile(kFixtures + u'/' + c.file, 0, c.format);
         ASSERT_EQ(read.status.number, 0) << c.file;
-        EXPECT_EQ(raisedTexts(*read.text), QString::fromUtf8(c.raised)) << c.file;
+        EXPECT_EQ(testing_support::RaisedTexts(*read.text), QString::fromUtf8(c.raised)) << c.file;
     }
 }
 
@@ -556,9 +547,9 @@ TEST_F(LeftOutMessage, NamesWhatTheFileLeftOutOnceOnLoadAndInsert) {
         {written("damaged.rtf", "{\\rtf1 A {\\pict\\wmetafile8 010009000003ffffff7f0000}\\par}"),
          documents::kRichTextFormat, Scope::Whole,
          "damaged.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture."},
-        {kFixtures + "/word_notes.docx", documents::kWordXmlFormat, Scope::Selection,
-         "word_notes.docx: The file holds content that cannot be shown here and was left out: 1 comment."},
-        {written("reviewed.rtf", "{\\rtf1 A{\\*\\annotation B}{\\pict\\wmetafile8 0100}{\\*\\annotation C}\\par}"),
+        {kFixtures + "/word_notes.docx", documents::kWordXmlFormat, Scope::Selection, ""},
+        {written("reviewed.rtf", "{\\rtf1{\\header A{\\*\\annotation B}}{\\pict\\wmetafile8 0100}"
+                                 "{\\footer{\\*\\annotation C}}\\par}"),
          documents::kRichTextFormat, Scope::Selection,
          "reviewed.rtf: The file holds content that cannot be shown here and was left out: 1 WMF picture, 2 comments."},
         {written("plain.rtf", "{\\rtf1 Nothing left out.\\par}"), documents::kRichTextFormat, Scope::Whole, ""},
