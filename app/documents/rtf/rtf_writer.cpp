@@ -327,7 +327,7 @@ private:
     int m_shapes = 0;
     QFont m_fullSizeFont;  // the default font at 100 %
     int m_defaultHalfPoints = 24;
-    QByteArray m_markMarks;  // the marks the last paragraph mark set, in force until another's
+    QByteArray m_markMarks;  // the marks of the paragraph mark being written, in force from it until another's
     QString m_openLink;
 };
 
@@ -533,17 +533,18 @@ QByteArray RtfWriter::itemText(const QTextBlock& block) const {
 }
 
 // Every paragraph ends with its mark, the last one too, as word processors
-// write them; the label of a list item shows in its mark's characters.
+// write them, the mark's marks just before it, where the paragraph's runs do
+// not take them; the label of a list item shows in its mark's characters.
 void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
-    const QByteArray mark = markWords(block);
+    const QByteArray start = markWords(block);
     m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + headingWords(block) +
-              alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + mark + ' ';
+              alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + start + ' ';
     if (block.textList() != nullptr) {
         m_body += "{\\listtext\\pard\\plain" + bodyMarks() + m_markMarks + ' ' + itemText(block) + "\\tab}";
     }
     for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment(), block);
     closeLink();
-    m_body += "\\par\n";
+    m_body += m_markMarks + "\\par\n";
 }
 
 void RtfWriter::fragment(const QTextFragment& fragment, const QTextBlock& block) {
@@ -577,12 +578,13 @@ void RtfWriter::closeLink() {
 // The body's font and size, which \plain leaves for RTF's own.
 QByteArray RtfWriter::bodyMarks() const { return "\\f0\\fs" + QByteArray::number(m_defaultHalfPoints); }
 
-// The marks of the paragraph's mark, which hold at the body's level until
-// \par: a mark after one with marks of its own starts from the body's.
+// Takes the marks of the paragraph's mark, and gives what the paragraph
+// starts with: a mark's marks hold at the body's level from it on, so a
+// paragraph after one with marks of its own starts from the body's.
 QByteArray RtfWriter::markWords(const QTextBlock& block) {
-    QByteArray marks = marksOf(WithoutCellShading(WrittenCharFormat(block.charFormat(), m_source.parts.zoom), block));
-    if (!std::exchange(m_markMarks, marks).isEmpty()) marks.prepend("\\plain" + bodyMarks());
-    return marks;
+    const QByteArray marks =
+        marksOf(WithoutCellShading(WrittenCharFormat(block.charFormat(), m_source.parts.zoom), block));
+    return std::exchange(m_markMarks, marks).isEmpty() ? QByteArray() : "\\plain" + bodyMarks();
 }
 
 QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {

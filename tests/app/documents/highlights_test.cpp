@@ -66,7 +66,8 @@ QString markBackgroundOf(const QTextDocument& text, const QString& word) {
 
 // What a file shows beside its sixteen colours: through a character style
 // and its base, a highlight of "none" over the style's, a paragraph style's,
-// a highlight over a shading, plain text, and a list item's paragraph mark.
+// a highlight over a shading, plain text, and a list item's paragraph mark
+// (not its text).
 struct Look {
     const char* word;
     QColor background;
@@ -83,11 +84,11 @@ struct HighlightedFile {
 const HighlightedFile kFiles[] = {
     {"highlights.docx", documents::kWordXmlFormat,
      {{"styled", QColor(0x00FFFF)}, {"unmarked", QColor()}, {"paragraph styled", QColor(0xFFFF00)},
-      {"over shading", QColor(0x00FF00)}, {"Plain", QColor()}},
+      {"over shading", QColor(0x00FF00)}, {"Plain", QColor()}, {"listed", QColor()}},
      QColor(0xC0C0C0)},
     {"highlights.rtf", documents::kRichTextFormat,
      {{"styled", QColor()}, {"unmarked", QColor()}, {"paragraph styled", QColor(0xFFFF00)},
-      {"over shading", QColor(0x00FF00)}, {"Plain", QColor()}},
+      {"over shading", QColor(0x00FF00)}, {"Plain", QColor()}, {"listed", QColor()}},
      QColor()},
 };
 
