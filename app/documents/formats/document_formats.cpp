@@ -7,6 +7,7 @@
 #include "app/documents/document_files.h"
 #include "app/documents/word/docx_format.h"
 #include "app/documents/formats/html_format.h"
+#include "app/documents/frames/text_boxes.h"
 #include "app/documents/formats/pdf_format.h"
 #include "app/documents/rtf/rtf_format.h"
 #include "app/documents/formats/text_formats.h"
@@ -41,6 +42,12 @@ int frameNesting(const QTextFrame& frame) {
     return deepest;
 }
 
+// The text boxes of a text read whole grow to their text.
+void fitTextBoxes(FormatRead& read) {
+    FitTextBoxesToText(*read.text);
+    for (const auto& part : read.edgeParts) FitTextBoxesToText(*part.second);
+}
+
 } // namespace
 
 const DocumentFormatCodec* FindFormatCodec(int32_t format) {
@@ -63,6 +70,7 @@ FormatRead ReadFormatFile(const QString& path, int64_t offset, int32_t format) {
                           std::any_of(read.edgeParts.begin(), read.edgeParts.end(),
                                       [&nestsTooDeep](const auto& part) { return nestsTooDeep(*part.second); });
     if (read.status.number == 0 && unusable) return {DocumentStatusOf(kDocumentDamagedFile), nullptr, {}};
+    if (read.text != nullptr) fitTextBoxes(read);
     return read;
 }
 

@@ -1,13 +1,21 @@
-// Text boxes' frames sized, lined, filled and floated as their shapes.
+// Text boxes' frames sized, placed, lined, filled and floated as their shapes,
+// and grown to their text where it does not fit them.
 
 #include "app/documents/frames/text_boxes.h"
 
 #include "app/base/twips.h"
-#include "app/documents/text_control/document_parts.h"
 #include "app/documents/frames/text_frame_format.h"
+#include "app/documents/text_control/document_parts.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLength>
+#include <QTextTable>
 #include <algorithm>
+#include <vector>
 
 namespace documents {
 namespace text_boxes {
@@ -15,6 +23,130 @@ namespace {
 
 // Word's smallest text box, that the frame of one we read is never narrower or lower than: a quarter inch.
 constexpr double kLeastTextBoxPixels = 24;
+// Less than a pixel more text than room is no overflow: Qt's layout rounds.
+constexpr double kSlackPixels = 1;
+
+double pixelsOfTwips(int32_t twips) { return twips / double(shell::TwipsPerPixel); }
+
+// A box laid over the text floats.
+QTextFrameFormat::Position placementOf(const TextBoxShape& shape) {
+    return shape.overText && shape.placement == QTextFrameFormat::InFlow ? FloatSideOf(shape) : shape.placement;
+}
+
+struct Across {
+    double left = 0;
+    double right = 0;
+};
+
+// The frame's margins left and right of the shape: the side it floats at
+// takes it to its place, the other keeps its distance from the text; a box
+// in the flow stands at its place. Where the file gives no place, both keep
+// their distances. The margins leave the shape whole in the column, the
+// side it floats at first.
+Across marginsAcross(const TextBoxShape& shape, QTextFrameFormat::Position placement, double width, double column) {
+    const double room = std::max(0.0, column - width);
+    Across across{pixelsOfTwips(shape.distances[0]), pixelsOfTwips(shape.distances[2])};
+    if (shape.offset) {
+        const double fromLeft = std::max(0.0, *shape.offset);
+        const double fromRight = std::max(0.0, column - *shape.offset - width);
+        if (placement == QTextFrameFormat::FloatRight) across.right = fromRight;
+        if (placement == QTextFrameFormat::FloatLeft) across.left = fromLeft;
+        if (placement == QTextFrameFormat::InFlow) across = {fromLeft, 0};
+    }
+    if (placement == QTextFrameFormat::FloatRight) {
+        across.right = std::min(across.right, room);
+        across.left = std::min(across.left, room - across.right);
+    } else {
+        across.left = std::min(across.left, room);
+        across.right = std::min(across.right, room - across.left);
+    }
+    return across;
+}
+
+// Its width and the margins beside it, or the whole column for a shape wider than it.
+void placeAcross(QTextFrameFormat& format, const TextBoxShape& shape, QTextFrameFormat::Position placement) {
+    const double column = ShapeColumnPixels();
+    const double width = std::max(shape.size.width(), kLeastTextBoxPixels);
+    if (width >= column) {
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setLeftMargin(0);
+        format.setRightMargin(0);
+        return;
+    }
+    const Across across = marginsAcross(shape, placement, width, column);
+    format.setWidth(QTextLength(QTextLength::FixedLength, across.left + width + across.right));
+    format.setLeftMargin(across.left);
+    format.setRightMargin(across.right);
+}
+
+// Its top at its drop below its paragraph's top, at least its distance from
+// the text above; its height, for a box not laid over the text, with its margins.
+void placeDown(QTextFrameFormat& format, const TextBoxShape& shape) {
+    const double top = std::max(shape.drop, pixelsOfTwips(shape.distances[1]));
+    const double bottom = pixelsOfTwips(shape.distances[3]);
+    format.setTopMargin(top);
+    format.setBottomMargin(bottom);
+    if (shape.overText) {
+        format.clearProperty(QTextFormat::FrameHeight);
+    } else {
+        format.setHeight(top + std::max(shape.size.height(), kLeastTextBoxPixels) + bottom);
+    }
+    if (shape.pageTop) format.setProperty(kFramePageTopProperty, *shape.pageTop);
+}
+
+// Its line as its solid border, its fill, and its text in from the shape's edge by its inset.
+void dress(QTextFrameFormat& format, const TextBoxShape& shape) {
+    const ShapeLook& look = shape.look;
+    format.setBorder(look.linePixels);
+    const bool lined = look.linePixels > 0;
+    format.setBorderStyle(lined ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    if (lined) format.setBorderBrush(look.lineColour.isValid() ? look.lineColour : QColor(Qt::black));
+    if (look.fill.isValid()) format.setBackground(look.fill);
+    format.setPadding(std::max(0.0, shape.inset - look.linePixels));
+}
+
+void collectTextFrames(const QTextFrame& frame, std::vector<QTextFrame*>& frames) {
+    for (QTextFrame* child : frame.childFrames()) {
+        if (IsTextFrame(*child)) frames.push_back(child);
+        collectTextFrames(*child, frames);
+    }
+}
+
+// The room a box's text gets across and down: its size less its margins, line and padding.
+double roomAcross(const QTextFrameFormat& format) {
+    const QTextLength width = format.width();
+    const double whole = width.type() == QTextLength::PercentageLength ? width.value(ShapeColumnPixels())
+                                                                       : width.rawValue();
+    return whole - format.leftMargin() - format.rightMargin() - 2 * (format.border() + format.padding());
+}
+
+double roomDown(const QTextFrameFormat& format) {
+    return format.height().rawValue() - format.topMargin() - format.bottomMargin() -
+           2 * (format.border() + format.padding());
+}
+
+// The height of the box's text laid out at the width it has in the box, in a
+// text of its own, so that the text the box stands in need not be laid out.
+double textHeightOf(const QTextFrame& box, double width) {
+    QTextDocument* text = box.document();
+    QTextCursor content(text);
+    content.setPosition(box.firstPosition());
+    content.setPosition(box.lastPosition(), QTextCursor::KeepAnchor);
+    QTextDocument alone;
+    alone.setDefaultFont(text->defaultFont());
+    alone.setDocumentMargin(0);
+    alone.setTextWidth(std::max(1.0, width));
+    QTextCursor(&alone).insertFragment(content.selection());
+    return alone.documentLayout()->documentSize().height();
+}
+
+void fitToText(QTextFrame& box) {
+    QTextFrameFormat format = box.frameFormat();
+    if (format.height().type() != QTextLength::FixedLength) return;
+    if (textHeightOf(box, roomAcross(format)) <= roomDown(format) + kSlackPixels) return;
+    format.clearProperty(QTextFormat::FrameHeight);
+    box.setFrameFormat(format);
+}
 
 } // namespace
 } // namespace text_boxes
@@ -23,38 +155,39 @@ using namespace text_boxes;
 
 double ShapeColumnPixels() { return TextTwipsOf(SectionPage{}) / double(shell::TwipsPerPixel); }
 
-void DressTextBox(QTextFrameFormat& format, const TextBoxShape& shape) {
-    const double width = std::max(shape.size.width(), kLeastTextBoxPixels);
-    format.setWidth(width > ShapeColumnPixels() ? QTextLength(QTextLength::PercentageLength, 100)
-                                                : QTextLength(QTextLength::FixedLength, width));
-    if (shape.overText) {
-        format.clearProperty(QTextFormat::FrameHeight);
-    } else {
-        format.setHeight(std::max(shape.size.height(), kLeastTextBoxPixels));
-    }
-    const ShapeLook& look = shape.look;
-    format.setBorder(look.linePixels);
-    const bool lined = look.linePixels > 0;
-    format.setBorderStyle(lined ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-    if (lined) format.setBorderBrush(look.lineColour.isValid() ? look.lineColour : QColor(Qt::black));
-    if (look.fill.isValid()) format.setBackground(look.fill);
+QTextFrameFormat::Position FloatSideOf(const TextBoxShape& shape) {
+    const double middle = shape.offset.value_or(0) + shape.size.width() / 2;
+    return middle > ShapeColumnPixels() / 2 ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
 }
 
 QTextFrameFormat TextBoxFormat(const TextBoxShape& shape) {
     QTextFrameFormat format;
-    const bool floating = shape.placement != QTextFrameFormat::InFlow;
-    format.setPosition(shape.placement);
-    DressTextBox(format, shape);
-    format.setLeftMargin(shape.distances[0] / shell::TwipsPerPixel);
-    format.setTopMargin(shape.distances[1] / shell::TwipsPerPixel);
-    format.setRightMargin(shape.distances[2] / shell::TwipsPerPixel);
-    format.setBottomMargin(shape.distances[3] / shell::TwipsPerPixel);
+    const QTextFrameFormat::Position placement = placementOf(shape);
+    format.setPosition(placement);
+    placeAcross(format, shape, placement);
+    placeDown(format, shape);
+    dress(format, shape);
     format.setProperty(kFrameAlignmentProperty,
-                       shape.placement == QTextFrameFormat::FloatRight ? kRightAlignment : kLeftAlignment);
-    format.setProperty(kFrameWrapModeProperty, floating ? kSidesWrap : kAboveAndBelowWrap);
+                       placement == QTextFrameFormat::FloatRight ? kRightAlignment : kLeftAlignment);
+    format.setProperty(kFrameWrapModeProperty, placement == QTextFrameFormat::InFlow ? kAboveAndBelowWrap : kSidesWrap);
     format.setProperty(kFrameXProperty, 0);
     format.setProperty(kFrameYProperty, 0);
     return format;
+}
+
+// A floating picture's frame holds no text: its first position lies after its last.
+bool IsTextFrame(const QTextFrame& frame) {
+    return qobject_cast<const QTextTable*>(&frame) == nullptr && frame.firstPosition() <= frame.lastPosition();
+}
+
+std::vector<QTextFrame*> TextFramesOf(const QTextDocument& text) {
+    std::vector<QTextFrame*> frames;
+    collectTextFrames(*text.rootFrame(), frames);
+    return frames;
+}
+
+void FitTextBoxesToText(QTextDocument& text) {
+    for (QTextFrame* box : TextFramesOf(text)) fitToText(*box);
 }
 
 } // namespace documents

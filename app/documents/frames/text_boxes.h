@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+
+class QTextDocument;
 
 namespace documents {
 
@@ -34,28 +37,48 @@ double ShapeColumnPixels();
 // per inch) in pixels: at least one, at most Word's widest line, 20 points.
 inline qreal ShapeLinePixels(double units) { return std::clamp(units / 9525, 1.0, 20 * 96.0 / 72); }
 
+// Word's text boxes keep their text 0.1 inch in from their left and right edges unless the file says otherwise.
+inline constexpr double kWordTextInsetPixels = 9.6;
+
 // A text box's shape: its size in pixels at 96 dots per inch, whether it
 // stands in its line or floats at the left or right with the text wrapped
 // round it, its distances from the text in twips (left, top, right,
-// bottom), how it looks, and whether it is laid over the text, taking no
-// room in it (an anchored shape the text does not wrap round, in front of it or behind it).
+// bottom), how it looks, whether it is laid over the text, taking no room
+// in it (an anchored shape the text does not wrap round, in front of it or
+// behind it), how far its text stands in from its left and right edges, and
+// where the file places it: its left edge in pixels from the column's left
+// edge (none: against the edge of its side), its top in pixels below the
+// top of the paragraph it is anchored in, or below its page's top edge.
 struct TextBoxShape {
     QSizeF size;
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
     ShapeLook look;
     bool overText = false;
+    double inset = kWordTextInsetPixels;
+    std::optional<double> offset;
+    double drop = 0;
+    std::optional<double> pageTop;
 };
 
-// Gives a text box's frame its shape's size and look: its width, the
-// column's whole width where it is wider than the column; its height, none
-// for a box laid over the text, which takes its text's height, as it takes
-// no room in the text in Word; never smaller than Word's smallest box; its
-// line as its solid border and its fill.
-void DressTextBox(QTextFrameFormat& format, const TextBoxShape& shape);
+// The side a floating shape stands at: the one of the column its middle
+// stands on where its file places it, else the left.
+QTextFrameFormat::Position FloatSideOf(const TextBoxShape& shape);
 
-// The frame of a text box: its shape's size and look, float and distances,
-// kept as the program's own frames keep theirs.
+// The frame of a text box, drawn at its shape's size where it fits the
+// column (else as wide as the column), at its place where the column has
+// room for it there, else at the edge of its side; its text in from its
+// edges by its inset; floating or in the flow as the shape stands, with the
+// shape's distances from the text, as the program's own frames keep theirs.
+// A box laid over the text floats at the side its middle stands on, so that
+// the text it would cover runs beside or below it, and takes its text's
+// height; a box is never smaller than Word's smallest box. Qt counts a
+// frame's margins in its size, so the margins are added to the shape's.
 QTextFrameFormat TextBoxFormat(const TextBoxShape& shape);
+
+// A text read from a file, once whole: each box of a fixed height that its
+// text does not fit grows to its text, so that the text never runs out of it
+// over the text below.
+void FitTextBoxesToText(QTextDocument& text);
 
 } // namespace documents

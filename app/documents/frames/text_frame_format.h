@@ -5,6 +5,10 @@
 #include <QTextFormat>
 #include <QTextFrameFormat>
 #include <cstdint>
+#include <vector>
+
+class QTextDocument;
+class QTextFrame;
 
 namespace documents {
 
@@ -20,5 +24,13 @@ inline constexpr int kFrameAlignmentProperty = QTextFormat::UserProperty + 1;
 inline constexpr int kFrameWrapModeProperty = QTextFormat::UserProperty + 2;
 inline constexpr int kFrameXProperty = QTextFormat::UserProperty + 3;
 inline constexpr int kFrameYProperty = QTextFormat::UserProperty + 4;
+// A text box a file places from the top edge of its page keeps that place
+// (pixels), for its pages to place it there.
+inline constexpr int kFramePageTopProperty = QTextFormat::UserProperty + 5;
+
+// A frame that holds text: neither a table nor the frame Qt gives a floating picture.
+bool IsTextFrame(const QTextFrame& frame);
+// The text frames of a text in order, those in cells and in other frames too.
+std::vector<QTextFrame*> TextFramesOf(const QTextDocument& text);
 
 } // namespace documents

@@ -71,11 +71,6 @@ QTextFrameFormat::Position PlacementOf(int32_t alignment, int32_t wrapMode) {
     return alignment == kRightAlignment ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
 }
 
-// A floating picture's frame holds no text: its first position lies after its last.
-bool IsTextFrame(const QTextFrame& frame) {
-    return qobject_cast<const QTextTable*>(&frame) == nullptr && frame.firstPosition() <= frame.lastPosition();
-}
-
 // The frame of the toolbar: at the caret, floating at the left, 2000 by 1000 twips, 100 twips apart from the text.
 void DocumentTextControl::InsertTextFrame() { InsertTextFrameWith(TextFrameSpec{}); }
 

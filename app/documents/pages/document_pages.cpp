@@ -1,9 +1,10 @@
 // The pages of a document's parts: sections laid out by QTextDocument's
-// pagination, with text frames fitted to their pages, header and footer
-// parts painted on each page.
+// pagination, with text frames fitted to their pages and text boxes at their
+// places on them, header and footer parts painted on each page.
 
 #include "app/documents/pages/document_pages.h"
 
+#include "app/documents/frames/text_boxes_on_pages.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/exchange/load_steps.h"
 #include "app/documents/pages/page_renderer.h"
@@ -287,6 +288,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         KeepFloatingPictureRooms(*text);
         LayOutReportingSteps(*text, start, end);
         document_paging::fitFramesToPages(*text);
+        PlaceTextBoxesOnPages(*text);
         m_sections.push_back({text, start, page, firstPage, std::max(text->pageCount(), 1)});
         firstPage += m_sections.back().pageCount;
     }

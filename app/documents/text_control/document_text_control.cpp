@@ -14,6 +14,7 @@
 #include "app/documents/lists/list_levels.h"
 #include "app/documents/exchange/load_steps.h"
 #include "app/documents/exchange/shown_load.h"
+#include "app/documents/frames/text_frame_format.h"
 #include "platform/kernel/errors.h"
 
 #include <QFileInfo>

@@ -88,8 +88,6 @@ struct TableAttributes {
 // Where Qt places a frame or picture of the alignment (1 left, 2 right, 3
 // centred) and wrap mode: in the flow for wrap mode 1, else floating left or right.
 QTextFrameFormat::Position PlacementOf(int32_t alignment, int32_t wrapMode);
-// A frame that holds text: neither a table nor the frame Qt gives a floating picture.
-bool IsTextFrame(const QTextFrame& frame);
 
 // A picture in twips and per cent: alignment 1 left, 2 right, 3 centred;
 // wrap mode 1 keeps text above and below only (the picture stands in its

@@ -5,6 +5,7 @@
 
 #include "app/base/twips.h"
 #include "app/documents/pages/document_pages.h"
+#include "app/documents/frames/text_frame_format.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/pages/page_renderer.h"
 

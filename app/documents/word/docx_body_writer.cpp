@@ -189,10 +189,13 @@ private:
         const QSizeF size = shownSize(format, image);
         const QTextFrameFormat::Position placement = PlacementOfPicture(m_text, format);
         const double column = double(m_textWidth) / shell::TwipsPerPixel;
-        const DrawingPicture picture{{size, placement, PictureDistances(format), {}, false},
-                                     PictureRelationshipId(m_body.pictures.size()),
-                                     FloatingPictureColumnOffset(placement, size.width(), column),
-                                     FloatingPictureDrop(m_text, format, position)};
+        DrawingPicture picture;
+        picture.size = size;
+        picture.placement = placement;
+        picture.distances = PictureDistances(format);
+        picture.offset = FloatingPictureColumnOffset(placement, size.width(), column);
+        picture.drop = FloatingPictureDrop(m_text, format, position);
+        picture.relationshipId = PictureRelationshipId(m_body.pictures.size());
         m_body.pictures.push_back(PngOf(image));
         StartWordElement(m_xml, "r");
         WriteDrawing(m_xml, picture, int(m_body.pictures.size()));

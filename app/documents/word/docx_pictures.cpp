@@ -1,15 +1,15 @@
-// DrawingML's picture elements in a w:drawing: its extent, float and the blip
-// that names the picture part, read from any drawing and written as the
-// smallest inline or anchored drawing Word shows.
+// DrawingML's picture elements in a w:drawing: its place, extent, float and
+// the blip that names the picture part, read from any drawing with its text
+// boxes, and written as the smallest inline or anchored drawing Word shows.
 
 #include "app/documents/word/docx_pictures.h"
 
-#include "app/base/twips.h"
-#include "app/documents/text_control/document_parts.h"
-#include "app/documents/word/docx_xml.h"
+#include "app/documents/frames/shape_places.h"
 #include "app/documents/pictures/picture_placement.h"
+#include "app/documents/word/docx_xml.h"
 
-#include <QTextLength>
+#include <QStringView>
+#include <QTextFrame>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace documents::docx {
 namespace docx_pictures {
@@ -39,11 +40,25 @@ double pixelsOf(QStringView units) { return std::clamp(units.toDouble() / kUnits
 
 QString unitsOf(double pixels) { return QString::number(std::llround(pixels * kUnitsPerPixel)); }
 
-// An offset from the column, the margin or the page in pixels from the column's left edge.
-double columnOffsetOf(const QString& units, const QString& from) {
-    const double pixels = std::clamp(units.toDouble() / kUnitsPerPixel, -kMostPixels, kMostPixels);
-    if (from != QLatin1String("page")) return pixels;
-    return pixels - SectionPage{}.leftMargin / double(shell::TwipsPerPixel);
+// An offset along the page in pixels, no farther than Word's largest drawing.
+double offsetPixelsOf(const QString& units) {
+    return std::clamp(units.toDouble() / kUnitsPerPixel, -kMostPixels, kMostPixels);
+}
+
+// The stretches of the page WordprocessingML's relativeFrom names; the column, or the paragraph, for another.
+AcrossFrom acrossFromOf(QStringView from) {
+    if (from == QLatin1String("page")) return AcrossFrom::Page;
+    if (from == QLatin1String("leftMargin") || from == QLatin1String("insideMargin")) return AcrossFrom::LeftMargin;
+    if (from == QLatin1String("rightMargin") || from == QLatin1String("outsideMargin")) return AcrossFrom::RightMargin;
+    return AcrossFrom::Column;
+}
+
+DownFrom downFromOf(QStringView from) {
+    if (from == QLatin1String("page")) return DownFrom::Page;
+    if (from == QLatin1String("margin")) return DownFrom::Margin;
+    if (from == QLatin1String("topMargin") || from == QLatin1String("insideMargin")) return DownFrom::TopMargin;
+    if (from == QLatin1String("bottomMargin") || from == QLatin1String("outsideMargin")) return DownFrom::BottomMargin;
+    return DownFrom::Paragraph;
 }
 
 bool isNamed(const QXmlStreamReader& xml, const char* space, const char* name) {
@@ -203,7 +218,8 @@ void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int numbe
     writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
     startElement(xml, kDrawingNamespace, "positionH");
     xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("column"));
-    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), unitsOf(picture.offset));
+    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"),
+                         unitsOf(picture.offset.value_or(0)));
     xml.writeEndElement();
     startElement(xml, kDrawingNamespace, "positionV");
     xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
@@ -218,84 +234,129 @@ void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int numbe
     xml.writeEndElement();
 }
 
+// Walks the drawing's elements without recursion: the place its anchor gives
+// it (wp:positionH, wp:positionV), the extent of the drawing (wp:extent),
+// whether the text wraps round its sides (an anchored drawing's wrapSquare,
+// wrapTight or wrapThrough) or runs over it (wrapNone), the first blip inside
+// it, the kind of its graphic, and its text boxes with their shape's look,
+// which its properties give before its text, and insets (wps:bodyPr), which
+// come after its text: the text boxes' frames are dressed again at the end.
+class DrawingReader {
+public:
+    DrawingReader(QXmlStreamReader& xml, const TextBoxReader& textBoxes) : m_xml(xml), m_textBoxes(textBoxes) {}
+
+    DrawingRead read() {
+        for (int open = 1; open > 0 && !m_xml.atEnd();) {
+            const QXmlStreamReader::TokenType token = m_xml.readNext();
+            if (token == QXmlStreamReader::EndElement) m_look.end(open--);
+            // An element read to its end closes at once.
+            if (token == QXmlStreamReader::StartElement && !start(++open)) --open;
+        }
+        place();
+        for (QTextFrame* box : m_boxes) box->setFrameFormat(TextBoxFormat(m_picture));
+        if (!m_picture.relationshipId.isEmpty()) {
+            m_read.picture = m_picture;
+            m_read.content = DrawingContent::Picture;
+        } else if (m_linked) {
+            m_read.content = DrawingContent::LinkedPicture;
+        }
+        return m_read;
+    }
+
+private:
+    // Reads the start of an element at the depth; false where it read the element to its end.
+    bool start(int depth) {
+        m_look.start(m_xml, depth, m_picture.look);
+        for (const char* wrap : {"wrapSquare", "wrapTight", "wrapThrough"}) {
+            m_wrapped = m_wrapped || isNamed(m_xml, kDrawingNamespace, wrap);
+        }
+        if (isNamed(m_xml, kDrawingNamespace, "wrapNone")) m_picture.overText = true;
+        if (isNamed(m_xml, kDrawingNamespace, "anchor")) {
+            m_anchored = true;
+            readDistances(m_xml, m_picture);
+        }
+        if (isNamed(m_xml, kDrawingNamespace, "positionH")) {
+            readPlace(m_across, acrossFromOf);
+            return false;
+        }
+        if (isNamed(m_xml, kDrawingNamespace, "positionV")) {
+            readPlace(m_down, downFromOf);
+            return false;
+        }
+        if (isNamed(m_xml, kDrawingNamespace, "extent")) {
+            m_picture.size = {pixelsOf(m_xml.attributes().value("cx")), pixelsOf(m_xml.attributes().value("cy"))};
+        }
+        if (isNamed(m_xml, kShapeNamespace, "bodyPr")) readInsets();
+        if (isNamed(m_xml, kMainDrawingNamespace, "graphicData")) m_read.content = contentOfGraphic(m_xml);
+        if (isNamed(m_xml, kMainDrawingNamespace, "blip") && m_picture.relationshipId.isEmpty()) {
+            m_picture.relationshipId = embeddedPicture(m_xml);
+            m_linked = m_linked || !RelationshipAttribute(m_xml, "link").isEmpty();
+        }
+        if (!IsWordElement(m_xml, "txbxContent")) return true;
+        m_read.content = DrawingContent::TextBox;
+        if (!m_textBoxes) return true;
+        place();
+        // The text box's reader reads its end too.
+        if (QTextFrame* box = m_textBoxes(m_picture)) m_boxes.push_back(box);
+        return false;
+    }
+
+    template <typename From>
+    void readPlace(PlaceAlong<From>& along, From (*fromOf)(QStringView)) {
+        along.from = fromOf(m_xml.attributes().value(QLatin1String("relativeFrom")));
+        while (m_xml.readNextStartElement()) {
+            if (isNamed(m_xml, kDrawingNamespace, "posOffset")) {
+                along.offset = offsetPixelsOf(m_xml.readElementText());
+            } else if (isNamed(m_xml, kDrawingNamespace, "align")) {
+                along.align = m_xml.readElementText().trimmed();
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+    }
+
+    // The text's distances from the shape's left and right edges (lIns,
+    // rIns), in English metric units; Word's where one is not given.
+    void readInsets() {
+        double pixels = 0;
+        for (const char* side : {"lIns", "rIns"}) {
+            bool number = false;
+            const double units = m_xml.attributes().value(QLatin1String(side)).toDouble(&number);
+            pixels += number ? std::clamp(units / kUnitsPerPixel, 0.0, kMostPixels) : kWordTextInsetPixels;
+        }
+        m_picture.inset = pixels / 2;
+    }
+
+    // An anchored drawing's place; one the text wraps round floats.
+    void place() {
+        if (m_anchored) {
+            const ShapePlace place = PlaceShape(m_across, m_down, m_picture.size.width(), m_picture.size.height());
+            m_picture.offset = place.offset;
+            m_picture.drop = place.drop;
+            m_picture.pageTop = place.pageTop;
+        }
+        m_picture.placement = m_wrapped ? FloatSideOf(m_picture) : QTextFrameFormat::InFlow;
+    }
+
+    QXmlStreamReader& m_xml;
+    const TextBoxReader& m_textBoxes;
+    DrawingPicture m_picture;
+    DrawingRead m_read;
+    ShapeLookReader m_look;
+    PlaceAlong<AcrossFrom> m_across;
+    PlaceAlong<DownFrom> m_down;
+    std::vector<QTextFrame*> m_boxes;
+    bool m_anchored = false;
+    bool m_wrapped = false;
+    bool m_linked = false;
+};
+
 } // namespace docx_pictures
 
 using namespace docx_pictures;
 
-// Walks the drawing's elements without recursion: the extent of the drawing
-// (wp:extent), whether the text wraps round its sides (an anchored drawing's
-// wrapSquare, wrapTight or wrapThrough) and at which side it stands, the
-// first blip inside it, the kind of its graphic, and its text boxes with
-// their shape's look, which its properties give before its text.
 DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
-    DrawingPicture picture;
-    DrawingRead read;
-    bool inHorizontalPosition = false;
-    bool wrapped = false;
-    std::optional<bool> right;
-    QString horizontalFrom;
-    bool linked = false;
-    // A drawing placed at an offset, not aligned, floats at the side its middle stands on.
-    const auto placement = [&wrapped, &right, &picture] {
-        if (!wrapped) return QTextFrameFormat::InFlow;
-        const bool atRight = right ? *right : picture.offset + picture.size.width() / 2 > ShapeColumnPixels() / 2;
-        return atRight ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
-    };
-    ShapeLookReader look;
-    for (int open = 1; open > 0 && !xml.atEnd();) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            look.end(open);
-            --open;
-            if (isNamed(xml, kDrawingNamespace, "positionH")) inHorizontalPosition = false;
-        }
-        if (token != QXmlStreamReader::StartElement) continue;
-        ++open;
-        look.start(xml, open, picture.look);
-        for (const char* wrap : {"wrapSquare", "wrapTight", "wrapThrough"}) {
-            wrapped = wrapped || isNamed(xml, kDrawingNamespace, wrap);
-        }
-        if (isNamed(xml, kDrawingNamespace, "wrapNone")) picture.overText = true;
-        if (isNamed(xml, kDrawingNamespace, "positionH")) {
-            inHorizontalPosition = true;
-            horizontalFrom = xml.attributes().value(QLatin1String("relativeFrom")).toString();
-        }
-        // Reading the text reads the end of the element too.
-        if (inHorizontalPosition && isNamed(xml, kDrawingNamespace, "align")) {
-            right = xml.readElementText() == QLatin1String("right");
-            --open;
-        }
-        if (inHorizontalPosition && isNamed(xml, kDrawingNamespace, "posOffset")) {
-            picture.offset = columnOffsetOf(xml.readElementText(), horizontalFrom);
-            --open;
-        }
-        if (isNamed(xml, kDrawingNamespace, "anchor")) readDistances(xml, picture);
-        if (isNamed(xml, kDrawingNamespace, "extent")) {
-            picture.size = {pixelsOf(xml.attributes().value("cx")), pixelsOf(xml.attributes().value("cy"))};
-        }
-        if (isNamed(xml, kMainDrawingNamespace, "graphicData")) read.content = contentOfGraphic(xml);
-        if (isNamed(xml, kMainDrawingNamespace, "blip") && picture.relationshipId.isEmpty()) {
-            picture.relationshipId = embeddedPicture(xml);
-            linked = linked || !RelationshipAttribute(xml, "link").isEmpty();
-        }
-        if (IsWordElement(xml, "txbxContent")) {
-            picture.placement = placement();
-            read.content = DrawingContent::TextBox;
-            if (textBoxes) {
-                textBoxes(picture);
-                // The text box's reader read its end too.
-                --open;
-            }
-        }
-    }
-    picture.placement = placement();
-    if (!picture.relationshipId.isEmpty()) {
-        read.picture = picture;
-        read.content = DrawingContent::Picture;
-    } else if (linked) {
-        read.content = DrawingContent::LinkedPicture;
-    }
-    return read;
+    return DrawingReader(xml, textBoxes).read();
 }
 
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml) {

@@ -16,13 +16,10 @@ class QXmlStreamWriter;
 namespace documents::docx {
 
 // A picture a drawing shows, or a text box it holds: the relationship of
-// its picture part, its shape (its size, float, distances from the text,
-// look, and whether it is laid over the text), how far its left edge stands
-// from the column's in pixels, and how far its top stands below its paragraph's.
+// its picture part and its shape (its size, float, distances from the text,
+// look, whether it is laid over the text, and where it stands).
 struct DrawingPicture : TextBoxShape {
     QString relationshipId;
-    double offset = 0;
-    double drop = 0;
 };
 
 // What a drawing shows besides or instead of a picture.
@@ -35,16 +32,18 @@ struct DrawingRead {
 
 // Reads a text box's content (w:txbxContent, the reader on its start) to its
 // end, into a frame placed and sized as the drawing that holds it; returns
-// the frame, null where the text went into the flow.
+// the frame, null where the text went into the flow. The drawing gives the
+// frame its shape's last details (its insets) once it is read to its end.
 using TextBoxReader = std::function<QTextFrame*(const DrawingPicture& frame)>;
 
 // Reads the w:drawing the reader stands on to its end; the picture it shows,
 // inline or anchored, or none (a chart, a SmartArt diagram, a shape, a
 // picture linked from outside), and each text box it holds through `textBoxes`.
-// An anchored drawing with the text wrapped round its sides floats right
-// when aligned right, or placed at an offset that puts its middle right of
-// the middle of the column (of the page the text gets: the file's own is not
-// read), else left; any other stands in its line.
+// An anchored drawing stands where its anchor places it on the page the text
+// gets (the file's own is not read); with the text wrapped round its sides it
+// floats right when that place puts its middle right of the middle of the
+// column, else left; one with the text above and below it, and an inline
+// one, stand in the flow.
 DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes);
 // Declares the drawing namespaces on the element about to be started (the root).
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml);

@@ -3,9 +3,11 @@
 
 #include "app/documents/word/docx_vml.h"
 
+#include "app/documents/frames/shape_places.h"
 #include "app/documents/word/docx_xml.h"
 
 #include <QStringList>
+#include <QStringView>
 #include <QTextFrame>
 #include <array>
 #include <utility>
@@ -76,11 +78,66 @@ struct Shape {
     int depth = 0;
     DrawingPicture frame;
     bool wrapped = false;
-    bool right = false;
     std::vector<size_t> pictures;
     std::vector<QTextFrame*> boxes;
     bool wordArt = false;  // its line and fill are its letters', not a box's
 };
+
+// The stretches of the page VML's relative positions name; the column, or the paragraph, for another.
+AcrossFrom acrossFromOf(QStringView from) {
+    if (from == QLatin1String("page")) return AcrossFrom::Page;
+    if (from == QLatin1String("left-margin-area") || from == QLatin1String("inner-margin-area")) {
+        return AcrossFrom::LeftMargin;
+    }
+    const bool right = from == QLatin1String("right-margin-area") || from == QLatin1String("outer-margin-area");
+    return right ? AcrossFrom::RightMargin : AcrossFrom::Column;
+}
+
+DownFrom downFromOf(QStringView from) {
+    if (from == QLatin1String("page")) return DownFrom::Page;
+    if (from == QLatin1String("margin")) return DownFrom::Margin;
+    if (from == QLatin1String("top-margin-area") || from == QLatin1String("inner-margin-area")) {
+        return DownFrom::TopMargin;
+    }
+    const bool bottom = from == QLatin1String("bottom-margin-area") || from == QLatin1String("outer-margin-area");
+    return bottom ? DownFrom::BottomMargin : DownFrom::Paragraph;
+}
+
+// A CSS length that may be negative (a margin), in pixels.
+double offsetPixelsOf(const QString& length) {
+    const QString trimmed = length.trimmed();
+    const bool negative = trimmed.startsWith(u'-');
+    const double pixels = pixelsOfLength(negative ? trimmed.mid(1) : trimmed);
+    return negative ? -pixels : pixels;
+}
+
+// A shape laid over the text or floating (position:absolute) is placed by
+// its style's margins or alignment; one in its line is not.
+void readPlace(const QStringList& rules, DrawingPicture& frame) {
+    PlaceAlong<AcrossFrom> across;
+    PlaceAlong<DownFrom> down;
+    bool absolute = false;
+    for (const QString& rule : rules) {
+        const QString name = rule.section(u':', 0, 0).trimmed();
+        const QString value = rule.section(u':', 1).trimmed();
+        if (name == QLatin1String("position")) absolute = value == QLatin1String("absolute");
+        if (name == QLatin1String("margin-left")) across.offset = offsetPixelsOf(value);
+        if (name == QLatin1String("margin-top")) down.offset = offsetPixelsOf(value);
+        if (name == QLatin1String("mso-position-horizontal")) across.align = value;
+        if (name == QLatin1String("mso-position-vertical")) down.align = value;
+        if (name == QLatin1String("mso-position-horizontal-relative")) across.from = acrossFromOf(value);
+        if (name == QLatin1String("mso-position-vertical-relative")) down.from = downFromOf(value);
+    }
+    // An alignment other than "absolute" goes over the margin.
+    if (!across.align.isEmpty() && across.align != QLatin1String("absolute")) across.offset.reset();
+    if (!down.align.isEmpty() && down.align != QLatin1String("absolute")) down.offset.reset();
+    frame.overText = absolute;
+    if (!absolute) return;
+    const ShapePlace place = PlaceShape(across, down, frame.size.width(), frame.size.height());
+    frame.offset = place.offset;
+    frame.drop = place.drop;
+    frame.pageTop = place.pageTop;
+}
 
 Shape shapeOf(const QXmlStreamReader& xml, int depth) {
     Shape shape;
@@ -93,30 +150,39 @@ Shape shapeOf(const QXmlStreamReader& xml, int depth) {
         const QString value = rule.section(u':', 1).trimmed();
         if (name == QLatin1String("width")) width = pixelsOfLength(value);
         if (name == QLatin1String("height")) height = pixelsOfLength(value);
-        if (name == QLatin1String("mso-position-horizontal")) shape.right = value == QLatin1String("right");
-        if (name == QLatin1String("position")) shape.frame.overText = value == QLatin1String("absolute");
     }
     shape.frame.size = QSizeF(width, height);
+    readPlace(rules, shape.frame);
     shape.frame.look = UnnamedShapeLook();
     readLook(xml, shape.frame.look, true);
     return shape;
 }
 
+// A v:textbox's inset, "left,top,right,bottom" lengths: the text's distance from the shape's left and right edges.
+void readInset(const QXmlStreamReader& xml, DrawingPicture& frame) {
+    const QStringList sides = xml.attributes().value(QLatin1String("inset")).toString().split(u',');
+    if (sides.size() < 3) return;
+    const auto inset = [](const QString& length) {
+        return length.trimmed().isEmpty() ? kWordTextInsetPixels : pixelsOfLength(length);
+    };
+    frame.inset = (inset(sides[0]) + inset(sides[2])) / 2;
+}
+
+// A shape the text wraps round floats.
 QTextFrameFormat::Position placementOf(const Shape& shape) {
-    if (!shape.wrapped) return QTextFrameFormat::InFlow;
-    return shape.right ? QTextFrameFormat::FloatRight : QTextFrameFormat::FloatLeft;
+    return shape.wrapped ? FloatSideOf(shape.frame) : QTextFrameFormat::InFlow;
 }
 
 void placeShape(const Shape& shape, VmlRead& read) {
     for (const size_t picture : shape.pictures) read.pictures[picture].placement = placementOf(shape);
     DrawingPicture dressed = shape.frame;
-    if (shape.wordArt) dressed.look = {};
-    for (QTextFrame* box : shape.boxes) {
-        QTextFrameFormat format = box->frameFormat();
-        format.setPosition(placementOf(shape));
-        DressTextBox(format, dressed);
-        box->setFrameFormat(format);
+    dressed.placement = placementOf(shape);
+    // WordArt's letters are its shape: no line, no fill, no inset.
+    if (shape.wordArt) {
+        dressed.look = {};
+        dressed.inset = 0;
     }
+    for (QTextFrame* box : shape.boxes) box->setFrameFormat(TextBoxFormat(dressed));
 }
 
 bool isShape(const QXmlStreamReader& xml) {
@@ -148,6 +214,7 @@ VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const Wor
         if (shapes.empty()) continue;
         Shape& shape = shapes.back();
         if (isVml(xml, "stroke") || isVml(xml, "fill")) readLook(xml, shape.frame.look, false);
+        if (isVml(xml, "textbox")) readInset(xml, shape.frame);
         if (xml.namespaceUri() == QLatin1String(kWordVmlNamespace) && xml.name() == QLatin1String("wrap")) {
             const QStringView type = xml.attributes().value(QLatin1String("type"));
             shape.wrapped = type == QLatin1String("square") || type == QLatin1String("tight") ||

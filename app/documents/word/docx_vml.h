@@ -23,8 +23,11 @@ using WordArtWriter = std::function<QTextFrame*(const DrawingPicture& frame, con
 
 // Reads the w:pict or w:object the reader stands on to its end: each shape's
 // picture with the shape's size (its style's width and height) and float
-// (a w10:wrap round its sides, at the right when its style places it there),
-// and each text box through `textBoxes` and WordArt's text through `wordArt`, placed as its shape.
+// (a w10:wrap round its sides, at the side of the column its middle stands
+// on), and each text box through `textBoxes` and WordArt's text through
+// `wordArt`, placed as its shape: a shape laid over the text or floating
+// (position:absolute) where its style's margins or alignment place it, a
+// text box's text in from its edges by its v:textbox's inset.
 VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const WordArtWriter& wordArt);
 
 } // namespace documents::docx

@@ -14,6 +14,7 @@
 #include "app/documents/tables/table_widths.h"
 #include "tests/app/documents/anchored_floats.h"
 #include "tests/app/documents/handed_on_document.h"
+#include "tests/app/documents/text_box_shapes.h"
 #include "tests/support/deadline.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/qstring_printer.h"
@@ -913,7 +914,8 @@ TEST(RtfWordArt, ItsTextStandsWhereItsShapeIs) {
 }
 
 // A shape's text (\shptxt) comes in as a text box: a frame in its anchor
-// paragraph, sized as the shape, floating as its wrap says, with its line and
+// paragraph, sized as the shape, floating as its wrap says (one laid over the
+// text beside that text), with its line and
 // fill as its properties give them (as Word writes them; LibreOffice writes
 // neither a width nor fFilled), Word's unnamed line where they give none, and
 // the properties it cannot read left at that.
@@ -944,7 +946,8 @@ TEST(RtfTextBoxes, ComeInAsFramesSizedLinedAndFilledAsTheirShapes) {
         {"right of the column's middle", "\\shpwr2\\shpleft6000\\shpright8880", QTextFrameFormat::FloatRight, 1, black,
          QColor()},
         {"text above and below", "\\shpwr1", QTextFrameFormat::InFlow, 1, black, QColor()},
-        {"over the text: as tall as its text", "\\shpwr3", QTextFrameFormat::InFlow, 1, black, QColor(), false},
+        {"over the text: beside it, as tall as its text", "\\shpwr3", QTextFrameFormat::FloatLeft, 1, black, QColor(),
+         false},
         {"unreadable: a scheme's colour, a colour below nothing, a width in words",
          "\\shpwr2" + property("lineColor", "134217792") + property("fillColor", "-1") + property("lineWidth", "wide"),
          QTextFrameFormat::FloatLeft, 1, black, QColor()},
@@ -962,10 +965,10 @@ TEST(RtfTextBoxes, ComeInAsFramesSizedLinedAndFilledAsTheirShapes) {
         ASSERT_EQ(frames.size(), 1);
         const QTextFrameFormat format = frames[0]->frameFormat();
         EXPECT_EQ(format.position(), c.placement);
-        EXPECT_NEAR(format.width().rawValue(), 192, 0.5);
+        EXPECT_NEAR(testing_support::shapeSizeOf(format).width(), 192, 0.5);
         EXPECT_EQ(format.hasProperty(QTextFormat::FrameHeight), c.ownHeight);
         if (c.ownHeight) {
-            EXPECT_NEAR(format.height().rawValue(), 48, 0.5);
+            EXPECT_NEAR(testing_support::shapeSizeOf(format).height(), 48, 0.5);
         }
         EXPECT_NEAR(format.border(), c.line, 0.01);
         EXPECT_EQ(format.borderStyle(),

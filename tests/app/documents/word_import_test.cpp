@@ -12,9 +12,11 @@
 #include "app/documents/text_control/document_parts.h"
 #include "app/documents/text_control/document_text_control.h"
 #include "app/documents/formats/document_formats.h"
+#include "app/documents/frames/text_frame_format.h"
 #include "app/documents/pages/document_pages.h"
 #include "app/documents/word/zip_package.h"
 #include "platform/user/message_box.h"
+#include "tests/app/documents/text_box_shapes.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/app/documents/raised_texts.h"
 #include "tests/support/pdf_words.h"
@@ -88,19 +90,6 @@ std::vector<ShownPicture> picturesOf(const QTextDocument& text) {
         }
     }
     return pictures;
-}
-
-// The frames that hold text (no tables, no picture's own frame), in order.
-std::vector<const QTextFrame*> textFramesOf(const QTextFrame& frame) {
-    std::vector<const QTextFrame*> frames;
-    for (const QTextFrame* child : frame.childFrames()) {
-        if (qobject_cast<const QTextTable*>(child) == nullptr && child->firstPosition() <= child->lastPosition()) {
-            frames.push_back(child);
-        }
-        const std::vector<const QTextFrame*> inner = textFramesOf(*child);
-        frames.insert(frames.end(), inner.begin(), inner.end());
-    }
-    return frames;
 }
 
 const QTextTable* firstTable(const QTextFrame& frame) {
@@ -212,11 +201,11 @@ TEST_P(FixtureImport, ComesInWholeAndNamesWhatItLeftOut) {
         EXPECT_NEAR(pictures[i].shown.width(), fixture.pictures[i].width(), 1) << i;
         EXPECT_NEAR(pictures[i].shown.height(), fixture.pictures[i].height(), 1) << i;
     }
-    const std::vector<const QTextFrame*> frames = textFramesOf(*read.text->rootFrame());
+    const std::vector<QTextFrame*> frames = documents::TextFramesOf(*read.text);
     ASSERT_EQ(frames.size(), fixture.frames.size());
     for (size_t i = 0; i < frames.size(); ++i) {
         EXPECT_EQ(frames[i]->frameFormat().position(), fixture.frames[i].first) << i;
-        EXPECT_NEAR(frames[i]->frameFormat().width().rawValue(), fixture.frames[i].second, 1) << i;
+        EXPECT_NEAR(testing_support::shapeSizeOf(frames[i]->frameFormat()).width(), fixture.frames[i].second, 1) << i;
     }
 }
 
@@ -298,8 +287,8 @@ TEST(TextBoxes, LibreOfficesRtfOfItsWordFileBringsTheSameBoxes) {
     ASSERT_EQ(word.status.number, 0);
     ASSERT_EQ(rtf.status.number, 0);
     EXPECT_EQ(shownText(*rtf.text), shownText(*word.text));
-    const std::vector<const QTextFrame*> words = textFramesOf(*word.text->rootFrame());
-    const std::vector<const QTextFrame*> rtfs = textFramesOf(*rtf.text->rootFrame());
+    const std::vector<QTextFrame*> words = documents::TextFramesOf(*word.text);
+    const std::vector<QTextFrame*> rtfs = documents::TextFramesOf(*rtf.text);
     ASSERT_EQ(words.size(), 2U);
     ASSERT_EQ(rtfs.size(), words.size());
     for (size_t box = 0; box < words.size(); ++box) {
@@ -308,8 +297,8 @@ TEST(TextBoxes, LibreOfficesRtfOfItsWordFileBringsTheSameBoxes) {
         const QTextFrameFormat format = rtfs[box]->frameFormat();
         EXPECT_EQ(textOf(*rtfs[box]), textOf(*words[box]));
         EXPECT_EQ(format.position(), expected.position());
-        EXPECT_NEAR(format.width().rawValue(), expected.width().rawValue(), 1);
-        EXPECT_NEAR(format.height().rawValue(), expected.height().rawValue(), 1);
+        EXPECT_NEAR(testing_support::shapeSizeOf(format).width(), testing_support::shapeSizeOf(expected).width(), 1);
+        EXPECT_NEAR(testing_support::shapeSizeOf(format).height(), testing_support::shapeSizeOf(expected).height(), 1);
         EXPECT_EQ(format.borderStyle(), expected.borderStyle());
         if (expected.borderStyle() != QTextFrameFormat::BorderStyle_None) {
             EXPECT_EQ(format.borderBrush().color(), expected.borderBrush().color());
@@ -349,14 +338,14 @@ TEST_F(TextBoxResume, ComesInOnOnePageWithItsBoxesLines) {
         SCOPED_TRACE(file);
         ASSERT_EQ(control->Load(kFixtures + u'/' + file, 0, documents::kWordXmlFormat).number, 0);
         QTextDocument& text = *control->document();
-        const std::vector<const QTextFrame*> boxes = textFramesOf(*text.rootFrame());
+        const std::vector<QTextFrame*> boxes = documents::TextFramesOf(text);
         ASSERT_EQ(boxes.size(), lines.size());
         for (size_t box = 0; box < boxes.size(); ++box) {
             const QTextFrameFormat format = boxes[box]->frameFormat();
             EXPECT_GE(format.border(), 1) << box;
             EXPECT_EQ(format.borderBrush().color(), lines[box]) << box;
         }
-        const QRectF name = text.documentLayout()->frameBoundingRect(const_cast<QTextFrame*>(boxes[0]));
+        const QRectF name = text.documentLayout()->frameBoundingRect(boxes[0]);
         EXPECT_LE(name.right(), text.textWidth()) << "the name box within the normal view's column";
         const QString pdf = QString::fromStdString(folder.file("resume.pdf"));
         ASSERT_GT(control->Save(pdf, 0, documents::kPdfFormat).number, -1);
