@@ -396,6 +396,12 @@ const std::vector<ShownWord> kStyledWords{
     {"After the list", 12},      {"Figure 1", 9},
 };
 
+// A cover page in content controls: its title and subtitle at their
+// paragraph styles' sizes, the year in its text box at its character style's;
+// the body after it at the defaults' 11 pt.
+const std::vector<ShownWord> kCoverPageWords{
+    {"Relay Panel Handbook", 40}, {"Wiring and testing", 18}, {"2017", 28}, {"The handbook begins here.", 11}};
+
 // The same file with no size in its styles: everything at Word's 10 pt.
 std::vector<ShownWord> atTenPoints(std::vector<ShownWord> words) {
     for (ShownWord& word : words) word.points = 10;
@@ -442,16 +448,18 @@ TEST_F(StyledSizes, WordsAndListLabelsComeInAndGoOutAtTheSizeTheWordProcessorSho
         const char* file;
         int32_t format;
         std::vector<ShownWord> words;
+        bool list = true;
     } files[] = {
         {"word-styles.docx", documents::kWordXmlFormat, kStyledWords},
         {"word-styles-no-size.docx", documents::kWordXmlFormat, atTenPoints(kStyledWords)},
         {"word-styles.rtf", documents::kRichTextFormat, kStyledWords},
+        {"cover-page.docx", documents::kWordXmlFormat, kCoverPageWords, false},
     };
     for (const auto& file : files) {
         SCOPED_TRACE(file.file);
         ASSERT_EQ(control->Load(kFixtures + u'/' + file.file, 0, file.format).number, 0);
         expectShownAsTheWordProcessorShowsThem(*control->document(), file.words);
-        expectListItemsTogether(*control->document());
+        if (file.list) expectListItemsTogether(*control->document());
         for (const auto& [exported, format] : {std::pair{"export.docx", documents::kWordXmlFormat},
                                                std::pair{"export.rtf", documents::kRichTextFormat}}) {
             SCOPED_TRACE(exported);
@@ -460,7 +468,7 @@ TEST_F(StyledSizes, WordsAndListLabelsComeInAndGoOutAtTheSizeTheWordProcessorSho
             documents::DocumentTextControl back;
             ASSERT_EQ(back.Load(path, 0, format).number, 0);
             expectShownAsTheWordProcessorShowsThem(*back.document(), file.words);
-            expectListItemsTogether(*back.document());
+            if (file.list) expectListItemsTogether(*back.document());
         }
     }
 }
