@@ -94,15 +94,19 @@ void placeDown(QTextFrameFormat& format, const TextBoxShape& shape) {
     if (shape.pageTop) format.setProperty(kFramePageTopProperty, *shape.pageTop);
 }
 
-// Its line as its solid border, its fill, and its text in from the shape's edge by its inset.
+// Its line as its solid border, its fill, and its text in from the shape's
+// edge by its inset; the line and the inset leave the text room across the
+// box where the shape is too narrow for them, as Qt would widen the box.
 void dress(QTextFrameFormat& format, const TextBoxShape& shape) {
     const ShapeLook& look = shape.look;
-    format.setBorder(look.linePixels);
-    const bool lined = look.linePixels > 0;
+    const double across = std::min(std::max(shape.size.width(), kLeastTextBoxPixels), ShapeColumnPixels());
+    const double line = std::min(look.linePixels, across / 4);
+    format.setBorder(line);
+    const bool lined = line > 0;
     format.setBorderStyle(lined ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
     if (lined) format.setBorderBrush(look.lineColour.isValid() ? look.lineColour : QColor(Qt::black));
     if (look.fill.isValid()) format.setBackground(look.fill);
-    format.setPadding(std::max(0.0, shape.inset - look.linePixels));
+    format.setPadding(std::clamp(shape.inset - line, 0.0, across / 4));
 }
 
 void collectTextFrames(const QTextFrame& frame, std::vector<QTextFrame*>& frames) {

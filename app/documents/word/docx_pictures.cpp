@@ -36,13 +36,22 @@ constexpr double kMostPixels = 22 * 96;
 // An anchor's distance attributes, in the order of a picture's distances.
 constexpr std::array<const char*, 4> kDistanceAttributes{"distL", "distT", "distR", "distB"};
 
-double pixelsOf(QStringView units) { return std::clamp(units.toDouble() / kUnitsPerPixel, 0.0, kMostPixels); }
+// A number the file gives; none where it gives no number, or an infinite one or "nan".
+std::optional<double> finiteNumberOf(QStringView text) {
+    bool number = false;
+    const double value = text.toDouble(&number);
+    return number && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+double pixelsOf(QStringView units) {
+    return std::clamp(finiteNumberOf(units).value_or(0) / kUnitsPerPixel, 0.0, kMostPixels);
+}
 
 QString unitsOf(double pixels) { return QString::number(std::llround(pixels * kUnitsPerPixel)); }
 
 // An offset along the page in pixels, no farther than Word's largest drawing.
 double offsetPixelsOf(const QString& units) {
-    return std::clamp(units.toDouble() / kUnitsPerPixel, -kMostPixels, kMostPixels);
+    return std::clamp(finiteNumberOf(units).value_or(0) / kUnitsPerPixel, -kMostPixels, kMostPixels);
 }
 
 // The stretches of the page WordprocessingML's relativeFrom names; the column, or the paragraph, for another.
@@ -165,10 +174,8 @@ public:
         if (m_properties == 0) return;
         if (isNamed(xml, kMainDrawingNamespace, "ln") && depth == m_properties + 1) {
             m_line = depth;
-            const QString width = xml.attributes().value(QLatin1String("w")).toString();
-            bool number = false;
-            const double units = width.toDouble(&number);
-            look.linePixels = ShapeLinePixels(number ? units : kUnsizedLineUnits);
+            const std::optional<double> units = finiteNumberOf(xml.attributes().value(QLatin1String("w")));
+            look.linePixels = ShapeLinePixels(units.value_or(kUnsizedLineUnits));
             look.lineColour = Qt::black;
         }
         const bool inLine = m_line != 0;
@@ -320,9 +327,8 @@ private:
     void readInsets() {
         double pixels = 0;
         for (const char* side : {"lIns", "rIns"}) {
-            bool number = false;
-            const double units = m_xml.attributes().value(QLatin1String(side)).toDouble(&number);
-            pixels += number ? std::clamp(units / kUnitsPerPixel, 0.0, kMostPixels) : kWordTextInsetPixels;
+            const std::optional<double> units = finiteNumberOf(m_xml.attributes().value(QLatin1String(side)));
+            pixels += units ? std::clamp(*units / kUnitsPerPixel, 0.0, kMostPixels) : kWordTextInsetPixels;
         }
         m_picture.inset = pixels / 2;
     }

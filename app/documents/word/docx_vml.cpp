@@ -12,6 +12,7 @@
 #include <array>
 #include <utility>
 #include <algorithm>
+#include <cmath>
 
 namespace documents::docx {
 namespace docx_vml {
@@ -25,7 +26,7 @@ bool isVml(const QXmlStreamReader& xml, const char* name) {
     return xml.namespaceUri() == QLatin1String(kVmlNamespace) && xml.name() == QLatin1String(name);
 }
 
-// A CSS length of a VML style in pixels at 96 dots per inch; 0 for none.
+// A CSS length of a VML style in pixels at 96 dots per inch; 0 for none, or for no finite number.
 double pixelsOfLength(QString length) {
     length = length.trimmed();
     static const std::array<std::pair<const char*, double>, 6> kUnits{
@@ -40,7 +41,7 @@ double pixelsOfLength(QString length) {
     }
     bool number = false;
     const double value = length.toDouble(&number);
-    return number ? std::clamp(value * scale, 0.0, kMostPixels) : 0;
+    return number && std::isfinite(value) ? std::clamp(value * scale, 0.0, kMostPixels) : 0;
 }
 
 // A VML colour: "#rrggbb" or a name, with what follows a space (a palette index) left out.

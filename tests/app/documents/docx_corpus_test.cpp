@@ -6,18 +6,24 @@
 
 #include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
+#include "app/documents/frames/text_frame_format.h"
+#include "app/documents/pages/document_pages.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/damaged_files.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -193,6 +199,48 @@ TEST_F(DamagedDocx, DamagedListsAndWidthsLeaveTheTextWhole) {
                   0);
         EXPECT_EQ(text(), "a\nb\n\n\n\nc\n");
     }
+}
+
+// An anchored text box whose offsets down and across, size and insets are the values given.
+QByteArray textBox(const QByteArray& offset, const QByteArray& size, const QByteArray& inset) {
+    return R"(<w:r><w:drawing><wp:anchor xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing">)"
+           R"(<wp:positionH relativeFrom="page"><wp:posOffset>)" + offset + R"(</wp:posOffset></wp:positionH>)"
+           R"(<wp:positionV relativeFrom="page"><wp:posOffset>)" + offset + R"(</wp:posOffset></wp:positionV>)"
+           R"(<wp:extent cx=")" + size + R"(" cy=")" + size + R"("/><wp:wrapSquare wrapText="bothSides"/>)"
+           R"(<wps:wsp xmlns:wps="http://schemas.microsoft.com/office/word/2010/wordprocessingShape"><wps:txbx>)"
+           R"(<w:txbxContent><w:p><w:r><w:t>boxed</w:t></w:r></w:p></w:txbxContent></wps:txbx>)"
+           R"(<wps:bodyPr lIns=")" + inset + R"(" rIns=")" + inset + R"("/></wps:wsp></wp:anchor></w:drawing></w:r>)";
+}
+
+// A VML text box placed and sized by the style's values.
+QByteArray vmlTextBox(const QByteArray& offset, const QByteArray& size, const QByteArray& inset) {
+    return R"(<w:r><w:pict><v:shape xmlns:v="urn:schemas-microsoft-com:vml" style="position:absolute;margin-left:)" +
+           offset + "pt;margin-top:" + offset + "pt;width:" + size + "pt;height:" + size +
+           R"(pt;mso-position-horizontal-relative:page"><v:textbox inset=")" + inset + "pt,0," + inset +
+           R"(pt,0"><w:txbxContent><w:p><w:r><w:t>boxed</w:t></w:r></w:p></w:txbxContent></v:textbox>)"
+           R"(<w10:wrap xmlns:w10="urn:schemas-microsoft-com:office:word" type="square"/></v:shape></w:pict></w:r>)";
+}
+
+// Text boxes placed and sized by no numbers (not a number, infinite, far
+// past any page) load, each inside the column at a size of its own, and the
+// text is laid out on its pages.
+TEST_F(DamagedDocx, TextBoxesPlacedAndSizedByNoNumbersStandInTheColumn) {
+    const QByteArray boxes = textBox("nan", "nan", "nan") + textBox("inf", "1e300", "-inf") +
+                             textBox("-99999999999999", "-5", "1e308") + textBox("1e308", "914400", "0") +
+                             vmlTextBox("nan", "inf", "-inf") + vmlTextBox("-1e308", "1e308", "nan");
+    ASSERT_EQ(load(withMainPart(mainPart("<w:p>" + boxes + "<w:r><w:t>after</w:t></w:r></w:p>"))), 0);
+    QTextDocument& shown = *control->document();
+    const std::vector<QTextFrame*> frames = documents::TextFramesOf(shown);
+    ASSERT_EQ(frames.size(), 6U);
+    for (QTextFrame* frame : frames) {
+        const QTextFrameFormat format = frame->frameFormat();
+        for (const qreal length : {format.width().rawValue(), format.leftMargin(), format.rightMargin(),
+                                   format.topMargin(), format.padding()}) {
+            EXPECT_TRUE(std::isfinite(length) && length >= 0) << length;
+        }
+        EXPECT_LE(shown.documentLayout()->frameBoundingRect(frame).right(), shown.textWidth());
+    }
+    EXPECT_GE(documents::DocumentPages(control->parts()).pageCount(), 1);
 }
 
 // References and notes that do not fit together load without a crash: a
