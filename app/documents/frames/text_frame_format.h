@@ -1,5 +1,6 @@
 // The format of a document's text frame: Qt's float, size and margins, and
-// the alignment, wrap mode and place Qt has no room for, in properties of its own.
+// the alignment, wrap mode and place Qt has no room for, in properties of its
+// own; and which frames of a text hold text.
 #pragma once
 
 #include <QTextFormat>
