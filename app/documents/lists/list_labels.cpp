@@ -4,6 +4,7 @@
 #include "app/documents/lists/list_labels.h"
 
 #include <QFont>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -329,7 +330,14 @@ QString NumberInFormat(int number, const QString& format) {
     if (number < 4000 && format == QLatin1String("lowerRoman")) return roman(number);
     if (number < 4000 && format == QLatin1String("upperRoman")) return roman(number).toUpper();
     if (format == QLatin1String("decimalZero") && number < 10) return u'0' + QString::number(number);
+    if (const int width = ZeroPaddedWidth(format); width > 0) return QString::number(number).rightJustified(width, u'0');
     return QString::number(number);
+}
+
+int ZeroPaddedWidth(const QString& format) {
+    static const QRegularExpression kZeroPadded(QStringLiteral("^(0{1,4})1, \\g{1}2, \\g{1}3, \\.\\.\\.$"));
+    const QRegularExpressionMatch match = kZeroPadded.match(format);
+    return match.hasMatch() ? int(match.capturedLength(1)) + 1 : 0;
 }
 
 std::map<int, QString> ListLabels(const QTextDocument& text) {

@@ -39,7 +39,8 @@ LabelCharacters LabelCharactersOf(const QTextCharFormat& format);
 
 // One level of a numbering: its number format (a word processor's name:
 // "decimal", "lowerLetter", "upperRoman", "decimalZero", "bullet", "none",
-// ...), its label text ("%1.%2." shows levels 0 and 1's numbers; a bullet's
+// ..., or Word's own format of zero-padded numbers by its first numbers,
+// "001, 002, 003, ..."), its label text ("%1.%2." shows levels 0 and 1's numbers; a bullet's
 // text is its character), its start value, after which shallower levels'
 // items it starts again (-1: any shallower level's, 0: never, n: levels up to
 // n - 1), whether its label shows every number in decimals, and its labels' characters.
@@ -91,6 +92,9 @@ QTextListFormat::Style ShownListStyle(const QTextListFormat& format);
 
 // A number written in a word processor's number format; empty for "none" and bullets.
 QString NumberInFormat(int number, const QString& format);
+// The width of the numbers of Word's own zero-padded formats ("001, 002,
+// 003, ..." and its kin of 2 to 5 digits); 0 for any other format.
+int ZeroPaddedWidth(const QString& format);
 
 // The label of each item of a labelled list by its paragraph's position in
 // the text (its block's position), counted in the order of the text.

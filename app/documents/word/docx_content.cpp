@@ -13,8 +13,6 @@
 namespace documents::docx {
 namespace {
 
-constexpr auto kCompatibilityNamespace = "http://schemas.openxmlformats.org/markup-compatibility/2006";
-
 // The prefixes Word gives the namespaces whose content we read: shapes and
 // their text boxes, groups and canvases (whose pictures and text boxes are
 // found wherever they stand), and the later marks of runs, which add nothing we lose.

@@ -10,6 +10,10 @@ class QXmlStreamReader;
 
 namespace documents::docx {
 
+inline constexpr auto kCompatibilityNamespace = "http://schemas.openxmlformats.org/markup-compatibility/2006";
+// Word 2010's additions, which alternatives require by the prefix "w14".
+inline constexpr auto kWord2010Namespace = "http://schemas.microsoft.com/office/word/2010/wordml";
+
 // The element is markup compatibility's of the name (AlternateContent, Choice, Fallback).
 bool IsCompatibilityElement(const QXmlStreamReader& xml, const char* name);
 // An mc:Choice the reader reads: every namespace it requires is one whose

@@ -9,6 +9,7 @@
 #include "app/documents/word/docx_numbering.h"
 
 #include "app/documents/exchange/symbol_fonts.h"
+#include "app/documents/word/docx_content.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"
@@ -72,11 +73,50 @@ LabelFollower followerOf(const QString& value) {
     return LabelFollower::Tab;
 }
 
+// A w:numFmt's format; Word's own ("custom", as w14 names it) where it is one of zero-padded numbers.
+std::optional<QString> numberFormatOf(const QXmlStreamReader& xml) {
+    const QString format = WordAttribute(xml, "val");
+    if (format != QLatin1String("custom")) return format;
+    const QString custom = WordAttribute(xml, "format");
+    return ZeroPaddedWidth(custom) > 0 ? std::optional(custom) : std::nullopt;
+}
+
+// The number format of an alternative, if it gives one that we count.
+std::optional<QString> alternativeNumberFormat(QXmlStreamReader& xml) {
+    std::optional<QString> format;
+    while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "numFmt")) format = numberFormatOf(xml);
+        xml.skipCurrentElement();
+    }
+    return format;
+}
+
+// Word 2010 and later write a number format of their own in alternatives
+// (mc:AlternateContent) with a fallback: the first alternative we understand
+// whose format we count gives it, else the fallback.
+void readWrappedNumberFormat(QXmlStreamReader& xml, ListLevelLabel& label) {
+    std::optional<QString> chosen;
+    while (xml.readNextStartElement()) {
+        const bool choice = IsCompatibilityElement(xml, "Choice") && IsUnderstoodChoice(xml);
+        if (!choice && !IsCompatibilityElement(xml, "Fallback")) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        const std::optional<QString> format = alternativeNumberFormat(xml);
+        if (!chosen) chosen = format;
+    }
+    if (chosen) label.numberFormat = *chosen;
+}
+
 // One child of a w:lvl element; its w:rPr gives its labels' characters.
 void readLevelPart(QXmlStreamReader& xml, Level& level) {
     ListLevelLabel& label = level.label;
     if (IsWordElement(xml, "pPr")) {
         readLevelIndent(xml, level);
+        return;
+    }
+    if (IsCompatibilityElement(xml, "AlternateContent")) {
+        readWrappedNumberFormat(xml, label);
         return;
     }
     if (IsWordElement(xml, "rPr")) {
@@ -85,7 +125,7 @@ void readLevelPart(QXmlStreamReader& xml, Level& level) {
         label.characters = LabelCharactersOf(characters);
         return;
     }
-    if (IsWordElement(xml, "numFmt")) label.numberFormat = WordAttribute(xml, "val");
+    if (IsWordElement(xml, "numFmt")) label.numberFormat = numberFormatOf(xml).value_or(QStringLiteral("decimal"));
     if (IsWordElement(xml, "lvlText")) label.text = WordAttribute(xml, "val").left(kMostLevelText);
     if (IsWordElement(xml, "start")) label.start = numberOf(WordAttribute(xml, "val"), 0, kMostStart).value_or(1);
     if (IsWordElement(xml, "lvlRestart")) {
@@ -195,6 +235,25 @@ void writeLevelIndent(QXmlStreamWriter& xml, const WrittenNumbering& written, in
     xml.writeEndElement();
 }
 
+// Word's own formats go in alternatives, as Word writes them, with decimals
+// for readers that know only the standard's.
+void writeNumberFormat(QXmlStreamWriter& xml, const QString& format) {
+    if (ZeroPaddedWidth(format) == 0) {
+        WriteWordValue(xml, "numFmt", format);
+        return;
+    }
+    xml.writeStartElement(QLatin1String(kCompatibilityNamespace), QStringLiteral("AlternateContent"));
+    xml.writeStartElement(QLatin1String(kCompatibilityNamespace), QStringLiteral("Choice"));
+    xml.writeAttribute(QStringLiteral("Requires"), QStringLiteral("w14"));
+    WriteWordValue(xml, "numFmt", QStringLiteral("custom"));
+    WriteWordAttribute(xml, "format", format);
+    xml.writeEndElement();
+    xml.writeStartElement(QLatin1String(kCompatibilityNamespace), QStringLiteral("Fallback"));
+    WriteWordValue(xml, "numFmt", QStringLiteral("decimal"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
 // Word writes a level's bullet in the lvlText; a number level's text names
 // its numbers. A level that numbers a heading style names it.
 void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int level) {
@@ -203,7 +262,7 @@ void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int leve
     StartWordElement(xml, "lvl");
     WriteWordAttribute(xml, "ilvl", QString::number(level));
     WriteWordValue(xml, "start", QString::number(label.start));
-    WriteWordValue(xml, "numFmt", label.numberFormat);
+    writeNumberFormat(xml, label.numberFormat);
     if (label.restartAfter >= 0) WriteWordValue(xml, "lvlRestart", QString::number(label.restartAfter));
     if (const int style = written.headingStyles[std::size_t(level)]; style > 0) {
         WriteWordValue(xml, "pStyle", HeadingStyleId(style));
@@ -362,6 +421,8 @@ QByteArray DocxListWriter::numberingPart() const {
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
+    xml.writeNamespace(QLatin1String(kCompatibilityNamespace), QStringLiteral("mc"));
+    xml.writeNamespace(QLatin1String(kWord2010Namespace), QStringLiteral("w14"));
     StartWordElement(xml, "numbering");
     const std::vector<WrittenNumbering>& numberings = m_numberings.numberings();
     for (size_t index = 0; index < numberings.size(); ++index) {

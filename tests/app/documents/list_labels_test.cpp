@@ -128,6 +128,11 @@ const FixtureCase kFixtures[] = {
     {"bullet characters.docx",
      documents::kWordXmlFormat,
      {"    \u2212 Minus", "    > Greater", "    - Dash", "    o Letter o", "    \u25AA Square", "    \u27A2 Arrowhead"}},
+    {"wrapped number format.docx",
+     documents::kWordXmlFormat,
+     {"    001. One", "    002. Two", "    003. Three", "After"},
+     "back.rtf"},
+    {"own indents.docx", documents::kWordXmlFormat, {"    1. Level", "    2. Own", "    3. Level again", "After"}},
     {"started at 7.rtf", documents::kRichTextFormat, {"    7. Seven", "    8. Eight"}},
     {"legacy.rtf", documents::kRichTextFormat, {"    1. First", "    2. Second", "Between", "    \u2022 Dot", "After"}},
     {"bullet characters.rtf",
@@ -504,26 +509,33 @@ std::vector<int> textStarts(const DocumentTextControl& control, std::initializer
     return starts;
 }
 
-// A list item's text stands at the indent the file gives it, its level's or
-// its paragraph's own, and goes out and comes back there.
+// A list item's text stands at the indent the file gives it: its level's,
+// its paragraph's own, or the level an override of its numbering gives; and
+// it goes out and comes back there.
 TEST_F(ListFixtures, ItemsStandAtTheFilesIndents) {
-    ASSERT_EQ(control->Load(fixture("own indents.docx"), 0, documents::kWordXmlFormat).number, 0);
-    control->SetViewMode(0);
-    const std::vector<int> fileIndents{1800 / 15, 360 / 15, 1800 / 15};
-    EXPECT_EQ(textStarts(*control, {"Level", "Own", "Level again"}), fileIndents);
-    EXPECT_EQ(shownLines(*control->document()), QStringList({"    1. Level", "    2. Own", "    3. Level again", "After"}));
-    for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "indents.docx"),
-                                       std::pair(documents::kRichTextFormat, "indents.rtf"),
-                                       std::pair(documents::kOwnDocumentFormat, "indents.tmp")}) {
-        SCOPED_TRACE(name);
-        const QString path = QString::fromStdString(folder.file(name));
-        ASSERT_GT(control->Save(path, 0, format).number, -1);
-        DocumentTextControl back;
-        back.resize(800, 600);
-        back.show();
-        ASSERT_EQ(back.Load(path, 0, format).number, 0);
-        back.SetViewMode(0);
-        EXPECT_EQ(textStarts(back, {"Level", "Own", "Level again"}), fileIndents);
+    const struct {
+        const char* file;
+        std::initializer_list<const char*> items;
+        std::vector<int> indents;
+    } cases[] = {{"own indents.docx", {"Level", "Own", "Level again"}, {1800 / 15, 360 / 15, 1800 / 15}}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.file);
+        ASSERT_EQ(control->Load(fixture(row.file), 0, documents::kWordXmlFormat).number, 0);
+        control->SetViewMode(0);
+        EXPECT_EQ(textStarts(*control, row.items), row.indents);
+        for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "indents.docx"),
+                                           std::pair(documents::kRichTextFormat, "indents.rtf"),
+                                           std::pair(documents::kOwnDocumentFormat, "indents.tmp")}) {
+            SCOPED_TRACE(name);
+            const QString path = QString::fromStdString(folder.file(name));
+            ASSERT_GT(control->Save(path, 0, format).number, -1);
+            DocumentTextControl back;
+            back.resize(800, 600);
+            back.show();
+            ASSERT_EQ(back.Load(path, 0, format).number, 0);
+            back.SetViewMode(0);
+            EXPECT_EQ(textStarts(back, row.items), row.indents);
+        }
     }
 }
 
@@ -831,7 +843,9 @@ TEST(NumberInFormat, WritesEachFormatAsWordProcessorsDo) {
     } cases[] = {{7, "decimal", "7"},       {7, "decimalZero", "07"}, {12, "decimalZero", "12"},
                  {1, "lowerLetter", "a"},   {28, "lowerLetter", "bb"}, {3, "upperLetter", "C"},
                  {14, "lowerRoman", "xiv"}, {1999, "upperRoman", "MCMXCIX"}, {4, "none", ""},
-                 {4, "bullet", ""},         {5, "ordinal-unknown", "5"}};
+                 {4, "bullet", ""},         {5, "ordinal-unknown", "5"}, {7, "001, 002, 003, ...", "007"},
+                 {1234, "001, 002, 003, ...", "1234"}, {5, "00001, 00002, 00003, ...", "00005"},
+                 {5, "001, 02, 3, ...", "5"}};
     for (const auto& row : cases) {
         EXPECT_EQ(documents::NumberInFormat(row.number, row.format), QString(row.text)) << row.format << row.number;
     }
