@@ -154,29 +154,41 @@ void BodyReader::leadComment() {
 }
 
 void BodyReader::readParagraphProperties() {
-    std::optional<ListReference> list;
-    std::optional<int32_t> indent;
+    const OwnParagraphProperties own = readOwnParagraphProperties();
+    std::optional<ListReference> list = own.style ? applyParagraphStyle(*own.style) : std::nullopt;
+    m_cursor.mergeBlockFormat(own.layout);
+    if (own.contextualSpacing) m_contextualSpacing = *own.contextualSpacing;
+    if (own.marks) {
+        QTextCharFormat mark = m_paragraphMarks;
+        mark.merge(*own.marks);
+        m_cursor.setBlockCharFormat(mark);
+    }
+    if (own.list) list = own.list;
+    if (list) addToList(*list, own.textIndent);
+}
+
+BodyReader::OwnParagraphProperties BodyReader::readOwnParagraphProperties() {
+    OwnParagraphProperties own;
     while (m_xml.readNextStartElement()) {
-        if (IsWordElement(m_xml, "pStyle")) list = applyParagraphStyle(WordAttribute(m_xml, "val"));
-        if (IsWordElement(m_xml, "jc")) setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
-        if (IsWordElement(m_xml, "spacing")) mergeSpacing();
-        if (IsWordElement(m_xml, "ind")) mergeIndent();
-        if (IsWordElement(m_xml, "contextualSpacing")) m_contextualSpacing = IsToggledOn(m_xml);
+        if (IsWordElement(m_xml, "pStyle")) own.style = WordAttribute(m_xml, "val");
+        if (IsWordElement(m_xml, "jc")) own.layout.setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
+        if (IsWordElement(m_xml, "spacing")) ReadSpacing(m_xml, own.layout);
+        if (IsWordElement(m_xml, "ind")) ReadIndent(m_xml, own.layout);
+        if (IsWordElement(m_xml, "contextualSpacing")) own.contextualSpacing = IsToggledOn(m_xml);
         if (IsWordElement(m_xml, "numPr")) {
-            list = ReadListReference(m_xml);
+            own.list = ReadListReference(m_xml);
         } else if (IsWordElement(m_xml, "tabs")) {
-            mergeTabs();
+            ReadTabs(m_xml, own.layout);
         } else if (IsWordElement(m_xml, "ind")) {
-            indent = ReadTextIndent(m_xml);
+            own.textIndent = ReadTextIndent(m_xml);
         } else if (IsWordElement(m_xml, "rPr")) {
-            QTextCharFormat mark = m_paragraphMarks;
-            ReadRunProperties(m_xml, mark, &m_references.styles, m_references.styles.theme());
-            m_cursor.setBlockCharFormat(mark);
+            own.marks.emplace();
+            ReadRunProperties(m_xml, *own.marks, &m_references.styles, m_references.styles.theme());
         } else {
             m_xml.skipCurrentElement();
         }
     }
-    if (list) addToList(*list, indent);
+    return own;
 }
 
 std::optional<ListReference> BodyReader::applyParagraphStyle(const QString& id) {
@@ -248,29 +260,6 @@ void BodyReader::addToList(const ListReference& reference, std::optional<int32_t
     m_nesting.addItem(m_cursor, itemIndent);
 }
 
-void BodyReader::mergeSpacing() {
-    QTextBlockFormat spacing;
-    ReadSpacing(m_xml, spacing);
-    m_cursor.mergeBlockFormat(spacing);
-}
-
-void BodyReader::mergeTabs() {
-    QTextBlockFormat tabs;
-    ReadTabs(m_xml, tabs);
-    m_cursor.mergeBlockFormat(tabs);
-}
-
-void BodyReader::mergeIndent() {
-    QTextBlockFormat indent;
-    ReadIndent(m_xml, indent);
-    m_cursor.mergeBlockFormat(indent);
-}
-
-void BodyReader::setAlignment(Qt::Alignment alignment) {
-    QTextBlockFormat format = m_cursor.blockFormat();
-    format.setAlignment(alignment);
-    m_cursor.setBlockFormat(format);
-}
 // The notes of the kind in the order of their references, under their head.
 int32_t readNotesOfKind(const NotePart& part, const BodyReferences& references, QTextDocument& text, NoteKind kind,
                         const NoteMarks& marks) {

@@ -142,11 +142,24 @@ private:
     // A comment's first paragraph starts with its mark, raised, and its author.
     void leadComment();
 
-    // w:pStyle comes first: the paragraph's own alignment, spacing, indents
+    // A paragraph's own properties (w:pPr), gathered whole before any goes
+    // on: its style comes first, whatever the order of the file's elements.
+    struct OwnParagraphProperties {
+        std::optional<QString> style;
+        QTextBlockFormat layout;  // alignment, spacing, indents and tab stops
+        std::optional<bool> contextualSpacing;
+        std::optional<ListReference> list;
+        std::optional<int32_t> textIndent;  // of its w:ind, for its list item
+        std::optional<QTextCharFormat> marks;  // its paragraph mark's own (w:rPr)
+    };
+
+    // The paragraph's style goes first: its own alignment, spacing, indents
     // and list go over its style's, its own indent over its list level's. The
     // paragraph mark's characters (w:rPr) are those its list's number or
     // bullet shows in.
     void readParagraphProperties();
+
+    OwnParagraphProperties readOwnParagraphProperties();
 
     // Starts the paragraph over in the style (the default paragraph style for
     // an id the part does not define), on the document's defaults and, in a
@@ -168,14 +181,6 @@ private:
     // list's first item gives its depth, and each item's text stands at its
     // own indent, else its level's; a heading's list takes no list step.
     void addToList(const ListReference& reference, std::optional<int32_t> indent);
-
-    void mergeSpacing();
-
-    void mergeTabs();
-
-    void mergeIndent();
-
-    void setAlignment(Qt::Alignment alignment);
 
     // The children of a paragraph, a hyperlink or a wrapper of runs.
     void readInline(int depth);

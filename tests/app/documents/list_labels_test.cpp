@@ -133,6 +133,7 @@ const FixtureCase kFixtures[] = {
      {"    001. One", "    002. Two", "    003. Three", "After"},
      "back.rtf"},
     {"own indents.docx", documents::kWordXmlFormat, {"    1. Level", "    2. Own", "    3. Level again", "After"}},
+    {"numbering before style.docx", documents::kWordXmlFormat, {"    1. First", "    2. Second", "After"}},
     {"started at 7.rtf", documents::kRichTextFormat, {"    7. Seven", "    8. Eight"}},
     {"legacy.rtf", documents::kRichTextFormat, {"    1. First", "    2. Second", "Between", "    \u2022 Dot", "After"}},
     {"bullet characters.rtf",
@@ -204,6 +205,26 @@ TEST_F(ListFixtures, TheLabelsGoOutAndComeBackWhole) {
             EXPECT_EQ(throughFormat(format.format, format.name), row.lines);
         }
     }
+}
+
+// A paragraph whose numbering, alignment and mark stand before its style
+// takes its style first and its own properties over it, whatever their
+// order, and goes out and comes back so: a centred bold item of its list,
+// spaced as its style spaces it.
+TEST_F(ListFixtures, AParagraphsPropertiesComeInWhateverTheirOrder) {
+    ASSERT_EQ(control->Load(fixture("numbering before style.docx"), 0, documents::kWordXmlFormat).number, 0);
+    const auto expectItems = [](const QTextDocument& text) {
+        for (const char* item : {"First", "Second"}) {
+            SCOPED_TRACE(item);
+            const QTextBlock block = text.find(QString::fromLatin1(item)).block();
+            ASSERT_NE(block.textList(), nullptr);
+            EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+            EXPECT_NEAR(block.blockFormat().bottomMargin() * 15, 240, 1);
+            EXPECT_GE(documents::LabelFormatOf(block).fontWeight(), QFont::Bold);
+        }
+    };
+    expectItems(*control->document());
+    expectThroughEachFormat(expectItems);
 }
 
 // Lists of two files inserted into one text count apart, though the files name them alike.
