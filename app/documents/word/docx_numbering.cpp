@@ -47,20 +47,22 @@ std::optional<int> numberOf(const QString& value, int low, int high) {
     return std::clamp(read, low, high);
 }
 
-// The first line's hanging of a w:ind element, a first-line indent as a negative hanging.
-int32_t readHanging(const QXmlStreamReader& xml) {
+// The first line's hanging of a w:ind element, a first-line indent as a
+// negative hanging; none where it gives neither.
+std::optional<int32_t> readHanging(const QXmlStreamReader& xml) {
     const QString hanging = WordAttribute(xml, "hanging");
-    const int32_t twips = numberOf(hanging.isEmpty() ? WordAttribute(xml, "firstLine") : hanging,
-                                   -kMostIndentTwips, kMostIndentTwips).value_or(0);
-    return hanging.isEmpty() ? -twips : twips;
+    const std::optional<int32_t> twips = numberOf(hanging.isEmpty() ? WordAttribute(xml, "firstLine") : hanging,
+                                                  -kMostIndentTwips, kMostIndentTwips);
+    if (!twips) return std::nullopt;
+    return hanging.isEmpty() ? -*twips : *twips;
 }
 
-// A level's paragraph properties: its text indent and hanging.
+// A level's paragraph properties: its text indent and hanging, each where given.
 void readLevelIndent(QXmlStreamReader& xml, Level& level) {
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "ind")) {
-            level.hanging = readHanging(xml);
-            level.indent = ReadTextIndent(xml);
+            level.hanging = readHanging(xml).value_or(level.hanging);
+            if (const std::optional<int32_t> indent = ReadTextIndent(xml)) level.indent = indent;
         } else {
             xml.skipCurrentElement();
         }
@@ -120,7 +122,7 @@ void readLevelPart(QXmlStreamReader& xml, Level& level) {
         return;
     }
     if (IsWordElement(xml, "rPr")) {
-        QTextCharFormat characters;
+        QTextCharFormat characters = label.characters.format();
         ReadRunProperties(xml, characters, nullptr, ThemeFonts());
         label.characters = LabelCharactersOf(characters);
         return;
@@ -137,14 +139,16 @@ void readLevelPart(QXmlStreamReader& xml, Level& level) {
     xml.skipCurrentElement();
 }
 
-// A w:lvl element, over what the level held; a level that names no number
-// format shows bullets, a symbol font's bullet as its Unicode letter, which
-// is no longer the symbol font's to draw.
-void readLevel(QXmlStreamReader& xml, Levels& levels) {
+// A w:lvl element, read over the level of `over` it stands for where that
+// is defined (an override's over its definition's); a level that names no
+// number format shows bullets, a symbol font's bullet as its Unicode letter,
+// which is no longer the symbol font's to draw.
+void readLevel(QXmlStreamReader& xml, Levels& levels, const Levels* over = nullptr) {
     const std::optional<int> number = levelOf(WordAttribute(xml, "ilvl"));
-    Level level;
+    const Level* base = over != nullptr && number ? &(*over)[std::size_t(*number)] : nullptr;
+    Level level = base != nullptr && base->defined ? *base : Level();
     ListLevelLabel& label = level.label;
-    label.numberFormat = QStringLiteral("bullet");
+    if (!level.defined) label.numberFormat = QStringLiteral("bullet");
     while (xml.readNextStartElement()) readLevelPart(xml, level);
     if (label.numberFormat == QLatin1String("bullet")) label.text = SymbolFontText(label.characters.family, label.text);
     if (IsSymbolFont(label.characters.family)) label.characters.family.clear();
@@ -172,28 +176,30 @@ struct InstanceDefinition {
     Levels own;
 };
 
-void readOverride(QXmlStreamReader& xml, InstanceDefinition& instance) {
+// An override's own level is read over its definition's (`definition`, null where the file has not defined it yet).
+void readOverride(QXmlStreamReader& xml, InstanceDefinition& instance, const Levels* definition) {
     const std::optional<int> level = levelOf(WordAttribute(xml, "ilvl"));
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "startOverride") && level) {
             instance.starts[*level] = numberOf(WordAttribute(xml, "val"), 0, kMostStart);
             xml.skipCurrentElement();
         } else if (IsWordElement(xml, "lvl")) {
-            readLevel(xml, instance.own);
+            readLevel(xml, instance.own, definition);
         } else {
             xml.skipCurrentElement();
         }
     }
 }
 
-InstanceDefinition readInstance(QXmlStreamReader& xml) {
+InstanceDefinition readInstance(QXmlStreamReader& xml, const std::map<QString, Levels>& definitions) {
     InstanceDefinition instance;
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "abstractNumId")) {
             instance.definition = WordAttribute(xml, "val");
             xml.skipCurrentElement();
         } else if (IsWordElement(xml, "lvlOverride")) {
-            readOverride(xml, instance);
+            const auto definition = definitions.find(instance.definition);
+            readOverride(xml, instance, definition == definitions.end() ? nullptr : &definition->second);
         } else {
             xml.skipCurrentElement();
         }
@@ -384,7 +390,7 @@ DocxNumbering ReadDocxNumbering(const QByteArray& bytes) {
             definitions[id] = docx_numbering::readAbstract(xml);
         } else if (IsWordElement(xml, "num")) {
             const QString id = WordAttribute(xml, "numId");
-            instances[id] = docx_numbering::readInstance(xml);
+            instances[id] = docx_numbering::readInstance(xml, definitions);
         } else {
             xml.skipCurrentElement();
         }

@@ -134,6 +134,7 @@ const FixtureCase kFixtures[] = {
      "back.rtf"},
     {"own indents.docx", documents::kWordXmlFormat, {"    1. Level", "    2. Own", "    3. Level again", "After"}},
     {"numbering before style.docx", documents::kWordXmlFormat, {"    1. First", "    2. Second", "After"}},
+    {"override level.docx", documents::kWordXmlFormat, {"    1. Decimal", "    II) Roman", "    c) Letter", "After"}},
     {"started at 7.rtf", documents::kRichTextFormat, {"    7. Seven", "    8. Eight"}},
     {"legacy.rtf", documents::kRichTextFormat, {"    1. First", "    2. Second", "Between", "    \u2022 Dot", "After"}},
     {"bullet characters.rtf",
@@ -538,7 +539,8 @@ TEST_F(ListFixtures, ItemsStandAtTheFilesIndents) {
         const char* file;
         std::initializer_list<const char*> items;
         std::vector<int> indents;
-    } cases[] = {{"own indents.docx", {"Level", "Own", "Level again"}, {1800 / 15, 360 / 15, 1800 / 15}}};
+    } cases[] = {{"own indents.docx", {"Level", "Own", "Level again"}, {1800 / 15, 360 / 15, 1800 / 15}},
+                 {"override level.docx", {"Decimal", "Roman", "Letter"}, {2160 / 15, 2160 / 15, 1440 / 15}}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.file);
         ASSERT_EQ(control->Load(fixture(row.file), 0, documents::kWordXmlFormat).number, 0);
