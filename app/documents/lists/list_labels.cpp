@@ -12,6 +12,7 @@
 #include <QUuid>
 #include <QVariantList>
 #include <algorithm>
+#include <set>
 
 namespace documents {
 namespace list_labels {
@@ -36,6 +37,10 @@ constexpr int kLabelSizesProperty = QTextFormat::UserProperty + 861;
 constexpr int kLabelBoldProperty = QTextFormat::UserProperty + 862;
 constexpr int kLabelItalicProperty = QTextFormat::UserProperty + 863;
 constexpr int kLabelColoursProperty = QTextFormat::UserProperty + 864;
+// The numbering's instance and the levels it starts anew (false for none).
+// A numbering stored before they were kept has neither.
+constexpr int kInstanceProperty = QTextFormat::UserProperty + 865;
+constexpr int kStartsAnewProperty = QTextFormat::UserProperty + 866;
 // Label sizes past this are no word processor's.
 constexpr double kMostLabelPoints = 1638;
 
@@ -153,6 +158,14 @@ void readLabelCharacters(const QTextListFormat& format, ListNumbering& numbering
     }
 }
 
+// The instance of a stored numbering and the levels it starts anew, where it was stored whole.
+void readInstance(const QTextListFormat& format, ListNumbering& numbering) {
+    const QVariantList anew = format.property(kStartsAnewProperty).toList();
+    if (anew.size() != kMostListLevels) return;
+    numbering.instance = format.stringProperty(kInstanceProperty).left(kMostLabelText);
+    for (int level = 0; level < kMostListLevels; ++level) numbering.levels[level].startsAnew = anew[level].toBool();
+}
+
 // A stored numbering read back: every property there and of its length.
 bool holdsWholeNumbering(const QTextListFormat& format) {
     const auto whole = [&format](int property) {
@@ -164,12 +177,21 @@ bool holdsWholeNumbering(const QTextListFormat& format) {
 }
 
 // The counting of one numbering: each level's current number and the
-// position in the text of its latest item.
+// position in the text of its latest item, and the instances met.
 struct Counters {
     std::array<int, kMostListLevels> numbers{};
     std::array<int, kMostListLevels> latest{};
     std::array<bool, kMostListLevels> seen{};
+    std::set<QString> instances;
 };
+
+// At the first item of an instance, the levels it starts anew count from their start again.
+void meetInstance(Counters& counters, const ListNumbering& numbering) {
+    if (numbering.instance.isEmpty() || !counters.instances.insert(numbering.instance).second) return;
+    for (int level = 0; level < kMostListLevels; ++level) {
+        if (numbering.levels[level].startsAnew) counters.seen[level] = false;
+    }
+}
 
 // Whether an item of a shallower level that restarts this one stands since
 // this level's latest item.
@@ -257,6 +279,8 @@ QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level) {
     format.setProperty(kStartsProperty, variants(numbering, &ListLevelLabel::start));
     format.setProperty(kRestartsProperty, variants(numbering, &ListLevelLabel::restartAfter));
     format.setProperty(kLegalProperty, variants(numbering, &ListLevelLabel::legal));
+    format.setProperty(kInstanceProperty, numbering.instance);
+    format.setProperty(kStartsAnewProperty, variants(numbering, &ListLevelLabel::startsAnew));
     setLabelCharacters(format, numbering);
     return format;
 }
@@ -279,6 +303,7 @@ std::optional<ListLabelPlace> ListLabelPlaceOf(const QTextListFormat& format) {
         row.restartAfter = std::clamp(restartsAfter[level].toInt(), -1, kMostListLevels);
         row.legal = legal[level].toBool();
     }
+    readInstance(format, place.numbering);
     readLabelCharacters(format, place.numbering);
     return place;
 }
@@ -353,6 +378,7 @@ std::map<int, QString> ListLabels(const QTextDocument& text) {
         const std::optional<ListLabelPlace>& place = known->second;
         if (!place) continue;
         Counters& counters = numberings[place->numbering.identity];
+        meetInstance(counters, place->numbering);
         const int level = place->level;
         const ListLevelLabel& own = place->numbering.levels[level];
         const bool again = !counters.seen[level] || restarts(counters, own, level);

@@ -43,7 +43,9 @@ LabelCharacters LabelCharactersOf(const QTextCharFormat& format);
 // "001, 002, 003, ..."), its label text ("%1.%2." shows levels 0 and 1's numbers; a bullet's
 // text is its character), its start value, after which shallower levels'
 // items it starts again (-1: any shallower level's, 0: never, n: levels up to
-// n - 1), whether its label shows every number in decimals, and its labels' characters.
+// n - 1), whether its label shows every number in decimals, its labels'
+// characters, and whether the numbering's instance starts the level anew at
+// its start (a file's numbering that restarts a list it shares counting with).
 struct ListLevelLabel {
     QString numberFormat = QStringLiteral("decimal");
     QString text;
@@ -51,13 +53,18 @@ struct ListLevelLabel {
     int restartAfter = -1;
     bool legal = false;
     LabelCharacters characters;
+    bool startsAnew = false;
     friend bool operator==(const ListLevelLabel&, const ListLevelLabel&) = default;
 };
 
 // A numbering: the lists of the same identity count as levels of one list,
-// wherever their items stand in the text.
+// wherever their items stand in the text. The instance names the file's
+// numbering the lists stand for: the first item of an instance starts anew
+// the levels it starts anew, once; the lists then count on together again,
+// as Word counts them.
 struct ListNumbering {
     QString identity;
+    QString instance;
     std::array<ListLevelLabel, kMostListLevels> levels;
     friend bool operator==(const ListNumbering&, const ListNumbering&) = default;
 };

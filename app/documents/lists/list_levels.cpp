@@ -32,13 +32,15 @@ bool holdsWholeList(const std::vector<QTextBlock>& blocks, const QTextList& list
     return std::count_if(blocks.begin(), blocks.end(), inList) == list.count();
 }
 
-// Whether two lists number alike: in one style, and for a file's numbering, at one level of it.
+// Whether two lists number alike: in one style, and for a file's numbering,
+// at one level of one instance of it.
 bool numberAlike(const QTextListFormat& one, const QTextListFormat& other) {
     if (one.style() != other.style()) return false;
     const std::optional<ListLabelPlace> first = ListLabelPlaceOf(one);
     const std::optional<ListLabelPlace> second = ListLabelPlaceOf(other);
     if (!first || !second) return !first && !second;
-    return first->numbering.identity == second->numbering.identity && first->level == second->level;
+    return first->numbering.identity == second->numbering.identity &&
+           first->numbering.instance == second->numbering.instance && first->level == second->level;
 }
 
 // The list of the items just before the first paragraph at the format's
@@ -121,7 +123,9 @@ void SetListStyle(QTextList& list, QTextListFormat::Style style) {
         for (QTextList* other : listsOf(*list.document())) {
             std::optional<ListLabelPlace> same = ListLabelPlaceOf(other->format());
             if (!same || same->numbering.identity != place->numbering.identity) continue;
-            same->numbering.levels[std::size_t(place->level)] = label;
+            ListLevelLabel& level = same->numbering.levels[std::size_t(place->level)];
+            level.numberFormat = label.numberFormat;
+            level.text = label.text;
             other->setFormat(RenumberedListFormat(other->format(), same->numbering));
         }
     }

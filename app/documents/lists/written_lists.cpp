@@ -34,11 +34,28 @@ ListNumbering withShownBullets(ListNumbering numbering) {
     return numbering;
 }
 
+bool startsAnyAnew(const ListLevels& levels) {
+    return std::any_of(levels.begin(), levels.end(), [](const ListLevelLabel& level) { return level.startsAnew; });
+}
+
+// A numbering's levels as its definition holds them: starting anew is its instances' own.
+ListNumbering definitionOf(ListNumbering numbering) {
+    for (ListLevelLabel& level : numbering.levels) level.startsAnew = false;
+    return numbering;
+}
+
 } // namespace written_lists
+
+LevelOverride LevelOverrideOf(const ListLevelLabel& own, const ListLevelLabel& numbering) {
+    ListLevelLabel given = own;
+    given.startsAnew = false;
+    if (own.startsAnew) given.start = numbering.start;
+    return {own.startsAnew, !(given == numbering)};
+}
 
 int WrittenNumberings::add(const ListNumbering& numbering) {
     WrittenNumbering written;
-    written.numbering = written_lists::withShownBullets(numbering);
+    written.numbering = written_lists::withShownBullets(written_lists::definitionOf(numbering));
     written.instance = ++m_instances;
     m_numberings.push_back(written);
     return int(m_numberings.size());
@@ -52,10 +69,19 @@ WrittenNumberings::Reference WrittenNumberings::keptDepth(int number, int level,
     return {number, level, kept->second, written.instance};
 }
 
-// The instance of the numbering whose levels are the list's.
+// The instance of the numbering whose levels are the list's; one that
+// starts levels anew stands for its file's instance alone.
 int WrittenNumberings::instanceOf(int number, const ListNumbering& numbering) {
     WrittenNumbering& written = m_numberings[std::size_t(number - 1)];
     const ListLevels levels = written_lists::withShownBullets(numbering).levels;
+    if (written_lists::startsAnyAnew(levels)) {
+        const auto [restarting, first] = m_restarting.emplace(std::pair(number, numbering.instance), 0);
+        if (first) {
+            restarting->second = ++m_instances;
+            written.ownLevels.emplace_back(restarting->second, levels);
+        }
+        return restarting->second;
+    }
     if (levels == written.numbering.levels) return written.instance;
     for (const auto& [instance, own] : written.ownLevels) {
         if (own == levels) return instance;

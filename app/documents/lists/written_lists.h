@@ -27,7 +27,8 @@ using ListLevels = std::array<ListLevelLabel, kMostListLevels>;
 // own indent instead, and names the heading level whose style it numbers (0
 // for none). Its lists refer to it through instances (numbered from 1 over
 // all numberings, in the order met): one for its levels as they are, and one
-// for each set of levels of their own that lists counting on with it give.
+// for each set of levels of their own that lists counting on with it give,
+// and for each instance of the file's that starts levels anew.
 struct WrittenNumbering {
     ListNumbering numbering;
     std::array<int, kMostListLevels> depths{0, 1, 2, 3, 4, 5, 6, 7, 8};
@@ -36,6 +37,16 @@ struct WrittenNumbering {
     int instance = 1;
     std::vector<std::pair<int, ListLevels>> ownLevels;
 };
+
+// What an instance's own level changes of its numbering's: whether it
+// starts the level anew (at its own start), and whether it gives a level of
+// its own besides.
+struct LevelOverride {
+    bool startsAnew = false;
+    bool ownLevel = false;
+    bool any() const { return startsAnew || ownLevel; }
+};
+LevelOverride LevelOverrideOf(const ListLevelLabel& own, const ListLevelLabel& numbering);
 
 class WrittenNumberings {
 public:
@@ -72,6 +83,8 @@ private:
     std::vector<WrittenNumbering> m_numberings;
     std::map<std::pair<int, int>, int> m_depths;
     std::map<QString, int> m_byIdentity;
+    // The instances of a numbering that start levels anew, by the name of the file's instance.
+    std::map<std::pair<int, QString>, int> m_restarting;
     std::map<const QTextList*, int> m_byList;
     std::map<int, OwnLevels> m_ownLevels;
     int m_instances = 0;

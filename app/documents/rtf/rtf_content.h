@@ -173,8 +173,9 @@ struct RtfTable {
 // text indent in twips (\li) where it gives one, how far its first line
 // hangs before it (\fi negated), what follows its label (\levelfollow:
 // 0 a tab, 1 a space, 2 nothing), its start (\levelstartat),
-// whether it shows every number in decimals (\levellegal) and whether it
-// never starts again (\levelnorestart).
+// whether it shows every number in decimals (\levellegal), whether it
+// never starts again (\levelnorestart) and whether an override starts it
+// anew (\listoverridestartat).
 struct RtfListLevel {
     int32_t kind = 0;
     QString text;
@@ -184,6 +185,7 @@ struct RtfListLevel {
     int32_t start = 1;
     bool legal = false;
     bool noRestart = false;
+    bool startsAnew = false;
     // The font of the level's label (\f), which a symbol font's bullet is
     // written in, and the other characters it gives its labels: a size in
     // half points (\fs), bold (\b), italics (\i) and a colour table entry (\cf).
@@ -196,12 +198,11 @@ struct RtfListLevel {
 
 // A list as paragraphs name it (\ls): the list of the list table it stands
 // for (\listid), that list's levels with those the override gives of its own
-// (\listoverrideformat) and starts (\levelstartat) over them, and whether it
-// starts a level anew (\listoverridestartat). The overrides of one list count
-// on together, as Word counts them; one that starts anew counts apart.
+// (\listoverrideformat) and starts (\levelstartat) over them. The overrides
+// of one list count on together, as Word counts them; one that starts a
+// level anew (\listoverridestartat) starts it at its first item.
 struct RtfList {
     int32_t id = 0;
-    bool restarts = false;
     std::vector<RtfListLevel> levels;
 };
 

@@ -65,7 +65,7 @@ void RtfParser::overrideLevelWord(const RtfToken& token) {
     }
     if (read.level < 0 || read.level >= kMostListLevels) return;
     if (token.word == "listoverridestartat") {
-        read.restarts = true;
+        read.restarted.insert(read.level);
     } else if (token.word == "listlevel") {
         m_levelInOverride = true;
         read.readingLevel = true;
@@ -81,13 +81,16 @@ void RtfParser::overrideLevelWord(const RtfToken& token) {
 void RtfParser::keepOverride(int32_t number) {
     const auto definition = m_listDefinitions.find(m_override.list);
     if (definition == m_listDefinitions.end() || m_content.lists.size() >= kMostLists) return;
-    RtfList list{m_override.list, m_override.restarts, definition->second};
+    RtfList list{m_override.list, definition->second};
     for (const auto& [level, own] : m_override.own) {
         if (std::size_t(level) >= list.levels.size()) list.levels.resize(std::size_t(level) + 1);
         list.levels[std::size_t(level)] = own;
     }
     for (const auto& [level, start] : m_override.starts) {
         if (std::size_t(level) < list.levels.size()) list.levels[std::size_t(level)].start = start;
+    }
+    for (const int32_t level : m_override.restarted) {
+        if (std::size_t(level) < list.levels.size()) list.levels[std::size_t(level)].startsAnew = true;
     }
     m_content.lists[number] = std::move(list);
 }

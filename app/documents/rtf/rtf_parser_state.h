@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -70,12 +71,12 @@ struct GroupState {
 };
 
 // The list override being read (\listoverride): the list it stands for, the
-// level its \lfolevel groups have come to, whether it starts a level anew,
-// the levels it gives of its own and the starts it gives, by level.
+// level its \lfolevel groups have come to, the levels it starts anew, the
+// levels it gives of its own and the starts it gives, by level.
 struct ListOverride {
     int32_t list = 0;
     int32_t level = -1;
-    bool restarts = false;
+    std::set<int32_t> restarted;
     bool readingLevel = false;  // in the \listlevel of the current \lfolevel
     std::map<int32_t, RtfListLevel> own;
     std::map<int32_t, int32_t> starts;

@@ -146,17 +146,19 @@ LabelCharacters labelCharactersOf(const RtfContent& content, const rtf::RtfListL
     return characters;
 }
 
-// The list's levels; its count goes on with the other overrides of its list unless it starts a level anew.
+// The list's levels; its count goes on with the other overrides of its
+// list, the levels it starts anew starting at its first item.
 ListNumbering numberingOf(const RtfContent& content, const rtf::RtfList& list, int32_t number, const QString& source) {
     ListNumbering numbering;
-    numbering.identity = list.restarts ? source + QStringLiteral(" ls %1").arg(number)
-                                       : source + QStringLiteral(" listid %1").arg(list.id);
+    numbering.identity = source + QStringLiteral(" listid %1").arg(list.id);
+    numbering.instance = source + QStringLiteral(" ls %1").arg(number);
     for (std::size_t index = 0; index < list.levels.size() && index < numbering.levels.size(); ++index) {
         const rtf::RtfListLevel& level = list.levels[index];
         const QString format = WordNumberFormat(level.kind);
         const QString text = labelTextOf(level);
         numbering.levels[index] = {format, format == QLatin1String("bullet") ? bulletOf(content, level.font, text) : text,
-                                   level.start, level.noRestart ? 0 : -1, level.legal, labelCharactersOf(content, level)};
+                                   level.start, level.noRestart ? 0 : -1, level.legal, labelCharactersOf(content, level),
+                                   level.startsAnew};
     }
     return numbering;
 }

@@ -490,17 +490,22 @@ QByteArray RtfWriter::listDefinition(const WrittenNumbering& written, int id) {
 }
 
 // An override of the list of the id, with each of the levels of its own
-// that differs from the list's given in full; the others are the list's.
+// that differs from the list's given in full, and a new start for those it
+// starts anew; the others are the list's.
 QByteArray RtfWriter::listOverride(const WrittenNumbering& written, int id, int instance, const ListLevels* own) {
     QByteArray levels;
     WrittenNumbering overridden = written;
     if (own != nullptr) overridden.numbering.levels = *own;
     for (std::size_t level = 0; own != nullptr && level < own->size(); ++level) {
         const ListLevelLabel& label = (*own)[level];
-        levels += label == written.numbering.levels[level]
-                      ? QByteArray("{\\lfolevel}")
-                      : "{\\lfolevel\\listoverrideformat" +
-                            levelDefinition(overridden, level, levelMarks(label.characters)) + '}';
+        const LevelOverride change = LevelOverrideOf(label, written.numbering.levels[level]);
+        levels += "{\\lfolevel";
+        if (change.startsAnew) levels += "\\listoverridestartat";
+        if (change.startsAnew && !change.ownLevel) levels += "\\levelstartat" + decimal(label.start);
+        if (change.ownLevel) {
+            levels += "\\listoverrideformat" + levelDefinition(overridden, level, levelMarks(label.characters));
+        }
+        levels += '}';
     }
     const QByteArray count = decimal(own != nullptr ? kMostListLevels : 0);
     return "{\\listoverride\\listid" + decimal(id) + "\\listoverridecount" + count + levels + "\\ls" + decimal(instance) +

@@ -1,8 +1,9 @@
 // Reading the numbering part: the abstract definitions' levels first, then
 // the instances that use them with their overrides. Each level keeps its
-// number format, label text, start, restart, indent and its labels' characters; instances that start
-// none of their levels anew (though they give levels of their own) count on
-// with their definition's other instances, as Word counts them. Writing one:
+// number format, label text, start, restart, indent and its labels'
+// characters; the instances of a definition count on together, as Word
+// counts them, one that starts a level anew (w:startOverride) starting it
+// at its first item. Writing one:
 // a definition for each numbering of the text, an instance for it, and one
 // for each set of levels of their own that its lists give.
 
@@ -207,22 +208,21 @@ InstanceDefinition readInstance(QXmlStreamReader& xml, const std::map<QString, L
     return instance;
 }
 
-// The instance's levels: its definition's, with its own over them. A level
-// of its own alone still counts on with the definition's other instances;
-// only a new start (w:startOverride) sets the instance's count apart.
+// The instance's levels: its definition's, with its own over them. It
+// counts on with the definition's other instances, levels of its own or
+// not; a new start (w:startOverride) starts its level anew at its first item.
 DocxNumbering::Instance instanceOf(const QString& source, const QString& id, const InstanceDefinition& read,
                                    const Levels& definition) {
-    DocxNumbering::Instance instance{source + QStringLiteral(" num ") + id, definition};
-    bool restarts = false;
+    DocxNumbering::Instance instance{source + QStringLiteral(" definition ") + read.definition,
+                                     source + QStringLiteral(" num ") + id, definition};
     for (int level = 0; level < kMostListLevels; ++level) {
         Level& own = instance.levels[std::size_t(level)];
         if (read.own[std::size_t(level)].defined) own = read.own[std::size_t(level)];
         const auto start = read.starts.find(level);
         if (start == read.starts.end()) continue;
         if (start->second) own.label.start = *start->second;
-        restarts = true;
+        own.label.startsAnew = true;
     }
-    if (!restarts) instance.identity = source + QStringLiteral(" definition ") + read.definition;
     return instance;
 }
 
@@ -285,8 +285,9 @@ void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int leve
     xml.writeEndElement();
 }
 
-// An instance of the definition; one of a list that gives levels of its own
-// overrides each that differs, counting on with the definition's other instances.
+// An instance of the definition, counting on with its other instances; one
+// of a list that gives levels of its own overrides each that differs, and
+// starts anew (w:startOverride) those it starts anew.
 void writeInstance(QXmlStreamWriter& xml, int instance, const WrittenNumbering& written, int definition,
                    const ListLevels* own) {
     StartWordElement(xml, "num");
@@ -295,10 +296,13 @@ void writeInstance(QXmlStreamWriter& xml, int instance, const WrittenNumbering& 
     WrittenNumbering overridden = written;
     if (own != nullptr) overridden.numbering.levels = *own;
     for (int level = 0; own != nullptr && level < kMostListLevels; ++level) {
-        if ((*own)[std::size_t(level)] == written.numbering.levels[std::size_t(level)]) continue;
+        const ListLevelLabel& label = (*own)[std::size_t(level)];
+        const LevelOverride change = LevelOverrideOf(label, written.numbering.levels[std::size_t(level)]);
+        if (!change.any()) continue;
         StartWordElement(xml, "lvlOverride");
         WriteWordAttribute(xml, "ilvl", QString::number(level));
-        writeLevel(xml, overridden, level);
+        if (change.startsAnew) WriteWordValue(xml, "startOverride", QString::number(label.start));
+        if (change.ownLevel) writeLevel(xml, overridden, level);
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -351,6 +355,7 @@ std::optional<QTextListFormat> DocxNumbering::listFormat(const ListReference& re
     const Instance& instance = m_instances.at(reference.instance);
     ListNumbering numbering;
     numbering.identity = instance.identity;
+    numbering.instance = instance.name;
     for (int each = 0; each < kMostListLevels; ++each) {
         numbering.levels[std::size_t(each)] = instance.levels[std::size_t(each)].label;
     }

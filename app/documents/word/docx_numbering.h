@@ -64,9 +64,11 @@ public:
         QString style;
     };
     using Levels = std::array<Level, kMostListLevels>;
-    // An instance's levels, counted as one numbering under its identity.
+    // An instance's levels, counted as one numbering under its identity
+    // (its definition's), and its own name, under which it starts levels anew.
     struct Instance {
         QString identity;
+        QString name;
         Levels levels;
     };
 

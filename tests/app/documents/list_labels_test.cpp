@@ -17,6 +17,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -135,6 +136,10 @@ const FixtureCase kFixtures[] = {
     {"own indents.docx", documents::kWordXmlFormat, {"    1. Level", "    2. Own", "    3. Level again", "After"}},
     {"numbering before style.docx", documents::kWordXmlFormat, {"    1. First", "    2. Second", "After"}},
     {"override level.docx", documents::kWordXmlFormat, {"    1. Decimal", "    II) Roman", "    c) Letter", "After"}},
+    {"restarted by override.docx",
+     documents::kWordXmlFormat,
+     {"    1. One", "    2. Two", "    3. Three", "Between", "    1. Again one", "    2. Again two", "    3. Again three",
+      "    4. Again four", "After"}},
     {"started at 7.rtf", documents::kRichTextFormat, {"    7. Seven", "    8. Eight"}},
     {"legacy.rtf", documents::kRichTextFormat, {"    1. First", "    2. Second", "Between", "    \u2022 Dot", "After"}},
     {"bullet characters.rtf",
@@ -482,6 +487,58 @@ TEST_F(ListFixtures, LibreOfficeKeepsTheRtfListWhoseLevelsDiffer) {
     DocumentTextControl back;
     ASSERT_EQ(back.Load(again + "/mixed.rtf", 0, documents::kRichTextFormat).number, 0);
     EXPECT_EQ(shownLines(*back.document()), kMixedLevelsShown);
+}
+
+// LibreOffice's plain text of each file: its lines that are not empty.
+std::map<QString, QStringList> libreOfficeTexts(const QString& soffice, const QStringList& files, const QString& folder) {
+    QProcess libreOffice;
+    libreOffice.start(soffice, QStringList{"--headless", "-env:UserInstallation=file://" + folder + "/profile",
+                                           "--convert-to", "txt:Text (encoded):UTF8", "--outdir", folder + "/text"} +
+                                   files);
+    EXPECT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    std::map<QString, QStringList> texts;
+    for (const QString& file : files) {
+        QFile text(folder + "/text/" + QFileInfo(file).completeBaseName() + ".txt");
+        if (!text.open(QIODevice::ReadOnly)) continue;
+        QString shown = QString::fromUtf8(text.readAll());
+        shown.remove(QChar(0xFEFF));
+        texts[file] = shown.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    }
+    return texts;
+}
+
+// LibreOffice, where it is installed, reads our DOCX and RTF exports of the
+// Word files of each numbering construct with the labels it gives the files
+// themselves; but for RTF of zero-padded numbers, which RTF cannot hold, and
+// of a restart, whose new start (\\listoverridestartat, Word's form)
+// LibreOffice does not take, as its own RTF of the file shows.
+TEST_F(ListFixtures, LibreOfficeReadsTheExportsWithTheFilesLabels) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    const std::map<QString, bool> constructs{{"wrapped number format.docx", false}, {"numbering before style.docx", true},
+                                             {"override level.docx", true}, {"restarted by override.docx", false},
+                                             {"long label.docx", true}};
+    QStringList exports;
+    std::map<QString, QStringList> expected;
+    for (const FixtureCase& row : kFixtures) {
+        const auto construct = constructs.find(row.file);
+        if (construct == constructs.end()) continue;
+        load(row);
+        for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "docx"), std::pair(documents::kRichTextFormat, "rtf")}) {
+            if (format == documents::kRichTextFormat && !construct->second) continue;
+            const QString path = QString::fromStdString(folder.file(QString::number(exports.size()).toStdString() + "." + name));
+            ASSERT_EQ(control->Save(path, 0, format).number, 0);
+            exports.append(path);
+            expected[path] = row.lines;
+        }
+    }
+    const std::map<QString, QStringList> shown = libreOfficeTexts(soffice, exports, QString::fromStdString(folder.path()));
+    for (const auto& [path, lines] : expected) {
+        SCOPED_TRACE(path.toStdString());
+        const auto text = shown.find(path);
+        ASSERT_NE(text, shown.end());
+        EXPECT_EQ(text->second, lines);
+    }
 }
 
 // Each paragraph's label as the pane shows it, an empty item's too; "-" for a paragraph of no list.
