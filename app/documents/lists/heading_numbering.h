@@ -2,17 +2,15 @@
 // step, and each label stands at its level's own indent, before the text.
 #pragma once
 
+#include "app/documents/lists/list_labels.h"
+
 #include <QTextListFormat>
 #include <cstdint>
 #include <optional>
 
 class QTextBlock;
-class QTextDocument;
 
 namespace documents {
-
-// What comes between a label and its text, as word processors name it.
-enum class LabelFollower { Tab, Space, Nothing };
 
 // Where a numbered heading's level puts its label: the text indent and how
 // far the first line, which starts with the label, hangs before it, in twips.
@@ -29,12 +27,8 @@ QTextListFormat HeadingListFormat(QTextListFormat format, const HeadingLabelInde
 // The label indent a heading's list format keeps; none for other lists.
 std::optional<HeadingLabelIndent> HeadingLabelIndentOf(const QTextListFormat& format);
 
-// Gives each heading of a heading numbering its level's indent, its first
-// line starting where the label does and its text after the label, as the
-// word processors lay it out. Run once a reader has made the whole text.
-void PlaceHeadingLabels(QTextDocument& text);
-// How far before its first line's text a numbered heading's label starts, in
-// pixels; none for a paragraph that is no numbered heading.
-std::optional<qreal> HeadingLabelOffset(const QTextBlock& block);
+// Whether the paragraph is a heading of a heading numbering, which stands at
+// its level's own indent (see PlaceListLabels).
+bool IsNumberedHeading(const QTextBlock& block);
 
 } // namespace documents

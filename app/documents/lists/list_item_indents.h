@@ -1,6 +1,7 @@
 // A word processor's list item gives its text's indent as the paragraph's
 // own; in Qt the list indents its items, and the paragraph's left margin
-// moves an item from there to the indent the file gives it.
+// moves an item from there to the indent the file gives it. Its paragraph
+// may give its label a hanging of its own too.
 #pragma once
 
 #include "app/base/twips.h"
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QTextList>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -47,6 +49,24 @@ inline std::optional<int32_t> OwnListItemIndentTwips(const QTextBlock& item) {
     const QTextBlockFormat format = item.blockFormat();
     if (item.textList() == nullptr || !format.hasProperty(QTextFormat::BlockLeftMargin)) return std::nullopt;
     return int32_t(std::lround((format.leftMargin() + ListIndentPixels(item)) * shell::TwipsPerPixel));
+}
+
+// An item's own hanging, its paragraph's where it differs from its level's,
+// kept apart from the first-line indent, which starts the item's text after its label.
+inline constexpr int kOwnListItemHangingProperty = QTextFormat::UserProperty + 869;
+
+inline void SetOwnListItemHanging(QTextCursor& item, int32_t hangingTwips) {
+    QTextBlockFormat format;
+    format.setProperty(kOwnListItemHangingProperty, hangingTwips);
+    item.mergeBlockFormat(format);
+}
+
+// The hanging in twips the item's paragraph gives its label, within the widest page; none for its level's.
+inline std::optional<int32_t> OwnListItemHangingTwips(const QTextBlock& item) {
+    const QTextBlockFormat format = item.blockFormat();
+    if (item.textList() == nullptr || !format.hasProperty(kOwnListItemHangingProperty)) return std::nullopt;
+    constexpr int32_t kWidestPage = 22 * 1440;
+    return std::clamp(format.intProperty(kOwnListItemHangingProperty), -kWidestPage, kWidestPage);
 }
 
 } // namespace documents

@@ -1,14 +1,13 @@
 // The labels of lists Qt draws no label for, painted over a text's layout
-// where Qt paints a list's own, for the pane, the pages and the print alike.
+// at their items' first-line indent, for the pane, the pages and the print alike.
 
 #include "app/documents/lists/list_labels.h"
 
-#include "app/documents/lists/heading_numbering.h"
+#include "app/documents/lists/list_label_places.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBrush>
 #include <QColor>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
 #include <QTextBlock>
@@ -21,17 +20,13 @@
 namespace documents {
 namespace list_label_painting {
 
-bool drawnByProgram(const QTextBlock& block) {
-    const QTextList* list = block.textList();
-    return list != nullptr && list->format().style() == QTextListFormat::ListStyleUndefined;
-}
-
 // The label laid out in its characters (the paragraph mark's, with its
 // level's over them), as Qt lays out the text itself, on their background.
 void paintLabel(const QTextDocument& text, const QTextBlock& block, const QString& label, QPainter& painter,
                 const QRectF& clip, const QColor& textColour) {
     const QTextLayout* layout = block.layout();
-    if (layout == nullptr || layout->lineCount() == 0) return;
+    const std::optional<qreal> offset = ListLabelOffset(block);
+    if (layout == nullptr || layout->lineCount() == 0 || !offset) return;
     const QRectF bounds = text.documentLayout()->blockBoundingRect(block);
     if (clip.isValid() && !bounds.intersects(clip)) return;
     const QTextLine first = layout->lineAt(0);
@@ -44,12 +39,8 @@ void paintLabel(const QTextDocument& text, const QTextBlock& block, const QStrin
     QTextLine line = labelLayout.createLine();
     labelLayout.endLayout();
     if (!line.isValid()) return;
-    const qreal gap = QFontMetricsF(font).horizontalAdvance(u' ');
-    // A numbered heading's label starts its first line; a list item's ends a
-    // space before its text, but for a label too long for the room there,
-    // which starts at the page's edge.
-    const std::optional<qreal> headingOffset = HeadingLabelOffset(block);
-    const qreal x = std::max(origin.x() - headingOffset.value_or(gap + line.naturalTextWidth()), 0.0);
+    // The label starts at its item's first-line indent, or at the page's edge where that lies before it.
+    const qreal x = std::max(origin.x() - *offset, 0.0);
     const QPointF at(x, origin.y() + first.ascent() - line.ascent());
     painter.save();
     // A highlighted paragraph mark highlights its label, as Word draws it.
@@ -68,7 +59,7 @@ void PaintListLabels(const QTextDocument& text, QPainter& painter, const QRectF&
     using namespace list_label_painting;
     for (const auto& [position, label] : ListLabels(text)) {
         const QTextBlock block = text.findBlock(position);
-        if (!label.isEmpty() && drawnByProgram(block)) paintLabel(text, block, label, painter, clip, textColour);
+        if (!label.isEmpty() && LabelDrawnByProgram(block)) paintLabel(text, block, label, painter, clip, textColour);
     }
 }
 

@@ -41,6 +41,12 @@ constexpr int kLabelColoursProperty = QTextFormat::UserProperty + 864;
 // A numbering stored before they were kept has neither.
 constexpr int kInstanceProperty = QTextFormat::UserProperty + 865;
 constexpr int kStartsAnewProperty = QTextFormat::UserProperty + 866;
+// Each level's hanging in twips and what follows its labels. A numbering
+// stored before they were kept has Word's quarter inch and a tab.
+constexpr int kHangingsProperty = QTextFormat::UserProperty + 867;
+constexpr int kFollowersProperty = QTextFormat::UserProperty + 868;
+// The widest page Word lays out, 22 inches in twips: no label hangs further.
+constexpr int32_t kMostHangingTwips = 22 * 1440;
 // Label sizes past this are no word processor's.
 constexpr double kMostLabelPoints = 1638;
 
@@ -166,6 +172,25 @@ void readInstance(const QTextListFormat& format, ListNumbering& numbering) {
     for (int level = 0; level < kMostListLevels; ++level) numbering.levels[level].startsAnew = anew[level].toBool();
 }
 
+void setLabelPlaces(QTextListFormat& format, const ListNumbering& numbering) {
+    QVariantList followers;
+    for (const ListLevelLabel& level : numbering.levels) followers.append(int(level.follower));
+    format.setProperty(kHangingsProperty, variants(numbering, &ListLevelLabel::hanging));
+    format.setProperty(kFollowersProperty, followers);
+}
+
+// Each level's hanging and follower of a stored numbering, where they were stored whole.
+void readLabelPlaces(const QTextListFormat& format, ListNumbering& numbering) {
+    const QVariantList hangings = format.property(kHangingsProperty).toList();
+    const QVariantList followers = format.property(kFollowersProperty).toList();
+    if (hangings.size() != kMostListLevels || followers.size() != kMostListLevels) return;
+    for (int level = 0; level < kMostListLevels; ++level) {
+        ListLevelLabel& row = numbering.levels[level];
+        row.hanging = std::clamp(hangings[level].toInt(), -kMostHangingTwips, kMostHangingTwips);
+        row.follower = static_cast<LabelFollower>(std::clamp(followers[level].toInt(), 0, int(LabelFollower::Nothing)));
+    }
+}
+
 // A stored numbering read back: every property there and of its length.
 bool holdsWholeNumbering(const QTextListFormat& format) {
     const auto whole = [&format](int property) {
@@ -281,6 +306,7 @@ QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level) {
     format.setProperty(kLegalProperty, variants(numbering, &ListLevelLabel::legal));
     format.setProperty(kInstanceProperty, numbering.instance);
     format.setProperty(kStartsAnewProperty, variants(numbering, &ListLevelLabel::startsAnew));
+    setLabelPlaces(format, numbering);
     setLabelCharacters(format, numbering);
     return format;
 }
@@ -304,6 +330,7 @@ std::optional<ListLabelPlace> ListLabelPlaceOf(const QTextListFormat& format) {
         row.legal = legal[level].toBool();
     }
     readInstance(format, place.numbering);
+    readLabelPlaces(format, place.numbering);
     readLabelCharacters(format, place.numbering);
     return place;
 }

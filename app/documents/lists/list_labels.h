@@ -10,6 +10,7 @@
 #include <QTextFormat>
 #include <QTextListFormat>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -37,6 +38,9 @@ struct LabelCharacters {
 // What of those characters the format sets.
 LabelCharacters LabelCharactersOf(const QTextCharFormat& format);
 
+// What comes between a label and its text, as word processors name it.
+enum class LabelFollower { Tab, Space, Nothing };
+
 // One level of a numbering: its number format (a word processor's name:
 // "decimal", "lowerLetter", "upperRoman", "decimalZero", "bullet", "none",
 // ..., or Word's own format of zero-padded numbers by its first numbers,
@@ -44,8 +48,10 @@ LabelCharacters LabelCharactersOf(const QTextCharFormat& format);
 // text is its character), its start value, after which shallower levels'
 // items it starts again (-1: any shallower level's, 0: never, n: levels up to
 // n - 1), whether its label shows every number in decimals, its labels'
-// characters, and whether the numbering's instance starts the level anew at
-// its start (a file's numbering that restarts a list it shares counting with).
+// characters, whether the numbering's instance starts the level anew at its
+// start (a file's numbering that restarts a list it shares counting with),
+// how far in twips its items' first line, where the label starts, hangs
+// before their text indent, and what follows the label.
 struct ListLevelLabel {
     QString numberFormat = QStringLiteral("decimal");
     QString text;
@@ -54,6 +60,8 @@ struct ListLevelLabel {
     bool legal = false;
     LabelCharacters characters;
     bool startsAnew = false;
+    int32_t hanging = kListHangingTwips;
+    LabelFollower follower = LabelFollower::Tab;
     friend bool operator==(const ListLevelLabel&, const ListLevelLabel&) = default;
 };
 
@@ -111,9 +119,9 @@ std::map<int, QString> ListLabels(const QTextDocument& text);
 // those its list's level gives over them.
 QTextCharFormat LabelFormatOf(const QTextBlock& item);
 
-// Draws the labels of the items whose lists Qt draws no label for, where Qt
-// draws a list's own: before the first line, a space from the text, in the
-// paragraph mark's characters (else the text colour). The painter is in the
+// Draws the labels of the items whose lists Qt draws no label for, at their
+// items' first-line indent (see list_label_places.h), in the paragraph
+// mark's characters (else the text colour). The painter is in the
 // text's layout pixels; an invalid clip paints every label.
 void PaintListLabels(const QTextDocument& text, QPainter& painter, const QRectF& clip, const QColor& textColour);
 

@@ -144,7 +144,7 @@ WrittenNumberings::Reference WrittenNumberings::referenceOf(const QTextBlock& it
 
 bool WrittenNumberings::numberedByStyle(const QTextBlock& block) {
     const int heading = block.blockFormat().headingLevel();
-    if (heading < 1 || heading > kWrittenHeadingLevels || !HeadingLabelOffset(block)) return false;
+    if (heading < 1 || heading > kWrittenHeadingLevels || !IsNumberedHeading(block)) return false;
     const Reference reference = referenceOf(block);
     std::optional<Reference>& style = m_styles[std::size_t(heading - 1)];
     if (!style) {

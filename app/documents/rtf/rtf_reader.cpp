@@ -15,6 +15,7 @@
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/exchange/heading_styles.h"
 #include "app/documents/lists/list_item_indents.h"
+#include "app/documents/lists/list_label_places.h"
 #include "app/documents/lists/list_kinds.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/lists/list_nesting.h"
@@ -146,6 +147,12 @@ LabelCharacters labelCharactersOf(const RtfContent& content, const rtf::RtfListL
     return characters;
 }
 
+// What follows a level's labels (\levelfollow 0 to 2).
+LabelFollower followerOf(const rtf::RtfListLevel& level) {
+    constexpr std::array<LabelFollower, 3> kFollowers{LabelFollower::Tab, LabelFollower::Space, LabelFollower::Nothing};
+    return kFollowers[std::size_t(std::clamp(level.follower, 0, 2))];
+}
+
 // The list's levels; its count goes on with the other overrides of its
 // list, the levels it starts anew starting at its first item.
 ListNumbering numberingOf(const RtfContent& content, const rtf::RtfList& list, int32_t number, const QString& source) {
@@ -158,15 +165,14 @@ ListNumbering numberingOf(const RtfContent& content, const rtf::RtfList& list, i
         const QString text = labelTextOf(level);
         numbering.levels[index] = {format, format == QLatin1String("bullet") ? bulletOf(content, level.font, text) : text,
                                    level.start, level.noRestart ? 0 : -1, level.legal, labelCharactersOf(content, level),
-                                   level.startsAnew};
+                                   level.startsAnew, level.hanging, followerOf(level)};
     }
     return numbering;
 }
 
 // Where a heading's level puts its label, the paragraph's own indent in place of the level's.
 HeadingLabelIndent headingIndentOf(const rtf::RtfListLevel& level, std::optional<int32_t> ownIndent) {
-    constexpr std::array<LabelFollower, 3> kFollowers{LabelFollower::Tab, LabelFollower::Space, LabelFollower::Nothing};
-    return {ownIndent.value_or(level.indent.value_or(0)), level.hanging, kFollowers[std::size_t(level.follower)]};
+    return {ownIndent.value_or(level.indent.value_or(0)), level.hanging, followerOf(level)};
 }
 
 // The list of the file's list table that the item names; none for a level without a number.
@@ -305,7 +311,7 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
         fillBlock(cursor, paragraphs[index++]);
     }
     m_nesting.nest();
-    PlaceHeadingLabels(*m_text);
+    PlaceListLabels(*m_text);
     return std::move(m_text);
 }
 
@@ -568,6 +574,8 @@ void TextBuilder::addToList(QTextCursor& cursor, const RtfParagraph& paragraph) 
         list->add(cursor.block());
     }
     m_nesting.addItem(cursor, itemIndent);
+    const std::optional<int32_t> firstLine = paragraph.spacing.firstLine;
+    if (firstLine && -*firstLine != level->hanging) SetOwnListItemHanging(cursor, -*firstLine);
 }
 
 // The items of an older list that follow one another are one list while

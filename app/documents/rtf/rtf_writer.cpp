@@ -155,18 +155,26 @@ QByteArray indentWords(int32_t left, int32_t hanging) {
     return "\\fi" + decimal(-hanging) + "\\li" + indent + "\\lin" + indent;
 }
 
-// A list's text indent for the level and its first line's hanging start: its
-// depth's, or a heading level's own.
-QByteArray levelIndent(const WrittenNumbering& written, std::size_t level) {
+// A list's text indent for the level, its depth's, or a heading level's own.
+int32_t levelIndentTwips(const WrittenNumbering& written, std::size_t level) {
     const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
-    return indentWords(heading ? heading->leftTwips : ListLevelIndentTwips(written.depths[level]),
-                       heading ? heading->hangingTwips : kListHangingTwips);
+    return heading ? heading->leftTwips : ListLevelIndentTwips(written.depths[level]);
+}
+
+// How far the level's first line, where its label starts, hangs before its text indent.
+int32_t levelHangingTwips(const WrittenNumbering& written, std::size_t level) {
+    const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
+    return heading ? heading->hangingTwips : written.numbering.levels[level].hanging;
+}
+
+QByteArray levelIndent(const WrittenNumbering& written, std::size_t level) {
+    return indentWords(levelIndentTwips(written, level), levelHangingTwips(written, level));
 }
 
 // A label is followed by a tab (0), a space (1) or nothing (2).
 QByteArray levelFollower(const WrittenNumbering& written, std::size_t level) {
     const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
-    return "\\levelfollow" + decimal(heading ? int(heading->follower) : 0);
+    return "\\levelfollow" + decimal(int(heading ? heading->follower : written.numbering.levels[level].follower));
 }
 
 // A level with its labels' own characters (`marks`).
@@ -512,8 +520,9 @@ QByteArray RtfWriter::listOverride(const WrittenNumbering& written, int id, int 
            '}';
 }
 
-// A list item names its list and level, and its text's indent where it is
-// its own; its number follows as text for readers that know no lists.
+// A list item names its list and level, and its text's indent and its
+// label's hanging, its own or its level's; its number follows as text for
+// readers that know no lists.
 QByteArray RtfWriter::listWords(const QTextBlock& block) {
     const QTextList* list = block.textList();
     if (list == nullptr) return {};
@@ -521,9 +530,10 @@ QByteArray RtfWriter::listWords(const QTextBlock& block) {
     m_lists.numberedByStyle(block);
     const WrittenNumberings::Reference reference = m_lists.referenceOf(block);
     const WrittenNumbering& written = m_lists.numberings()[std::size_t(reference.number - 1)];
-    const std::optional<int32_t> own = OwnListItemIndentTwips(block);
+    const std::size_t level = std::size_t(reference.level);
     return "\\ls" + decimal(reference.instance) + "\\ilvl" + decimal(reference.level) +
-           (own ? indentWords(*own, kListHangingTwips) : levelIndent(written, std::size_t(reference.level)));
+           indentWords(OwnListItemIndentTwips(block).value_or(levelIndentTwips(written, level)),
+                       OwnListItemHangingTwips(block).value_or(levelHangingTwips(written, level)));
 }
 
 // The bullet or label a list item shows, for readers that know no lists.

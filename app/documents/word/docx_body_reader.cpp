@@ -14,6 +14,7 @@
 #include "app/documents/exchange/imported_notes.h"
 #include "app/documents/exchange/load_steps.h"
 #include "app/documents/lists/heading_numbering.h"
+#include "app/documents/lists/list_label_places.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/text_control/document_errors.h"
 #include "app/documents/word/docx_formatting.h"
@@ -37,7 +38,7 @@ int32_t BodyReader::read() {
         readDocument();
     }
     m_nesting.nest();
-    if (m_noteMarks == nullptr) PlaceHeadingLabels(*m_cursor.document());
+    if (m_noteMarks == nullptr) PlaceListLabels(*m_cursor.document());
     if (m_tooLarge) return kDocumentFileTooLarge;
     return m_xml.hasError() ? kDocumentDamagedFile : 0;
 }
@@ -164,7 +165,7 @@ void BodyReader::readParagraphProperties() {
         m_cursor.setBlockCharFormat(mark);
     }
     if (own.list) list = own.list;
-    if (list) addToList(*list, own.textIndent);
+    if (list) addToList(*list, own);
 }
 
 BodyReader::OwnParagraphProperties BodyReader::readOwnParagraphProperties() {
@@ -173,7 +174,10 @@ BodyReader::OwnParagraphProperties BodyReader::readOwnParagraphProperties() {
         if (IsWordElement(m_xml, "pStyle")) own.style = WordAttribute(m_xml, "val");
         if (IsWordElement(m_xml, "jc")) own.layout.setAlignment(AlignmentOfJustification(WordAttribute(m_xml, "val")));
         if (IsWordElement(m_xml, "spacing")) ReadSpacing(m_xml, own.layout);
-        if (IsWordElement(m_xml, "ind")) ReadIndent(m_xml, own.layout);
+        if (IsWordElement(m_xml, "ind")) {
+            ReadIndent(m_xml, own.layout);
+            own.hanging = ReadHanging(m_xml);
+        }
         if (IsWordElement(m_xml, "contextualSpacing")) own.contextualSpacing = IsToggledOn(m_xml);
         if (IsWordElement(m_xml, "numPr")) {
             own.list = ReadListReference(m_xml);
@@ -241,16 +245,17 @@ std::optional<ListReference> BodyReader::styleList(const DocxStyle& style, const
     return list;
 }
 
-void BodyReader::addToList(const ListReference& reference, std::optional<int32_t> indent) {
-    const std::optional<QTextListFormat> format = m_references.numbering.listFormat(reference);
+void BodyReader::addToList(const ListReference& reference, const OwnParagraphProperties& own) {
+    const DocxNumbering& numbering = m_references.numbering;
+    const std::optional<QTextListFormat> format = numbering.listFormat(reference);
     if (!format) return;
     DropListIndents(m_cursor);
     QPointer<QTextList>& list = m_lists[reference];
     if (list.isNull() && m_cursor.blockFormat().headingLevel() > 0) {
-        list = m_cursor.createList(HeadingListFormat(*format, m_references.numbering.headingIndentOf(reference, indent)));
+        list = m_cursor.createList(HeadingListFormat(*format, numbering.headingIndentOf(reference, own.textIndent)));
         return;
     }
-    const std::optional<int32_t> itemIndent = indent ? indent : m_references.numbering.indentOf(reference);
+    const std::optional<int32_t> itemIndent = own.textIndent ? own.textIndent : numbering.indentOf(reference);
     if (list.isNull()) {
         list = m_cursor.createList(*format);
         m_nesting.add(*list, itemIndent);
@@ -258,6 +263,7 @@ void BodyReader::addToList(const ListReference& reference, std::optional<int32_t
         list->add(m_cursor.block());
     }
     m_nesting.addItem(m_cursor, itemIndent);
+    if (own.hanging && own.hanging != numbering.hangingOf(reference)) SetOwnListItemHanging(m_cursor, *own.hanging);
 }
 
 // The notes of the kind in the order of their references, under their head.

@@ -150,6 +150,7 @@ private:
         std::optional<bool> contextualSpacing;
         std::optional<ListReference> list;
         std::optional<int32_t> textIndent;  // of its w:ind, for its list item
+        std::optional<int32_t> hanging;     // of its w:ind, for its list item's label
         std::optional<QTextCharFormat> marks;  // its paragraph mark's own (w:rPr)
     };
 
@@ -179,8 +180,9 @@ private:
     // The paragraphs of one level of one numbering instance are items of one
     // list, wherever they stand, so that its numbers run on as Word's do. The
     // list's first item gives its depth, and each item's text stands at its
-    // own indent, else its level's; a heading's list takes no list step.
-    void addToList(const ListReference& reference, std::optional<int32_t> indent);
+    // own indent, else its level's, its label hanging its own hanging before
+    // it, else its level's; a heading's list takes no list step.
+    void addToList(const ListReference& reference, const OwnParagraphProperties& own);
 
     // The children of a paragraph, a hyperlink or a wrapper of runs.
     void readInline(int depth);

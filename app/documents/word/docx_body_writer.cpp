@@ -18,6 +18,7 @@
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/exchange/character_backgrounds.h"
+#include "app/documents/lists/list_label_places.h"
 #include "app/documents/exchange/heading_styles.h"
 #include "app/documents/links/link_exchange.h"
 #include "app/documents/links/marked_fields.h"
@@ -123,19 +124,24 @@ private:
         }
     }
 
-    // A numbered heading's indents are its numbering level's, which its style names.
-    static QTextBlockFormat withoutHeadingLabelRoom(const QTextBlock& block) {
+    // A numbered heading's indents are its numbering level's, which its style
+    // names; a labelled item's first line starts after its label, where its
+    // numbering level's hanging or its own puts it.
+    static QTextBlockFormat withoutLabelRoom(const QTextBlock& block) {
         QTextBlockFormat format = block.blockFormat();
-        if (!HeadingLabelOffset(block)) return format;
-        format.clearProperty(QTextFormat::BlockLeftMargin);
-        format.clearProperty(QTextFormat::TextIndent);
+        if (IsNumberedHeading(block)) format.clearProperty(QTextFormat::BlockLeftMargin);
+        if (ListLabelOffset(block)) format.clearProperty(QTextFormat::TextIndent);
         return format;
     }
 
-    // A list item whose text stands apart from its list's indent gives that indent as its own.
+    // A list item whose text stands apart from its list's indent gives that
+    // indent as its own, and so its label's hanging where it has its own.
     static QTextBlockFormat withOwnListItemIndent(const QTextBlock& block, QTextBlockFormat format) {
         if (const std::optional<int32_t> own = OwnListItemIndentTwips(block)) {
             format.setLeftMargin(double(*own) / shell::TwipsPerPixel);
+        }
+        if (const std::optional<int32_t> hanging = OwnListItemHangingTwips(block)) {
+            format.setTextIndent(-double(*hanging) / shell::TwipsPerPixel);
         }
         return format;
     }
@@ -155,7 +161,7 @@ private:
         if (block.textList() != nullptr && !m_lists.numberedByStyle(block)) {
             WriteListReference(m_xml, m_lists.referenceOf(block));
         }
-        WriteParagraphLayout(m_xml, withOwnListItemIndent(block, withoutHeadingLabelRoom(block)));
+        WriteParagraphLayout(m_xml, withOwnListItemIndent(block, withoutLabelRoom(block)));
         if (aligned) WriteWordValue(m_xml, "jc", justification);
         WriteRunProperties(m_xml, WithoutCellShading(WrittenCharFormat(block.charFormat(), m_zoom), block));
         m_xml.writeEndElement();

@@ -48,21 +48,11 @@ std::optional<int> numberOf(const QString& value, int low, int high) {
     return std::clamp(read, low, high);
 }
 
-// The first line's hanging of a w:ind element, a first-line indent as a
-// negative hanging; none where it gives neither.
-std::optional<int32_t> readHanging(const QXmlStreamReader& xml) {
-    const QString hanging = WordAttribute(xml, "hanging");
-    const std::optional<int32_t> twips = numberOf(hanging.isEmpty() ? WordAttribute(xml, "firstLine") : hanging,
-                                                  -kMostIndentTwips, kMostIndentTwips);
-    if (!twips) return std::nullopt;
-    return hanging.isEmpty() ? -*twips : *twips;
-}
-
 // A level's paragraph properties: its text indent and hanging, each where given.
 void readLevelIndent(QXmlStreamReader& xml, Level& level) {
     while (xml.readNextStartElement()) {
         if (IsWordElement(xml, "ind")) {
-            level.hanging = readHanging(xml).value_or(level.hanging);
+            level.label.hanging = ReadHanging(xml).value_or(level.label.hanging);
             if (const std::optional<int32_t> indent = ReadTextIndent(xml)) level.indent = indent;
         } else {
             xml.skipCurrentElement();
@@ -136,7 +126,7 @@ void readLevelPart(QXmlStreamReader& xml, Level& level) {
     }
     if (IsWordElement(xml, "isLgl")) label.legal = IsToggledOn(xml);
     if (IsWordElement(xml, "pStyle")) level.style = WordAttribute(xml, "val");
-    if (IsWordElement(xml, "suff")) level.follower = followerOf(WordAttribute(xml, "val"));
+    if (IsWordElement(xml, "suff")) label.follower = followerOf(WordAttribute(xml, "val"));
     xml.skipCurrentElement();
 }
 
@@ -149,7 +139,10 @@ void readLevel(QXmlStreamReader& xml, Levels& levels, const Levels* over = nullp
     const Level* base = over != nullptr && number ? &(*over)[std::size_t(*number)] : nullptr;
     Level level = base != nullptr && base->defined ? *base : Level();
     ListLevelLabel& label = level.label;
-    if (!level.defined) label.numberFormat = QStringLiteral("bullet");
+    if (!level.defined) {
+        label.numberFormat = QStringLiteral("bullet");
+        label.hanging = 0;
+    }
     while (xml.readNextStartElement()) readLevelPart(xml, level);
     if (label.numberFormat == QLatin1String("bullet")) label.text = SymbolFontText(label.characters.family, label.text);
     if (IsSymbolFont(label.characters.family)) label.characters.family.clear();
@@ -228,11 +221,12 @@ DocxNumbering::Instance instanceOf(const QString& source, const QString& id, con
 
 constexpr std::array<const char*, 3> kFollowerNames{"tab", "space", "nothing"};
 
-// A list level's indent: its depth's; a heading level's own, a first-line indent as a negative hanging.
+// A list level's indent: its depth's with its labels' hanging; a heading
+// level's own; a first-line indent as a negative hanging.
 void writeLevelIndent(QXmlStreamWriter& xml, const WrittenNumbering& written, int level) {
     const std::optional<HeadingLabelIndent>& heading = written.headingIndents[std::size_t(level)];
     const int32_t left = heading ? heading->leftTwips : ListLevelIndentTwips(written.depths[std::size_t(level)]);
-    const int32_t hanging = heading ? heading->hangingTwips : kListHangingTwips;
+    const int32_t hanging = heading ? heading->hangingTwips : written.numbering.levels[std::size_t(level)].hanging;
     StartWordElement(xml, "pPr");
     StartWordElement(xml, "ind");
     WriteWordAttribute(xml, "left", QString::number(left));
@@ -277,7 +271,10 @@ void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int leve
         StartWordElement(xml, "isLgl");
         xml.writeEndElement();
     }
-    if (heading) WriteWordValue(xml, "suff", QLatin1String(kFollowerNames[std::size_t(heading->follower)]));
+    const LabelFollower follower = heading ? heading->follower : label.follower;
+    if (heading || follower != LabelFollower::Tab) {
+        WriteWordValue(xml, "suff", QLatin1String(kFollowerNames[std::size_t(follower)]));
+    }
     WriteWordValue(xml, "lvlText", label.text);
     WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
     writeLevelIndent(xml, written, level);
@@ -321,6 +318,15 @@ ListReference ReadListReference(QXmlStreamReader& xml) {
         xml.skipCurrentElement();
     }
     return reference;
+}
+
+std::optional<int32_t> ReadHanging(const QXmlStreamReader& xml) {
+    using docx_numbering::kMostIndentTwips;
+    const QString hanging = WordAttribute(xml, "hanging");
+    const std::optional<int32_t> twips = docx_numbering::numberOf(
+        hanging.isEmpty() ? WordAttribute(xml, "firstLine") : hanging, -kMostIndentTwips, kMostIndentTwips);
+    if (!twips) return std::nullopt;
+    return hanging.isEmpty() ? -*twips : *twips;
 }
 
 std::optional<int32_t> ReadTextIndent(QXmlStreamReader& xml) {
@@ -371,7 +377,12 @@ HeadingLabelIndent DocxNumbering::headingIndentOf(const ListReference& reference
                                                   std::optional<int32_t> ownIndent) const {
     const Level* level = levelOf(reference);
     if (level == nullptr) return {ownIndent.value_or(0)};
-    return {ownIndent.value_or(level->indent.value_or(0)), level->hanging, level->follower};
+    return {ownIndent.value_or(level->indent.value_or(0)), level->label.hanging, level->label.follower};
+}
+
+std::optional<int32_t> DocxNumbering::hangingOf(const ListReference& reference) const {
+    const Level* level = levelOf(reference);
+    return level == nullptr ? std::nullopt : std::optional(level->label.hanging);
 }
 
 std::optional<int> DocxNumbering::levelOfStyle(const QString& instance, const QString& style) const {

@@ -54,13 +54,14 @@ public:
     // The level of the instance whose w:pStyle names the paragraph style, if any.
     std::optional<int> levelOfStyle(const QString& instance, const QString& style) const;
 
-    // A level as the file defines it.
+    // The hanging in twips that the level gives its items' labels; none for no level.
+    std::optional<int32_t> hangingOf(const ListReference& reference) const;
+
+    // A level as the file defines it; its label keeps its hanging and follower.
     struct Level {
         bool defined = false;
         ListLevelLabel label;
         std::optional<int32_t> indent;
-        int32_t hanging = 0;
-        LabelFollower follower = LabelFollower::Tab;
         QString style;
     };
     using Levels = std::array<Level, kMostListLevels>;
@@ -81,6 +82,9 @@ private:
 // The text indent in twips of the w:ind element the reader stands on (its
 // left, or start, side), within the widest page; none when it gives none.
 std::optional<int32_t> ReadTextIndent(QXmlStreamReader& xml);
+// How far the first line of that w:ind element hangs before the text indent,
+// in twips (a first-line indent as a negative hanging); none when it gives neither.
+std::optional<int32_t> ReadHanging(const QXmlStreamReader& xml);
 
 // The numbering part; none when it cannot be read (the text loads without its lists).
 DocxNumbering ReadDocxNumbering(const QByteArray& xml);

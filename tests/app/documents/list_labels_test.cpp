@@ -6,6 +6,7 @@
 
 #include "app/documents/document_files.h"
 #include "app/documents/lists/heading_numbering.h"
+#include "app/documents/lists/list_label_places.h"
 #include "app/documents/lists/list_kinds.h"
 #include "app/documents/lists/list_levels.h"
 #include "app/documents/word/zip_package.h"
@@ -133,7 +134,9 @@ const FixtureCase kFixtures[] = {
      documents::kWordXmlFormat,
      {"    001. One", "    002. Two", "    003. Three", "After"},
      "back.rtf"},
-    {"own indents.docx", documents::kWordXmlFormat, {"    1. Level", "    2. Own", "    3. Level again", "After"}},
+    {"own indents.docx",
+     documents::kWordXmlFormat,
+     {"    1. Level", "    2. Own", "    3. Level again", "    4. Own hanging", "After"}},
     {"numbering before style.docx", documents::kWordXmlFormat, {"    1. First", "    2. Second", "After"}},
     {"override level.docx", documents::kWordXmlFormat, {"    1. Decimal", "    II) Roman", "    c) Letter", "After"}},
     {"restarted by override.docx",
@@ -596,7 +599,7 @@ TEST_F(ListFixtures, ItemsStandAtTheFilesIndents) {
         const char* file;
         std::initializer_list<const char*> items;
         std::vector<int> indents;
-    } cases[] = {{"own indents.docx", {"Level", "Own", "Level again"}, {1800 / 15, 360 / 15, 1800 / 15}},
+    } cases[] = {{"own indents.docx", {"Level", "Own", "Level again", "Own hanging"}, {1800 / 15, 360 / 15, 1800 / 15, 1800 / 15}},
                  {"override level.docx", {"Decimal", "Roman", "Letter"}, {2160 / 15, 2160 / 15, 1440 / 15}}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.file);
@@ -701,20 +704,94 @@ int leftmostInk(const QImage& image, const QRect& rows) {
     return -1;
 }
 
-// Each label stands a little before its item's text, at every level, on the screen.
-TEST_F(ListFixtures, TheLabelsShowJustBeforeTheirItemsText) {
-    load(kFixtures[3]);
-    control->SetViewMode(0);
-    const QImage image = control->viewport()->grab().toImage();
-    for (const char* item : {"One", "Deep", "Two one"}) {
-        SCOPED_TRACE(item);
-        QTextCursor at = control->document()->find(QRegularExpression(QStringLiteral("^%1$").arg(item)));
-        at.setPosition(at.selectionStart());
-        const QRect caret = control->cursorRect(at);
-        const int ink = rightmostInk(image, caret, caret.left());
-        EXPECT_GE(ink, caret.left() - 12);
-        EXPECT_LT(ink, caret.left());
+// Word's default tab stops, every half inch, in pixels.
+constexpr int kDefaultTabPixels = 48;
+
+// Where an item's label and text stand on the screen, in pixels from the
+// margin; a text at -1 stands at the default tab stop after its label.
+struct PlacedItem {
+    const char* text;
+    int labelAt;
+    int textAt;
+};
+
+void expectPlaced(DocumentTextControl& control, const std::vector<PlacedItem>& items) {
+    control.SetViewMode(0);
+    const QImage image = control.viewport()->grab().toImage();
+    const int margin = caretBefore(control, "After").left();
+    const std::map<int, QString> labels = documents::ListLabels(*control.document());
+    for (const PlacedItem& item : items) {
+        SCOPED_TRACE(item.text);
+        const QRect caret = caretBefore(control, item.text);
+        const QTextBlock block = control.document()->find(QString::fromLatin1(item.text)).block();
+        ASSERT_EQ(labels.count(block.position()), 1U);
+        const QFont font = documents::LabelFormatOf(block).font().resolve(control.document()->defaultFont());
+        const qreal labelEnd = item.labelAt + QFontMetricsF(font).horizontalAdvance(labels.at(block.position()));
+        const int textAt = item.textAt >= 0 ? item.textAt : (int(labelEnd) / kDefaultTabPixels + 1) * kDefaultTabPixels;
+        const QRect before(QPoint(0, caret.top()), QPoint(caret.left() - 1, caret.bottom()));
+        EXPECT_GE(leftmostInk(image, before), margin + item.labelAt);
+        EXPECT_LE(leftmostInk(image, before), margin + item.labelAt + 2);
+        EXPECT_LE(rightmostInk(image, before, caret.left()), margin + int(labelEnd) + 1);
+        EXPECT_EQ(caret.left(), margin + textAt);
     }
+}
+
+// Each label starts at its item's first-line indent (its text indent less its
+// hanging, its paragraph's own or its level's), on the screen; the item's
+// text at its text indent, or, behind a label longer than its hanging, at the
+// next default tab stop after the label, as Word and LibreOffice place them;
+// and they stand so again through both exports and the stored form.
+TEST_F(ListFixtures, EachLabelStartsAtItsItemsFirstLineIndent) {
+    const struct {
+        const char* file;
+        std::vector<PlacedItem> items;
+    } cases[] = {{"long label.docx", {{"Long label", 0, -1}, {"Short label", 24, 48}}},
+                 {"override level.docx", {{"Decimal", 96, 144}, {"Roman", 96, 144}, {"Letter", 48, 96}}},
+                 {"own indents.docx", {{"Level", 96, 120}, {"Own", 0, 24}, {"Own hanging", 72, 120}}}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.file);
+        ASSERT_EQ(control->Load(fixture(row.file), 0, documents::kWordXmlFormat).number, 0);
+        expectPlaced(*control, row.items);
+        for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "placed.docx"),
+                                           std::pair(documents::kRichTextFormat, "placed.rtf"),
+                                           std::pair(documents::kOwnDocumentFormat, "placed.tmp")}) {
+            SCOPED_TRACE(name);
+            const QString path = QString::fromStdString(folder.file(name));
+            ASSERT_EQ(control->Save(path, 0, format).number, 0);
+            DocumentTextControl back;
+            back.resize(800, 600);
+            back.show();
+            ASSERT_EQ(back.Load(path, 0, format).number, 0);
+            expectPlaced(back, row.items);
+        }
+    }
+}
+
+// A level's hanging and what follows its labels go out and come back through
+// both exports and the stored form: an item's text a space after a label
+// that hangs half an inch before its text indent.
+TEST_F(ListFixtures, ALevelsHangingAndFollowerGoOutAndComeBack) {
+    documents::ListNumbering numbering;
+    numbering.identity = "spaced";
+    numbering.levels[0] = {"decimal", "(%1)", 1, -1, false, {}, false, 720, documents::LabelFollower::Space};
+    QTextCursor cursor(control->document());
+    cursor.insertText("Spaced");
+    cursor.createList(documents::LabelledListFormat(numbering, 0));
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertText("After");
+    documents::PlaceListLabels(*control->document());
+    const auto expectSpaced = [](const QTextDocument& text) {
+        const QTextBlock item = text.begin();
+        ASSERT_NE(item.textList(), nullptr);
+        const auto place = documents::ListLabelPlaceOf(item.textList()->format());
+        ASSERT_TRUE(place.has_value());
+        EXPECT_EQ(place->numbering.levels[0].hanging, 720);
+        EXPECT_EQ(place->numbering.levels[0].follower, documents::LabelFollower::Space);
+        const QFontMetricsF metrics(documents::LabelFormatOf(item).font().resolve(text.defaultFont()));
+        EXPECT_NEAR(item.blockFormat().textIndent(), -48 + metrics.horizontalAdvance("(1) "), 0.5);
+    };
+    expectSpaced(*control->document());
+    expectThroughEachFormat(expectSpaced);
 }
 
 // A heading numbered through its style shows its label where its level puts
@@ -734,7 +811,7 @@ TEST_F(ListFixtures, ANumberedHeadingsLabelStandsWhereItsLevelPutsIt) {
         if (row.indent.leftTwips > 0) {
             QTextList* list = control->document()->findBlockByNumber(0).textList();
             list->setFormat(documents::HeadingListFormat(list->format(), row.indent));
-            documents::PlaceHeadingLabels(*control->document());
+            documents::PlaceListLabels(*control->document());
         }
         control->SetViewMode(0);
         const QImage image = control->viewport()->grab().toImage();
@@ -843,11 +920,13 @@ TEST_F(ListFixtures, ALevelSwitchesItsLabelsMarksOffOverTheParagraphMarks) {
     expectThroughEachFormat(expectLabels);
 }
 
-// How the first page of a PDF draws the label of each item, as pdfminer reads it.
-QJsonObject labelsDrawnIn(const QString& pdf, const QStringList& items) {
+// How the first page of a PDF draws the label of each item, as pdfminer
+// reads it; with `places`, where each line and its item's text start.
+QJsonObject labelsDrawnIn(const QString& pdf, const QStringList& items, bool places = false) {
     QProcess python;
+    const QStringList flags = places ? QStringList{"--places"} : QStringList();
     python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON),
-                 QStringList{QStringLiteral(TRELLISANDE_PDF_LABELS), pdf} + items);
+                 QStringList{QStringLiteral(TRELLISANDE_PDF_LABELS)} + flags + QStringList{pdf} + items);
     python.waitForFinished(testing_support::kWaitDeadlineMs);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
@@ -874,27 +953,42 @@ TEST_F(ListFixtures, LabelsArePrintedAsLibreOfficePrintsThem) {
     EXPECT_EQ(labelsDrawnIn(ours, items), theirs);
 }
 
-// A label too long for the room before its item's text starts at the page's
-// edge, whole, where it would stand partly off the page.
-TEST(ListLabels, ALongLabelStaysOnThePage) {
-    testing_support::ensureWidgetApplication();
-    documents::ListNumbering numbering;
-    numbering.identity = "long";
-    numbering.levels[0] = {"decimal", "NEW-%1-FORMAT", 1, -1, false, {}};
-    QTextDocument text;
-    text.setTextWidth(600);
-    QTextCursor cursor(&text);
-    cursor.insertText("Item");
-    cursor.createList(documents::LabelledListFormat(numbering, 0));
-    text.documentLayout()->documentSize();
-    QImage page(600, 100, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    documents::PaintListLabels(text, painter, QRectF(), Qt::black);
-    painter.end();
-    const qreal labelWidth = QFontMetricsF(text.begin().charFormat().font()).horizontalAdvance("NEW-1-FORMAT");
-    const QRect rows = page.rect();
-    EXPECT_GE(rightmostInk(page, rows, page.width()) - leftmostInk(page, rows), labelWidth - 4);
+// Our PDF export places each label and its item's text where LibreOffice
+// prints them, within two points, from the margin (where "After" starts):
+// a long label with its text at the tab stop after it, levels of overrides
+// at their indents. Skipped where LibreOffice is not installed.
+TEST_F(ListFixtures, LabelsStandWhereLibreOfficePrintsThem) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    const std::map<QString, QStringList> files{{"long label", {"Long label", "Short label", "After"}},
+                                               {"override level", {"Decimal", "Roman", "Letter", "After"}},
+                                               {"own indents", {"Level", "Own", "Own hanging", "After"}}};
+    const QString folderPath = QString::fromStdString(folder.path());
+    QStringList sources;
+    for (const auto& [name, items] : files) sources.append(fixture((name + ".docx").toLatin1().constData()));
+    QProcess libreOffice;
+    libreOffice.start(soffice, QStringList{"--headless", "-env:UserInstallation=file://" + folderPath + "/profile",
+                                           "--convert-to", "pdf", "--outdir", folderPath + "/theirs"} + sources);
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    for (const auto& [name, items] : files) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(control->Load(fixture((name + ".docx").toLatin1().constData()), 0, documents::kWordXmlFormat).number, 0);
+        const QString ours = folderPath + "/" + name + ".pdf";
+        ASSERT_GT(control->Save(ours, 0, documents::kPdfFormat).number, -1);
+        const QJsonObject theirPlaces = labelsDrawnIn(folderPath + "/theirs/" + name + ".pdf", items, true);
+        const QJsonObject ourPlaces = labelsDrawnIn(ours, items, true);
+        ASSERT_EQ(theirPlaces.size(), items.size()) << QJsonDocument(theirPlaces).toJson().toStdString();
+        ASSERT_EQ(ourPlaces.size(), items.size()) << QJsonDocument(ourPlaces).toJson().toStdString();
+        const auto fromMargin = [](const QJsonObject& places, const QString& item, const char* key) {
+            return places[item].toObject()[key].toDouble() - places["After"].toObject()["x"].toDouble();
+        };
+        for (const QString& item : items) {
+            SCOPED_TRACE(item.toStdString());
+            EXPECT_EQ(ourPlaces[item].toObject()["label"], theirPlaces[item].toObject()["label"]);
+            EXPECT_NEAR(fromMargin(ourPlaces, item, "x"), fromMargin(theirPlaces, item, "x"), 2);
+            EXPECT_NEAR(fromMargin(ourPlaces, item, "textX"), fromMargin(theirPlaces, item, "textX"), 2);
+        }
+    }
 }
 
 // A stored numbering from a damaged or hostile file counts within a file's limits.

@@ -2,7 +2,9 @@
 # Prints, as JSON, how a PDF's first page draws the label before each item
 # named on the command line: the characters left of the item's text on its
 # line, and the first one's size in points, weight and colour, as pdfminer
-# reads them. A second reader of our PDF export, and of LibreOffice's.
+# reads them; with --places first, instead where the line and the item's text
+# start, in points from the page's left edge, for every item found, one
+# without a label too. A second reader of our PDF export, and of LibreOffice's.
 import json, sys
 
 from pdfminer.high_level import extract_pages
@@ -52,11 +54,23 @@ def label(line, item):
             'colour': colour(first)}
 
 
-page = next(iter(extract_pages(sys.argv[1], maxpages=1)))
+def places(line, item):
+    text = ''.join(c.get_text() for c in line)
+    at = text.find(item.replace(' ', ''))
+    if at < 0:
+        return None
+    return {'label': text[:at], 'x': round(line[0].x0, 1), 'textX': round(line[at].x0, 1)}
+
+
+arguments = sys.argv[1:]
+read = places if arguments[0] == '--places' else label
+if read is places:
+    arguments = arguments[1:]
+page = next(iter(extract_pages(arguments[0], maxpages=1)))
 shown = {}
 for line in rows(page):
-    for item in sys.argv[2:]:
-        found = label(line, item)
+    for item in arguments[1:]:
+        found = read(line, item)
         if found:
             shown[item] = found
 print(json.dumps(shown))

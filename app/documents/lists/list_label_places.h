@@ -1,0 +1,27 @@
+// Where a labelled list item's label and first line stand, as word
+// processors place them: the label at the item's first-line indent (its text
+// indent less its hanging), its text after it at the text indent, else at the
+// next tab stop, or a space or nothing after the label, as its level says.
+#pragma once
+
+#include <QtGlobal>
+#include <optional>
+
+class QTextBlock;
+class QTextDocument;
+
+namespace documents {
+
+// Whether the program draws the item's label: Qt draws the bullets it knows.
+bool LabelDrawnByProgram(const QTextBlock& block);
+
+// Starts each labelled item's first line where its text follows its label,
+// a numbered heading's at its level's indent. Run once a reader has made the
+// whole text; the first lines stay so till the next file is read.
+void PlaceListLabels(QTextDocument& text);
+
+// How far before its first line's text an item's label starts, in pixels;
+// none for a paragraph of no labelled list.
+std::optional<qreal> ListLabelOffset(const QTextBlock& block);
+
+} // namespace documents
