@@ -16,8 +16,9 @@ namespace documents {
 bool LabelDrawnByProgram(const QTextBlock& block);
 
 // Starts each labelled item's first line where its text follows its label,
-// a numbered heading's at its level's indent. Run once a reader has made the
-// whole text; the first lines stay so till the next file is read.
+// a numbered heading's at its level's indent. Run once a file's text stands
+// in the text it shows in, in its fonts; the first lines stay so till the
+// next file comes in.
 void PlaceListLabels(QTextDocument& text);
 
 // How far before its first line's text an item's label starts, in pixels;

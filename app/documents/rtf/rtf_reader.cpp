@@ -15,7 +15,6 @@
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/exchange/heading_styles.h"
 #include "app/documents/lists/list_item_indents.h"
-#include "app/documents/lists/list_label_places.h"
 #include "app/documents/lists/list_kinds.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/lists/list_nesting.h"
@@ -311,7 +310,6 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
         fillBlock(cursor, paragraphs[index++]);
     }
     m_nesting.nest();
-    PlaceListLabels(*m_text);
     return std::move(m_text);
 }
 

@@ -14,7 +14,6 @@
 #include "app/documents/exchange/imported_notes.h"
 #include "app/documents/exchange/load_steps.h"
 #include "app/documents/lists/heading_numbering.h"
-#include "app/documents/lists/list_label_places.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/text_control/document_errors.h"
 #include "app/documents/word/docx_formatting.h"
@@ -38,7 +37,6 @@ int32_t BodyReader::read() {
         readDocument();
     }
     m_nesting.nest();
-    if (m_noteMarks == nullptr) PlaceListLabels(*m_cursor.document());
     if (m_tooLarge) return kDocumentFileTooLarge;
     return m_xml.hasError() ? kDocumentDamagedFile : 0;
 }

@@ -16,6 +16,7 @@
 #include "tests/support/temporary_folder.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QColor>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextBlock>
@@ -748,6 +750,11 @@ TEST_F(ListFixtures, EachLabelStartsAtItsItemsFirstLineIndent) {
     } cases[] = {{"long label.docx", {{"Long label", 0, -1}, {"Short label", 24, 48}}},
                  {"override level.docx", {{"Decimal", 96, 144}, {"Roman", 96, 144}, {"Letter", 48, 96}}},
                  {"own indents.docx", {{"Level", 96, 120}, {"Own", 0, 24}, {"Own hanging", 72, 120}}}};
+    // New texts, the readers' too, in a font far smaller than the files'
+    // body: the labels are measured as they show, in the body's.
+    const QFont programFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&programFont] { QApplication::setFont(programFont); });
+    QApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 6));
     for (const auto& row : cases) {
         SCOPED_TRACE(row.file);
         ASSERT_EQ(control->Load(fixture(row.file), 0, documents::kWordXmlFormat).number, 0);
@@ -954,9 +961,10 @@ TEST_F(ListFixtures, LabelsArePrintedAsLibreOfficePrintsThem) {
 }
 
 // Our PDF export places each label and its item's text where LibreOffice
-// prints them, within two points, from the margin (where "After" starts):
-// a long label with its text at the tab stop after it, levels of overrides
-// at their indents. Skipped where LibreOffice is not installed.
+// prints them, within two points, from the margin (where "After" starts): a
+// long label with its text at the tab stop after it, levels of overrides
+// and paragraphs' own indents and hangings; and LibreOffice prints our DOCX
+// and RTF exports of each file so too. Skipped where LibreOffice is not installed.
 TEST_F(ListFixtures, LabelsStandWhereLibreOfficePrintsThem) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
@@ -965,28 +973,35 @@ TEST_F(ListFixtures, LabelsStandWhereLibreOfficePrintsThem) {
                                                {"own indents", {"Level", "Own", "Own hanging", "After"}}};
     const QString folderPath = QString::fromStdString(folder.path());
     QStringList sources;
-    for (const auto& [name, items] : files) sources.append(fixture((name + ".docx").toLatin1().constData()));
+    for (const auto& [name, items] : files) {
+        const QString file = fixture((name + ".docx").toLatin1().constData());
+        ASSERT_EQ(control->Load(file, 0, documents::kWordXmlFormat).number, 0);
+        ASSERT_GT(control->Save(folderPath + "/" + name + ".pdf", 0, documents::kPdfFormat).number, -1);
+        ASSERT_EQ(control->Save(folderPath + "/" + name + " docx.docx", 0, documents::kWordXmlFormat).number, 0);
+        ASSERT_EQ(control->Save(folderPath + "/" + name + " rtf.rtf", 0, documents::kRichTextFormat).number, 0);
+        sources << file << folderPath + "/" + name + " docx.docx" << folderPath + "/" + name + " rtf.rtf";
+    }
     QProcess libreOffice;
     libreOffice.start(soffice, QStringList{"--headless", "-env:UserInstallation=file://" + folderPath + "/profile",
                                            "--convert-to", "pdf", "--outdir", folderPath + "/theirs"} + sources);
     ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    const auto fromMargin = [](const QJsonObject& places, const QString& item, const char* key) {
+        return places[item].toObject()[key].toDouble() - places["After"].toObject()["x"].toDouble();
+    };
     for (const auto& [name, items] : files) {
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_EQ(control->Load(fixture((name + ".docx").toLatin1().constData()), 0, documents::kWordXmlFormat).number, 0);
-        const QString ours = folderPath + "/" + name + ".pdf";
-        ASSERT_GT(control->Save(ours, 0, documents::kPdfFormat).number, -1);
         const QJsonObject theirPlaces = labelsDrawnIn(folderPath + "/theirs/" + name + ".pdf", items, true);
-        const QJsonObject ourPlaces = labelsDrawnIn(ours, items, true);
         ASSERT_EQ(theirPlaces.size(), items.size()) << QJsonDocument(theirPlaces).toJson().toStdString();
-        ASSERT_EQ(ourPlaces.size(), items.size()) << QJsonDocument(ourPlaces).toJson().toStdString();
-        const auto fromMargin = [](const QJsonObject& places, const QString& item, const char* key) {
-            return places[item].toObject()[key].toDouble() - places["After"].toObject()["x"].toDouble();
-        };
-        for (const QString& item : items) {
-            SCOPED_TRACE(item.toStdString());
-            EXPECT_EQ(ourPlaces[item].toObject()["label"], theirPlaces[item].toObject()["label"]);
-            EXPECT_NEAR(fromMargin(ourPlaces, item, "x"), fromMargin(theirPlaces, item, "x"), 2);
-            EXPECT_NEAR(fromMargin(ourPlaces, item, "textX"), fromMargin(theirPlaces, item, "textX"), 2);
+        for (const QString& shown : {folderPath + "/" + name + ".pdf", folderPath + "/theirs/" + name + " docx.pdf",
+                                     folderPath + "/theirs/" + name + " rtf.pdf"}) {
+            SCOPED_TRACE(shown.toStdString());
+            const QJsonObject places = labelsDrawnIn(shown, items, true);
+            ASSERT_EQ(places.size(), items.size()) << QJsonDocument(places).toJson().toStdString();
+            for (const QString& item : items) {
+                SCOPED_TRACE(item.toStdString());
+                EXPECT_EQ(places[item].toObject()["label"], theirPlaces[item].toObject()["label"]);
+                EXPECT_NEAR(fromMargin(places, item, "x"), fromMargin(theirPlaces, item, "x"), 2);
+                EXPECT_NEAR(fromMargin(places, item, "textX"), fromMargin(theirPlaces, item, "textX"), 2);
+            }
         }
     }
 }
