@@ -80,7 +80,8 @@ void placeItem(const QTextDocument& text, const QTextBlock& block, const LabelPl
     } else {
         format.clearProperty(QTextFormat::TextIndent);
     }
-    QTextCursor(block).setBlockFormat(format);
+    // A text placed before stays as it is, unchanged and not laid out again.
+    if (format != block.blockFormat()) QTextCursor(block).setBlockFormat(format);
 }
 
 } // namespace list_label_places
