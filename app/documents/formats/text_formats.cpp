@@ -3,6 +3,7 @@
 
 #include "app/documents/formats/text_formats.h"
 
+#include "app/documents/tables/blocks_beside_tables.h"
 #include "app/documents/text_control/document_errors.h"
 #include "platform/text/cp1252.h"
 
@@ -55,9 +56,11 @@ QString lineOf(const QTextBlock& block) {
     return line;
 }
 
+// The blocks Qt hides beside tables are no lines of the text.
 QString plainTextOf(const QTextDocument& text) {
     QString plain;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (IsHiddenBesideTable(block)) continue;
         plain += lineOf(block);
         if (block.next().isValid()) plain += nextCellOfRow(block) ? QStringLiteral("\t") : QStringLiteral("\r\n");
     }

@@ -10,6 +10,7 @@
 #include "app/documents/pages/page_renderer.h"
 #include "app/documents/pictures/picture_distances.h"
 #include "app/documents/pictures/picture_placement.h"
+#include "app/documents/tables/table_alignment.h"
 #include "app/documents/text_control/text_copy.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -284,6 +285,7 @@ DocumentPages::DocumentPages(const DocumentParts& parts)
         unzoomDefaultFont(*text, parts.zoom);
         const SectionPage page = document_paging::usablePage(parts.sections[index].page);
         applyPageLayout(*text, page);
+        FitAlignedTables(*text);
         // Once the copy is made: a layout made earlier keeps an empty list item's mark from the page.
         KeepFloatingPictureRooms(*text);
         LayOutReportingSteps(*text, start, end);

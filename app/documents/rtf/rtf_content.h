@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextFrameFormat>
 #include <QTextOption>
 #include <Qt>
@@ -156,7 +157,10 @@ using RtfCellLines = std::array<std::optional<RtfLine>, 4>;
 // cell where the file gives it one; its cells' shading (\clcbpat), a colour
 // table entry by row and cell; the lines of the cells that name their sides,
 // by row and cell; and the height of the rows that give one (\trrh: at least
-// the twips, or exactly their negation, which is drawn at least as tall).
+// the twips, or exactly their negation, which is drawn at least as tall);
+// where its first row stands between the margins (\trqc, \trqr), and where
+// the cells that say so put their text between top and bottom (\clvertalc,
+// \clvertalb), by row and cell.
 struct RtfTable {
     std::vector<int32_t> edges;
     bool lines = false;
@@ -165,6 +169,8 @@ struct RtfTable {
     std::map<std::pair<int32_t, int32_t>, int32_t> shading;
     std::map<std::pair<int32_t, int32_t>, RtfCellLines> cellLines;
     std::map<int32_t, int32_t> rowHeights;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    std::map<std::pair<int32_t, int32_t>, QTextCharFormat::VerticalAlignment> cellAlignments;
 };
 
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:

@@ -9,6 +9,7 @@
 #include "app/documents/rtf/rtf_format.h"
 
 #include "app/base/twips.h"
+#include "app/documents/tables/blocks_beside_tables.h"
 #include "app/documents/tables/cell_lines.h"
 #include "app/documents/text_control/document_errors.h"
 #include "app/documents/text_control/document_parts.h"
@@ -247,6 +248,19 @@ void applySpacing(const RtfParagraph& paragraph, QTextBlockFormat& block) {
     }
 }
 
+// Gives each cell of the table at the places (row, cell) its value through `dress`.
+template <typename Value, typename Dress>
+void dressPlacedCells(QTextTable& table, const std::map<std::pair<int32_t, int32_t>, Value>& places,
+                      const Dress& dress) {
+    for (const auto& [place, value] : places) {
+        if (place.first >= table.rows() || place.second >= table.columns()) continue;
+        QTextTableCell cell = table.cellAt(place.first, place.second);
+        QTextCharFormat format = cell.format();
+        dress(format, value);
+        cell.setFormat(format);
+    }
+}
+
 // Builds one text of the file: the body's or a header's or footer's paragraphs.
 class TextBuilder {
 public:
@@ -261,9 +275,11 @@ private:
     std::size_t insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end);
     std::size_t insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth);
     bool isShown(const RtfParagraph& paragraph, std::size_t depth) const;
+    bool isEmptyBeforeMore(std::size_t index) const;
     void setColumnWidths(QTextTable& table, int32_t index) const;
-    // Each cell the rows shade (\clcbpat) takes the colour as its background.
-    void shadeCells(QTextTable& table, const rtf::RtfTable& look) const;
+    // Each cell the rows shade (\clcbpat) takes the colour as its background,
+    // and each that puts its text elsewhere than at its top (\clvertalc, \clvertalb) that place.
+    void dressCells(QTextTable& table, const rtf::RtfTable& look) const;
     void lineCells(QTextTable& table, const rtf::RtfTable& look) const;
     CellLine cellLineOf(const std::optional<rtf::RtfLine>& line) const;
     std::optional<CellLine> gridLine(const QTextTable& table, const rtf::RtfTable& look) const;
@@ -287,17 +303,21 @@ private:
     int m_legacyRun = 0;
 };
 
+// A file's empty paragraph beside a table shows (blocks_beside_tables.h).
 std::unique_ptr<QTextDocument> TextBuilder::build() {
     QTextCursor cursor(m_text.get());
     bool freshBlock = true;
+    bool afterTable = false;
     const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
     for (std::size_t index = 0; index < paragraphs.size();) {
         // A table goes after the block the cursor is in, as a table inserted at a block's end does.
         if (!paragraphs[index].cells.empty()) {
+            if (!freshBlock) KeepEmptyParagraphBeforeTable(cursor);
             index = insertTable(cursor, index, 0);
-            freshBlock = true;
+            freshBlock = afterTable = true;
             continue;
         }
+        const bool apart = std::exchange(afterTable, false) && isEmptyBeforeMore(index);
         if (startsTextBox(paragraphs[index])) {
             if (!continuesAnchor(index) && !std::exchange(freshBlock, false)) {
                 cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
@@ -306,7 +326,7 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
             freshBlock = true;
             continue;
         }
-        if (!std::exchange(freshBlock, false)) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        if (!std::exchange(freshBlock, false) || apart) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         fillBlock(cursor, paragraphs[index++]);
     }
     m_nesting.nest();
@@ -388,9 +408,10 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     const rtf::RtfTable rowLook = look == m_content.tables.end() ? rtf::RtfTable() : look->second;
     QTextTableFormat format = WordProcessorTableFormat(rowLook.lines && rowLook.cellLines.empty(), -1);
     if (rowLook.padding) SetTablePadding(format, *rowLook.padding);
+    format.setAlignment(rowLook.alignment);
     QTextTable* table = cursor.insertTable(rows, std::max(columns, 1), format);
     // Whether a cell holds a paragraph yet, or has a fresh one after a table or text box in it.
-    enum class Cell : char { Empty, Filled, AfterFrame };
+    enum class Cell : char { Empty, Filled, AfterTable, AfterFrame };
     std::vector<Cell> cells(static_cast<std::size_t>(rows) * table->columns(), Cell::Empty);
     for (std::size_t index = first; index < end;) {
         const RtfParagraph& paragraph = paragraphs[index];
@@ -402,8 +423,9 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
         QTextCursor inCell = table->cellAt(place.row, place.cell).lastCursorPosition();
         Cell& state = cells[static_cast<std::size_t>(place.row) * table->columns() + place.cell];
         if (paragraph.cells.size() > depth + 1) {
+            if (state == Cell::Filled) KeepEmptyParagraphBeforeTable(inCell);
             index = insertTable(inCell, index, depth + 1);
-            state = Cell::AfterFrame;
+            state = Cell::AfterTable;
             continue;
         }
         if (startsTextBox(paragraph)) {
@@ -414,18 +436,30 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
             state = Cell::AfterFrame;
             continue;
         }
-        if (std::exchange(state, Cell::Filled) == Cell::Filled) inCell.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        const Cell was = std::exchange(state, Cell::Filled);
+        if (was == Cell::Filled || (was == Cell::AfterTable && isEmptyBeforeMore(index))) {
+            inCell.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        }
         fillBlock(inCell, paragraph);
         ++index;
     }
     setColumnWidths(*table, number);
     PadCells(*table, rowLook.cellPadding);
-    shadeCells(*table, rowLook);
+    dressCells(*table, rowLook);
     lineCells(*table, rowLook);
     const QFont body = bodyFontIn(m_content, *table->document());
     for (const auto& [row, twips] : rowLook.rowHeights) SetLeastRowHeight(*table, row, twips, body);
     cursor.setPosition(table->lastPosition() + 1);
     return end;
+}
+
+// Whether the paragraph at `index` is empty with more of its text or cell after it.
+bool TextBuilder::isEmptyBeforeMore(std::size_t index) const {
+    const RtfParagraph& paragraph = m_paragraphs[index];
+    if (!paragraph.runs.empty() || index + 1 >= m_paragraphs.size()) return false;
+    const std::vector<rtf::RtfCellPlace>& next = m_paragraphs[index + 1].cells;
+    return next.size() >= paragraph.cells.size() &&
+           std::equal(paragraph.cells.begin(), paragraph.cells.end(), next.begin());
 }
 
 // A cell that the row does not define and that holds nothing is left out:
@@ -437,15 +471,13 @@ bool TextBuilder::isShown(const RtfParagraph& paragraph, std::size_t depth) cons
            paragraph.cells.size() > depth + 1;
 }
 
-void TextBuilder::shadeCells(QTextTable& table, const rtf::RtfTable& look) const {
-    for (const auto& [place, colourIndex] : look.shading) {
-        const std::optional<QColor> colour = colourOf(m_content, colourIndex);
-        if (!colour || place.first >= table.rows() || place.second >= table.columns()) continue;
-        QTextTableCell cell = table.cellAt(place.first, place.second);
-        QTextCharFormat format = cell.format();
-        format.setBackground(*colour);
-        cell.setFormat(format);
-    }
+void TextBuilder::dressCells(QTextTable& table, const rtf::RtfTable& look) const {
+    dressPlacedCells(table, look.shading, [this](QTextCharFormat& format, int32_t colourIndex) {
+        if (const std::optional<QColor> colour = colourOf(m_content, colourIndex)) format.setBackground(*colour);
+    });
+    dressPlacedCells(table, look.cellAlignments, [](QTextCharFormat& format, QTextCharFormat::VerticalAlignment place) {
+        format.setVerticalAlignment(place);
+    });
 }
 
 // Where the rows name their cells' sides, each cell draws the lines of the

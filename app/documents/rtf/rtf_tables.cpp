@@ -1,7 +1,8 @@
 // RTF tables while the parser reads them: row definitions by depth, with the
 // padding each cell gets from its own words, its row's or the gap between
-// cells, each cell's lines and the row's height; and the open tables, one a
-// depth, that paragraphs are placed in.
+// cells, each cell's lines and the place of its text, the row's height and
+// its place between the margins; and the open tables, one a depth, that
+// paragraphs are placed in.
 
 #include "app/documents/rtf/rtf_tables.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -80,6 +82,22 @@ QTextFrameFormat::BorderStyle lineKindOf(const QByteArray& word) {
 
 int32_t clampedDepth(int32_t depth) { return std::clamp(depth, 1, kMostRtfTableNesting); }
 
+// Where a row stands between the margins; none for a word of anything else.
+std::optional<Qt::Alignment> rowAlignmentOf(const QByteArray& word) {
+    if (word == "trql") return Qt::AlignLeft;
+    if (word == "trqc") return Qt::AlignHCenter;
+    if (word == "trqr") return Qt::AlignRight;
+    return std::nullopt;
+}
+
+// Where a cell puts its text between top and bottom; none for a word of anything else.
+std::optional<QTextCharFormat::VerticalAlignment> cellAlignmentOf(const QByteArray& word) {
+    if (word == "clvertalt") return QTextCharFormat::AlignTop;
+    if (word == "clvertalc") return QTextCharFormat::AlignMiddle;
+    if (word == "clvertalb") return QTextCharFormat::AlignBottom;
+    return std::nullopt;
+}
+
 } // namespace
 } // namespace rtf_tables
 
@@ -99,15 +117,21 @@ bool RtfTables::rowWord(const RtfToken& token, int32_t depth) {
             row.cells.push_back(row.cell);
             row.shading.push_back(row.cellShading);
             row.lines.push_back(row.cellLines);
+            row.alignments.push_back(row.cellAlignment);
         }
         row.cell = {};
         row.cellShading = 0;
         row.cellLines = {};
         row.openSide = -1;
+        row.cellAlignment = QTextCharFormat::AlignTop;
     } else if (word == "trrh" && token.hasParameter) {
         row.height = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
     } else if (word == "clcbpat" && token.hasParameter) {
         row.cellShading = std::max(token.parameter, 0);
+    } else if (const std::optional<Qt::Alignment> alignment = rowAlignmentOf(word)) {
+        row.alignment = *alignment;
+    } else if (const std::optional<QTextCharFormat::VerticalAlignment> alignment = cellAlignmentOf(word)) {
+        row.cellAlignment = *alignment;
     } else if (word == "trgaph") {
         row.gap = token.hasParameter ? std::clamp(token.parameter, 0, kMostPaddingTwips) : 0;
     } else if (word.startsWith("clbrdr") || word.startsWith("trbrdr") || word.startsWith("brdr")) {
@@ -226,7 +250,8 @@ CellPadding RtfTables::paddingOf(const RowDefinition& row, const Sides& cell) co
 
 // The row with the most cells gives the table's edges; the first cell the
 // file pads gives the table's padding, each cell its own; each cell its
-// shading and the lines of the sides it names; the row its height.
+// shading, the lines of the sides it names and the place of its text; the
+// row its height; the first row the table's place between the margins.
 void RtfTables::keepRowLook(RtfTable& table, int32_t row, const RowDefinition& definition) {
     if (definition.edges.size() > table.edges.size()) table.edges = definition.edges;
     table.lines = table.lines || definition.drawsLines;
@@ -243,6 +268,12 @@ void RtfTables::keepRowLook(RtfTable& table, int32_t row, const RowDefinition& d
     if (rowGiven && !table.padding) table.padding = paddingOf(definition, {});
     for (size_t cell = 0; cell < definition.shading.size(); ++cell) {
         if (definition.shading[cell] > 0) table.shading[{row, int32_t(cell)}] = definition.shading[cell];
+    }
+    if (row == 0) table.alignment = definition.alignment;
+    for (size_t cell = 0; cell < definition.alignments.size(); ++cell) {
+        if (definition.alignments[cell] != QTextCharFormat::AlignTop) {
+            table.cellAlignments[{row, int32_t(cell)}] = definition.alignments[cell];
+        }
     }
     for (size_t cell = 0; cell < definition.cells.size(); ++cell) {
         if (!rowGiven && !given(definition.cells[cell])) continue;

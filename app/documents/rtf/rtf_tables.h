@@ -1,11 +1,14 @@
 // The tables of an RTF file as its parser meets them: the row definitions
-// (cell edges, lines, padding, shading, heights) at each depth of nesting, and the cell each
-// paragraph of a table stands in, nested tables (\itap) inside theirs.
+// (cell edges, lines, padding, shading, heights, alignments) at each depth
+// of nesting, and the cell each paragraph of a table stands in, nested
+// tables (\itap) inside theirs.
 #pragma once
 
 #include "app/documents/rtf/rtf_content.h"
 #include "app/documents/rtf/rtf_tokens.h"
 
+#include <QTextCharFormat>
+#include <Qt>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -59,6 +62,10 @@ private:
         std::vector<RtfCellLines> lines;
         int openSide = -1;
         int32_t height = 0;  // \trrh
+        Qt::Alignment alignment = Qt::AlignLeft;  // \trql, \trqc, \trqr
+        // Where each defined cell puts its text between top and bottom, and the one being defined.
+        QTextCharFormat::VerticalAlignment cellAlignment = QTextCharFormat::AlignTop;
+        std::vector<QTextCharFormat::VerticalAlignment> alignments;
     };
 
     RowDefinition& definition(int32_t depth);

@@ -20,6 +20,7 @@
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_line_kinds.h"
 #include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/blocks_beside_tables.h"
 #include "app/documents/tables/table_widths.h"
 #include "app/documents/lists/written_lists.h"
 #include "platform/text/cp1252.h"
@@ -268,13 +269,27 @@ QByteArray headingWords(const QTextBlock& block) {
     return "\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1);
 }
 
-// The row's place, where the pane draws its table (table_widths.h), and its
-// cells' padding: the left one as half the gap between them for older
-// readers, and on each side in twips.
+// Where a row stands between the margins, where its table is not at the left.
+QByteArray rowAlignmentWord(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignHCenter) return "\\trqc";
+    if (alignment & Qt::AlignRight) return "\\trqr";
+    return {};
+}
+
+// Where a cell puts its text between top and bottom, where that is not the top.
+QByteArray cellAlignmentWord(QTextCharFormat::VerticalAlignment alignment) {
+    if (alignment == QTextCharFormat::AlignMiddle) return "\\clvertalc";
+    if (alignment == QTextCharFormat::AlignBottom) return "\\clvertalb";
+    return {};
+}
+
+// The row's place between the margins and where the pane draws its table
+// (table_widths.h), and its cells' padding: the left one as half the gap
+// between them for older readers, and on each side in twips.
 QByteArray rowStart(const QTextTableFormat& format) {
     const CellPadding padding = TablePadding(format);
-    return "\\trowd\\trleft" + decimal(TableIndentTwips(format)) + "\\trgaph" + decimal(padding.left) + "\\trpaddl" +
-           decimal(padding.left) + "\\trpaddt" +
+    return "\\trowd" + rowAlignmentWord(format.alignment()) + "\\trleft" + decimal(TableIndentTwips(format)) +
+           "\\trgaph" + decimal(padding.left) + "\\trpaddl" + decimal(padding.left) + "\\trpaddt" +
            decimal(padding.top) + "\\trpaddr" + decimal(padding.right) + "\\trpaddb" + decimal(padding.bottom) +
            "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
 }
@@ -383,7 +398,7 @@ QByteArray RtfWriter::edgeParts() {
 void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
     for (auto it = frame.begin(); !it.atEnd(); ++it) {
         if (it.currentBlock().isValid()) {
-            if (!IsHiddenBeforeTable(it)) paragraph(it.currentBlock(), inCell);
+            if (!IsHiddenBesideTable(it.currentBlock())) paragraph(it.currentBlock(), inCell);
         } else if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame()); table && !inCell) {
             this->table(*table);
         } else if (it.currentFrame() != nullptr) {
@@ -395,7 +410,8 @@ void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
 // Each row declares its cells' right edges, then holds their paragraphs,
 // the last of each cell ended by \cell instead of \par. A cell that spans
 // columns is written once, at its right edge; one that spans rows is empty
-// below its first. Each cell has its own lines, else those the table shows.
+// below its first. Each cell has its own lines, else those the table shows,
+// and its shading and the place of its text.
 void RtfWriter::table(const QTextTable& table) {
     const std::vector<int32_t> edges = cellEdges(table);
     const QByteArray lines = tableLines(table.format());
@@ -407,7 +423,7 @@ void RtfWriter::table(const QTextTable& table) {
             if (cell.column() != column) continue;
             cells.push_back(cell);
             m_body += ownCellLines(cell.format().toTableCellFormat(), lines) + cellPadding(cell, table.format()) +
-                      cellShading(cell.format()) +
+                      cellShading(cell.format()) + cellAlignmentWord(cell.format().verticalAlignment()) +
                       "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
         }
         m_body += '\n';
@@ -419,7 +435,8 @@ void RtfWriter::table(const QTextTable& table) {
 void RtfWriter::cell(const QTextTableCell& cell, int row) {
     if (cell.row() == row) {
         for (auto it = cell.begin(); !it.atEnd(); ++it) {
-            if (it.currentBlock().isValid()) paragraph(it.currentBlock(), true);
+            const QTextBlock block = it.currentBlock();
+            if (block.isValid() && !IsHiddenBesideTable(block)) paragraph(block, true);
             if (it.currentFrame() != nullptr) frame(*it.currentFrame(), true);
         }
     }

@@ -1,4 +1,4 @@
-// A row's least height as room under its cells' one paragraph.
+// A row's least height as room round its cells' one paragraph.
 
 #include "app/documents/tables/table_row_heights.h"
 
@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -48,6 +49,13 @@ double lineHeightOf(const QTextBlock& block, const QFont& body) {
     }
 }
 
+// How much of the room a cell has beside its text goes above it: none for
+// text at the top, half for text in the middle, all for text at the bottom.
+int32_t roomAbove(QTextCharFormat::VerticalAlignment place, int32_t room) {
+    if (place == QTextCharFormat::AlignMiddle) return room / 2;
+    return place == QTextCharFormat::AlignBottom ? room : 0;
+}
+
 } // namespace
 
 void SetLeastRowHeight(QTextTable& table, int row, int32_t twips, const QFont& body) {
@@ -62,7 +70,10 @@ void SetLeastRowHeight(QTextTable& table, int row, int32_t twips, const QFont& b
         CellPadding padding = PaddingOfCell(cell, tableFormat);
         const double room = double(twips - padding.top - padding.bottom) / shell::TwipsPerPixel - taken;
         if (room <= 0) continue;
-        padding.bottom += int32_t(std::lround(room * shell::TwipsPerPixel));
+        const int32_t roomTwips = int32_t(std::lround(room * shell::TwipsPerPixel));
+        const int32_t above = roomAbove(cell.format().verticalAlignment(), roomTwips);
+        padding.top += above;
+        padding.bottom += roomTwips - above;
         SetPaddingOfCell(cell, padding, tableFormat);
     }
 }

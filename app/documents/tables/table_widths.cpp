@@ -1,15 +1,13 @@
 // A table's column widths in twips from Qt's width constraints, its lines
-// and padding, and the block before it.
+// and padding.
 
 #include "app/documents/tables/table_widths.h"
 
 #include "app/base/twips.h"
 #include "app/documents/tables/table_padding.h"
 
-#include <QTextBlock>
+#include <QColor>
 #include <QTextFormat>
-#include <QTextList>
-#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -67,6 +65,7 @@ void SetCellLines(QTextTableFormat& format, bool shown, qreal pixels) {
 
 QTextTableFormat WordProcessorTableFormat(bool lines, int32_t paddingTwips) {
     QTextTableFormat format;
+    format.setBorderBrush(QColor(Qt::black));
     SetCellLines(format, lines, lines ? 1 : 0);
     format.setCellSpacing(0);
     if (paddingTwips >= 0) format.setCellPadding(paddingTwips / double(shell::TwipsPerPixel));
@@ -80,18 +79,6 @@ int32_t TableIndentTwips(const QTextTableFormat& format) {
 
 int32_t CellPaddingTwips(const QTextTableFormat& format) {
     return int32_t(std::lround(format.cellPadding() * shell::TwipsPerPixel));
-}
-
-// Between two tables the block stays: tables that touch are one table to a word processor.
-bool IsHiddenBeforeTable(QTextFrame::iterator it) {
-    const QTextBlock block = it.currentBlock();
-    if (!block.isValid() || block.length() > 1 || block.textList() != nullptr) return false;
-    if (it != it.parentFrame()->begin()) {
-        QTextFrame::iterator previous = it;
-        if (qobject_cast<QTextTable*>((--previous).currentFrame()) != nullptr) return false;
-    }
-    ++it;
-    return !it.atEnd() && qobject_cast<QTextTable*>(it.currentFrame()) != nullptr;
 }
 
 } // namespace documents

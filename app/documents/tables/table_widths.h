@@ -1,9 +1,7 @@
 // Tables as the writers of other word processors' formats give them: the
-// widths of their columns on a page in twips, their lines, and the block
-// that Qt keeps before a table without showing it.
+// widths of their columns on a page in twips, and their lines.
 #pragma once
 
-#include <QTextFrame>
 #include <QtGlobal>
 #include <cstdint>
 #include <vector>
@@ -28,7 +26,8 @@ void SetCellLines(QTextTableFormat& format, bool shown, qreal pixels);
 
 // A table as a word processor's file gives it: its cells touch, with one
 // line of a pixel between them or none, and have the padding (twips; a
-// negative one is Qt's own).
+// negative one is Qt's own); a line that names no colour is black, the
+// text's (Qt would draw it grey).
 QTextTableFormat WordProcessorTableFormat(bool lines, int32_t paddingTwips);
 
 // How far right of the text's margin a word processor is told to put the
@@ -41,10 +40,5 @@ int32_t TableIndentTwips(const QTextTableFormat& format);
 
 // The table's cell padding in whole twips.
 int32_t CellPaddingTwips(const QTextTableFormat& format);
-
-// Whether the iterator stands on an empty block just before a table, which
-// Qt lays the table over: a file shows it as an empty paragraph, so writers
-// leave it out, unless a table comes just before it too.
-bool IsHiddenBeforeTable(QTextFrame::iterator it);
 
 } // namespace documents

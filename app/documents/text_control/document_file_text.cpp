@@ -7,6 +7,7 @@
 #include "app/documents/formats/document_page_html.h"
 #include "app/documents/links/marked_fields.h"
 #include "app/documents/lists/list_label_places.h"
+#include "app/documents/tables/table_alignment.h"
 #include "app/documents/text_control/text_copy.h"
 
 #include <QTextBlock>
@@ -106,9 +107,10 @@ void giveBodyFont(QTextDocument& text, const QTextCharFormat& body) {
 }
 
 // The text at the cursor, its links made marked fields; an empty first
-// paragraph keeps its formats and list where it goes into an empty one. Its
-// list items' first lines start after their labels as drawn in the
-// target's fonts, which the labels take there.
+// paragraph keeps its formats and list where it goes into an empty one; its
+// centred tables centred in the control. Its list items' first lines start
+// after their labels as drawn in the target's fonts, which the labels take
+// there.
 void putText(QTextDocument& text, QTextCursor& cursor, const QTextCharFormat& body) {
     QTextDocument& target = *cursor.document();
     giveBodyFont(text, body);
@@ -120,6 +122,7 @@ void putText(QTextDocument& text, QTextCursor& cursor, const QTextCharFormat& bo
     if (intoEmptyParagraph) KeepEmptyFirstParagraph(text, target, start);
     AdoptLinks(target, FieldOfLink);
     PlaceListLabels(target);
+    FitAlignedTables(target);
 }
 
 } // namespace document_file_text

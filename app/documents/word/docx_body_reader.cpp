@@ -15,6 +15,7 @@
 #include "app/documents/exchange/load_steps.h"
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
+#include "app/documents/tables/blocks_beside_tables.h"
 #include "app/documents/text_control/document_errors.h"
 #include "app/documents/word/docx_formatting.h"
 
@@ -133,6 +134,8 @@ void BodyReader::readBlockElement(int depth) {
 }
 
 void BodyReader::readParagraph(int depth) {
+    showEmptyParagraphAfterTable();
+    const bool afterTable = std::exchange(m_tableEnded, false);
     if (m_freshBlock) {
         m_cursor.setBlockFormat(QTextBlockFormat());
     } else {
@@ -143,6 +146,7 @@ void BodyReader::readParagraph(int depth) {
     applyParagraphStyle(QString());
     leadComment();
     readInline(depth);
+    m_emptyAfterTable = afterTable && m_cursor.block() == first && first.length() == 1;
     spaceContextually(first);
 }
 
@@ -150,6 +154,12 @@ void BodyReader::leadComment() {
     if (!m_commentAuthor) return;
     insert(m_noteMark, raised(m_paragraphMarks));
     insert(CommentAuthorLead(*std::exchange(m_commentAuthor, std::nullopt)), m_paragraphMarks);
+}
+
+void BodyReader::showEmptyParagraphAfterTable() {
+    if (!std::exchange(m_emptyAfterTable, false)) return;
+    KeepEmptyParagraphAfterTable(m_cursor);
+    m_previousParagraph->first = m_previousParagraph->last = m_cursor.block();
 }
 
 void BodyReader::readParagraphProperties() {
@@ -203,9 +213,11 @@ std::optional<ListReference> BodyReader::applyParagraphStyle(const QString& id) 
     if (const DocxStyle* table = m_openTables.empty() ? nullptr : m_openTables.back().style) {
         m_paragraphMarks.merge(table->characters);
         format.merge(table->spacing);
+        if (table->alignment) format.setAlignment(*table->alignment);
         for (const auto& [kind, part] : partsOfCell(m_openTables.back().cell)) {
             m_paragraphMarks.merge(part->characters);
             format.merge(part->spacing);
+            if (part->alignment) format.setAlignment(*part->alignment);
         }
     }
     if (style != nullptr) {

@@ -259,6 +259,7 @@ private:
         m_contextualSpacing = contextualSpacing;
         m_previousParagraph = previous;
         m_freshBlock = false;
+        m_tableEnded = m_emptyAfterTable = false;  // a table in the box ends with it
         return box;
     }
 
@@ -274,8 +275,18 @@ private:
     using VerticalMerges = std::map<int, int>;
 
     // The table is made whole at its size from the first pass, so that
-    // its cells are counted against the cap before any is made.
+    // its cells are counted against the cap before any is made. A file's
+    // empty paragraph just before or just after it shows (blocks_beside_tables.h).
     void readTable(int depth);
+
+    // Whether the cursor stands at the end of a paragraph read whole into its block, no text box breaking it.
+    bool endsInWholeParagraph() const;
+
+    // A file's empty paragraph read into the block just after a table, with
+    // more of its text, cell or text box after it, goes into a block of its
+    // own as the next block element starts; the last one of its cell or text
+    // stays in Qt's hidden block, as a writer must write one after a table.
+    void showEmptyParagraphAfterTable();
 
     // The table's width (w:tblW) and its grid's columns (w:gridCol), in twips
     // or, for the table, in fiftieths of a percent of the text's width.
@@ -333,6 +344,7 @@ private:
         bool restarted = false;  // w:vMerge's value "restart": the first cell of a merge
         std::optional<CellPadding> padding;  // its own
         std::optional<QColor> shading;
+        std::optional<QTextCharFormat::VerticalAlignment> alignment;  // w:vAlign
         std::optional<WordBorders> lines;    // its own
         // A cell merged into the one above shows that one's content: its own is left out.
         bool continues() const { return merged && !restarted; }
@@ -349,10 +361,10 @@ private:
     // The parts of the table's style that its look gives the cell.
     CellParts partsOfCell(const TableCellPlace& place) const;
 
-    // The cell's shading and sides: its own, else those of its table style's parts.
-    void dressCell(const QTextTableCell& cell, const CellProperties& properties, TablePaddings& paddings);
-
-    static void shadeCell(QTextTableCell cell, const QColor& colour);
+    // The cell's shading, sides and the place of its text between its top and
+    // bottom: its own, else those of its table style's parts, else, for the
+    // place of its text, its table style's.
+    void dressCell(QTextTableCell cell, const CellProperties& properties, TablePaddings& paddings);
 
     // False for a cell outside the table's size (the first pass counted it: never).
     bool placeInCell(QTextTable& table, int row, int column, int span);
@@ -387,6 +399,8 @@ private:
     std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;
     bool m_freshBlock = true;
+    bool m_tableEnded = false;  // the cursor's block is the one just after a table
+    bool m_emptyAfterTable = false;  // and holds a file's empty paragraph
     bool m_tooLarge = false;
     int64_t m_cells = 0;
     std::vector<QString> m_linkTargets;

@@ -10,6 +10,7 @@
 
 #include "app/base/twips.h"
 #include "app/documents/formats/document_page_html.h"
+#include "app/documents/word/docx_alignments.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_pictures.h"
@@ -24,6 +25,7 @@
 #include "app/documents/links/marked_fields.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/blocks_beside_tables.h"
 #include "app/documents/tables/table_widths.h"
 
 #include <QImage>
@@ -118,7 +120,7 @@ private:
                 writeTable(*table);
             } else if (const QTextFrame* frame = it.currentFrame()) {
                 writeFlow(frame->begin());
-            } else if (it.currentBlock().isValid() && !IsHiddenBeforeTable(it)) {
+            } else if (it.currentBlock().isValid() && !IsHiddenBesideTable(it.currentBlock())) {
                 writeParagraph(it.currentBlock());
             }
         }
@@ -269,13 +271,15 @@ private:
     }
 
     // A table as wide as a share of the text keeps that share (in fiftieths
-    // of a per cent), unless its columns all have widths of their own.
+    // of a per cent), unless its columns all have widths of their own; a
+    // table centred or at the right says so.
     void writeTableProperties(const QTextTable& table, int32_t twips) {
         StartWordElement(m_xml, "tblPr");
         const QTextLength width = table.format().width();
         const bool share =
             width.type() == QTextLength::PercentageLength && !hasFixedColumns(table.format(), table.columns());
         writeWidth("tblW", share ? int32_t(std::lround(width.rawValue() * 50)) : twips, share);
+        WriteTableAlignment(m_xml, table.format().alignment());
         writeWidth("tblInd", TableIndentTwips(table.format()), false);
         if (ShowsCellLines(table.format())) writeTableBorders(table.format().border());
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("tblLayout"));
@@ -324,7 +328,7 @@ private:
 
     // A cell merged down from a row above is written in each of its rows,
     // empty after the first. Its margins are written where they are not its
-    // table's, its lines where it has its own.
+    // table's, its lines where it has its own, the place of its text where it is not the top.
     void writeCell(const QTextTableCell& cell, int row, int32_t width, const QTextTableFormat& table) {
         StartWordElement(m_xml, "tc");
         const bool first = cell.row() == row;
@@ -338,6 +342,7 @@ private:
         if (shading.style() != Qt::NoBrush) WriteShading(m_xml, shading.color());
         const CellPadding padding = PaddingOfCell(cell, table);
         if (padding != TablePadding(table)) writeCellMargins("tcMar", padding);
+        WriteCellAlignment(m_xml, cell.format().verticalAlignment());
         m_xml.writeEndElement();
         if (first) {
             writeFlow(cell.begin());

@@ -1,12 +1,14 @@
 // Reading the styles part: the document's default marks, the default
 // paragraph style, each w:style's own marks, alignment, spacing, contextual
-// spacing, list, heading level, table borders, band sizes and conditional formats
-// first, then each resolved along its chain of w:basedOn, which a damaged
-// part may make endless: the chain is followed a fixed number of steps; the
-// theme's fonts they name. Writing ours: the defaults, Normal and the headings.
+// spacing, list, heading level, table borders, cells' place of text, band
+// sizes and conditional formats first, then each resolved along its chain of
+// w:basedOn, which a damaged part may make endless: the chain is followed a
+// fixed number of steps; the theme's fonts they name. Writing ours: the
+// defaults, Normal and the headings.
 
 #include "app/documents/word/docx_styles.h"
 
+#include "app/documents/word/docx_alignments.h"
 #include "app/documents/word/docx_content.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_xml.h"
@@ -67,9 +69,11 @@ void readTableProperties(QXmlStreamReader& xml, DocxStyle& style) {
     }
 }
 
-// A conditional part's cell properties: its shading and borders.
+// A conditional part's cell properties: where its cells put their text
+// between top and bottom, their shading and borders.
 void readPartCellProperties(QXmlStreamReader& xml, TableStylePart& part) {
     while (xml.readNextStartElement()) {
+        if (IsWordElement(xml, "vAlign")) part.cellAlignment = ReadCellAlignment(xml);
         if (IsWordElement(xml, "shd")) part.shading = ShadingColour(xml);
         if (IsWordElement(xml, "tcBorders")) {
             part.borders = ReadWordBorders(xml);
@@ -91,6 +95,7 @@ void readTableStylePart(QXmlStreamReader& xml, DocxStyle& style, const ThemeFont
             DocxStyle paragraph;
             readParagraphProperties(xml, paragraph);
             part.spacing = paragraph.spacing;
+            part.alignment = paragraph.alignment;
         } else if (IsWordElement(xml, "tcPr")) {
             readPartCellProperties(xml, part);
         } else {
@@ -112,6 +117,11 @@ OwnStyle readStyle(QXmlStreamReader& xml, const ThemeFonts& theme) {
             readParagraphProperties(xml, style.own);
         } else if (IsWordElement(xml, "tblPr")) {
             readTableProperties(xml, style.own);
+        } else if (IsWordElement(xml, "tcPr")) {
+            // Of the whole table's cell properties, where its cells put their text.
+            TableStylePart whole;
+            readPartCellProperties(xml, whole);
+            style.own.cellAlignment = whole.cellAlignment;
         } else if (IsWordElement(xml, "tblStylePr")) {
             readTableStylePart(xml, style.own, theme);
         } else {
@@ -194,6 +204,7 @@ DocxStyle resolved(const std::map<QString, OwnStyle>& styles, const OwnStyle& st
         if ((*it)->own.headingLevel > 0) result.headingLevel = (*it)->own.headingLevel;
         if ((*it)->own.contextualSpacing) result.contextualSpacing = (*it)->own.contextualSpacing;
         result.tableBorders.takeOver((*it)->own.tableBorders);
+        if ((*it)->own.cellAlignment) result.cellAlignment = (*it)->own.cellAlignment;
         MergeTableStyleParts(result.tableParts, (*it)->own.tableParts);
         result.tableBands.takeOver((*it)->own.tableBands);
     }

@@ -30,6 +30,8 @@ struct DocxStyle {
     // w:contextualSpacing: no space between its paragraphs and neighbours of the same style.
     std::optional<bool> contextualSpacing;
     WordBorders tableBorders;  // a table style's w:tblBorders
+    // Where a table style's cells put their text between top and bottom (w:tcPr/w:vAlign).
+    std::optional<QTextCharFormat::VerticalAlignment> cellAlignment;
     TableStyleParts tableParts;  // a table style's conditional formats
     TableBandSizes tableBands;   // and the rows and columns of its bands
 };

@@ -103,6 +103,8 @@ void MergeTableStyleParts(TableStyleParts& parts, const TableStyleParts& over) {
         TableStylePart& into = parts[kind];
         into.characters.merge(part.characters);
         into.spacing.merge(part.spacing);
+        if (part.alignment) into.alignment = part.alignment;
+        if (part.cellAlignment) into.cellAlignment = part.cellAlignment;
         if (part.shading) into.shading = part.shading;
         into.borders.takeOver(part.borders);
     }

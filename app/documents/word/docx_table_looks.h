@@ -1,7 +1,7 @@
 // The conditional formats of a table style (w:tblStylePr): the header and
 // total rows, the first and last columns, the banded rows and columns and the
 // corner cells, which a table's w:tblLook selects, each with its cells' run
-// and paragraph properties, shading and borders.
+// and paragraph properties, alignments, shading and borders.
 #pragma once
 
 #include "app/documents/word/docx_table_borders.h"
@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <Qt>
 #include <map>
 #include <optional>
 #include <utility>
@@ -39,6 +40,8 @@ enum class TablePart {
 struct TableStylePart {
     QTextCharFormat characters;
     QTextBlockFormat spacing;
+    std::optional<Qt::Alignment> alignment;  // its paragraphs' (w:pPr/w:jc)
+    std::optional<QTextCharFormat::VerticalAlignment> cellAlignment;  // its cells' (w:tcPr/w:vAlign)
     std::optional<QColor> shading;
     WordBorders borders;  // round the part: its edges, and w:insideH and w:insideV between its cells
 };

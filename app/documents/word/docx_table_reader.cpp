@@ -1,12 +1,15 @@
-// Reading WordprocessingML's tables: their widths, lines, padding, row
-// heights and merged cells, and their style's conditional formats as their
-// look selects them, into a table made whole at the size a first pass found.
+// Reading WordprocessingML's tables: their widths, place between the
+// margins, lines, padding, row heights, merged cells and the place of their
+// cells' text, and their style's conditional formats as their look selects
+// them, into a table made whole at the size a first pass found.
 
 #include "app/documents/word/docx_body_reader.h"
 
 #include "app/base/twips.h"
+#include "app/documents/tables/blocks_beside_tables.h"
 #include "app/documents/tables/table_row_heights.h"
 #include "app/documents/tables/table_widths.h"
+#include "app/documents/word/docx_alignments.h"
 
 #include <QFont>
 #include <algorithm>
@@ -24,6 +27,8 @@ void BodyReader::readTable(int depth) {
     if (size->second.columns > kMostColumns) return refuseAsTooLarge();
     m_cells += int64_t(size->second.rows) * size->second.columns;
     if (m_cells > kMostCells) return refuseAsTooLarge();
+    showEmptyParagraphAfterTable();
+    if (endsInWholeParagraph()) KeepEmptyParagraphBeforeTable(m_cursor);
     QTextTable* table = m_cursor.insertTable(size->second.rows, size->second.columns, WordProcessorTableFormat(false, -1));
     m_previousParagraph.reset();
     m_openTables.push_back({nullptr, {}, {}, {size->second.rows, size->second.columns, 0, 0, 0}});
@@ -50,7 +55,14 @@ void BodyReader::readTable(int depth) {
     m_cursor = table->lastCursorPosition();
     m_cursor.movePosition(QTextCursor::NextBlock);
     m_freshBlock = m_cursor.block().text().isEmpty();
+    m_tableEnded = true;
+    m_emptyAfterTable = false;
     m_previousParagraph.reset();
+}
+
+bool BodyReader::endsInWholeParagraph() const {
+    return !m_freshBlock && m_previousParagraph && m_previousParagraph->first == m_previousParagraph->last &&
+           m_cursor.block() == m_previousParagraph->last;
 }
 
 WordBorders BodyReader::readTableProperties(QTextTable& table, TableWidths& widths, CellPadding& padding) {
@@ -64,6 +76,7 @@ WordBorders BodyReader::readTableProperties(QTextTable& table, TableWidths& widt
         }
         if (IsWordElement(m_xml, "tblLook")) m_openTables.back().look = ReadTableLook(m_xml);
         if (IsWordElement(m_xml, "tblW")) widths.table = tableWidthOf(WordAttribute(m_xml, "type"), WordAttribute(m_xml, "w"));
+        if (IsWordElement(m_xml, "jc")) format.setAlignment(TableAlignmentOf(WordAttribute(m_xml, "val")));
         if (IsWordElement(m_xml, "tblBorders")) {
             own = ReadWordBorders(m_xml);
         } else if (IsWordElement(m_xml, "tblCellMar")) {
@@ -194,6 +207,7 @@ BodyReader::CellProperties BodyReader::readCellProperties(const CellPadding& tab
             properties.span = qBound(1, WordAttribute(m_xml, "val").toInt(), kMostColumns);
         }
         if (IsWordElement(m_xml, "shd")) properties.shading = ShadingColour(m_xml);
+        if (IsWordElement(m_xml, "vAlign")) properties.alignment = ReadCellAlignment(m_xml);
         if (IsWordElement(m_xml, "vMerge")) {
             properties.merged = true;
             properties.restarted = WordAttribute(m_xml, "val") == "restart";
@@ -240,23 +254,26 @@ CellParts BodyReader::partsOfCell(const TableCellPlace& place) const {
     return PartsOfCell(open.style->tableParts, open.look, bands, place);
 }
 
-void BodyReader::dressCell(const QTextTableCell& cell, const CellProperties& properties, TablePaddings& paddings) {
-    const TableCellPlace& place = m_openTables.back().cell;
+void BodyReader::dressCell(QTextTableCell cell, const CellProperties& properties, TablePaddings& paddings) {
+    const OpenTable& open = m_openTables.back();
+    const TableCellPlace& place = open.cell;
     const CellParts parts = partsOfCell(place);
     std::optional<QColor> shading = properties.shading;
+    // Qt's normal place for a cell's text is the top; a file gives it as top, centre or bottom.
+    QTextCharFormat::VerticalAlignment alignment = QTextCharFormat::AlignNormal;
+    if (open.style != nullptr) alignment = open.style->cellAlignment.value_or(alignment);
     for (const auto& [kind, part] : parts) {
         if (!properties.shading && part->shading) shading = part->shading;
+        alignment = part->cellAlignment.value_or(alignment);
     }
-    if (shading) shadeCell(cell, *shading);
+    alignment = properties.alignment.value_or(alignment);
+    QTextTableCellFormat format = cell.format().toTableCellFormat();
+    if (shading) format.setBackground(*shading);
+    if (alignment != QTextCharFormat::AlignNormal) format.setVerticalAlignment(alignment);
+    if (shading || alignment != QTextCharFormat::AlignNormal) cell.setFormat(format);
     WordBorders lines = BordersOfParts(parts, place);
     if (properties.lines) lines.takeOver(*properties.lines);
     if (properties.lines || !lines.empty()) paddings.cellLines[{place.row, place.column}] = lines;
-}
-
-void BodyReader::shadeCell(QTextTableCell cell, const QColor& colour) {
-    QTextCharFormat format = cell.format();
-    format.setBackground(colour);
-    cell.setFormat(format);
 }
 
 bool BodyReader::placeInCell(QTextTable& table, int row, int column, int span) {
@@ -267,6 +284,8 @@ bool BodyReader::placeInCell(QTextTable& table, int row, int column, int span) {
     place.lastColumn = column + span - 1;
     m_cursor = table.cellAt(row, column).firstCursorPosition();
     m_freshBlock = true;
+    m_tableEnded = false;
+    m_emptyAfterTable = false;
     m_previousParagraph.reset();
     return true;
 }

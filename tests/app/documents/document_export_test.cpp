@@ -16,6 +16,7 @@
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/blocks_beside_tables.h"
 #include "app/documents/tables/table_widths.h"
 #include "tests/app/documents/handed_on_document.h"
 #include "tests/app/documents/python_docx_reading.h"
@@ -223,7 +224,7 @@ QStringList shownParagraphs(const QTextDocument& text) {
     for (auto it = text.rootFrame()->begin(); !it.atEnd(); ++it) {
         if (qobject_cast<QTextTable*>(it.currentFrame()) != nullptr) {
             shown << "[table]";
-        } else if (it.currentBlock().isValid() && !documents::IsHiddenBeforeTable(it)) {
+        } else if (it.currentBlock().isValid() && !documents::IsHiddenBesideTable(it.currentBlock())) {
             shown << it.currentBlock().text().remove(QChar::ObjectReplacementCharacter);
         }
     }

@@ -1,6 +1,9 @@
 // Word tables come in with the lines their style, the table and each cell
-// give on each side and with their rows' heights, as a word processor draws
-// them, and keep them through the exports and the program's own documents.
+// give on each side and with their rows' heights, where the file puts them
+// between the margins, with their cells' text placed as the cell or the
+// style says and the empty paragraphs beside them, as a word processor draws
+// them, and keep them through the exports and the program's own documents;
+// LibreOffice's RTF of such files alike.
 
 #include "app/documents/tables/cell_lines.h"
 #include "app/documents/document_files.h"
@@ -31,6 +34,7 @@
 #include <ostream>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -117,14 +121,19 @@ void expectGrid(const QTextDocument& text) {
     }
 }
 
-// The colours drawn down the middle of the table's first column, from its top to its bottom.
-std::vector<QRgb> drawnDownFirstColumn(QTextDocument& text, const QTextTable& table) {
-    const QRectF box = text.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(&table));
+// The text as the pane draws it, on white.
+QImage drawnText(QTextDocument& text) {
     QImage page(text.size().toSize(), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     text.drawContents(&painter);
-    painter.end();
+    return page;
+}
+
+// The colours drawn down the middle of the table's first column, from its top to its bottom.
+std::vector<QRgb> drawnDownFirstColumn(QTextDocument& text, const QTextTable& table) {
+    const QRectF box = text.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(&table));
+    const QImage page = drawnText(text);
     std::vector<QRgb> drawn;
     const int x = int(box.left() + box.width() / 4);
     for (int y = int(box.top()); y < int(box.bottom()) && y < page.height(); ++y) drawn.push_back(page.pixel(x, y));
@@ -166,6 +175,18 @@ protected:
             DocumentTextControl back;
             ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
             expect(*back.document());
+        }
+    }
+    // Loads the fixture's Word file and LibreOffice's RTF of it (`name`
+    // without its extension) and checks the text of each as it comes in and
+    // through each export.
+    void expectWordAndItsRtf(const char* name, const std::function<void(const QTextDocument&)>& expect) {
+        for (const auto& [extension, format] : {std::pair<const char*, int32_t>{".docx", documents::kWordXmlFormat},
+                                                std::pair<const char*, int32_t>{".rtf", documents::kRichTextFormat}}) {
+            SCOPED_TRACE(extension);
+            ASSERT_EQ(control->Load(kFixtures + u'/' + name + extension, 0, format).number, 0);
+            expect(*control->document());
+            expectThrough(kEveryExport, expect);
         }
     }
     // Writes a Word file of the paragraph "Rows" and a table of the rows
@@ -576,6 +597,264 @@ TEST_F(WordTables, TableStylesPartsComeInAsTheTablesLookSelectsThem) {
                       expectLightShading(back);
                       expectCorners(back);
                   });
+}
+
+// The edges of the text's column in the pane, in its pixels.
+struct Column {
+    qreal left;
+    qreal right;
+};
+
+Column columnOf(const QTextDocument& text) {
+    const QTextFrameFormat root = text.rootFrame()->frameFormat();
+    return {root.leftMargin(), text.textWidth() - root.rightMargin()};
+}
+
+// The box of the table's first cell's first paragraph (Qt gives a table's
+// bounding box from there), as tall as the table, and as wide as the table with its margins.
+QRectF drawnBox(const QTextDocument& text, const QTextTable& table) {
+    return text.documentLayout()->frameBoundingRect(const_cast<QTextTable*>(&table));
+}
+
+// The first and the last pixel of the table's top line, the row a little
+// above its first paragraph that is drawn darkest.
+std::pair<int, int> drawnTopLine(QTextDocument& text, const QTextTable& table) {
+    const QImage page = drawnText(text);
+    const int top = int(drawnBox(text, table).top());
+    std::pair<int, int> line{0, -1};
+    for (int y = std::max(top - 10, 0); y <= top; ++y) {
+        int first = 0;
+        while (first < page.width() && qGray(page.pixel(first, y)) > 96) ++first;
+        int last = page.width() - 1;
+        while (last > first && qGray(page.pixel(last, y)) > 96) --last;
+        if (last - first > line.second - line.first) line = {first, last};
+    }
+    return line;
+}
+
+// "Centred", about three inches wide, stands in the middle of the column.
+void expectCentred(const QTextDocument& shown) {
+    QTextDocument& text = const_cast<QTextDocument&>(shown);
+    const QTextTable* table = tableAfter(text, "Centred");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->format().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const auto [left, right] = drawnTopLine(text, *table);
+    const Column column = columnOf(text);
+    EXPECT_NEAR(right - left, 3 * 96, 16);
+    EXPECT_NEAR(left - column.left, column.right - right, 2) << "as far from each margin";
+}
+
+// A table centred between the margins (w:jc, \trqc) comes in so drawn and
+// goes out and back so.
+TEST_F(WordTables, ACentredTableComesInCentredAndGoesOutAndBack) {
+    expectWordAndItsRtf("table-centred", expectCentred);
+}
+
+// Each of Word's and RTF's words for where a table stands; a word either
+// does not know stands it at the left.
+TEST_F(WordTables, EachWordForATablesPlaceStandsItThere) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        int32_t format;
+        Qt::Alignment alignment;
+    };
+    const auto word = [this](const char* value) {
+        return package("", "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl><w:tblPr><w:jc w:val=\"" + QByteArray(value) +
+                               "\"/></w:tblPr><w:tr>" + cell("") + "</w:tr></w:tbl><w:p/>");
+    };
+    const auto rtf = [](const char* word) {
+        return "{\\rtf1\\ansi Rows\\par\\trowd" + QByteArray(word) +
+               "\\cellx1440\\pard\\intbl A\\cell\\row\\pard\\par}";
+    };
+    const std::vector<Case> cases{
+        {"Word's centre", word("center"), documents::kWordXmlFormat, Qt::AlignHCenter},
+        {"Word's right", word("right"), documents::kWordXmlFormat, Qt::AlignRight},
+        {"Word's end", word("end"), documents::kWordXmlFormat, Qt::AlignRight},
+        {"Word's start", word("start"), documents::kWordXmlFormat, Qt::AlignLeft},
+        {"a word Word does not know", word("both"), documents::kWordXmlFormat, Qt::AlignLeft},
+        {"RTF's centre", rtf("\\trqc"), documents::kRichTextFormat, Qt::AlignHCenter},
+        {"RTF's right", rtf("\\trqr"), documents::kRichTextFormat, Qt::AlignRight},
+        {"RTF's left", rtf("\\trql"), documents::kRichTextFormat, Qt::AlignLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(path("placed"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.file);
+        file.close();
+        ASSERT_EQ(control->Load(file.fileName(), 0, c.format).number, 0);
+        const QTextTable* table = tableAfter(*control->document(), "Rows");
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->format().alignment() & Qt::AlignHorizontal_Mask, c.alignment);
+    }
+}
+
+// Where a cell of the table "Styled" puts its text: its paragraphs' side,
+// and between its top and bottom.
+struct PlacedText {
+    const char* what;
+    int row;
+    int column;
+    Qt::Alignment side;
+    QTextCharFormat::VerticalAlignment height;
+};
+
+// The style centres every cell's text both ways, its header row puts it at
+// the right and the bottom, a cell of its own at the top.
+const std::vector<PlacedText> kStyledCells{
+    {"header row", 0, 1, Qt::AlignRight, QTextCharFormat::AlignBottom},
+    {"the cell's own top", 1, 0, Qt::AlignHCenter, QTextCharFormat::AlignTop},
+    {"the style's centre", 1, 1, Qt::AlignHCenter, QTextCharFormat::AlignMiddle},
+    {"the style's centre, last row", 2, 2, Qt::AlignHCenter, QTextCharFormat::AlignMiddle},
+};
+
+// The box the pane draws a cell's first paragraph in, its space after included.
+QRectF drawnCellParagraph(const QTextDocument& text, const QTextTable& table, int row, int column) {
+    const QTextBlock words = table.cellAt(row, column).firstCursorPosition().block();
+    return text.documentLayout()->blockBoundingRect(words).adjusted(0, 0, 0, words.blockFormat().bottomMargin());
+}
+
+void expectStyledCells(const QTextDocument& text) {
+    const QTextTable* table = tableAfter(text, "Styled");
+    ASSERT_NE(table, nullptr);
+    for (const PlacedText& cell : kStyledCells) {
+        SCOPED_TRACE(cell.what);
+        const QTextTableCell placed = table->cellAt(cell.row, cell.column);
+        EXPECT_EQ(placed.firstCursorPosition().blockFormat().alignment() & Qt::AlignHorizontal_Mask, cell.side);
+        const QTextCharFormat::VerticalAlignment height = placed.format().verticalAlignment();
+        EXPECT_EQ(height == QTextCharFormat::AlignNormal ? QTextCharFormat::AlignTop : height, cell.height)
+            << "Qt's normal place is the top";
+    }
+    // The second row's first cell has its text at the row's top, half an inch above the next row's.
+    const QRectF top = drawnCellParagraph(text, *table, 1, 0);
+    const QRectF middle = drawnCellParagraph(text, *table, 1, 1);
+    const qreal rowBottom = top.top() + 48;
+    EXPECT_NEAR(middle.top() - top.top(), rowBottom - middle.bottom(), 4) << "as far from the row's top and bottom";
+    EXPECT_GT(middle.top() - top.top(), 3) << "off the top";
+    EXPECT_NEAR(drawnCellParagraph(text, *table, 0, 1).bottom(), top.top(), 4) << "the header's text at its bottom";
+}
+
+// A table style's paragraph alignment and the place of its cells' text
+// between top and bottom (its own and its header row's), under a cell's own
+// place, come in as LibreOffice draws them, and go out and back.
+TEST_F(WordTables, CellsPlaceTheirTextAsTheirStyleOrTheirOwnSays) {
+    expectWordAndItsRtf("table-style-cells", expectStyledCells);
+}
+
+// The darkest grey of each line drawn across the middle of the first column
+// of the table after the text, from its top line to its bottom line.
+std::vector<int> darkestOfLines(QTextDocument& text, const QString& after) {
+    const QTextTable* table = tableAfter(text, after);
+    EXPECT_NE(table, nullptr);
+    if (table == nullptr) return {};
+    const QRectF box = drawnBox(text, *table);
+    const QImage page = drawnText(text);
+    const int x = int(box.left() + box.width() / 4);
+    std::vector<int> lines;
+    bool inLine = false;
+    for (int y = std::max(int(box.top()) - 3, 0); y < std::min(int(box.bottom()) + 3, page.height()); ++y) {
+        const int grey = qGray(page.pixel(x, y));
+        if (grey < 224 && !inLine) lines.push_back(grey);
+        if (grey < 224) lines.back() = std::min(lines.back(), grey);
+        inLine = grey < 224;
+    }
+    return lines;
+}
+
+// The lines above and below the one row of the table after "Rows" are
+// black: Qt's own grey (128) with its edges smoothed would be lighter still.
+void expectBlackGrid(const QTextDocument& shown) {
+    const std::vector<int> lines = darkestOfLines(const_cast<QTextDocument&>(shown), "Rows");
+    ASSERT_EQ(lines.size(), 2U) << "above and below";
+    EXPECT_LT(lines[0], 16);
+    EXPECT_LT(lines[1], 16);
+}
+
+// A grid of Word's colour "auto", or of none in RTF, is the text's: black,
+// and goes out and back so.
+TEST_F(WordTables, GridsOfNoColourAreDrawnBlack) {
+    QByteArray autoGrid;
+    for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+        autoGrid += "<w:" + QByteArray(side) + R"( w:val="single" w:sz="8" w:color="auto"/>)";
+    }
+    const std::vector<std::tuple<const char*, QByteArray, int32_t>> files{
+        {"Word's grid of the colour auto",
+         package("", "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl><w:tblPr><w:tblBorders>" + autoGrid +
+                         "</w:tblBorders></w:tblPr><w:tr>" + cell("") + "</w:tr></w:tbl><w:p/>"),
+         documents::kWordXmlFormat},
+        {"RTF's sides without a colour",
+         "{\\rtf1\\ansi Rows\\par\\trowd\\clbrdrt\\brdrs\\brdrw15\\clbrdrl\\brdrs\\brdrw15\\clbrdrb\\brdrs\\brdrw15"
+         "\\clbrdrr\\brdrs\\brdrw15\\cellx1440\\pard\\intbl A\\cell\\row\\pard\\par}",
+         documents::kRichTextFormat},
+    };
+    for (const auto& [what, bytes, format] : files) {
+        SCOPED_TRACE(what);
+        QFile file(path("lined"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        ASSERT_EQ(control->Load(file.fileName(), 0, format).number, 0);
+        expectBlackGrid(*control->document());
+        expectThrough(kEveryExport, expectBlackGrid);
+    }
+}
+
+// The pane's box of the paragraph that starts with the text.
+QRectF drawnParagraph(const QTextDocument& text, const QString& words) {
+    return text.documentLayout()->blockBoundingRect(text.find(words).block());
+}
+
+// How many empty paragraphs of the text the pane shows between the heights:
+// each in a box of its own between them. Qt draws the empty blocks it hides
+// beside a table over the table.
+int shownEmptyParagraphs(const QTextDocument& text, qreal from, qreal to) {
+    constexpr qreal kLineWidth = 3;
+    int shown = 0;
+    for (auto it = text.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (!it.currentBlock().isValid() || it.currentBlock().length() > 1) continue;
+        const QRectF box = text.documentLayout()->blockBoundingRect(it.currentBlock());
+        if (box.height() > 0 && box.top() > from - kLineWidth && box.bottom() < to + kLineWidth) ++shown;
+    }
+    return shown;
+}
+
+// The fixture's empty paragraphs after "Heading", between the tables
+// "First" and "Second" and after "Third" each show as an empty line, and no
+// other: none between "Close" and the table "Third", where the file has none.
+void expectEmptyParagraphsShown(const QTextDocument& text) {
+    const QTextTable* first = tableAfter(text, "Heading");
+    const QTextTable* second = tableAfter(text, "First 12");
+    const QTextTable* third = tableAfter(text, "Close");
+    ASSERT_TRUE(first != nullptr && second != nullptr && third != nullptr);
+    const struct {
+        const char* what;
+        qreal from;
+        qreal to;
+        int shown;
+    } gaps[]{
+        {"under the heading", drawnParagraph(text, "Heading").bottom(), drawnBox(text, *first).top(), 1},
+        {"between the tables", drawnBox(text, *first).bottom(), drawnBox(text, *second).top(), 1},
+        {"between Close and its table", drawnParagraph(text, "Close").bottom(), drawnBox(text, *third).top(), 0},
+        {"after the table", drawnBox(text, *third).bottom(), drawnParagraph(text, "After").top(), 1},
+    };
+    for (const auto& gap : gaps) {
+        EXPECT_EQ(shownEmptyParagraphs(text, gap.from, gap.to), gap.shown) << gap.what;
+    }
+}
+
+// A file's empty paragraph between a heading and a table, between two
+// tables and after a table shows as an empty line, as LibreOffice shows it,
+// none comes where the file has none, and they go out and back so, and into
+// a plain text as an empty line each.
+TEST_F(WordTables, EmptyParagraphsBesideTablesShowAsEmptyLines) {
+    expectWordAndItsRtf("tables-beside-empty-paragraphs", expectEmptyParagraphsShown);
+    ASSERT_EQ(control->Save(path("plain.txt"), 0, documents::kPlainTextFormat).number, 0);
+    QFile plain(path("plain.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(plain.readAll()).split("\r\n"),
+              QStringList({"Heading", "", "First 11\tFirst 12", "", "Second 11\tSecond 12", "Close",
+                           "Third 11\tThird 12", "", "After"}));
 }
 
 } // namespace
