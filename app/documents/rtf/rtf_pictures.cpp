@@ -30,6 +30,9 @@ constexpr std::array<int32_t, 2> kLeftAlignments{1, 4};
 constexpr std::array<int32_t, 2> kRightAlignments{3, 5};
 // What a shape's edges are placed from (posrelh): the page.
 constexpr int32_t kFromPage = 1;
+// What a shape's top and bottom are placed from (posrelv): the margin, the page, its paragraph or its line.
+constexpr std::array<DownFrom, 4> kDownFroms{DownFrom::Margin, DownFrom::Page, DownFrom::Paragraph,
+                                             DownFrom::Paragraph};
 // Edges farther than Word's widest page from what they are placed from are taken at it.
 constexpr int32_t kMostEdgeTwips = 22 * 1440;
 // The wraps (\shpwr) that take the text round a shape's sides: square, tight and through.
@@ -46,6 +49,12 @@ constexpr std::array<std::string_view, 4> kDistanceProperties{"dxWrapDistLeft", 
 QColor colourOfValue(qlonglong value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
+
+// English metric units in a pixel at 96 dots per inch, and the most a text's distance from its box's edge is read as (an inch).
+constexpr double kUnitsPerPixel = 9525;
+constexpr double kMostInsetPixels = 96;
+
+double pixelsOf(int64_t twips) { return double(twips) / shell::TwipsPerPixel; }
 
 template <typename Names>
 bool isOneOf(const Names& names, const QByteArray& word) {
@@ -114,6 +123,10 @@ void RtfPictures::shapeWord(const RtfToken& token) {
         m_shape->bottomEdge = edge;
     } else if (token.word == "shpbxpage" || token.word == "shpbxmargin" || token.word == "shpbxcolumn") {
         m_shape->pageBox = token.word == "shpbxpage";
+    } else if (token.word == "shpbypara" || token.word == "shpbymargin" || token.word == "shpbypage") {
+        m_shape->downBox = token.word == "shpbypara"     ? DownFrom::Paragraph
+                           : token.word == "shpbymargin" ? DownFrom::Margin
+                                                         : DownFrom::Page;
     }
 }
 
@@ -130,6 +143,9 @@ void RtfPictures::finishProperty() {
         m_shape->right = isIn(kRightAlignments);
     }
     if (name == "posrelh" && number) m_shape->fromPage = value == kFromPage;
+    if (name == "posrelv" && number && value >= 0 && value < qlonglong(kDownFroms.size())) {
+        m_shape->downFrom = kDownFroms[size_t(value)];
+    }
     if (name == "gtextUNICODE" && !m_value.isEmpty()) {
         m_shape->wordArt = m_value;
         m_shape->text = true;
@@ -141,6 +157,9 @@ void RtfPictures::finishProperty() {
             PictureDistanceOfUnits(value);
     }
     if (number) lookProperty(name, value);
+    if (number && (name == "dxTextLeft" || name == "dxTextRight")) {
+        m_shape->insets[name == "dxTextLeft" ? 0 : 1] = std::clamp(double(value) / kUnitsPerPixel, 0.0, kMostInsetPixels);
+    }
 }
 
 // The line's colour and width (in English metric units) and the fill's
@@ -161,11 +180,14 @@ void RtfPictures::notePicture(std::size_t paragraph, std::size_t run) {
     m_shape->pictures.emplace_back(paragraph, run);
 }
 
+int32_t RtfPictures::pageOffset(const RtfPage& page) const {
+    return m_shape->fromPage.value_or(m_shape->pageBox) ? page.left : 0;
+}
+
 bool RtfPictures::floatsRight(const RtfPage& page) const {
     if (m_shape->right) return *m_shape->right;
     const int64_t column = std::max<int64_t>(int64_t(page.width) - page.left - page.right, 1);
-    const int64_t from = m_shape->fromPage.value_or(m_shape->pageBox) ? page.left : 0;
-    return int64_t(m_shape->leftEdge) + m_shape->rightEdge - 2 * from > column;
+    return int64_t(m_shape->leftEdge) + m_shape->rightEdge - 2 * int64_t(pageOffset(page)) > column;
 }
 
 void RtfPictures::finishShape(std::vector<RtfParagraph>& paragraphs, std::vector<TextBoxShape>& textBoxes,
@@ -178,13 +200,18 @@ void RtfPictures::finishShape(std::vector<RtfParagraph>& paragraphs, std::vector
             paragraphs[paragraph].runs[run].distances = m_shape->distances;
         }
     }
-    if (m_shape->textBox && *m_shape->textBox < textBoxes.size()) textBoxes[*m_shape->textBox] = textBoxShape(placement);
+    if (m_shape->textBox && *m_shape->textBox < textBoxes.size()) {
+        textBoxes[*m_shape->textBox] = textBoxShape(placement, page);
+    }
     m_shape.reset();
 }
 
 // The shape's size from its edges, at most Word's widest page; a shape
-// placed upside down has none, so its box takes the smallest size.
-TextBoxShape RtfPictures::textBoxShape(QTextFrameFormat::Position placement) const {
+// placed upside down has none, so its box takes the smallest size. A shape
+// not aligned at a side stands at its left edge from the column (the file's
+// page less its margin for one placed from the page) and its top below its
+// paragraph's, or on the pages below the top of the page or its margin.
+TextBoxShape RtfPictures::textBoxShape(QTextFrameFormat::Position placement, const RtfPage& page) const {
     const RtfShapeState& shape = *m_shape;
     TextBoxShape box;
     const auto pixels = [](int32_t from, int32_t to) {
@@ -197,6 +224,15 @@ TextBoxShape RtfPictures::textBoxShape(QTextFrameFormat::Position placement) con
     if (!shape.lined) box.look.linePixels = 0;
     if (!shape.filled) box.look.fill = QColor();
     box.overText = shape.overText;
+    box.inset = (shape.insets[0] + shape.insets[1]) / 2;
+    if (!shape.right) {
+        const PlaceAlong<AcrossFrom> across{AcrossFrom::Column, pixelsOf(int64_t(shape.leftEdge) - pageOffset(page)), {}};
+        const PlaceAlong<DownFrom> down{shape.downFrom.value_or(shape.downBox), pixelsOf(shape.topEdge), {}};
+        const ShapePlace place = PlaceShape(across, down, box.size.width(), box.size.height());
+        box.offset = place.offset;
+        box.drop = place.drop;
+        box.pageTop = place.pageTop;
+    }
     return box;
 }
 

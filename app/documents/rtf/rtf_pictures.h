@@ -7,6 +7,7 @@
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_content.h"
 #include "app/documents/rtf/rtf_tokens.h"
+#include "app/documents/frames/shape_places.h"
 #include "app/documents/frames/text_boxes.h"
 
 #include <QByteArray>
@@ -35,9 +36,13 @@ struct RtfPage {
 // Its side when it is aligned (posh) at one, else its left and right edges
 // in twips (\shpleft, \shpright) from the column's left edge, or from the
 // page's (\shpbxpage, or posrelh 1, which wins), and its top and bottom
-// edges; whether the text neither wraps round it nor stands above and below
-// it (\shpwr3: it lies over the text); its line and fill, which a text box
-// shows, each drawn unless switched off (fLine, fFilled); its text box.
+// edges from its paragraph's top (\shpbypara, RTF's own, or posrelv 2 or 3,
+// which wins), or from the page's or its margin's (\shpbypage,
+// \shpbymargin, posrelv 1 or 0); whether the text neither wraps round it nor
+// stands above and below it (\shpwr3: it lies over the text); its line and
+// fill, which a text box shows, each drawn unless switched off (fLine,
+// fFilled); its text's distances from its edges (dxTextLeft, dxTextRight);
+// its text box.
 struct RtfShapeState {
     bool wrapped = true;
     bool overText = false;
@@ -48,8 +53,11 @@ struct RtfShapeState {
     int32_t bottomEdge = 0;
     bool pageBox = false;
     std::optional<bool> fromPage;
+    DownFrom downBox = DownFrom::Paragraph;
+    std::optional<DownFrom> downFrom;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
     ShapeLook look = UnnamedShapeLook();
+    std::array<double, 2> insets{kWordTextInsetPixels, kWordTextInsetPixels};  // its text's from its left and right edges
     bool lined = true;
     bool filled = true;
     std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
@@ -93,14 +101,18 @@ public:
     // The shape's pictures and text box float beside the text that wraps round
     // them at its distances, else stand in their line; its properties may come
     // after them. Placed without a side, it floats at the side of the page's
-    // column its middle stands on. Its text box takes its size, line and fill.
+    // column its middle stands on. Its text box takes its size, line and fill,
+    // and its place: its left edge from the column's, its top from its
+    // paragraph's, or, on the pages, from the page's or its margin's.
     void finishShape(std::vector<RtfParagraph>& paragraphs, std::vector<TextBoxShape>& textBoxes,
                      const RtfPage& page);
 
 private:
     bool floatsRight(const RtfPage& page) const;
     void lookProperty(const QByteArray& name, qlonglong value);
-    TextBoxShape textBoxShape(QTextFrameFormat::Position placement) const;
+    TextBoxShape textBoxShape(QTextFrameFormat::Position placement, const RtfPage& page) const;
+    // The twips the shape's edges are placed from, left of the column's left edge.
+    int32_t pageOffset(const RtfPage& page) const;
 
     struct PictureData {
         bool readable = false;

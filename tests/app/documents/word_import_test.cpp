@@ -12,7 +12,6 @@
 #include "app/documents/text_control/document_parts.h"
 #include "app/documents/text_control/document_text_control.h"
 #include "app/documents/formats/document_formats.h"
-#include "app/documents/frames/text_frame_format.h"
 #include "app/documents/pages/document_pages.h"
 #include "app/documents/word/zip_package.h"
 #include "platform/user/message_box.h"
@@ -308,6 +307,81 @@ TEST(TextBoxes, LibreOfficesRtfOfItsWordFileBringsTheSameBoxes) {
     }
     EXPECT_EQ(words[0]->frameFormat().borderBrush().color(), QColor(0xC0, 0, 0)) << "the lined box first";
     EXPECT_EQ(fillOf(words[0]->frameFormat()), QColor(0xFF, 0xFF, 0x99));
+}
+
+class PlacedShapes : public testing_support::TextControlTest {
+protected:
+    testing_support::TemporaryFolder folder;
+};
+
+// The pane's box of the paragraph that holds the words.
+QRectF drawnWords(const QTextDocument& text, const QString& words) {
+    return text.documentLayout()->blockBoundingRect(text.find(words).block());
+}
+
+// A frame LibreOffice writes into RTF three inches right of the margin and
+// half an inch below its paragraph's top (\shpleft4320\shptop720, placed
+// from its paragraph) stands there, its words where LibreOffice prints
+// them, three inches and its line right of the margin.
+TEST_F(PlacedShapes, LibreOfficesRtfFrameStandsAtItsOffset) {
+    ASSERT_EQ(control->Load(kFixtures + "/frame-offset-libreoffice.rtf", 0, documents::kRichTextFormat).number, 0);
+    const QTextDocument& text = *control->document();
+    const std::vector<QTextFrame*> boxes = documents::TextFramesOf(text);
+    ASSERT_EQ(boxes.size(), 1U);
+    const QTextFrameFormat root = text.rootFrame()->frameFormat();
+    const QRectF words = drawnWords(text, "Framed words");
+    EXPECT_NEAR(words.left() - root.leftMargin(), 3 * 96 + 1, 2) << "three inches and the line from the margin";
+    EXPECT_GE(words.top() - drawnWords(text, "The anchor of the frame").top(), 48) << "half an inch below";
+}
+
+// An RTF shape's place comes from what its words place it from: its left
+// edge from the column's (the margin's, the column's, or the page's less
+// the margin), its top from its paragraph's; one placed from the page or
+// the margin stands at its paragraph in the pane's normal view, which knows
+// no page; the shape's properties win over its words. It is drawn at its
+// place, left or right of the column's middle.
+TEST_F(PlacedShapes, AnRtfShapesPlaceIsFromWhatItsWordsName) {
+    struct Case {
+        const char* what;
+        const char* words;  // after \shpleft, \shptop and their kin
+        int left;           // \shpleft
+        int top;            // \shptop
+        int x;              // the place's twips from the column's left edge
+        int y;              // and below its paragraph's top in the normal view
+    };
+    const std::vector<Case> cases{
+        {"the column and the paragraph", "\\shpbxcolumn\\shpbypara", 4320, 720, 4320, 720},
+        {"left of the column's middle", "\\shpbxcolumn\\shpbypara", 1440, 720, 1440, 720},
+        {"the margin", "\\shpbxmargin\\shpbypara", 4320, 720, 4320, 720},
+        {"the page, less its margin", "\\shpbxpage\\shpbypara", 5760, 720, 4320, 720},
+        {"the page by posrelh, which wins", "\\shpbxcolumn\\shpbxignore{\\sp{\\sn posrelh}{\\sv 1}}", 5760, 0, 4320, 0},
+        {"the top from the page: at its paragraph in the normal view", "\\shpbxcolumn\\shpbypage", 4320, 2000, 4320, 0},
+        {"the top from the margin: at its paragraph in the normal view", "\\shpbxcolumn\\shpbymargin", 4320, 2000, 4320, 0},
+        {"the paragraph by posrelv, which wins", "\\shpbymargin\\shpbyignore{\\sp{\\sn posrelv}{\\sv 2}}", 4320, 720,
+         4320, 720},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray rtf = "{\\rtf1\\ansi\\paperw12240\\margl1440\\margr1440 Before\\par Anchor{\\shp{\\*\\shpinst"
+                               "\\shpleft" + QByteArray::number(c.left) + "\\shptop" + QByteArray::number(c.top) +
+                               "\\shpright" + QByteArray::number(c.left + 2160) + "\\shpbottom" +
+                               QByteArray::number(c.top + 1080) + "\\shpwr2" + c.words + "{\\shptxt Boxed\\par}}}"
+                               "\\par After\\par}";
+        const QString file = QString::fromStdString(folder.file("placed.rtf"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(rtf);
+        out.close();
+        ASSERT_EQ(control->Load(file, 0, documents::kRichTextFormat).number, 0);
+        const std::vector<QTextFrame*> boxes = documents::TextFramesOf(*control->document());
+        ASSERT_EQ(boxes.size(), 1U);
+        const QTextFrameFormat format = boxes[0]->frameFormat();
+        EXPECT_NEAR(format.topMargin(), std::max(c.y, documents::kDefaultPictureDistances[1]) / 15.0, 0.5) << "its top that far below its anchor";
+        const qreal margin = control->document()->rootFrame()->frameFormat().leftMargin();
+        EXPECT_NEAR(drawnWords(*control->document(), "Boxed").left() - margin, c.x / 15.0 + documents::kWordTextInsetPixels,
+                    2)
+            << "drawn there, in from its edge by Word's inset";
+    }
 }
 
 // The page (from 1) each word is printed on in a PDF; 0 where it is on none.
