@@ -7,6 +7,7 @@
 
 #include "app/documents/tables/cell_lines.h"
 #include "app/documents/document_files.h"
+#include "app/documents/pages/document_pages.h"
 #include "app/documents/text_control/document_text_control.h"
 #include "app/documents/tables/table_padding.h"
 #include "app/documents/tables/table_widths.h"
@@ -650,6 +651,46 @@ TEST_F(WordTables, ACentredTableComesInCentredAndGoesOutAndBack) {
     expectWordAndItsRtf("table-centred", expectCentred);
 }
 
+// A grid of one row and two columns of an inch and a half, the colour auto.
+QByteArray gridRow() {
+    QByteArray grid;
+    for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+        grid += "<w:" + QByteArray(side) + R"( w:val="single" w:sz="8" w:color="auto"/>)";
+    }
+    return "<w:tblBorders>" + grid + R"(</w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w="2160"/>)"
+           R"(<w:gridCol w:w="2160"/></w:tblGrid><w:tr>)" + cell("") + cell("") + "</w:tr>";
+}
+
+// On the pages (the print, a PDF, the page view), whose margins are the
+// page's, a table three inches wide of its own (w:tblW) stands centred or
+// at the right of the page's column, as wide as it says.
+TEST_F(WordTables, AlignedTablesStandSoOnThePages) {
+    for (const auto& [word, alignment] : {std::pair<const char*, Qt::Alignment>{"center", Qt::AlignHCenter},
+                                          std::pair<const char*, Qt::Alignment>{"right", Qt::AlignRight}}) {
+        SCOPED_TRACE(word);
+        QFile file(path("aligned.docx"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(package("", "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl><w:tblPr><w:tblW w:w=\"4320\" "
+                               "w:type=\"dxa\"/><w:jc w:val=\"" + QByteArray(word) + "\"/>" + gridRow() +
+                                   "</w:tbl><w:p/>"));
+        file.close();
+        ASSERT_EQ(control->Load(file.fileName(), 0, documents::kWordXmlFormat).number, 0);
+        const documents::DocumentPages pages(control->parts());
+        QTextDocument& page = *const_cast<QTextDocument*>(pages.sectionText(0, nullptr));
+        const QTextTable* table = tableAfter(page, "Rows");
+        ASSERT_NE(table, nullptr);
+        const auto [left, right] = drawnTopLine(page, *table);
+        const QTextFrameFormat margins = page.rootFrame()->frameFormat();
+        const qreal columnRight = page.pageSize().width() - margins.rightMargin();
+        EXPECT_NEAR(right - left, 3 * 96, 6) << "as wide as it says";
+        if (alignment == Qt::AlignRight) {
+            EXPECT_NEAR(right, columnRight, 3) << "at the column's right edge";
+        } else {
+            EXPECT_NEAR(left - margins.leftMargin(), columnRight - right, 3) << "as far from each margin";
+        }
+    }
+}
+
 // Each of Word's and RTF's words for where a table stands; a word either
 // does not know stands it at the left.
 TEST_F(WordTables, EachWordForATablesPlaceStandsItThere) {
@@ -774,14 +815,9 @@ void expectBlackGrid(const QTextDocument& shown) {
 // A grid of Word's colour "auto", or of none in RTF, is the text's: black,
 // and goes out and back so.
 TEST_F(WordTables, GridsOfNoColourAreDrawnBlack) {
-    QByteArray autoGrid;
-    for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
-        autoGrid += "<w:" + QByteArray(side) + R"( w:val="single" w:sz="8" w:color="auto"/>)";
-    }
     const std::vector<std::tuple<const char*, QByteArray, int32_t>> files{
         {"Word's grid of the colour auto",
-         package("", "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl><w:tblPr><w:tblBorders>" + autoGrid +
-                         "</w:tblBorders></w:tblPr><w:tr>" + cell("") + "</w:tr></w:tbl><w:p/>"),
+         package("", "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl><w:tblPr>" + gridRow() + "</w:tbl><w:p/>"),
          documents::kWordXmlFormat},
         {"RTF's sides without a colour",
          "{\\rtf1\\ansi Rows\\par\\trowd\\clbrdrt\\brdrs\\brdrw15\\clbrdrl\\brdrs\\brdrw15\\clbrdrb\\brdrs\\brdrw15"
