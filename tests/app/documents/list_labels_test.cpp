@@ -172,8 +172,8 @@ protected:
         return shownLines(*back.document());
     }
     // Saves the text through both exports and the stored form and checks the
-    // text loaded back from each into a control of its own.
-    void expectThroughEachFormat(const std::function<void(const QTextDocument&)>& expect) {
+    // text loaded back from each into a control of its own, shown.
+    void expectBackThroughEachFormat(const std::function<void(DocumentTextControl&)>& expect) {
         for (const auto& [name, format] : {std::pair{"back.docx", documents::kWordXmlFormat},
                                            std::pair{"back.rtf", documents::kRichTextFormat},
                                            std::pair{"back.tmp", documents::kOwnDocumentFormat}}) {
@@ -181,9 +181,14 @@ protected:
             const QString path = QString::fromStdString(folder.file(name));
             ASSERT_EQ(control->Save(path, 0, format).number, 0);
             DocumentTextControl back;
+            back.resize(800, 600);
+            back.show();
             ASSERT_EQ(back.Load(path, 0, format).number, 0);
-            expect(*back.document());
+            expect(back);
         }
+    }
+    void expectThroughEachFormat(const std::function<void(const QTextDocument&)>& expect) {
+        expectBackThroughEachFormat([&expect](DocumentTextControl& back) { expect(*back.document()); });
     }
     testing_support::TemporaryFolder folder;
 };
@@ -608,19 +613,10 @@ TEST_F(ListFixtures, ItemsStandAtTheFilesIndents) {
         ASSERT_EQ(control->Load(fixture(row.file), 0, documents::kWordXmlFormat).number, 0);
         control->SetViewMode(0);
         EXPECT_EQ(textStarts(*control, row.items), row.indents);
-        for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "indents.docx"),
-                                           std::pair(documents::kRichTextFormat, "indents.rtf"),
-                                           std::pair(documents::kOwnDocumentFormat, "indents.tmp")}) {
-            SCOPED_TRACE(name);
-            const QString path = QString::fromStdString(folder.file(name));
-            ASSERT_GT(control->Save(path, 0, format).number, -1);
-            DocumentTextControl back;
-            back.resize(800, 600);
-            back.show();
-            ASSERT_EQ(back.Load(path, 0, format).number, 0);
+        expectBackThroughEachFormat([&row](DocumentTextControl& back) {
             back.SetViewMode(0);
             EXPECT_EQ(textStarts(back, row.items), row.indents);
-        }
+        });
     }
 }
 
@@ -759,18 +755,7 @@ TEST_F(ListFixtures, EachLabelStartsAtItsItemsFirstLineIndent) {
         SCOPED_TRACE(row.file);
         ASSERT_EQ(control->Load(fixture(row.file), 0, documents::kWordXmlFormat).number, 0);
         expectPlaced(*control, row.items);
-        for (const auto& [format, name] : {std::pair(documents::kWordXmlFormat, "placed.docx"),
-                                           std::pair(documents::kRichTextFormat, "placed.rtf"),
-                                           std::pair(documents::kOwnDocumentFormat, "placed.tmp")}) {
-            SCOPED_TRACE(name);
-            const QString path = QString::fromStdString(folder.file(name));
-            ASSERT_EQ(control->Save(path, 0, format).number, 0);
-            DocumentTextControl back;
-            back.resize(800, 600);
-            back.show();
-            ASSERT_EQ(back.Load(path, 0, format).number, 0);
-            expectPlaced(back, row.items);
-        }
+        expectBackThroughEachFormat([&row](DocumentTextControl& back) { expectPlaced(back, row.items); });
     }
 }
 
