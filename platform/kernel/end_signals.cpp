@@ -24,6 +24,10 @@ void writeSignal(int signal) {
 
 int RouteEndSignalsToPipe() {
     if (endSignalPipe[0] >= 0) return endSignalPipe[0];
+    // A write to a connection whose other end has gone (the display's, once
+    // its server has ended) fails instead of killing the process, so that
+    // the library that wrote ends the process its own way.
+    ::signal(SIGPIPE, SIG_IGN);
     if (::pipe2(endSignalPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) {
         endSignalPipe = {-1, -1};
         return -1;
