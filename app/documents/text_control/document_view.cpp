@@ -73,7 +73,8 @@ void DocumentTextControl::applyView() {
                           2 * static_cast<int>(document()->documentMargin());
     const bool pages = m_parts->viewMode == kPageLayoutView;
     setLineWrapMode(m_parts->viewMode == kWindowWidthView ? QTextEdit::WidgetWidth : QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(std::max(textWidth, 1));
+    // The editor lays its whole text out afresh whenever its width is set, even to the same.
+    if (lineWrapColumnOrWidth() != std::max(textWidth, 1)) setLineWrapColumnOrWidth(std::max(textWidth, 1));
     if (pages && !m_pagePainter) {
         setViewportMargins(zoomedPixels(page.leftMargin, zoom), zoomedPixels(page.topMargin, zoom),
                            zoomedPixels(page.rightMargin, zoom), zoomedPixels(page.bottomMargin, zoom));

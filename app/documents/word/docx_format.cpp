@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -184,7 +185,18 @@ public:
                                                : docx::ReadDocxNumbering(package.read(main.numbering).bytes)) {}
 
     // The main part gives its section's headers and footers to `edges`; a header or footer part, null.
+    // The part goes into the text as one edit that keeps no undo steps: Qt
+    // would otherwise scan all the text's frames again after each merge of a
+    // table's cells.
     int32_t read(const QByteArray& xml, const PartTargets& targets, QTextDocument& text, docx::SectionEdges* edges) {
+        text.setUndoRedoEnabled(false);
+        QTextCursor whole(&text);
+        whole.beginEditBlock();
+        const int32_t error = readInto(xml, targets, text, edges);
+        whole.endEditBlock();
+        return error;
+    }
+    int32_t readInto(const QByteArray& xml, const PartTargets& targets, QTextDocument& text, docx::SectionEdges* edges) {
         const docx::PictureSource pictures = picturesOf(targets.parts);
         if (edges == nullptr) {
             return docx::ReadDocxEdgePart(xml, {targets.links, pictures, m_styles, m_numbering, &m_leftOut}, text);
