@@ -700,7 +700,7 @@ TEST_F(WordTables, EachWordForATablesPlaceStandsItThere) {
         int32_t format;
         Qt::Alignment alignment;
     };
-    const auto word = [this](const char* value) {
+    const auto word = [](const char* value) {
         return package("", "<w:p><w:r><w:t>Rows</w:t></w:r></w:p><w:tbl><w:tblPr><w:jc w:val=\"" + QByteArray(value) +
                                "\"/></w:tblPr><w:tr>" + cell("") + "</w:tr></w:tbl><w:p/>");
     };
