@@ -50,7 +50,8 @@ QColor colourOfValue(qlonglong value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-// English metric units in a pixel at 96 dots per inch, and the most a text's distance from its box's edge is read as (an inch).
+// English metric units in a pixel at 96 dots per inch, and the most a text's
+// distance from its box's edge is read as (an inch).
 constexpr double kUnitsPerPixel = 9525;
 constexpr double kMostInsetPixels = 96;
 
@@ -158,7 +159,8 @@ void RtfPictures::finishProperty() {
     }
     if (number) lookProperty(name, value);
     if (number && (name == "dxTextLeft" || name == "dxTextRight")) {
-        m_shape->insets[name == "dxTextLeft" ? 0 : 1] = std::clamp(double(value) / kUnitsPerPixel, 0.0, kMostInsetPixels);
+        const double inset = std::clamp(double(value) / kUnitsPerPixel, 0.0, kMostInsetPixels);
+        m_shape->insets[name == "dxTextLeft" ? 0 : 1] = inset;
     }
 }
 
@@ -226,7 +228,8 @@ TextBoxShape RtfPictures::textBoxShape(QTextFrameFormat::Position placement, con
     box.overText = shape.overText;
     box.inset = (shape.insets[0] + shape.insets[1]) / 2;
     if (!shape.right) {
-        const PlaceAlong<AcrossFrom> across{AcrossFrom::Column, pixelsOf(int64_t(shape.leftEdge) - pageOffset(page)), {}};
+        const double left = pixelsOf(int64_t(shape.leftEdge) - pageOffset(page));
+        const PlaceAlong<AcrossFrom> across{AcrossFrom::Column, left, {}};
         const PlaceAlong<DownFrom> down{shape.downFrom.value_or(shape.downBox), pixelsOf(shape.topEdge), {}};
         const ShapePlace place = PlaceShape(across, down, box.size.width(), box.size.height());
         box.offset = place.offset;

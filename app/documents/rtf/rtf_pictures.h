@@ -57,7 +57,8 @@ struct RtfShapeState {
     std::optional<DownFrom> downFrom;
     std::array<int32_t, 4> distances = kDefaultPictureDistances;
     ShapeLook look = UnnamedShapeLook();
-    std::array<double, 2> insets{kWordTextInsetPixels, kWordTextInsetPixels};  // its text's from its left and right edges
+    // Its text's distances from its left and right edges.
+    std::array<double, 2> insets{kWordTextInsetPixels, kWordTextInsetPixels};
     bool lined = true;
     bool filled = true;
     std::vector<std::pair<std::size_t, std::size_t>> pictures;  // paragraph, run
