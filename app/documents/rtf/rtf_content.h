@@ -160,7 +160,9 @@ using RtfCellLines = std::array<std::optional<RtfLine>, 4>;
 // the twips, or exactly their negation, which is drawn at least as tall);
 // where its first row stands between the margins (\trqc, \trqr), and where
 // the cells that say so put their text between top and bottom (\clvertalc,
-// \clvertalb), by row and cell.
+// \clvertalb), by row and cell; and the cells that start a merge down the
+// rows (\clvmgf) or are merged into the cell above (\clvmrg), by row and cell.
+enum class RtfVerticalMerge : char { None, First, Merged };
 struct RtfTable {
     std::vector<int32_t> edges;
     bool lines = false;
@@ -171,6 +173,7 @@ struct RtfTable {
     std::map<int32_t, int32_t> rowHeights;
     Qt::Alignment alignment = Qt::AlignLeft;
     std::map<std::pair<int32_t, int32_t>, QTextCharFormat::VerticalAlignment> cellAlignments;
+    std::map<std::pair<int32_t, int32_t>, RtfVerticalMerge> verticalMerges;
 };
 
 // A level of a list: its number kind (\levelnfc), its text (\leveltext:

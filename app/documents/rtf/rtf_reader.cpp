@@ -281,6 +281,7 @@ private:
     // and each that puts its text elsewhere than at its top (\clvertalc, \clvertalb) that place.
     void dressCells(QTextTable& table, const rtf::RtfTable& look) const;
     void lineCells(QTextTable& table, const rtf::RtfTable& look) const;
+    static void mergeDown(QTextTable& table, const rtf::RtfTable& look);
     CellLine cellLineOf(const std::optional<rtf::RtfLine>& line) const;
     std::optional<CellLine> gridLine(const QTextTable& table, const rtf::RtfTable& look) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
@@ -447,6 +448,7 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     PadCells(*table, rowLook.cellPadding);
     dressCells(*table, rowLook);
     lineCells(*table, rowLook);
+    mergeDown(*table, rowLook);
     const QFont body = bodyFontIn(m_content, *table->document());
     for (const auto& [row, twips] : rowLook.rowHeights) SetLeastRowHeight(*table, row, twips, body);
     cursor.setPosition(table->lastPosition() + 1);
@@ -521,6 +523,22 @@ std::optional<CellLine> TextBuilder::gridLine(const QTextTable& table, const rtf
     const bool plain = grid && grid->shown() && grid->style == QTextFrameFormat::BorderStyle_Solid &&
                        (!grid->colour.isValid() || grid->colour == Qt::black);
     return plain ? grid : std::nullopt;
+}
+
+// A cell that starts a merge down the rows spans the cells merged into it
+// below; merged last, it keeps its own format, not theirs.
+void TextBuilder::mergeDown(QTextTable& table, const rtf::RtfTable& look) {
+    for (const auto& [place, merge] : look.verticalMerges) {
+        const auto [row, column] = place;
+        if (merge != rtf::RtfVerticalMerge::First || column >= table.columns()) continue;
+        int32_t span = 1;
+        while (row + span < table.rows()) {
+            const auto below = look.verticalMerges.find({row + span, column});
+            if (below == look.verticalMerges.end() || below->second != rtf::RtfVerticalMerge::Merged) break;
+            ++span;
+        }
+        if (span > 1) table.mergeCells(row, column, span, 1);
+    }
 }
 
 // A line at least a pixel wide, in its colour (the text's for the automatic one).

@@ -118,12 +118,16 @@ bool RtfTables::rowWord(const RtfToken& token, int32_t depth) {
             row.shading.push_back(row.cellShading);
             row.lines.push_back(row.cellLines);
             row.alignments.push_back(row.cellAlignment);
+            row.merges.push_back(row.cellMerge);
         }
         row.cell = {};
         row.cellShading = 0;
         row.cellLines = {};
         row.openSide = -1;
         row.cellAlignment = QTextCharFormat::AlignTop;
+        row.cellMerge = RtfVerticalMerge::None;
+    } else if (word == "clvmgf" || word == "clvmrg") {
+        row.cellMerge = word == "clvmgf" ? RtfVerticalMerge::First : RtfVerticalMerge::Merged;
     } else if (word == "trrh" && token.hasParameter) {
         row.height = std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
     } else if (word == "clcbpat" && token.hasParameter) {
@@ -250,8 +254,8 @@ CellPadding RtfTables::paddingOf(const RowDefinition& row, const Sides& cell) co
 
 // The row with the most cells gives the table's edges; the first cell the
 // file pads gives the table's padding, each cell its own; each cell its
-// shading, the lines of the sides it names and the place of its text; the
-// row its height; the first row the table's place between the margins.
+// shading, the lines of the sides it names, the place of its text and its
+// part in a merge down the rows; the row its height; the first row the table's place between the margins.
 void RtfTables::keepRowLook(RtfTable& table, int32_t row, const RowDefinition& definition) {
     if (definition.edges.size() > table.edges.size()) table.edges = definition.edges;
     table.lines = table.lines || definition.drawsLines;
@@ -273,6 +277,11 @@ void RtfTables::keepRowLook(RtfTable& table, int32_t row, const RowDefinition& d
     for (size_t cell = 0; cell < definition.alignments.size(); ++cell) {
         if (definition.alignments[cell] != QTextCharFormat::AlignTop) {
             table.cellAlignments[{row, int32_t(cell)}] = definition.alignments[cell];
+        }
+    }
+    for (size_t cell = 0; cell < definition.merges.size(); ++cell) {
+        if (definition.merges[cell] != RtfVerticalMerge::None) {
+            table.verticalMerges[{row, int32_t(cell)}] = definition.merges[cell];
         }
     }
     for (size_t cell = 0; cell < definition.cells.size(); ++cell) {

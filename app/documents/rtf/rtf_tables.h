@@ -1,5 +1,6 @@
 // The tables of an RTF file as its parser meets them: the row definitions
-// (cell edges, lines, padding, shading, heights, alignments) at each depth
+// (cell edges, lines, padding, shading, heights, alignments,
+// merges down the rows) at each depth
 // of nesting, and the cell each paragraph of a table stands in, nested
 // tables (\itap) inside theirs.
 #pragma once
@@ -66,6 +67,9 @@ private:
         // Where each defined cell puts its text between top and bottom, and the one being defined.
         QTextCharFormat::VerticalAlignment cellAlignment = QTextCharFormat::AlignTop;
         std::vector<QTextCharFormat::VerticalAlignment> alignments;
+        // Whether each defined cell, and the one being defined, starts or continues a merge down the rows.
+        RtfVerticalMerge cellMerge = RtfVerticalMerge::None;
+        std::vector<RtfVerticalMerge> merges;
     };
 
     RowDefinition& definition(int32_t depth);

@@ -283,6 +283,12 @@ QByteArray cellAlignmentWord(QTextCharFormat::VerticalAlignment alignment) {
     return {};
 }
 
+// A cell spanning rows starts a merge down them in its first row and is merged into it below.
+QByteArray verticalMergeWord(const QTextTableCell& cell, int row) {
+    if (cell.rowSpan() <= 1) return {};
+    return cell.row() == row ? "\\clvmgf" : "\\clvmrg";
+}
+
 // The row's place between the margins and where the pane draws its table
 // (table_widths.h), and its cells' padding: the left one as half the gap
 // between them for older readers, and on each side in twips.
@@ -409,9 +415,9 @@ void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
 
 // Each row declares its cells' right edges, then holds their paragraphs,
 // the last of each cell ended by \cell instead of \par. A cell that spans
-// columns is written once, at its right edge; one that spans rows is empty
-// below its first. Each cell has its own lines, else those the table shows,
-// and its shading and the place of its text.
+// columns is written once, at its right edge; one that spans rows is
+// merged down them, empty below its first. Each cell has its own lines,
+// else those the table shows, and its shading and the place of its text.
 void RtfWriter::table(const QTextTable& table) {
     const std::vector<int32_t> edges = cellEdges(table);
     const QByteArray lines = tableLines(table.format());
@@ -422,8 +428,9 @@ void RtfWriter::table(const QTextTable& table) {
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.column() != column) continue;
             cells.push_back(cell);
-            m_body += ownCellLines(cell.format().toTableCellFormat(), lines) + cellPadding(cell, table.format()) +
-                      cellShading(cell.format()) + cellAlignmentWord(cell.format().verticalAlignment()) +
+            m_body += verticalMergeWord(cell, row) + ownCellLines(cell.format().toTableCellFormat(), lines) +
+                      cellPadding(cell, table.format()) + cellShading(cell.format()) +
+                      cellAlignmentWord(cell.format().verticalAlignment()) +
                       "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
         }
         m_body += '\n';

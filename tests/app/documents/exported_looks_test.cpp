@@ -1,0 +1,98 @@
+// The Word and RTF exports write what the pane shows: a cell merged down
+// rows goes out merged; it reads back as it was, and so does LibreOffice's
+// save of each export, where LibreOffice is installed.
+
+#include "app/documents/text_control/document_text_control.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/deadline.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <gtest/gtest.h>
+#include <functional>
+#include <iostream>
+#include <string>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace exported_looks_test {
+namespace {
+
+using documents::DocumentTextControl;
+
+struct Export {
+    documents::DocumentFileFormat format;
+    const char* file;
+    const char* libreOfficeFilter;
+};
+constexpr Export kExports[] = {{documents::kWordXmlFormat, "exported.docx", "docx:MS Word 2007 XML"},
+                               {documents::kRichTextFormat, "exported.rtf", "rtf"}};
+
+const QTextTable* tableOf(const QTextDocument& text, const QString& part) {
+    return QTextCursor(text.find(part)).currentTable();
+}
+
+class ExportedLooks : public testing_support::TextControlTest {
+protected:
+    QString path(const QString& name) const { return QString::fromStdString(m_folder.path()) + "/" + name; }
+
+    // The control's text through each export, read back into a control of
+    // its own: the file as written, then, where LibreOffice is installed, as
+    // LibreOffice saves it again in its format.
+    void expectThroughEachExport(const std::function<void(const QTextDocument&)>& expect) {
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        for (const Export& exported : kExports) {
+            SCOPED_TRACE(exported.file);
+            ASSERT_EQ(control->Save(path(exported.file), 0, exported.format).number, 0);
+            expectReadBack(path(exported.file), exported.format, expect);
+            if (soffice.isEmpty()) continue;
+            QProcess libreOffice;
+            libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"),
+                                        "--convert-to", exported.libreOfficeFilter, "--outdir", path("again"),
+                                        path(exported.file)});
+            ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kWaitDeadlineMs)) << "LibreOffice did not finish";
+            ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+            SCOPED_TRACE("saved again by LibreOffice");
+            expectReadBack(path(QStringLiteral("again/") + exported.file), exported.format, expect);
+        }
+        if (soffice.isEmpty()) std::cout << "LibreOffice (soffice) is not installed: its saves are not read\n";
+    }
+
+    testing_support::TemporaryFolder m_folder;
+
+private:
+    static void expectReadBack(const QString& file, documents::DocumentFileFormat format,
+                               const std::function<void(const QTextDocument&)>& expect) {
+        DocumentTextControl read;
+        ASSERT_EQ(read.Load(file, 0, format).number, 0);
+        expect(*read.document());
+    }
+};
+
+// A cell merged over two rows, written merged down them (RTF's \clvmgf and
+// \clvmrg), spans them again, with its text and its neighbours'.
+TEST_F(ExportedLooks, ACellMergedDownRowsGoesOutMerged) {
+    QTextTable* table = QTextCursor(control->document()).insertTable(3, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText("tall");
+    table->cellAt(1, 1).firstCursorPosition().insertText("beside");
+    table->cellAt(2, 0).firstCursorPosition().insertText("below");
+    table->mergeCells(0, 0, 2, 1);
+    expectThroughEachExport([](const QTextDocument& text) {
+        const QTextTable* back = tableOf(text, "tall");
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->rows(), 3);
+        EXPECT_EQ(back->cellAt(0, 0).rowSpan(), 2);
+        EXPECT_EQ(back->cellAt(text.find("beside").position()).row(), 1);
+        EXPECT_EQ(back->cellAt(text.find("below").position()).row(), 2);
+        EXPECT_EQ(back->cellAt(2, 0).rowSpan(), 1);
+    });
+}
+
+} // namespace
+} // namespace exported_looks_test
