@@ -57,30 +57,33 @@ double HeadingPointSize(int level, const QFont& font) {
 
 namespace {
 
-// The size a heading's first characters are written at, none while it has no characters.
-std::optional<double> writtenSizeOfFirstCharacters(const QTextBlock& heading, int zoom, const QFont& fullSizeFont) {
+// The look of a heading's first characters as written, none while it has no characters.
+std::optional<HeadingLook> writtenLookOfFirstCharacters(const QTextBlock& heading, int zoom, const QFont& fullSizeFont) {
     for (auto it = heading.begin(); !it.atEnd(); ++it) {
         if (it.fragment().length() == 0) continue;
         const QTextCharFormat written = WrittenCharFormat(it.fragment().charFormat(), zoom);
-        return written.hasProperty(QTextFormat::FontPointSize) ? written.fontPointSize() : fullSizeFont.pointSizeF();
+        const double size =
+            written.hasProperty(QTextFormat::FontPointSize) ? written.fontPointSize() : fullSizeFont.pointSizeF();
+        return HeadingLook{size, written.fontWeight() > QFont::Medium};
     }
     return std::nullopt;
 }
 
 } // namespace
 
-HeadingSizes ShownHeadingPointSizes(const QTextDocument& text, int zoom, const QFont& fullSizeFont) {
-    std::array<std::optional<double>, kWrittenHeadingLevels> shown;
+HeadingLooks ShownHeadingLooks(const QTextDocument& text, int zoom, const QFont& fullSizeFont) {
+    std::array<std::optional<HeadingLook>, kWrittenHeadingLevels> shown;
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level < 1 || level > kWrittenHeadingLevels || shown[size_t(level - 1)]) continue;
-        shown[size_t(level - 1)] = writtenSizeOfFirstCharacters(block, zoom, fullSizeFont);
+        shown[size_t(level - 1)] = writtenLookOfFirstCharacters(block, zoom, fullSizeFont);
     }
-    HeadingSizes sizes{};
+    HeadingLooks looks{};
     for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
-        sizes[size_t(level - 1)] = shown[size_t(level - 1)].value_or(HeadingPointSize(level, fullSizeFont));
+        const HeadingLook ofTheLevel{HeadingPointSize(level, fullSizeFont), true};
+        looks[size_t(level - 1)] = shown[size_t(level - 1)].value_or(ofTheLevel);
     }
-    return sizes;
+    return looks;
 }
 
 int HeadingLevelOfStyleName(const QString& name) {

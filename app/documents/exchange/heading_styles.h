@@ -33,13 +33,17 @@ QTextCharFormat WrittenCharFormat(const QTextCharFormat& fragmentFormat, int zoo
 // The point size of a heading level's characters in a text whose default font is `font`.
 double HeadingPointSize(int level, const QFont& font);
 
-// The point size of each written heading level (level n at index n - 1) as
-// the text shows it at the zoom of 100 %: that of its first heading with
-// characters, else that of the level's characters in a text of the default
-// font at 100 % (`fullSizeFont`). The writers give their heading styles these
-// sizes, so that a word processor applying a style again keeps the look.
-using HeadingSizes = std::array<double, kWrittenHeadingLevels>;
-HeadingSizes ShownHeadingPointSizes(const QTextDocument& text, int zoom, const QFont& fullSizeFont);
+// The look of each written heading level (level n at index n - 1) as the
+// text shows it at the zoom of 100 %: the point size and weight of its
+// first heading with characters, else those of the level's characters in a
+// text of the default font at 100 % (`fullSizeFont`). The writers give their
+// heading styles this look, so that a word processor applying a style again keeps it.
+struct HeadingLook {
+    double pointSize = 0;
+    bool bold = true;
+};
+using HeadingLooks = std::array<HeadingLook, kWrittenHeadingLevels>;
+HeadingLooks ShownHeadingLooks(const QTextDocument& text, int zoom, const QFont& fullSizeFont);
 
 // The level of a paragraph style named as Word names its headings
 // ("heading 1", in any case); 0 for any other name.

@@ -216,14 +216,15 @@ QByteArray headingListWords(const WrittenNumberings& lists, int headingLevel) {
 }
 
 // Normal and a paragraph style of each heading level, numbered as the
-// level, with Word's names, bold at the size the text shows the level; the
-// outline level makes it a heading to any reader.
-QByteArray styleSheet(const HeadingSizes& headingSizes, const WrittenNumberings& lists) {
+// level, with Word's names, in the weight and at the size the text shows the
+// level; the outline level makes it a heading to any reader.
+QByteArray styleSheet(const HeadingLooks& headingLooks, const WrittenNumberings& lists) {
     QByteArray sheet = "{\\stylesheet{\\s0 Normal;}";
     for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
-        sheet += "{\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1) + headingListWords(lists, level) + "\\b\\fs" +
-                 decimal(std::lround(headingSizes[size_t(level - 1)] * 2)) + "\\sbasedon0\\snext0 heading " +
-                 decimal(level) + ";}";
+        const HeadingLook& look = headingLooks[size_t(level - 1)];
+        sheet += "{\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1) + headingListWords(lists, level) +
+                 (look.bold ? "\\b" : "\\b0") + "\\fs" + decimal(std::lround(look.pointSize * 2)) +
+                 "\\sbasedon0\\snext0 heading " + decimal(level) + ";}";
     }
     return sheet + "}\n";
 }
@@ -474,8 +475,8 @@ QByteArray RtfWriter::header(const QByteArray& lists) const {
         header += "\\red" + QByteArray::number(colour.red()) + "\\green" + QByteArray::number(colour.green()) +
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
-    const HeadingSizes headingSizes = ShownHeadingPointSizes(m_source.text, m_source.parts.zoom, m_fullSizeFont);
-    return header + "}\n" + styleSheet(headingSizes, m_lists) + lists + pageFormatting() + bodyMarks() + '\n';
+    const HeadingLooks headingLooks = ShownHeadingLooks(m_source.text, m_source.parts.zoom, m_fullSizeFont);
+    return header + "}\n" + styleSheet(headingLooks, m_lists) + lists + pageFormatting() + bodyMarks() + '\n';
 }
 
 // The first section's sheet as it lies with its margins, and the distances

@@ -165,7 +165,7 @@ private:
         }
         WriteParagraphLayout(m_xml, withOwnListItemIndent(block, withoutLabelRoom(block)));
         if (aligned) WriteWordValue(m_xml, "jc", justification);
-        WriteRunProperties(m_xml, WithoutCellShading(WrittenCharFormat(block.charFormat(), m_zoom), block));
+        writeRunProperties(WithoutCellShading(WrittenCharFormat(block.charFormat(), m_zoom), block), block);
         m_xml.writeEndElement();
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment(), block);
         closeLink();
@@ -185,7 +185,7 @@ private:
                 writePicture(format.toImageFormat(), fragment.position() + i);
             }
         } else {
-            writeRun(fragment.text(), WithoutCellShading(format, block));
+            writeRun(fragment.text(), WithoutCellShading(WrittenCharFormat(format, m_zoom), block), block);
         }
     }
 
@@ -228,10 +228,17 @@ private:
         m_linkOpen = false;
     }
 
+    // A heading's characters say their weight, regular too: its style's may be bold where they are not.
+    void writeRunProperties(QTextCharFormat format, const QTextBlock& block) {
+        if (block.blockFormat().headingLevel() <= 0) return WriteRunProperties(m_xml, format);
+        format.setFontWeight(format.fontWeight());
+        WriteRunProperties(m_xml, format, MarksOff::Said);
+    }
+
     // Tabs and line breaks are elements of their own between the texts.
-    void writeRun(const QString& text, const QTextCharFormat& format) {
+    void writeRun(const QString& text, const QTextCharFormat& format, const QTextBlock& block) {
         StartWordElement(m_xml, "r");
-        WriteRunProperties(m_xml, WrittenCharFormat(format, m_zoom));
+        writeRunProperties(format, block);
         QString piece;
         for (const QChar c : text) {
             if (c == u'\t' || c == QChar::LineSeparator) {

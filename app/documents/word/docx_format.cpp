@@ -427,7 +427,7 @@ DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes
         {QStringLiteral("word/_rels/document.xml.rels"),
          relationshipsOf(mainPartRelationships(body, edges, numbering))},
         {QStringLiteral("word/styles.xml"),
-         docx::WriteDocxStyles(font, ShownHeadingPointSizes(source.text, source.parts.zoom, font),
+         docx::WriteDocxStyles(font, ShownHeadingLooks(source.text, source.parts.zoom, font),
                                lists.headingStyleLists())},
     };
     if (numbering) entries.push_back({QStringLiteral("word/numbering.xml"), lists.numberingPart()});

@@ -221,8 +221,9 @@ void writeStyleStart(QXmlStreamWriter& xml, const QString& id, const QString& na
 }
 
 // Word's own names and ids; the level's outline level makes it a heading to
-// any reader, the size and weight its look, its numbering its label.
-void writeHeadingStyle(QXmlStreamWriter& xml, int level, double pointSize, const std::optional<ListReference>& list) {
+// any reader, the size and weight its look (regular said, over a reader's
+// own bold heading), its numbering its label.
+void writeHeadingStyle(QXmlStreamWriter& xml, int level, HeadingLook look, const std::optional<ListReference>& list) {
     writeStyleStart(xml, HeadingStyleId(level), QStringLiteral("heading %1").arg(level), false);
     WriteWordValue(xml, "basedOn", QStringLiteral("Normal"));
     WriteWordValue(xml, "next", QStringLiteral("Normal"));
@@ -232,10 +233,10 @@ void writeHeadingStyle(QXmlStreamWriter& xml, int level, double pointSize, const
     if (list) WriteListReference(xml, *list);
     WriteWordValue(xml, "outlineLvl", QString::number(level - 1));
     xml.writeEndElement();
-    StartWordElement(xml, "rPr");
-    xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("b"));
-    WriteWordValue(xml, "sz", QString::number(std::lround(pointSize * 2)));
-    xml.writeEndElement();
+    QTextCharFormat characters;
+    characters.setFontWeight(look.bold ? QFont::Bold : QFont::Normal);
+    characters.setFontPointSize(look.pointSize);
+    WriteRunProperties(xml, characters, MarksOff::Said);
     xml.writeEndElement();
 }
 
@@ -301,7 +302,7 @@ ThemeFonts ReadThemeFonts(const QByteArray& bytes) {
 
 QString HeadingStyleId(int level) { return QStringLiteral("Heading%1").arg(level); }
 
-QByteArray WriteDocxStyles(const QFont& font, const HeadingSizes& headingSizes, const HeadingStyleLists& headingLists) {
+QByteArray WriteDocxStyles(const QFont& font, const HeadingLooks& headingLooks, const HeadingStyleLists& headingLists) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -312,7 +313,7 @@ QByteArray WriteDocxStyles(const QFont& font, const HeadingSizes& headingSizes, 
     xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("qFormat"));
     xml.writeEndElement();
     for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
-        docx_styles::writeHeadingStyle(xml, level, headingSizes[size_t(level - 1)], headingLists[size_t(level - 1)]);
+        docx_styles::writeHeadingStyle(xml, level, headingLooks[size_t(level - 1)], headingLists[size_t(level - 1)]);
     }
     xml.writeEndDocument();
     return bytes;

@@ -76,8 +76,8 @@ QString HeadingStyleId(int level);
 
 // The styles part: the default font (at 100 %) and paragraphs of single
 // lines without spacing, as the control shows them; the Normal paragraph style and one
-// heading style of each level, bold at the size the text shows that level,
+// heading style of each level in the weight and at the size the text shows that level,
 // numbered by the numbering given for its level.
-QByteArray WriteDocxStyles(const QFont& font, const HeadingSizes& headingSizes, const HeadingStyleLists& headingLists);
+QByteArray WriteDocxStyles(const QFont& font, const HeadingLooks& headingLooks, const HeadingStyleLists& headingLists);
 
 } // namespace documents::docx

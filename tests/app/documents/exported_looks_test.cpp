@@ -1,6 +1,7 @@
-// The Word and RTF exports write what the pane shows: a cell merged down
-// rows goes out merged; it reads back as it was, and so does LibreOffice's
-// save of each export, where LibreOffice is installed.
+// The Word and RTF exports write what the pane shows and add nothing to it:
+// a cell merged down rows goes out merged, a regular heading regular; each
+// reads back as it was, and so does LibreOffice's save of each export, where
+// LibreOffice is installed.
 
 #include "app/documents/text_control/document_text_control.h"
 #include "tests/app/documents/text_control_fixture.h"
@@ -9,6 +10,7 @@
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QFont>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextBlock>
@@ -25,6 +27,8 @@ namespace exported_looks_test {
 namespace {
 
 using documents::DocumentTextControl;
+
+QString fixture(const char* name) { return QStringLiteral(TRELLISANDE_DOCUMENT_FIXTURES "/") + name; }
 
 struct Export {
     documents::DocumentFileFormat format;
@@ -92,6 +96,21 @@ TEST_F(ExportedLooks, ACellMergedDownRowsGoesOutMerged) {
         EXPECT_EQ(back->cellAt(text.find("below").position()).row(), 2);
         EXPECT_EQ(back->cellAt(2, 0).rowSpan(), 1);
     });
+}
+
+// The fixture's heading of level 1, whose style is not bold, drawn regular:
+// both exports write it regular, its style too, so that LibreOffice applying
+// the style keeps it so.
+TEST_F(ExportedLooks, ARegularHeadingGoesOutRegular) {
+    ASSERT_EQ(control->Load(fixture("plain-marks.docx"), 0, documents::kWordXmlFormat).number, 0);
+    const auto expectRegular = [](const QTextDocument& text) {
+        const QTextCursor heading = text.find("Regular heading");
+        ASSERT_FALSE(heading.isNull());
+        EXPECT_EQ(heading.block().blockFormat().headingLevel(), 1);
+        EXPECT_EQ(heading.charFormat().fontWeight(), QFont::Normal);
+    };
+    expectRegular(*control->document());
+    expectThroughEachExport(expectRegular);
 }
 
 } // namespace
