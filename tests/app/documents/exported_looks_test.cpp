@@ -1,8 +1,10 @@
 // The Word and RTF exports write what the pane shows and add nothing to it:
-// a cell merged down rows goes out merged, a regular heading regular; each
-// reads back as it was, and so does LibreOffice's save of each export, where
-// LibreOffice is installed.
+// a cell merged down rows goes out merged, a regular heading regular, a
+// paragraph mark's capitals on the mark alone and a shaded cell's text with
+// no background of its own; each reads back as it was, and so does
+// LibreOffice's save of each export, where LibreOffice is installed.
 
+#include "app/documents/tables/cell_shading.h"
 #include "app/documents/text_control/document_text_control.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/deadline.h"
@@ -10,6 +12,7 @@
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QProcess>
 #include <QStandardPaths>
@@ -111,6 +114,40 @@ TEST_F(ExportedLooks, ARegularHeadingGoesOutRegular) {
     };
     expectRegular(*control->document());
     expectThroughEachExport(expectRegular);
+}
+
+// The fixture's paragraph whose mark alone is in capitals shows its letters
+// as they are: the exports give the capitals to the mark, not to the text.
+TEST_F(ExportedLooks, AParagraphMarksCapitalsStayTheMarks) {
+    ASSERT_EQ(control->Load(fixture("plain-marks.docx"), 0, documents::kWordXmlFormat).number, 0);
+    const auto expectAsTyped = [](const QTextDocument& text) {
+        for (const char* part : {"Mark in capitals", "After the mark"}) {
+            const QTextCursor found = text.find(part);
+            ASSERT_FALSE(found.isNull()) << part;
+            EXPECT_NE(found.charFormat().fontCapitalization(), QFont::AllUppercase) << part;
+        }
+    };
+    expectAsTyped(*control->document());
+    ASSERT_EQ(control->document()->find("Mark in capitals").block().charFormat().fontCapitalization(),
+              QFont::AllUppercase);
+    expectThroughEachExport(expectAsTyped);
+}
+
+// Text typed into a cell shaded in a highlight's colour takes the cell's
+// format; the exports write the cell's shading alone, which comes back
+// with no background behind the text.
+TEST_F(ExportedLooks, AShadedCellsTextGetsNoHighlight) {
+    QTextTable* table = QTextCursor(control->document()).insertTable(1, 2);
+    documents::ShadeCells({table->cellAt(0, 0), table->cellAt(0, 1)}, 0xC0C0C0);
+    control->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    type("shaded");
+    expectThroughEachExport([](const QTextDocument& text) {
+        const QTextCursor found = text.find("shaded");
+        ASSERT_FALSE(found.isNull());
+        EXPECT_EQ(documents::CellShading(found.currentTable()->cellAt(found.position())), 0xC0C0C0);
+        const QBrush background = found.charFormat().background();
+        EXPECT_EQ(background.style(), Qt::NoBrush) << background.color().name().toStdString();
+    });
 }
 
 } // namespace
