@@ -331,6 +331,7 @@ private:
     QByteArray listTables();
     QByteArray listDefinition(const WrittenNumbering& written, int id);
     QByteArray listOverride(const WrittenNumbering& written, int id, int instance, const ListLevels* own);
+    QByteArray writtenMarks(const QTextCharFormat& format, const QTextBlock& block);
     QByteArray marksOf(const QTextCharFormat& format);
     QByteArray levelMarks(const LabelCharacters& characters);
     QByteArray bodyMarks() const;
@@ -599,7 +600,7 @@ void RtfWriter::fragment(const QTextFragment& fragment, const QTextBlock& block)
         }
         return;
     }
-    const QByteArray marks = marksOf(WithoutCellShading(WrittenCharFormat(format, m_source.parts.zoom), block));
+    const QByteArray marks = writtenMarks(format, block);
     m_body += '{' + marks + (marks.isEmpty() ? "" : " ") + escaped(fragment.text()) + '}';
 }
 
@@ -622,9 +623,16 @@ QByteArray RtfWriter::bodyMarks() const { return "\\f0\\fs" + QByteArray::number
 // starts with: a mark's marks hold at the body's level from it on, so a
 // paragraph after one with marks of its own starts from the body's.
 QByteArray RtfWriter::markWords(const QTextBlock& block) {
-    const QByteArray marks =
-        marksOf(WithoutCellShading(WrittenCharFormat(block.charFormat(), m_source.parts.zoom), block));
+    const QByteArray marks = writtenMarks(block.charFormat(), block);
     return std::exchange(m_markMarks, marks).isEmpty() ? QByteArray() : "\\plain" + bodyMarks();
+}
+
+// The marks of a run or mark of the block as written; a heading's regular
+// characters say so, as its style may be bold.
+QByteArray RtfWriter::writtenMarks(const QTextCharFormat& format, const QTextBlock& block) {
+    const QTextCharFormat written = WithoutCellShading(WrittenCharFormat(format, m_source.parts.zoom), block);
+    const bool regularInHeading = block.blockFormat().headingLevel() > 0 && written.fontWeight() <= QFont::Medium;
+    return marksOf(written) + (regularInHeading ? "\\b0" : "");
 }
 
 QByteArray RtfWriter::marksOf(const QTextCharFormat& format) {

@@ -4,6 +4,7 @@
 // no background of its own; each reads back as it was, and so does
 // LibreOffice's save of each export, where LibreOffice is installed.
 
+#include "app/documents/exchange/heading_styles.h"
 #include "app/documents/tables/cell_shading.h"
 #include "app/documents/text_control/document_text_control.h"
 #include "tests/app/documents/text_control_fixture.h"
@@ -17,6 +18,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -101,19 +104,48 @@ TEST_F(ExportedLooks, ACellMergedDownRowsGoesOutMerged) {
     });
 }
 
+// The paragraph holding the part is a heading of level 1 drawn in the weight.
+void expectHeadingOfWeight(const QTextDocument& text, const char* part, int weight) {
+    const QTextCursor heading = text.find(part);
+    ASSERT_FALSE(heading.isNull()) << part;
+    EXPECT_EQ(heading.block().blockFormat().headingLevel(), 1) << part;
+    EXPECT_EQ(heading.charFormat().fontWeight(), weight) << part;
+}
+
 // The fixture's heading of level 1, whose style is not bold, drawn regular:
 // both exports write it regular, its style too, so that LibreOffice applying
 // the style keeps it so.
 TEST_F(ExportedLooks, ARegularHeadingGoesOutRegular) {
     ASSERT_EQ(control->Load(fixture("plain-marks.docx"), 0, documents::kWordXmlFormat).number, 0);
     const auto expectRegular = [](const QTextDocument& text) {
-        const QTextCursor heading = text.find("Regular heading");
-        ASSERT_FALSE(heading.isNull());
-        EXPECT_EQ(heading.block().blockFormat().headingLevel(), 1);
-        EXPECT_EQ(heading.charFormat().fontWeight(), QFont::Normal);
+        expectHeadingOfWeight(text, "Regular heading", QFont::Normal);
     };
     expectRegular(*control->document());
     expectThroughEachExport(expectRegular);
+}
+
+// Of two headings of one level, the first bold and the second made regular,
+// with body text between them, each keeps its weight, the second against
+// its level's bold style.
+TEST_F(ExportedLooks, HeadingsOfOneLevelKeepTheirOwnWeights) {
+    QTextCursor cursor(control->document());
+    cursor.insertText("Bold heading");
+    documents::ApplyHeadingLevel(cursor, 1);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText("Body text");
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText("Plain heading");
+    documents::ApplyHeadingLevel(cursor, 1);
+    QTextCharFormat regular;
+    regular.setFontWeight(QFont::Normal);
+    QTextCursor plain = control->document()->find("Plain heading");
+    plain.mergeCharFormat(regular);
+    plain.mergeBlockCharFormat(regular);
+    expectThroughEachExport([](const QTextDocument& text) {
+        expectHeadingOfWeight(text, "Bold heading", QFont::Bold);
+        expectHeadingOfWeight(text, "Plain heading", QFont::Normal);
+        EXPECT_EQ(text.find("Body text").block().blockFormat().headingLevel(), 0);
+    });
 }
 
 // The fixture's paragraph whose mark alone is in capitals shows its letters
