@@ -58,7 +58,8 @@ double HeadingPointSize(int level, const QFont& font) {
 namespace {
 
 // The look of a heading's first characters as written, none while it has no characters.
-std::optional<HeadingLook> writtenLookOfFirstCharacters(const QTextBlock& heading, int zoom, const QFont& fullSizeFont) {
+std::optional<HeadingLook> writtenLookOfFirstCharacters(const QTextBlock& heading, int zoom,
+                                                       const QFont& fullSizeFont) {
     for (auto it = heading.begin(); !it.atEnd(); ++it) {
         if (it.fragment().length() == 0) continue;
         const QTextCharFormat written = WrittenCharFormat(it.fragment().charFormat(), zoom);

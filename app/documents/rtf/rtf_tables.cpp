@@ -255,7 +255,8 @@ CellPadding RtfTables::paddingOf(const RowDefinition& row, const Sides& cell) co
 // The row with the most cells gives the table's edges; the first cell the
 // file pads gives the table's padding, each cell its own; each cell its
 // shading, the lines of the sides it names, the place of its text and its
-// part in a merge down the rows; the row its height; the first row the table's place between the margins.
+// part in a merge down the rows; the row its height; the first row the
+// table's place between the margins.
 void RtfTables::keepRowLook(RtfTable& table, int32_t row, const RowDefinition& definition) {
     if (definition.edges.size() > table.edges.size()) table.edges = definition.edges;
     table.lines = table.lines || definition.drawsLines;

@@ -1,8 +1,7 @@
 // The tables of an RTF file as its parser meets them: the row definitions
-// (cell edges, lines, padding, shading, heights, alignments,
-// merges down the rows) at each depth
-// of nesting, and the cell each paragraph of a table stands in, nested
-// tables (\itap) inside theirs.
+// (cell edges, lines, padding, shading, heights, alignments, merges down
+// the rows) at each depth of nesting, and the cell each paragraph of a
+// table stands in, nested tables (\itap) inside theirs.
 #pragma once
 
 #include "app/documents/rtf/rtf_content.h"
