@@ -4,6 +4,7 @@
 // them, each comment's text after its mark and its author.
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -21,6 +22,22 @@ inline constexpr std::array<NoteKind, kNoteKinds> kNoteKindsInOrder{NoteKind::Fo
 // none, as word processors number them: footnotes 1, 2, 3, endnotes i, ii,
 // iii, comments 1, 2, 3 (after their author's initials).
 inline constexpr std::array<const char*, kNoteKinds> kNoteNumberFormats{"decimal", "lowerRoman", "decimal"};
+
+// How the notes of one kind are numbered: a number format (a word
+// processor's name, as kNoteNumberFormats) and the first note's number.
+struct NoteNumbering {
+    QString format;
+    int start = 1;
+    friend bool operator==(const NoteNumbering&, const NoteNumbering&) = default;
+};
+
+// Numbers past this start no notes.
+inline constexpr int kMostNoteStart = 32767;
+
+// The numbering of the kind where its file says none.
+inline NoteNumbering DefaultNoteNumbering(NoteKind kind) {
+    return {QLatin1String(kNoteNumberFormats[std::size_t(kind)]), 1};
+}
 
 // The paragraphs under which the notes of the kind follow the text: a rule,
 // and under it, for comments, a line that names them.

@@ -130,6 +130,10 @@ struct RtfParagraph {
     // goes on in the paragraph after the box's.
     int32_t textBox = -1;
     bool brokenByTextBox = false;
+    // The footnote or endnote it is a paragraph of (its place in
+    // RtfContent::notes), -1 for none; the kind of notes it is the rule over.
+    int32_t note = -1;
+    std::optional<NoteKind> notesHead;
 };
 
 // A paragraph style of the file's style sheet: its name, outline level (-1
@@ -246,8 +250,11 @@ struct RtfContent {
     int32_t defaultFont = 0;
     // Entry 0 is the automatic colour; an entry without a colour is automatic too.
     std::vector<std::optional<QColor>> colours;
-    // The notes and comments of the body in their order.
+    // The notes and comments of the body in their order, and how footnotes
+    // and endnotes are numbered (\ftnnar, \aftnstart, ...).
     std::vector<RtfNote> notes;
+    std::array<NoteNumbering, 2> noteNumbering{DefaultNoteNumbering(NoteKind::Footnote),
+                                               DefaultNoteNumbering(NoteKind::Endnote)};
     // The shapes of the text boxes (\shptxt) in the order of the file.
     std::vector<TextBoxShape> textBoxes;
     // The pictures, objects and comments (of headers, footers and notes) the file holds that cannot be shown.

@@ -27,14 +27,16 @@ std::vector<QString> marksOf(const RtfContent& content) {
             if (isMarkOf(run, content.notes)) marked[static_cast<size_t>(run.note)] = true;
         }
     }
+    const std::array<NoteNumbering, kNoteKinds> numbering{content.noteNumbering[0], content.noteNumbering[1],
+                                                          DefaultNoteNumbering(NoteKind::Comment)};
     std::array<int, kNoteKinds> next{};
-    next.fill(1);
+    for (size_t kind = 0; kind < kNoteKinds; ++kind) next[kind] = numbering[kind].start;
     std::vector<QString> marks(content.notes.size());
     for (size_t i = 0; i < marks.size(); ++i) {
         const RtfNote& note = content.notes[i];
         const size_t kind = size_t(note.kind);
         if (!marked[i] && note.kind != NoteKind::Comment) continue;
-        const QString number = NumberInFormat(next[kind]++, QLatin1String(kNoteNumberFormats[kind]));
+        const QString number = NumberInFormat(next[kind]++, numbering[kind].format);
         marks[i] = note.kind == NoteKind::Comment ? CommentMark(note.initials, note.author, number) : number;
     }
     return marks;
@@ -51,10 +53,18 @@ void showMarks(std::vector<RtfParagraph>& paragraphs, const std::vector<RtfNote>
     }
 }
 
-RtfParagraph line(const QString& text) {
+RtfParagraph line(const QString& text, NoteKind kind) {
     RtfParagraph paragraph;
     paragraph.runs.push_back({text, RtfCharacters(), QImage(), QSizeF()});
+    paragraph.notesHead = kind;
     return paragraph;
+}
+
+// A note's paragraphs, each knowing the note (its place among the notes).
+std::vector<RtfParagraph> noteParagraphs(const RtfNote& note, size_t place) {
+    std::vector<RtfParagraph> paragraphs = note.paragraphs;
+    for (RtfParagraph& paragraph : paragraphs) paragraph.note = static_cast<int32_t>(place);
+    return paragraphs;
 }
 
 // A comment's paragraphs, the first starting with the comment's mark (its
@@ -83,10 +93,10 @@ std::vector<RtfParagraph> ParagraphsWithNotes(const RtfContent& content) {
             const RtfNote& note = content.notes[i];
             if (note.kind != kind) continue;
             if (!std::exchange(headed, true)) {
-                for (const QString& text : NotesHead(kind)) paragraphs.push_back(line(text));
+                for (const QString& text : NotesHead(kind)) paragraphs.push_back(line(text, kind));
             }
             const std::vector<RtfParagraph> own =
-                kind == NoteKind::Comment ? commentParagraphs(note, i) : note.paragraphs;
+                kind == NoteKind::Comment ? commentParagraphs(note, i) : noteParagraphs(note, i);
             paragraphs.insert(paragraphs.end(), own.begin(), own.end());
         }
     }

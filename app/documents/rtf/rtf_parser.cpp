@@ -262,6 +262,8 @@ void RtfParser::bodyWord(const RtfToken& token) {
         return;
     } else if (token.word == "itap" && token.hasParameter) {
         group().nesting = std::clamp(token.parameter, 1, kMostRtfTableNesting);
+    } else if (noteNumberingWord(token)) {
+        return;
     } else if (token.word == "chftn" || token.word == "chatn") {
         noteMark(token.word == "chftn" ? NoteKind::Footnote : NoteKind::Comment);
     } else if (token.word == "ftnalt") {

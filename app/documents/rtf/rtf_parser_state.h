@@ -130,6 +130,8 @@ private:
     void startNote(NoteKind kind);
     void finishNote();
     void noteMark(NoteKind kind);
+    // A word of how footnotes or endnotes are numbered (rtf_note_numbering.h); false for any other word.
+    bool noteNumberingWord(const RtfToken& token);
     GroupState& group() { return m_groups.back(); }
 
     // The text around a header or footer group while the group is read.

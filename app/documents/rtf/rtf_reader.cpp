@@ -15,6 +15,7 @@
 #include "app/documents/text_control/document_parts.h"
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/exchange/heading_styles.h"
+#include "app/documents/exchange/text_notes.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/lists/list_kinds.h"
 #include "app/documents/lists/list_labels.h"
@@ -270,6 +271,9 @@ public:
 
 private:
     void fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph);
+    // The footnote or endnote of the place among the notes; none for a comment or no note.
+    std::optional<NoteIdentity> markedNoteOf(int32_t place) const;
+    void markNote(QTextCharFormat& format, const RtfRun& run, const RtfParagraph& paragraph) const;
     bool startsTextBox(const RtfParagraph& paragraph) const;
     bool continuesAnchor(std::size_t first) const;
     std::size_t insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end);
@@ -342,6 +346,8 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
     block.setAlignment(paragraph.alignment);
     block.setHeadingLevel(headingLevelOf(m_content, paragraph));
     applySpacing(paragraph, block);
+    if (const std::optional<NoteIdentity> note = markedNoteOf(paragraph.note)) MarkNoteParagraph(block, *note);
+    if (paragraph.notesHead && IsMarkedNoteKind(*paragraph.notesHead)) MarkNotesHead(block, *paragraph.notesHead);
     cursor.setBlockFormat(block);
     if (paragraph.mark) cursor.setBlockCharFormat(formatOf(*paragraph.mark));
     addToList(cursor, paragraph);
@@ -349,12 +355,28 @@ void TextBuilder::fillBlock(QTextCursor& cursor, const RtfParagraph& paragraph) 
         if (run.picture.isNull()) {
             // A symbol font's codes are the letters the font draws, in the body's font.
             QTextCharFormat format = formatOf(run.characters);
+            markNote(format, run, paragraph);
             const QString letters = TextOfSymbolRun(format, run.text);
             cursor.insertText(letters, format);
         } else {
             insertPicture(cursor, run);
         }
     }
+}
+
+std::optional<NoteIdentity> TextBuilder::markedNoteOf(int32_t place) const {
+    if (place < 0 || std::size_t(place) >= m_content.notes.size()) return std::nullopt;
+    const NoteKind kind = m_content.notes[std::size_t(place)].kind;
+    if (!IsMarkedNoteKind(kind)) return std::nullopt;
+    return NoteIdentity{kind, place};
+}
+
+// A footnote's or endnote's mark: its own in its paragraphs, else its reference.
+void TextBuilder::markNote(QTextCharFormat& format, const RtfRun& run, const RtfParagraph& paragraph) const {
+    const std::optional<NoteIdentity> note = markedNoteOf(run.note);
+    if (!note || run.text.isEmpty()) return;
+    if (paragraph.note == run.note) return MarkNoteOwnMark(format, *note, run.text);
+    MarkNoteReference(format, *note, run.text, m_content.noteNumbering[std::size_t(note->kind)]);
 }
 
 bool TextBuilder::startsTextBox(const RtfParagraph& paragraph) const {

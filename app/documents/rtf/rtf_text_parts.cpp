@@ -5,8 +5,13 @@
 #include "app/documents/rtf/rtf_parser_state.h"
 
 #include "app/documents/rtf/rtf_fields.h"
+#include "app/documents/rtf/rtf_note_numbering.h"
 #include "app/documents/rtf/rtf_parser.h"
 
+#include <QByteArray>
+#include <QLatin1String>
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace documents::rtf::rtf_parser {
@@ -151,6 +156,24 @@ void RtfParser::noteMark(NoteKind kind) {
     RtfRun mark{QString(), group().characters, QImage(), QSizeF()};
     mark.note = static_cast<int32_t>(note);
     m_content.paragraphs.back().runs.push_back(std::move(mark));
+}
+
+bool RtfParser::noteNumberingWord(const RtfToken& token) {
+    for (const NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {
+        const QByteArray prefix(NoteWordPrefix(kind).data(), qsizetype(NoteWordPrefix(kind).size()));
+        NoteNumbering& numbering = m_content.noteNumbering[std::size_t(kind)];
+        if (token.word == prefix + "ftnstart" && token.hasParameter) {
+            numbering.start = std::clamp(token.parameter, 1, kMostNoteStart);
+            return true;
+        }
+        for (const NoteFormatWord& format : kNoteFormatWords) {
+            if (token.word == prefix + "ftnn" + QByteArray(format.suffix.data(), qsizetype(format.suffix.size()))) {
+                numbering.format = QLatin1String(format.format);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The picture becomes a run of the paragraph it stands in; a picture

@@ -1,6 +1,7 @@
-// Writing a text as RTF: the body with its tables and the headers and
-// footers first, gathering the fonts, colours and lists they use, then the
-// file's header with their tables, the heading styles and the page before them.
+// Writing a text as RTF: the body with its tables and its footnotes and
+// endnotes at their references, and the headers and footers first,
+// gathering the fonts, colours and lists they use, then the file's header
+// with their tables, the heading styles, the notes' and the page's formatting before them.
 
 #include "app/documents/rtf/rtf_format.h"
 
@@ -11,6 +12,7 @@
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/exchange/character_backgrounds.h"
 #include "app/documents/exchange/heading_styles.h"
+#include "app/documents/exchange/text_notes.h"
 #include "app/documents/links/link_exchange.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/lists/list_kinds.h"
@@ -19,6 +21,7 @@
 #include "app/documents/exchange/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_line_kinds.h"
+#include "app/documents/rtf/rtf_notes_writer.h"
 #include "app/documents/tables/table_padding.h"
 #include "app/documents/tables/blocks_beside_tables.h"
 #include "app/documents/tables/table_widths.h"
@@ -43,6 +46,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -325,6 +329,7 @@ private:
     std::vector<int32_t> cellEdges(const QTextTable& table) const;
     void paragraph(const QTextBlock& block, bool inCell);
     void fragment(const QTextFragment& fragment, const QTextBlock& block);
+    bool noteMark(const QTextFragment& fragment, const QByteArray& marks, const QTextBlock& block);
     void picture(const QTextImageFormat& format, int position);
     QByteArray listWords(const QTextBlock& block);
     QByteArray itemText(const QTextBlock& block) const;
@@ -348,6 +353,7 @@ private:
     const FormatSource& m_source;
     const int32_t m_textWidth;
     const QTextDocument* m_text = nullptr;  // the text being written
+    std::unique_ptr<TextNotes> m_notes;     // and its notes
     bool m_firstPageOwn = false;
     QByteArray m_body;
     std::vector<QString> m_fonts;
@@ -383,6 +389,7 @@ QByteArray RtfWriter::write() {
 
 QByteArray RtfWriter::textOf(const QTextDocument& text) {
     m_text = &text;
+    m_notes = std::make_unique<TextNotes>(text);
     m_labels = ListLabels(text);
     m_body.clear();
     m_markMarks.clear();
@@ -406,7 +413,8 @@ QByteArray RtfWriter::edgeParts() {
 void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
     for (auto it = frame.begin(); !it.atEnd(); ++it) {
         if (it.currentBlock().isValid()) {
-            if (!IsHiddenBesideTable(it.currentBlock())) paragraph(it.currentBlock(), inCell);
+            const QTextBlock block = it.currentBlock();
+            if (!IsHiddenBesideTable(block) && !m_notes->isLeftOutOfText(block)) paragraph(block, inCell);
         } else if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame()); table && !inCell) {
             this->table(*table);
         } else if (it.currentFrame() != nullptr) {
@@ -477,7 +485,8 @@ QByteArray RtfWriter::header(const QByteArray& lists) const {
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
     const HeadingLooks headingLooks = ShownHeadingLooks(m_source.text, m_source.parts.zoom, m_fullSizeFont);
-    return header + "}\n" + styleSheet(headingLooks, m_lists) + lists + pageFormatting() + bodyMarks() + '\n';
+    return header + "}\n" + styleSheet(headingLooks, m_lists) + lists + rtf::NoteFormattingWords(*m_notes) +
+           pageFormatting() + rtf::NoteSeparatorGroups(*m_notes) + bodyMarks() + '\n';
 }
 
 // The first section's sheet as it lies with its margins, and the distances
@@ -601,7 +610,28 @@ void RtfWriter::fragment(const QTextFragment& fragment, const QTextBlock& block)
         return;
     }
     const QByteArray marks = writtenMarks(format, block);
-    m_body += '{' + marks + (marks.isEmpty() ? "" : " ") + escaped(fragment.text()) + '}';
+    const QString text = noteMark(fragment, marks, block) ? m_notes->textAfterMark(fragment) : fragment.text();
+    if (!text.isEmpty()) m_body += '{' + marks + (marks.isEmpty() ? "" : " ") + escaped(text) + '}';
+}
+
+// A note's own mark, or its reference followed by the note's group with
+// its paragraphs, outside any link, which start from the body's marks and leave them so.
+bool RtfWriter::noteMark(const QTextFragment& fragment, const QByteArray& marks, const QTextBlock& block) {
+    if (m_notes->ownMarkAt(fragment, block)) {
+        m_body += '{' + marks + "\\chftn}";
+        return true;
+    }
+    const std::optional<NoteIdentity> note = m_notes->referenceAt(fragment);
+    if (!note) return false;
+    closeLink();
+    m_body += '{' + marks + "\\chftn}{\\footnote" + (note->kind == NoteKind::Endnote ? "\\ftnalt" : "") + '\n';
+    const QByteArray outerMarks = std::exchange(m_markMarks, QByteArray());
+    for (const QTextBlock& paragraph : m_notes->paragraphsOf(*note)) this->paragraph(paragraph, false);
+    m_markMarks = outerMarks;
+    // The note's last paragraph ends with the group, as word processors write it.
+    if (m_body.endsWith("\\par\n")) m_body.chop(5);
+    m_body += "}";
+    return true;
 }
 
 // A hyperlink field: its instruction names the target, its result holds the runs.

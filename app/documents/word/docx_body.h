@@ -19,6 +19,10 @@
 
 class QTextDocument;
 
+namespace documents {
+class TextNotes;
+}
+
 namespace documents::docx {
 
 // The external targets of the part's relationships by their ids: where its hyperlinks lead.
@@ -77,11 +81,16 @@ struct DocxBody {
 };
 // The main part. Its section's page and header and footer distances are the
 // first section's and the parts', its headers and footers those of `edges`;
-// its lists go into `lists`, which the parts of one package share.
-DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts, const std::vector<EdgeReference>& edges,
-                       DocxListWriter& lists);
+// its lists go into `lists`, which the parts of one package share. Of the
+// text's `notes`, it refers to those that go out as notes, numbered as they are.
+DocxBody WriteDocxBody(const QTextDocument& text, const TextNotes& notes, const DocumentParts& parts,
+                       const std::vector<EdgeReference>& edges, DocxListWriter& lists);
 // A header or footer part; its tables share the first section's text width.
 DocxBody WriteDocxEdgePart(const QTextDocument& text, bool footer, const DocumentParts& parts, DocxListWriter& lists);
+// The notes part of the kind (word/footnotes.xml, word/endnotes.xml) with
+// the notes of the kind that the main part refers to.
+DocxBody WriteDocxNotesPart(const QTextDocument& text, const TextNotes& notes, NoteKind kind,
+                            const DocumentParts& parts, DocxListWriter& lists);
 QString LinkRelationshipId(size_t index);
 QString PictureRelationshipId(size_t index);
 

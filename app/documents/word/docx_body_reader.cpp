@@ -13,6 +13,7 @@
 
 #include "app/documents/exchange/imported_notes.h"
 #include "app/documents/exchange/load_steps.h"
+#include "app/documents/exchange/text_notes.h"
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/tables/blocks_beside_tables.h"
@@ -148,6 +149,14 @@ void BodyReader::readParagraph(int depth) {
     readInline(depth);
     m_emptyAfterTable = afterTable && m_cursor.block() == first && first.length() == 1;
     spaceContextually(first);
+    markNoteParagraph(first);
+}
+
+void BodyReader::markNoteParagraph(const QTextBlock& block) {
+    if (m_noteMarks == nullptr || !IsMarkedNoteKind(m_notesKind)) return;
+    QTextBlockFormat marked;
+    MarkNoteParagraph(marked, {m_notesKind, m_notePlace});
+    QTextCursor(block).mergeBlockFormat(marked);
 }
 
 void BodyReader::leadComment() {
@@ -276,6 +285,17 @@ void BodyReader::addToList(const ListReference& reference, const OwnParagraphPro
     if (own.hanging && own.hanging != numbering.hangingOf(reference)) SetOwnListItemHanging(m_cursor, *own.hanging);
 }
 
+void insertNotesHead(QTextDocument& text, NoteKind kind) {
+    QTextCursor end(&text);
+    end.movePosition(QTextCursor::End);
+    QTextBlockFormat head;
+    if (IsMarkedNoteKind(kind)) MarkNotesHead(head, kind);
+    for (const QString& line : NotesHead(kind)) {
+        end.insertBlock(head, QTextCharFormat());
+        end.insertText(line);
+    }
+}
+
 // The notes of the kind in the order of their references, under their head.
 int32_t readNotesOfKind(const NotePart& part, const BodyReferences& references, QTextDocument& text, NoteKind kind,
                         const NoteMarks& marks) {
@@ -284,18 +304,12 @@ int32_t readNotesOfKind(const NotePart& part, const BodyReferences& references, 
     if (!notes) return kDocumentDamagedFile;
     const BodyReferences own{part.links, part.pictures, references.styles, references.numbering, references.leftOut};
     bool headed = false;
-    for (const QString& id : marks.order(kind)) {
-        const auto note = notes->find(id);
+    const std::vector<QString>& order = marks.order(kind);
+    for (size_t place = 0; place < order.size(); ++place) {
+        const auto note = notes->find(order[place]);
         if (note == notes->end()) continue;
-        if (!std::exchange(headed, true)) {
-            QTextCursor end(&text);
-            end.movePosition(QTextCursor::End);
-            for (const QString& line : NotesHead(kind)) {
-                end.insertBlock(QTextBlockFormat(), QTextCharFormat());
-                end.insertText(line);
-            }
-        }
-        const int32_t error = BodyReader(note->second, own, text, kind, marks.marks(kind)).read();
+        if (!std::exchange(headed, true)) insertNotesHead(text, kind);
+        const int32_t error = BodyReader(note->second, own, text, kind, marks.marks(kind), int(place)).read();
         if (error != 0) return error;
     }
     return 0;

@@ -77,12 +77,14 @@ public:
     // The main part gives its section's edges; a header or footer part has none (null).
     BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text, SectionEdges* edges)
         : m_bytes(bytes), m_xml(bytes), m_references(references), m_text(text), m_cursor(&text), m_edges(edges) {}
-    // A notes part of the kind: of its notes (or comments), those `marks` names by their ids.
+    // A notes part of the kind: of its notes (or comments), those `marks` names
+    // by their ids, as the note of the place among the text's notes.
     BodyReader(const QByteArray& bytes, const BodyReferences& references, QTextDocument& text, NoteKind kind,
-               const std::map<QString, QString>& marks)
+               const std::map<QString, QString>& marks, int place)
         : BodyReader(bytes, references, text, nullptr) {
         m_notesKind = kind;
         m_noteMarks = &marks;
+        m_notePlace = place;
     }
 
     // The references the main part makes to notes, to be numbered once it is read.
@@ -141,6 +143,9 @@ private:
 
     // A comment's first paragraph starts with its mark, raised, and its author.
     void leadComment();
+
+    // A paragraph of a footnote or endnote is marked as the note's (text_notes.h).
+    void markNoteParagraph(const QTextBlock& block);
 
     // A paragraph's own properties (w:pPr), gathered whole before any goes
     // on: its style comes first, whatever the order of the file's elements.
@@ -209,6 +214,8 @@ private:
     void readRunElement(QTextCharFormat& format, int depth);
 
     static QTextCharFormat raised(QTextCharFormat format);
+    // A note's own mark before its text: raised, and marked as the note's where it is a footnote's or endnote's.
+    QTextCharFormat ownNoteMark(const QTextCharFormat& format) const;
 
     // A reference of the main part; one in a note or a field's instruction
     // refers to nothing, and a comment there is counted as left out.
@@ -415,6 +422,7 @@ private:
     NoteKind m_notesKind = NoteKind::Footnote;
     const std::map<QString, QString>* m_noteMarks = nullptr;
     QString m_noteMark;
+    int m_notePlace = 0;
     std::optional<QString> m_commentAuthor;
 };
 

@@ -4,7 +4,8 @@
 // follow, pictures as PNG files in their line or floating, tables with their
 // column widths, lines (the table's and each cell's own) and merged cells,
 // and the main part's section: the first section's page and its headers and
-// footers. Text frames give their paragraphs.
+// footers. Text frames give their paragraphs. Footnotes and endnotes go
+// into their notes parts, each referred to where its mark stands.
 
 #include "app/documents/word/docx_body.h"
 
@@ -12,6 +13,7 @@
 #include "app/documents/formats/document_page_html.h"
 #include "app/documents/word/docx_alignments.h"
 #include "app/documents/word/docx_formatting.h"
+#include "app/documents/word/docx_notes_writer.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_pictures.h"
 #include "app/documents/word/docx_table_borders.h"
@@ -19,6 +21,7 @@
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/exchange/character_backgrounds.h"
+#include "app/documents/exchange/text_notes.h"
 #include "app/documents/lists/list_label_places.h"
 #include "app/documents/exchange/heading_styles.h"
 #include "app/documents/links/link_exchange.h"
@@ -41,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace documents::docx {
 namespace docx_body_writer {
@@ -85,9 +89,10 @@ constexpr int kThinnestLine = 2;
 
 class BodyWriter {
 public:
-    BodyWriter(DocxBody& body, const QTextDocument& text, const DocumentParts& parts, DocxListWriter& lists)
-        : m_body(body), m_text(text), m_xml(&body.xml), m_textWidth(TextTwipsOf(parts.sections.front().page)),
-          m_zoom(parts.zoom), m_lists(lists) {}
+    BodyWriter(DocxBody& body, const QTextDocument& text, const TextNotes& notes, const DocumentParts& parts,
+               DocxListWriter& lists)
+        : m_body(body), m_text(text), m_notes(notes), m_xml(&body.xml),
+          m_textWidth(TextTwipsOf(parts.sections.front().page)), m_zoom(parts.zoom), m_lists(lists) {}
 
     void writeMain(const DocumentParts& parts, const std::vector<EdgeReference>& edges) {
         startPart("document");
@@ -102,6 +107,20 @@ public:
     void writeEdge(bool footer) {
         startPart(footer ? "ftr" : "hdr");
         writeFlow(m_text.rootFrame()->begin());
+        m_xml.writeEndDocument();
+    }
+
+    // The notes of the kind after Word's separators, each under the id of its place.
+    void writeNotes(NoteKind kind) {
+        const NoteElements& elements = NoteElementsOf(kind);
+        startPart(elements.root);
+        WriteNoteSeparators(m_xml, kind);
+        for (const NoteIdentity& note : m_notes.notesOf(kind)) {
+            StartWordElement(m_xml, elements.note);
+            WriteWordAttribute(m_xml, "id", QString::number(m_notes.placeOf(note)));
+            for (const QTextBlock& block : m_notes.paragraphsOf(note)) writeParagraph(block);
+            m_xml.writeEndElement();
+        }
         m_xml.writeEndDocument();
     }
 
@@ -120,7 +139,8 @@ private:
                 writeTable(*table);
             } else if (const QTextFrame* frame = it.currentFrame()) {
                 writeFlow(frame->begin());
-            } else if (it.currentBlock().isValid() && !IsHiddenBesideTable(it.currentBlock())) {
+            } else if (it.currentBlock().isValid() && !IsHiddenBesideTable(it.currentBlock()) &&
+                       !m_notes.isLeftOutOfText(it.currentBlock())) {
                 writeParagraph(it.currentBlock());
             }
         }
@@ -184,9 +204,28 @@ private:
             for (int i = 0; i < fragment.length(); ++i) {
                 writePicture(format.toImageFormat(), fragment.position() + i);
             }
-        } else {
-            writeRun(fragment.text(), WithoutCellShading(WrittenCharFormat(format, m_zoom), block), block);
+            return;
         }
+        const QTextCharFormat shown = WithoutCellShading(WrittenCharFormat(format, m_zoom), block);
+        if (const std::optional<NoteIdentity> note = m_notes.referenceAt(fragment)) {
+            writeNoteMark(shown, block, NoteElementsOf(note->kind).reference, m_notes.placeOf(*note));
+        } else if (const std::optional<NoteIdentity> own = m_notes.ownMarkAt(fragment, block)) {
+            writeNoteMark(shown, block, NoteElementsOf(own->kind).ownMark, std::nullopt);
+        } else {
+            return writeRun(fragment.text(), shown, block);
+        }
+        const QString after = m_notes.textAfterMark(fragment);
+        if (!after.isEmpty()) writeRun(after, shown, block);
+    }
+
+    // A reference to a note (with the note's id), or a note's own mark, in the mark's characters.
+    void writeNoteMark(const QTextCharFormat& format, const QTextBlock& block, const char* element,
+                       std::optional<int> id) {
+        StartWordElement(m_xml, "r");
+        writeRunProperties(format, block);
+        m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String(element));
+        if (id) WriteWordAttribute(m_xml, "id", QString::number(*id));
+        m_xml.writeEndElement();
     }
 
     // A picture the text does not hold is left out; a float stands where the
@@ -373,6 +412,7 @@ private:
             m_xml.writeAttribute(QLatin1String(kRelationshipNamespace), QLatin1String("id"), edge.relationshipId);
             firstPageOwn = firstPageOwn || edge.firstPage;
         }
+        WriteSectionNoteNumbering(m_xml, m_notes);
         m_xml.writeEmptyElement(QLatin1String(kWordNamespace), QLatin1String("pgSz"));
         const bool landscape = page.orientation == 1;
         writeTwips("w", landscape ? page.height : page.width);
@@ -392,6 +432,7 @@ private:
 
     DocxBody& m_body;
     const QTextDocument& m_text;
+    const TextNotes& m_notes;
     QXmlStreamWriter m_xml;
     int32_t m_textWidth;
     int32_t m_zoom;
@@ -406,16 +447,24 @@ QString LinkRelationshipId(size_t index) { return QStringLiteral("rIdLink%1").ar
 
 QString PictureRelationshipId(size_t index) { return QStringLiteral("rIdPicture%1").arg(index + 1); }
 
-DocxBody WriteDocxBody(const QTextDocument& text, const DocumentParts& parts, const std::vector<EdgeReference>& edges,
-                       DocxListWriter& lists) {
+DocxBody WriteDocxBody(const QTextDocument& text, const TextNotes& notes, const DocumentParts& parts,
+                       const std::vector<EdgeReference>& edges, DocxListWriter& lists) {
     DocxBody body;
-    docx_body_writer::BodyWriter(body, text, parts, lists).writeMain(parts, edges);
+    docx_body_writer::BodyWriter(body, text, notes, parts, lists).writeMain(parts, edges);
     return body;
 }
 
 DocxBody WriteDocxEdgePart(const QTextDocument& text, bool footer, const DocumentParts& parts, DocxListWriter& lists) {
     DocxBody body;
-    docx_body_writer::BodyWriter(body, text, parts, lists).writeEdge(footer);
+    const TextNotes notes(text);
+    docx_body_writer::BodyWriter(body, text, notes, parts, lists).writeEdge(footer);
+    return body;
+}
+
+DocxBody WriteDocxNotesPart(const QTextDocument& text, const TextNotes& notes, NoteKind kind,
+                            const DocumentParts& parts, DocxListWriter& lists) {
+    DocxBody body;
+    docx_body_writer::BodyWriter(body, text, notes, parts, lists).writeNotes(kind);
     return body;
 }
 

@@ -1,7 +1,7 @@
 // The DOCX package around the main part: finding that part, its hyperlink
 // targets, pictures and header and footer parts through the package's
 // relationships, and writing the content types, relationships, styles,
-// headers, footers and pictures that Word expects beside it.
+// headers, footers, notes, settings and pictures that Word expects beside it.
 
 #include "app/documents/word/docx_format.h"
 
@@ -9,6 +9,7 @@
 #include "app/documents/text_control/document_parts.h"
 #include "app/documents/word/docx_body.h"
 #include "app/documents/exchange/imported_notes.h"
+#include "app/documents/exchange/text_notes.h"
 #include "app/documents/word/docx_notes.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_styles.h"
@@ -51,6 +52,9 @@ constexpr auto kNumberingContent = "application/vnd.openxmlformats-officedocumen
 constexpr auto kStylesContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml";
 constexpr auto kHeaderContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml";
 constexpr auto kFooterContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml";
+constexpr auto kFootnotesContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml";
+constexpr auto kEndnotesContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml";
+constexpr auto kSettingsContent = "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml";
 constexpr auto kRelationshipsContent = "application/vnd.openxmlformats-package.relationships+xml";
 constexpr auto kDefaultMainPart = "word/document.xml";
 // The pixels all pictures of a package may have once decoded (four bytes each).
@@ -203,7 +207,7 @@ public:
         }
         docx::NoteParts notes;
         const auto numbering = targets.settings.isEmpty()
-                                   ? std::array<std::optional<docx::NoteNumbering>, kNoteKinds>()
+                                   ? std::array<std::optional<NoteNumbering>, kNoteKinds>()
                                    : docx::ReadSettingsNoteNumbering(m_package.read(targets.settings).bytes);
         for (size_t kind = 0; kind < notes.size(); ++kind) {
             const int32_t error = readNotePart(targets.notes[kind], notes[kind]);
@@ -273,10 +277,13 @@ private:
 // A picture's name from the folder of the parts, "word/".
 QString pictureTarget(size_t index) { return QStringLiteral("media/picture%1.png").arg(index + 1); }
 
-// A part written beside the main part in "word/": its name there, its content type and what it holds.
+// A part written beside the main part in "word/": its name there, its
+// content type, the main part's relationship to it and what it holds.
 struct WrittenPart {
     QString name;
     const char* contentType;
+    const char* relationshipType;
+    QString relationshipId;
     docx::DocxBody body;
 };
 
@@ -291,10 +298,28 @@ std::vector<WrittenPart> edgeParts(const FormatSource& source, std::vector<docx:
     for (const EdgePartText& edge : EdgePartsOfPages(source.parts)) {
         const QString name = QStringLiteral("%1%2.xml").arg(edge.footer ? "footer" : "header").arg(parts.size() + 1);
         references.push_back({edge.footer, edge.firstPage, edgeRelationshipId(parts.size())});
-        parts.push_back({name, edge.footer ? kFooterContent : kHeaderContent,
+        parts.push_back({name, edge.footer ? kFooterContent : kHeaderContent, edge.footer ? kFooterType : kHeaderType,
+                         edgeRelationshipId(parts.size()),
                          docx::WriteDocxEdgePart(*edge.text, edge.footer, source.parts, lists)});
     }
     return parts;
+}
+
+// The footnotes and endnotes parts of the kinds the text has notes of, and
+// the settings that number them.
+void addNoteParts(const FormatSource& source, const TextNotes& notes, std::vector<WrittenPart>& parts,
+                  docx::DocxListWriter& lists) {
+    for (const NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {
+        if (notes.notesOf(kind).empty()) continue;
+        const bool footnotes = kind == NoteKind::Footnote;
+        parts.push_back({footnotes ? QStringLiteral("footnotes.xml") : QStringLiteral("endnotes.xml"),
+                         footnotes ? kFootnotesContent : kEndnotesContent, footnotes ? kFootnotesType : kEndnotesType,
+                         footnotes ? QStringLiteral("rIdFootnotes") : QStringLiteral("rIdEndnotes"),
+                         docx::WriteDocxNotesPart(source.text, notes, kind, source.parts, lists)});
+    }
+    if (!notes.any()) return;
+    parts.push_back({QStringLiteral("settings.xml"), kSettingsContent, kSettingsType, QStringLiteral("rIdSettings"),
+                     {docx::NoteSettingsPart(notes), {}, {}}});
 }
 
 void writeOverride(QXmlStreamWriter& xml, const QString& part, const char* contentType) {
@@ -303,7 +328,7 @@ void writeOverride(QXmlStreamWriter& xml, const QString& part, const char* conte
     xml.writeAttribute(QStringLiteral("ContentType"), QLatin1String(contentType));
 }
 
-QByteArray contentTypes(const std::vector<WrittenPart>& edges, bool numbering) {
+QByteArray contentTypes(const std::vector<WrittenPart>& written, bool numbering) {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     xml.writeStartDocument(QStringLiteral("1.0"), true);
@@ -322,7 +347,7 @@ QByteArray contentTypes(const std::vector<WrittenPart>& edges, bool numbering) {
         {{"/word/document.xml", kMainPartContent}, {"/word/styles.xml", kStylesContent}}};
     for (const std::array<const char*, 2>& part : parts) writeOverride(xml, QLatin1String(part[0]), part[1]);
     if (numbering) writeOverride(xml, QStringLiteral("/word/numbering.xml"), kNumberingContent);
-    for (const WrittenPart& part : edges) writeOverride(xml, "/word/" + part.name, part.contentType);
+    for (const WrittenPart& part : written) writeOverride(xml, "/word/" + part.name, part.contentType);
     xml.writeEndDocument();
     return bytes;
 }
@@ -357,7 +382,7 @@ std::vector<Relationship> contentRelationships(const docx::DocxBody& body, size_
     return rows;
 }
 
-std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body, const std::vector<WrittenPart>& edges,
+std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body, const std::vector<WrittenPart>& written,
                                                 bool numbering) {
     std::vector<Relationship> rows{
         {QStringLiteral("rIdStyles"), QLatin1String(kStylesType), QStringLiteral("styles.xml")}};
@@ -365,9 +390,8 @@ std::vector<Relationship> mainPartRelationships(const docx::DocxBody& body, cons
         rows.push_back(
             {QStringLiteral("rIdNumbering"), QLatin1String(kNumberingType), QStringLiteral("numbering.xml")});
     }
-    for (size_t i = 0; i < edges.size(); ++i) {
-        const bool footer = QLatin1String(edges[i].contentType) == QLatin1String(kFooterContent);
-        rows.push_back({edgeRelationshipId(i), QLatin1String(footer ? kFooterType : kHeaderType), edges[i].name});
+    for (const WrittenPart& part : written) {
+        rows.push_back({part.relationshipId, QLatin1String(part.relationshipType), part.name});
     }
     const std::vector<Relationship> content = contentRelationships(body, 0);
     rows.insert(rows.end(), content.begin(), content.end());
@@ -415,28 +439,30 @@ FormatRead ReadDocxFormat(const QByteArray& bytes, const QString&) {
 DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes) {
     std::vector<docx::EdgeReference> references;
     docx::DocxListWriter lists;
-    const std::vector<WrittenPart> edges = edgeParts(source, references, lists);
-    const docx::DocxBody body = docx::WriteDocxBody(source.text, source.parts, references, lists);
+    const TextNotes notes(source.text);
+    std::vector<WrittenPart> written = edgeParts(source, references, lists);
+    addNoteParts(source, notes, written, lists);
+    const docx::DocxBody body = docx::WriteDocxBody(source.text, notes, source.parts, references, lists);
     const bool numbering = !lists.empty();
     const QFont font = fontAtFullSize(source);
     std::vector<ZipEntry> entries{
-        {QStringLiteral("[Content_Types].xml"), contentTypes(edges, numbering)},
+        {QStringLiteral("[Content_Types].xml"), contentTypes(written, numbering)},
         {QStringLiteral("_rels/.rels"),
          relationshipsOf({{QStringLiteral("rIdMain"), QLatin1String(kMainPartType), QLatin1String(kDefaultMainPart)}})},
         {QLatin1String(kDefaultMainPart), body.xml},
         {QStringLiteral("word/_rels/document.xml.rels"),
-         relationshipsOf(mainPartRelationships(body, edges, numbering))},
+         relationshipsOf(mainPartRelationships(body, written, numbering))},
         {QStringLiteral("word/styles.xml"),
          docx::WriteDocxStyles(font, ShownHeadingLooks(source.text, source.parts.zoom, font),
                                lists.headingStyleLists())},
     };
     if (numbering) entries.push_back({QStringLiteral("word/numbering.xml"), lists.numberingPart()});
     std::vector<QByteArray> pictures = body.pictures;
-    for (const WrittenPart& edge : edges) {
-        entries.push_back({"word/" + edge.name, edge.body.xml});
-        const std::vector<Relationship> rows = contentRelationships(edge.body, pictures.size());
-        if (!rows.empty()) entries.push_back({"word/_rels/" + edge.name + ".rels", relationshipsOf(rows)});
-        pictures.insert(pictures.end(), edge.body.pictures.begin(), edge.body.pictures.end());
+    for (const WrittenPart& part : written) {
+        entries.push_back({"word/" + part.name, part.body.xml});
+        const std::vector<Relationship> rows = contentRelationships(part.body, pictures.size());
+        if (!rows.empty()) entries.push_back({"word/_rels/" + part.name + ".rels", relationshipsOf(rows)});
+        pictures.insert(pictures.end(), part.body.pictures.begin(), part.body.pictures.end());
     }
     for (size_t i = 0; i < pictures.size(); ++i) entries.push_back({"word/" + pictureTarget(i), pictures[i]});
     if (!WriteZipPackage(entries, bytes)) return DocumentStatusOf(kDocumentIllegalCall);

@@ -5,6 +5,7 @@
 #include "app/documents/word/docx_notes.h"
 
 #include "app/documents/exchange/imported_notes.h"
+#include "app/documents/exchange/text_notes.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/word/docx_xml.h"
 
@@ -21,8 +22,6 @@ namespace docx_notes {
 
 // References of one text that get a mark; further ones are left as they stand.
 constexpr size_t kMostReferences = 100000;
-// Numbers past this start no note.
-constexpr int kMostStart = 32767;
 // The number formats we write as the file asks; any other keeps the kind's own.
 constexpr std::array<const char*, 5> kPlainFormats{"decimal", "lowerRoman", "upperRoman", "lowerLetter", "upperLetter"};
 // Elements by the kind they belong to; null where the kind has none.
@@ -30,8 +29,6 @@ using KindNames = std::array<const char*, kNoteKinds>;
 // A notes part's root and its notes' element.
 constexpr KindNames kNotesRoots{"footnotes", "endnotes", "comments"};
 constexpr KindNames kNoteElements{"footnote", "endnote", "comment"};
-
-NoteNumbering defaultNumbering(NoteKind kind) { return {QLatin1String(kNoteNumberFormats[size_t(kind)]), 1}; }
 
 bool isOfKind(const QXmlStreamReader& xml, const KindNames& names, NoteKind& kind) {
     for (size_t i = 0; i < names.size(); ++i) {
@@ -95,7 +92,7 @@ NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base) {
     while (xml.readNextStartElement()) {
         const QString value = WordAttribute(xml, "val");
         if (IsWordElement(xml, "numFmt") && isPlainFormat(value)) numbering.format = value;
-        if (IsWordElement(xml, "numStart")) numbering.start = std::clamp(value.toInt(), 1, kMostStart);
+        if (IsWordElement(xml, "numStart")) numbering.start = std::clamp(value.toInt(), 1, kMostNoteStart);
         xml.skipCurrentElement();
     }
     return numbering;
@@ -127,7 +124,7 @@ std::array<std::optional<NoteNumbering>, kNoteKinds> ReadSettingsNoteNumbering(c
     while (xml.readNextStartElement()) {
         NoteKind kind{};
         if (IsNoteNumbering(xml, kind)) {
-            numbering[size_t(kind)] = ReadNoteNumbering(xml, defaultNumbering(kind));
+            numbering[size_t(kind)] = ReadNoteNumbering(xml, DefaultNoteNumbering(kind));
         } else {
             xml.skipCurrentElement();
         }
@@ -151,8 +148,8 @@ std::map<QString, NoteAuthor> ReadCommentAuthors(const QByteArray& part) {
 }
 
 NoteMarks::NoteMarks()
-    : m_numbering{defaultNumbering(NoteKind::Footnote), defaultNumbering(NoteKind::Endnote),
-                  defaultNumbering(NoteKind::Comment)} {}
+    : m_numbering{DefaultNoteNumbering(NoteKind::Footnote), DefaultNoteNumbering(NoteKind::Endnote),
+                  DefaultNoteNumbering(NoteKind::Comment)} {}
 
 void NoteMarks::refer(NoteKind kind, const QString& id, bool customMark, int position, const QTextCharFormat& format) {
     if (m_references.size() < kMostReferences) m_references.push_back({kind, id, customMark, position, format});
@@ -164,9 +161,14 @@ void NoteMarks::place(QTextDocument& text) {
     QTextCursor cursor(&text);
     const int end = std::max(0, text.characterCount() - 1);
     for (size_t i = m_references.size(); i-- > 0;) {
-        QTextCharFormat raised = m_references[i].format;
+        const Reference& reference = m_references[i];
+        QTextCharFormat raised = reference.format;
         raised.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-        cursor.setPosition(std::clamp(m_references[i].position, 0, end));
+        if (IsMarkedNoteKind(reference.kind)) {
+            const NoteIdentity note{reference.kind, m_places[size_t(reference.kind)].at(reference.id)};
+            MarkNoteReference(raised, note, shown[i], m_numbering[size_t(reference.kind)]);
+        }
+        cursor.setPosition(std::clamp(reference.position, 0, end));
         cursor.insertText(shown[i], raised);
     }
 }
@@ -181,6 +183,7 @@ std::vector<QString> NoteMarks::numberReferences() {
         if (known == m_marks[kind].end()) {
             const QString mark = reference.customMark ? QString() : markOf(reference, next[kind]++);
             known = m_marks[kind].emplace(reference.id, mark).first;
+            m_places[kind].emplace(reference.id, int(m_order[kind].size()));
             m_order[kind].push_back(reference.id);
         }
         shown.push_back(reference.customMark ? QString() : known->second);

@@ -20,13 +20,6 @@ class QXmlStreamReader;
 
 namespace documents::docx {
 
-// A section's or the document's numbering of one kind of note (w:footnotePr,
-// w:endnotePr): its number format where it is a plain one, and its start.
-struct NoteNumbering {
-    QString format;
-    int start = 1;
-};
-
 // A part that holds notes' text (word/footnotes.xml, word/endnotes.xml, word/comments.xml):
 // its XML (empty for none), its own relationships' hyperlink targets and
 // pictures, and the notes' numbering the document's settings give (a section's goes over it).
@@ -48,8 +41,9 @@ bool IsNoteMark(const QXmlStreamReader& xml, NoteKind& kind);
 // w:comments), or one of its notes (w:footnote, w:endnote, w:comment).
 bool IsNotesRoot(const QXmlStreamReader& xml, NoteKind kind);
 bool IsNoteOfKind(const QXmlStreamReader& xml, NoteKind kind);
-// A numbering element, the reader on its start, read to its end: its number
-// format (w:numFmt) and start (w:numStart) over those of `base`.
+// A numbering element (w:footnotePr, w:endnotePr of a section or the
+// settings), the reader on its start, read to its end: its number format
+// (w:numFmt) where it is a plain one and start (w:numStart) over those of `base`.
 bool IsNoteNumbering(const QXmlStreamReader& xml, NoteKind& kind);
 NoteNumbering ReadNoteNumbering(QXmlStreamReader& xml, NoteNumbering base);
 // The notes of a notes part of the kind by their ids, each a part of its own
@@ -84,7 +78,8 @@ public:
     const NoteNumbering& numbering(NoteKind kind) const { return m_numbering[size_t(kind)]; }
     void setNumbering(NoteKind kind, const NoteNumbering& numbering) { m_numbering[size_t(kind)] = numbering; }
     void setCommentAuthors(std::map<QString, NoteAuthor> authors) { m_authors = std::move(authors); }
-    // Inserts the numbers at their places in the text, raised.
+    // Inserts the numbers at their places in the text, raised, those of
+    // footnotes and endnotes marked as their notes' references (text_notes.h).
     void place(QTextDocument& text);
     // The marks of the notes referred to by their ids ("" for a custom one),
     // and the ids in the order of their first references; empty before `place`.
@@ -107,6 +102,8 @@ private:
     std::array<NoteNumbering, kNoteKinds> m_numbering;
     std::array<std::map<QString, QString>, kNoteKinds> m_marks;
     std::array<std::vector<QString>, kNoteKinds> m_order;
+    // Each note's place in the order of its kind, by its id.
+    std::array<std::map<QString, int>, kNoteKinds> m_places;
     std::map<QString, NoteAuthor> m_authors;
 };
 

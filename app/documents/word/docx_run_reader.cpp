@@ -8,6 +8,7 @@
 #include "app/documents/word/docx_body_reader.h"
 
 #include "app/documents/exchange/symbol_fonts.h"
+#include "app/documents/exchange/text_notes.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/word/docx_formatting.h"
 #include "app/documents/word/docx_vml.h"
@@ -171,13 +172,19 @@ void BodyReader::readRunElement(QTextCharFormat& format, int depth) {
     if (IsWordElement(m_xml, "fldChar")) fieldCharacter(WordAttribute(m_xml, "fldCharType"));
     NoteKind kind{};
     if (IsNoteReference(m_xml, kind)) referToNote(kind, format);
-    if (IsNoteMark(m_xml, kind) && m_noteMarks != nullptr) insert(m_noteMark, raised(format));
+    if (IsNoteMark(m_xml, kind) && m_noteMarks != nullptr) insert(m_noteMark, ownNoteMark(format));
     m_xml.skipCurrentElement();
 }
 
 QTextCharFormat BodyReader::raised(QTextCharFormat format) {
     format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     return format;
+}
+
+QTextCharFormat BodyReader::ownNoteMark(const QTextCharFormat& format) const {
+    QTextCharFormat mark = raised(format);
+    if (IsMarkedNoteKind(m_notesKind)) MarkNoteOwnMark(mark, {m_notesKind, m_notePlace}, m_noteMark);
+    return mark;
 }
 
 void BodyReader::referToNote(NoteKind kind, const QTextCharFormat& format) {
