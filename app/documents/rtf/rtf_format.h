@@ -24,7 +24,8 @@ inline constexpr int kMostRtfGroupDepth = 200;
 FormatRead ReadRtf(const QByteArray& bytes, const QString& folder);
 // The text as RTF in code page 1252, other characters as \u with a "?" for
 // readers without Unicode; links that other programs follow as HYPERLINK
-// fields, the first section's page, and of the whole document its headers and
+// fields, the imported footnotes and endnotes as note groups (text_notes.h),
+// the first section's page, and of the whole document its headers and
 // footers as the pages show them.
 DocumentFileStatus WriteRtf(const FormatSource& source, QByteArray& bytes);
 

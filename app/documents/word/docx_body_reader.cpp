@@ -285,6 +285,7 @@ void BodyReader::addToList(const ListReference& reference, const OwnParagraphPro
     if (own.hanging && own.hanging != numbering.hangingOf(reference)) SetOwnListItemHanging(m_cursor, *own.hanging);
 }
 
+// The rule (and heading) over the notes of the kind, a footnotes' or endnotes' one marked as theirs.
 void insertNotesHead(QTextDocument& text, NoteKind kind) {
     QTextCursor end(&text);
     end.movePosition(QTextCursor::End);

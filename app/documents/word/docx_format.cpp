@@ -11,6 +11,7 @@
 #include "app/documents/exchange/imported_notes.h"
 #include "app/documents/exchange/text_notes.h"
 #include "app/documents/word/docx_notes.h"
+#include "app/documents/word/docx_notes_writer.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_styles.h"
 #include "app/documents/word/docx_xml.h"

@@ -15,7 +15,8 @@ namespace documents {
 // fetched; a picture that cannot be shown is left out.
 FormatRead ReadDocxFormat(const QByteArray& bytes, const QString& folder);
 // Paragraphs, runs with their marks, hyperlinks (the links other programs
-// follow), pictures inline and tables with their column widths; the default
+// follow), pictures inline, tables with their column widths and the
+// imported footnotes and endnotes as notes (text_notes.h); the default
 // font at 100 % in the package's styles; of the whole document also its
 // headers and footers, as the pages show them.
 DocumentFileStatus WriteDocxFormat(const FormatSource& source, QByteArray& bytes);
