@@ -22,10 +22,7 @@
 namespace documents::docx {
 namespace docx_pictures {
 
-constexpr auto kDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
-constexpr auto kMainDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/main";
 constexpr auto kPictureNamespace = "http://schemas.openxmlformats.org/drawingml/2006/picture";
-constexpr auto kShapeNamespace = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
 // A line that gives no width is three quarters of a point wide.
 constexpr double kUnsizedLineUnits = 9525;
 
@@ -212,32 +209,16 @@ void writeAttributes(QXmlStreamWriter& xml, const std::initializer_list<std::pai
     for (const auto& [name, value] : values) xml.writeAttribute(QLatin1String(name), QLatin1String(value));
 }
 
-// The elements come in the order the schema gives them.
-void writeAnchor(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
-    startElement(xml, kDrawingNamespace, "anchor");
-    for (const size_t side : {1, 3, 0, 2}) {
-        xml.writeAttribute(QLatin1String(kDistanceAttributes[side]),
-                           QString::number(picture.distances[side] * kEnglishUnitsPerTwip));
+// A place along the page: its offset from the stretch, else its alignment in it.
+void writePlace(QXmlStreamWriter& xml, const char* element, const char* from, const std::optional<double>& offset,
+                const char* align) {
+    startElement(xml, kDrawingNamespace, element);
+    xml.writeAttribute(QStringLiteral("relativeFrom"), QLatin1String(from));
+    if (offset) {
+        xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), unitsOf(*offset));
+    } else {
+        xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("align"), QLatin1String(align));
     }
-    writeAttributes(xml, {{"simplePos", "0"}, {"relativeHeight", "0"}, {"behindDoc", "0"}, {"locked", "0"},
-                          {"layoutInCell", "1"}, {"allowOverlap", "1"}});
-    emptyElement(xml, kDrawingNamespace, "simplePos");
-    writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
-    startElement(xml, kDrawingNamespace, "positionH");
-    xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("column"));
-    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"),
-                         unitsOf(picture.offset.value_or(0)));
-    xml.writeEndElement();
-    startElement(xml, kDrawingNamespace, "positionV");
-    xml.writeAttribute(QStringLiteral("relativeFrom"), QStringLiteral("paragraph"));
-    xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), unitsOf(picture.drop));
-    xml.writeEndElement();
-    writeExtent(xml, kDrawingNamespace, "extent", picture.size);
-    emptyElement(xml, kDrawingNamespace, "effectExtent");
-    writeAttributes(xml, {{"l", "0"}, {"t", "0"}, {"r", "0"}, {"b", "0"}});
-    emptyElement(xml, kDrawingNamespace, "wrapSquare");
-    xml.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
-    writeGraphic(xml, picture, number);
     xml.writeEndElement();
 }
 
@@ -371,6 +352,37 @@ void DeclareDrawingNamespaces(QXmlStreamWriter& xml) {
     xml.writeNamespace(QLatin1String(kPictureNamespace), QStringLiteral("pic"));
 }
 
+// The elements come in the order the schema gives them.
+void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::function<void()>& graphic) {
+    startElement(xml, kDrawingNamespace, "anchor");
+    for (const size_t side : {1, 3, 0, 2}) {
+        xml.writeAttribute(QLatin1String(kDistanceAttributes[side]),
+                           QString::number(shape.distances[side] * kEnglishUnitsPerTwip));
+    }
+    writeAttributes(xml, {{"simplePos", "0"}, {"relativeHeight", "0"}, {"behindDoc", "0"}, {"locked", "0"},
+                          {"layoutInCell", "1"}, {"allowOverlap", "1"}});
+    emptyElement(xml, kDrawingNamespace, "simplePos");
+    writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
+    const bool right = shape.placement == QTextFrameFormat::FloatRight;
+    writePlace(xml, "positionH", "column", shape.offset, right ? "right" : "left");
+    if (shape.pageTop) {
+        writePlace(xml, "positionV", "page", shape.pageTop, "top");
+    } else {
+        writePlace(xml, "positionV", "paragraph", shape.drop, "top");
+    }
+    writeExtent(xml, kDrawingNamespace, "extent", shape.size);
+    emptyElement(xml, kDrawingNamespace, "effectExtent");
+    writeAttributes(xml, {{"l", "0"}, {"t", "0"}, {"r", "0"}, {"b", "0"}});
+    if (shape.placement == QTextFrameFormat::InFlow) {
+        emptyElement(xml, kDrawingNamespace, "wrapTopAndBottom");
+    } else {
+        emptyElement(xml, kDrawingNamespace, "wrapSquare");
+        xml.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
+    }
+    graphic();
+    xml.writeEndElement();
+}
+
 void WriteDrawing(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
     StartWordElement(xml, "drawing");
     if (picture.placement == QTextFrameFormat::InFlow) {
@@ -379,7 +391,7 @@ void WriteDrawing(QXmlStreamWriter& xml, const DrawingPicture& picture, int numb
         writeGraphic(xml, picture, number);
         xml.writeEndElement();
     } else {
-        writeAnchor(xml, picture, number);
+        WriteAnchor(xml, picture, [&xml, &picture, number] { writeGraphic(xml, picture, number); });
     }
     xml.writeEndElement();
 }

@@ -15,6 +15,10 @@ class QXmlStreamWriter;
 
 namespace documents::docx {
 
+inline constexpr auto kDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+inline constexpr auto kMainDrawingNamespace = "http://schemas.openxmlformats.org/drawingml/2006/main";
+inline constexpr auto kShapeNamespace = "http://schemas.microsoft.com/office/word/2010/wordprocessingShape";
+
 // A picture a drawing shows, or a text box it holds: the relationship of
 // its picture part and its shape (its size, float, distances from the text,
 // look, whether it is laid over the text, and where it stands).
@@ -47,6 +51,12 @@ using TextBoxReader = std::function<QTextFrame*(const DrawingPicture& frame)>;
 DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes);
 // Declares the drawing namespaces on the element about to be started (the root).
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml);
+// Writes a wp:anchor of the shape's size and distances from the text: at its
+// offset from the column's left, else aligned at its side, and its drop from
+// its paragraph's top or its place on the page; the text wrapped round it
+// where it floats, above and below it where it stands in the flow; `graphic`
+// writes its wp:docPr and a:graphic.
+void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::function<void()>& graphic);
 // Writes a w:drawing showing the picture inline, or anchored at its offset
 // from the column's left and its drop from its paragraph's top with the text wrapped round it; `number` tells the
 // document's drawings apart (from 1).

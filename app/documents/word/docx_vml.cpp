@@ -17,8 +17,6 @@
 namespace documents::docx {
 namespace docx_vml {
 
-constexpr auto kVmlNamespace = "urn:schemas-microsoft-com:vml";
-constexpr auto kWordVmlNamespace = "urn:schemas-microsoft-com:office:word";
 // Word's largest shape, 22 inches, in pixels.
 constexpr double kMostPixels = 22 * 96;
 

@@ -13,6 +13,9 @@
 
 namespace documents::docx {
 
+inline constexpr auto kVmlNamespace = "urn:schemas-microsoft-com:vml";
+inline constexpr auto kWordVmlNamespace = "urn:schemas-microsoft-com:office:word";
+
 struct VmlRead {
     std::vector<DrawingPicture> pictures;
     bool textBox = false;
