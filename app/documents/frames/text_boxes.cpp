@@ -12,9 +12,12 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QBrush>
 #include <QTextLength>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace documents {
@@ -152,6 +155,42 @@ void fitToText(QTextFrame& box) {
     box.setFrameFormat(format);
 }
 
+// A margin narrower than half a pixel is none: the box stands against its edge.
+constexpr double kNoMarginPixels = 0.5;
+
+int32_t twipsOfPixels(double pixels) { return int32_t(std::lround(pixels * shell::TwipsPerPixel)); }
+
+double outerWidthOf(const QTextFrameFormat& format, double column) {
+    const QTextLength width = format.width();
+    return width.type() == QTextLength::VariableLength ? column : width.value(column);
+}
+
+double outerHeightOf(QTextFrame& frame) {
+    const QTextLength height = frame.frameFormat().height();
+    if (height.type() == QTextLength::FixedLength) return height.rawValue();
+    return frame.document()->documentLayout()->frameBoundingRect(&frame).height();
+}
+
+// The box's left edge from the column's where it stands apart from its side's edge.
+std::optional<double> offsetOf(const QTextFrameFormat& format, double width, double column) {
+    if (format.position() == QTextFrameFormat::FloatRight) {
+        if (format.rightMargin() < kNoMarginPixels) return std::nullopt;
+        return column - format.rightMargin() - width;
+    }
+    if (format.leftMargin() < kNoMarginPixels) return std::nullopt;
+    return format.leftMargin();
+}
+
+ShapeLook lookOf(const QTextFrameFormat& format) {
+    ShapeLook look;
+    if (format.borderStyle() != QTextFrameFormat::BorderStyle_None && format.border() > 0) {
+        look.linePixels = format.border();
+        look.lineColour = format.borderBrush().style() == Qt::NoBrush ? QColor(Qt::black) : format.borderBrush().color();
+    }
+    if (format.background().style() != Qt::NoBrush) look.fill = format.background().color();
+    return look;
+}
+
 } // namespace
 } // namespace text_boxes
 
@@ -184,10 +223,31 @@ bool IsTextFrame(const QTextFrame& frame) {
     return qobject_cast<const QTextTable*>(&frame) == nullptr && frame.firstPosition() <= frame.lastPosition();
 }
 
+bool TextFrameFollows(QTextFrame::iterator it) {
+    ++it;
+    return !it.atEnd() && it.currentFrame() != nullptr && IsTextFrame(*it.currentFrame());
+}
+
 std::vector<QTextFrame*> TextFramesOf(const QTextDocument& text) {
     std::vector<QTextFrame*> frames;
     collectTextFrames(*text.rootFrame(), frames);
     return frames;
+}
+
+TextBoxShape ShapeOfTextFrame(QTextFrame& frame, double column) {
+    const QTextFrameFormat format = frame.frameFormat();
+    TextBoxShape shape;
+    shape.placement = format.position();
+    shape.size = QSizeF(outerWidthOf(format, column) - format.leftMargin() - format.rightMargin(),
+                        outerHeightOf(frame) - format.topMargin() - format.bottomMargin());
+    shape.distances = {twipsOfPixels(format.leftMargin()), twipsOfPixels(format.topMargin()),
+                       twipsOfPixels(format.rightMargin()), twipsOfPixels(format.bottomMargin())};
+    shape.look = lookOf(format);
+    shape.inset = format.padding() + shape.look.linePixels;
+    shape.offset = offsetOf(format, shape.size.width(), column);
+    shape.drop = format.topMargin();
+    if (format.hasProperty(kFramePageTopProperty)) shape.pageTop = format.doubleProperty(kFramePageTopProperty);
+    return shape;
 }
 
 void FitTextBoxesToText(QTextDocument& text) {

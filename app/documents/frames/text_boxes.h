@@ -14,6 +14,7 @@
 #include <optional>
 
 class QTextDocument;
+class QTextFrame;
 
 namespace documents {
 
@@ -75,6 +76,14 @@ QTextFrameFormat::Position FloatSideOf(const TextBoxShape& shape);
 // height; a box is never smaller than Word's smallest box. Qt counts a
 // frame's margins in its size, so the margins are added to the shape's.
 QTextFrameFormat TextBoxFormat(const TextBoxShape& shape);
+
+// The shape a text frame is drawn as in a column of the width in pixels, for
+// the writers: its box inside its margins, line, fill and inset; its offset from the column's left edge
+// where it stands apart from the edge of its side (none where it stands
+// against it), its drop below its paragraph's top, or its place on the page,
+// and its margins as its distances from the text. A box that grows with its
+// text is as high as it is laid out.
+TextBoxShape ShapeOfTextFrame(QTextFrame& frame, double column);
 
 // A text read from a file, once whole: each box of a fixed height that its
 // text does not fit grows to its text, so that the text never runs out of it

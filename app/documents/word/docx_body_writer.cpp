@@ -4,8 +4,9 @@
 // follow, pictures as PNG files in their line or floating, tables with their
 // column widths, lines (the table's and each cell's own) and merged cells,
 // and the main part's section: the first section's page and its headers and
-// footers. Text frames give their paragraphs. Footnotes and endnotes go
-// into their notes parts, each referred to where its mark stands.
+// footers. Text frames go as text boxes anchored in the paragraph after them.
+// Footnotes and endnotes go into their notes parts, each referred to where
+// its mark stands.
 
 #include "app/documents/word/docx_body.h"
 
@@ -16,6 +17,9 @@
 #include "app/documents/word/docx_notes_writer.h"
 #include "app/documents/word/docx_numbering.h"
 #include "app/documents/word/docx_pictures.h"
+#include "app/documents/word/docx_text_box_writer.h"
+#include "app/documents/frames/text_boxes.h"
+#include "app/documents/frames/text_frame_format.h"
 #include "app/documents/word/docx_table_borders.h"
 #include "app/documents/word/docx_xml.h"
 #include "app/documents/lists/heading_numbering.h"
@@ -45,6 +49,8 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace documents::docx {
 namespace docx_body_writer {
@@ -130,20 +136,56 @@ private:
         m_xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
         m_xml.writeNamespace(QLatin1String(kRelationshipNamespace), QStringLiteral("r"));
         DeclareDrawingNamespaces(m_xml);
+        DeclareTextBoxNamespaces(m_xml);
         StartWordElement(m_xml, root);
     }
 
+    // A text frame stands in the paragraph of the block before it, which
+    // goes on in the block after it, as the readers take a text box that
+    // breaks its paragraph; a frame in a text box gives its paragraphs, as
+    // Word's boxes hold no boxes.
     void writeFlow(QTextFrame::iterator it) {
         for (; !it.atEnd(); ++it) {
             if (const QTextTable* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+                closeParagraph();
                 writeTable(*table);
-            } else if (const QTextFrame* frame = it.currentFrame()) {
-                writeFlow(frame->begin());
+            } else if (QTextFrame* frame = it.currentFrame()) {
+                if (IsTextFrame(*frame) && !m_inTextBox) {
+                    m_textBoxes.push_back(frame);
+                } else {
+                    writeFlow(frame->begin());
+                }
             } else if (it.currentBlock().isValid() && !IsHiddenBesideTable(it.currentBlock()) &&
                        !m_notes.isLeftOutOfText(it.currentBlock())) {
                 writeParagraph(it.currentBlock());
+                if (m_inTextBox || !TextFrameFollows(it)) closeParagraph();
             }
         }
+        closeParagraph();
+    }
+
+    // The waiting text boxes, each in a run of its own, where the pane draws
+    // them in the first section's column.
+    void writeTextBoxes() {
+        const double column = double(m_textWidth) / shell::TwipsPerPixel;
+        for (QTextFrame* box : std::exchange(m_textBoxes, {})) {
+            StartWordElement(m_xml, "r");
+            WriteTextBox(m_xml, ShapeOfTextFrame(*box, column), ++m_drawings, [this, box] {
+                const bool open = std::exchange(m_paragraphOpen, false);
+                m_inTextBox = true;
+                writeFlow(box->begin());
+                m_inTextBox = false;
+                m_paragraphOpen = open;
+            });
+            m_xml.writeEndElement();
+        }
+    }
+
+    void closeParagraph() {
+        if (!m_paragraphOpen) return;
+        writeTextBoxes();
+        m_xml.writeEndElement();
+        m_paragraphOpen = false;
     }
 
     // A numbered heading's indents are its numbering level's, which its style
@@ -173,6 +215,11 @@ private:
     // numbering; the paragraph's own tab stops, spacing and indents follow,
     // and its mark's characters, which its list's label shows in.
     void writeParagraph(const QTextBlock& block) {
+        if (std::exchange(m_paragraphOpen, true)) {
+            writeTextBoxes();
+            writeRuns(block);
+            return;
+        }
         StartWordElement(m_xml, "p");
         const QTextBlockFormat format = block.blockFormat();
         const QString justification = JustificationOf(format.alignment());
@@ -187,9 +234,12 @@ private:
         if (aligned) WriteWordValue(m_xml, "jc", justification);
         writeRunProperties(WithoutCellShading(WrittenCharFormat(block.charFormat(), m_zoom), block), block);
         m_xml.writeEndElement();
+        writeRuns(block);
+    }
+
+    void writeRuns(const QTextBlock& block) {
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment(), block);
         closeLink();
-        m_xml.writeEndElement();
     }
 
     // A marked field's fragments go into one hyperlink.
@@ -245,7 +295,7 @@ private:
         picture.relationshipId = PictureRelationshipId(m_body.pictures.size());
         m_body.pictures.push_back(PngOf(image));
         StartWordElement(m_xml, "r");
-        WriteDrawing(m_xml, picture, int(m_body.pictures.size()));
+        WriteDrawing(m_xml, picture, ++m_drawings);
         m_xml.writeEndElement();
     }
 
@@ -439,6 +489,12 @@ private:
     DocxListWriter& m_lists;
     int m_openField = 0;
     bool m_linkOpen = false;
+    int m_drawings = 0;
+    // The text frames met since the last paragraph, whether a text box's
+    // text is being written, and whether a paragraph goes on after a text frame.
+    std::vector<QTextFrame*> m_textBoxes;
+    bool m_inTextBox = false;
+    bool m_paragraphOpen = false;
 };
 
 } // namespace docx_body_writer

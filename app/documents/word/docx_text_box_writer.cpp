@@ -1,0 +1,195 @@
+// Text boxes as Word writes them: a wps shape in an anchored drawing, its
+// VML twin as the fallback of an alternative, each holding the box's text.
+
+#include "app/documents/word/docx_text_box_writer.h"
+
+#include "app/documents/word/docx_content.h"
+#include "app/documents/word/docx_pictures.h"
+#include "app/documents/word/docx_vml.h"
+#include "app/documents/word/docx_xml.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QTextFrameFormat>
+#include <QXmlStreamWriter>
+#include <cmath>
+
+namespace documents::docx {
+namespace docx_text_box_writer {
+namespace {
+
+// English metric units in a pixel at 96 dots per inch.
+constexpr double kUnitsPerPixel = 9525;
+constexpr double kPointsPerPixel = 72.0 / 96;
+
+QString unitsOf(double pixels) { return QString::number(std::llround(pixels * kUnitsPerPixel)); }
+QString pointsOf(double pixels) { return QString::number(pixels * kPointsPerPixel, 'f', 2) + QLatin1String("pt"); }
+QString hexOf(const QColor& colour) { return colour.name().mid(1).toUpper(); }
+
+void startElement(QXmlStreamWriter& xml, const char* space, const char* name) {
+    xml.writeStartElement(QLatin1String(space), QLatin1String(name));
+}
+
+void emptyElement(QXmlStreamWriter& xml, const char* space, const char* name) {
+    xml.writeEmptyElement(QLatin1String(space), QLatin1String(name));
+}
+
+void writeColour(QXmlStreamWriter& xml, const QColor& colour) {
+    startElement(xml, kMainDrawingNamespace, "solidFill");
+    emptyElement(xml, kMainDrawingNamespace, "srgbClr");
+    xml.writeAttribute(QStringLiteral("val"), hexOf(colour));
+    xml.writeEndElement();
+}
+
+// The shape's rectangle, its fill and its line, each a:noFill where it has none.
+void writeShapeProperties(QXmlStreamWriter& xml, const TextBoxShape& shape) {
+    startElement(xml, kShapeNamespace, "spPr");
+    startElement(xml, kMainDrawingNamespace, "xfrm");
+    emptyElement(xml, kMainDrawingNamespace, "off");
+    xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    emptyElement(xml, kMainDrawingNamespace, "ext");
+    xml.writeAttribute(QStringLiteral("cx"), unitsOf(shape.size.width()));
+    xml.writeAttribute(QStringLiteral("cy"), unitsOf(shape.size.height()));
+    xml.writeEndElement();
+    startElement(xml, kMainDrawingNamespace, "prstGeom");
+    xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    emptyElement(xml, kMainDrawingNamespace, "avLst");
+    xml.writeEndElement();
+    const ShapeLook& look = shape.look;
+    if (look.fill.isValid()) {
+        writeColour(xml, look.fill);
+    } else {
+        emptyElement(xml, kMainDrawingNamespace, "noFill");
+    }
+    startElement(xml, kMainDrawingNamespace, "ln");
+    if (look.linePixels > 0) {
+        xml.writeAttribute(QStringLiteral("w"), unitsOf(look.linePixels));
+        writeColour(xml, look.lineColour);
+    } else {
+        emptyElement(xml, kMainDrawingNamespace, "noFill");
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+// The text's distance from each edge, which the box's text keeps all round.
+void writeBodyProperties(QXmlStreamWriter& xml, const TextBoxShape& shape) {
+    emptyElement(xml, kShapeNamespace, "bodyPr");
+    const QString inset = unitsOf(shape.inset);
+    for (const char* side : {"lIns", "tIns", "rIns", "bIns"}) xml.writeAttribute(QLatin1String(side), inset);
+    xml.writeAttribute(QStringLiteral("wrap"), QStringLiteral("square"));
+    xml.writeAttribute(QStringLiteral("anchor"), QStringLiteral("t"));
+}
+
+void writeTextContent(QXmlStreamWriter& xml, const std::function<void()>& writeText) {
+    StartWordElement(xml, "txbxContent");
+    writeText();
+    xml.writeEndElement();
+}
+
+void writeGraphic(QXmlStreamWriter& xml, const TextBoxShape& shape, int number,
+                  const std::function<void()>& writeText) {
+    emptyElement(xml, kDrawingNamespace, "docPr");
+    xml.writeAttribute(QStringLiteral("id"), QString::number(number));
+    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Text Box %1").arg(number));
+    startElement(xml, kMainDrawingNamespace, "graphic");
+    startElement(xml, kMainDrawingNamespace, "graphicData");
+    xml.writeAttribute(QStringLiteral("uri"), QLatin1String(kShapeNamespace));
+    startElement(xml, kShapeNamespace, "wsp");
+    emptyElement(xml, kShapeNamespace, "cNvSpPr");
+    xml.writeAttribute(QStringLiteral("txBox"), QStringLiteral("1"));
+    writeShapeProperties(xml, shape);
+    startElement(xml, kShapeNamespace, "txbx");
+    writeTextContent(xml, writeText);
+    xml.writeEndElement();
+    writeBodyProperties(xml, shape);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+// The VML shape's place and size as CSS: at its offset, else aligned at its
+// side, from the column (VML's "text") and from its paragraph or its page.
+QString vmlStyle(const TextBoxShape& shape) {
+    QStringList style{QStringLiteral("position:absolute")};
+    if (shape.offset) {
+        style << QLatin1String("margin-left:") + pointsOf(*shape.offset);
+    } else {
+        const bool right = shape.placement == QTextFrameFormat::FloatRight;
+        style << QLatin1String("mso-position-horizontal:") + QLatin1String(right ? "right" : "left");
+    }
+    style << QLatin1String("margin-top:") + pointsOf(shape.pageTop.value_or(shape.drop))
+          << QLatin1String("width:") + pointsOf(shape.size.width())
+          << QLatin1String("height:") + pointsOf(shape.size.height())
+          << QStringLiteral("mso-position-horizontal-relative:text")
+          << QLatin1String("mso-position-vertical-relative:") + QLatin1String(shape.pageTop ? "page" : "text");
+    return style.join(u';');
+}
+
+void writeVmlLook(QXmlStreamWriter& xml, const ShapeLook& look) {
+    if (look.fill.isValid()) {
+        xml.writeAttribute(QStringLiteral("fillcolor"), look.fill.name());
+    } else {
+        xml.writeAttribute(QStringLiteral("filled"), QStringLiteral("f"));
+    }
+    if (look.linePixels > 0) {
+        xml.writeAttribute(QStringLiteral("strokecolor"), look.lineColour.name());
+        xml.writeAttribute(QStringLiteral("strokeweight"), pointsOf(look.linePixels));
+    } else {
+        xml.writeAttribute(QStringLiteral("stroked"), QStringLiteral("f"));
+    }
+}
+
+void writeVml(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::function<void()>& writeText) {
+    StartWordElement(xml, "pict");
+    startElement(xml, kVmlNamespace, "rect");
+    xml.writeAttribute(QStringLiteral("style"), vmlStyle(shape));
+    writeVmlLook(xml, shape.look);
+    startElement(xml, kVmlNamespace, "textbox");
+    const QString inset = pointsOf(shape.inset);
+    xml.writeAttribute(QStringLiteral("inset"), QStringList{inset, inset, inset, inset}.join(u','));
+    writeTextContent(xml, writeText);
+    xml.writeEndElement();
+    emptyElement(xml, kWordVmlNamespace, "wrap");
+    const bool inFlow = shape.placement == QTextFrameFormat::InFlow;
+    xml.writeAttribute(QStringLiteral("type"), inFlow ? QStringLiteral("topAndBottom") : QStringLiteral("square"));
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+// The drawing for readers that know Word's shapes, the VML for those that do not.
+void writeAlternatives(QXmlStreamWriter& xml, const TextBoxShape& shape, int number,
+                       const std::function<void()>& writeText) {
+    startElement(xml, kCompatibilityNamespace, "AlternateContent");
+    startElement(xml, kCompatibilityNamespace, "Choice");
+    xml.writeAttribute(QStringLiteral("Requires"), QStringLiteral("wps"));
+    StartWordElement(xml, "drawing");
+    WriteAnchor(xml, shape, [&] { writeGraphic(xml, shape, number, writeText); });
+    xml.writeEndElement();
+    xml.writeEndElement();
+    startElement(xml, kCompatibilityNamespace, "Fallback");
+    writeVml(xml, shape, writeText);
+    xml.writeEndElement();
+    xml.writeEndElement();
+}
+
+} // namespace
+} // namespace docx_text_box_writer
+
+using namespace docx_text_box_writer;
+
+void DeclareTextBoxNamespaces(QXmlStreamWriter& xml) {
+    xml.writeNamespace(QLatin1String(kCompatibilityNamespace), QStringLiteral("mc"));
+    xml.writeNamespace(QLatin1String(kShapeNamespace), QStringLiteral("wps"));
+    xml.writeNamespace(QLatin1String(kVmlNamespace), QStringLiteral("v"));
+    xml.writeNamespace(QLatin1String(kWordVmlNamespace), QStringLiteral("w10"));
+}
+
+void WriteTextBox(QXmlStreamWriter& xml, const TextBoxShape& shape, int number,
+                  const std::function<void()>& writeText) {
+    writeAlternatives(xml, shape, number, writeText);
+}
+
+} // namespace documents::docx

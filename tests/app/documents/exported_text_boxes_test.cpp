@@ -1,0 +1,241 @@
+// Text frames go out through the Word and RTF exports as text boxes: read
+// back, each is the frame it was (its place, size, line, fill, inset and
+// text), and LibreOffice prints each box's words where our pages print them.
+
+#include "app/documents/document_files.h"
+#include "app/documents/frames/text_boxes.h"
+#include "app/documents/frames/text_frame_format.h"
+#include "app/documents/text_control/document_text_control.h"
+#include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/pdf_words.h"
+#include "tests/support/qstring_printer.h"
+#include "tests/support/temporary_folder.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QColor>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Its own namespace: the file is compiled in one unit with others.
+namespace exported_text_boxes_test {
+namespace {
+
+using documents::DocumentTextControl;
+using documents::kRichTextFormat;
+using documents::kWordXmlFormat;
+
+const QString kFixtures = QStringLiteral(TRELLISANDE_DOCUMENT_FIXTURES);
+
+// A text box as the pane draws it: how it stands, its box inside its
+// margins, its line, fill and the padding inside its line, and its text.
+struct DrawnBox {
+    QTextFrameFormat::Position placement;
+    QRectF edges;
+    double line;
+    QColor lineColour;
+    QColor fill;
+    double padding;
+    QString text;
+};
+
+std::vector<DrawnBox> drawnBoxes(const QTextDocument& text) {
+    std::vector<DrawnBox> boxes;
+    for (QTextFrame* frame : documents::TextFramesOf(text)) {
+        const QTextFrameFormat format = frame->frameFormat();
+        const QRectF outer = text.documentLayout()->frameBoundingRect(frame);
+        QTextCursor content(frame->firstCursorPosition());
+        content.setPosition(frame->lastPosition(), QTextCursor::KeepAnchor);
+        const bool lined = format.borderStyle() != QTextFrameFormat::BorderStyle_None && format.border() > 0;
+        boxes.push_back({format.position(),
+                         outer.adjusted(format.leftMargin(), format.topMargin(), -format.rightMargin(),
+                                        -format.bottomMargin()),
+                         lined ? format.border() : 0, lined ? format.borderBrush().color() : QColor(),
+                         format.background().style() == Qt::NoBrush ? QColor() : format.background().color(),
+                         format.padding(), content.selection().toPlainText()});
+    }
+    return boxes;
+}
+
+// Qt lays frames out at whole pixels; a size goes out in twips.
+constexpr double kNearPixels = 1.5;
+
+void expectSameBoxes(const std::vector<DrawnBox>& read, const std::vector<DrawnBox>& shown) {
+    ASSERT_EQ(read.size(), shown.size());
+    for (size_t at = 0; at < shown.size(); ++at) {
+        SCOPED_TRACE("box " + std::to_string(at) + ": " + shown[at].text.toStdString());
+        EXPECT_EQ(read[at].placement, shown[at].placement);
+        EXPECT_NEAR(read[at].edges.left(), shown[at].edges.left(), kNearPixels);
+        EXPECT_NEAR(read[at].edges.top(), shown[at].edges.top(), kNearPixels);
+        EXPECT_NEAR(read[at].edges.width(), shown[at].edges.width(), kNearPixels);
+        EXPECT_NEAR(read[at].edges.height(), shown[at].edges.height(), kNearPixels);
+        EXPECT_NEAR(read[at].line, shown[at].line, 0.1);
+        EXPECT_EQ(read[at].lineColour, shown[at].lineColour);
+        EXPECT_EQ(read[at].fill, shown[at].fill);
+        EXPECT_NEAR(read[at].padding, shown[at].padding, 0.1);
+        EXPECT_EQ(read[at].text, shown[at].text);
+    }
+}
+
+// A document to export: a fixture read into the pane, or one made in it.
+struct BoxesDocument {
+    const char* name;
+    std::function<void(DocumentTextControl&)> make;
+    // A word of each box, none of the text round them, as printed.
+    QStringList words;
+    // The file it is read from, where LibreOffice prints its boxes as they
+    // stand in it; none for one made in the pane, or one LibreOffice places otherwise.
+    const char* source = nullptr;
+};
+
+void load(DocumentTextControl& control, const char* file, int32_t format) {
+    ASSERT_EQ(control.Load(kFixtures + u'/' + file, 0, format).number, 0);
+}
+
+// The program's own frames, from Insert > Text Frame: one floating right,
+// one in the flow, each with its distances from the text.
+void insertOwnFrames(DocumentTextControl& control) {
+    control.insertPlainText(QStringLiteral("Text before the frames."));
+    documents::TextFrameSpec right;
+    right.alignment = documents::kRightAlignment;
+    right.wrapMode = documents::kSidesWrap;
+    ASSERT_TRUE(control.InsertTextFrameWith(right));
+    control.insertPlainText(QStringLiteral("Floating"));
+    control.moveCursor(QTextCursor::End);
+    control.insertPlainText(QStringLiteral("Text between them."));
+    documents::TextFrameSpec inFlow;
+    inFlow.wrapMode = documents::kAboveAndBelowWrap;
+    inFlow.width = 3000;
+    ASSERT_TRUE(control.InsertTextFrameWith(inFlow));
+    control.insertPlainText(QStringLiteral("Flowing"));
+    control.moveCursor(QTextCursor::End);
+    control.insertPlainText(QStringLiteral("Text after them."));
+}
+
+// A right float with a line and a fill and a bare left float (from Word and
+// RTF files), boxes in the flow, boxes at their offsets, and the program's own frames.
+const std::vector<BoxesDocument> kDocuments{
+    {"floats from Word", [](DocumentTextControl& c) { load(c, "text-boxes-libreoffice.docx", kWordXmlFormat); },
+     {"Relay", "Bare"}, "text-boxes-libreoffice.docx"},
+    // LibreOffice stands the RTF's boxes at the top of the page, where the pane reads them into their paragraph.
+    {"floats from RTF", [](DocumentTextControl& c) { load(c, "text-boxes-libreoffice.rtf", kRichTextFormat); },
+     {"Relay", "Bare"}},
+    {"boxes in the flow", [](DocumentTextControl& c) { load(c, "resume-text-boxes-wrap.docx", kWordXmlFormat); },
+     {"Contact"}, "resume-text-boxes-wrap.docx"},
+    {"boxes at offsets", [](DocumentTextControl& c) { load(c, "word_processor_boxes.docx", kWordXmlFormat); }, {}},
+    {"own frames", insertOwnFrames, {"Floating", "Flowing"}},
+};
+
+struct Export {
+    const char* extension;
+    int32_t format;
+};
+const Export kExports[]{{"docx", kWordXmlFormat}, {"rtf", kRichTextFormat}};
+
+class ExportedTextBoxes : public testing_support::TextControlTest {
+protected:
+    QString path(const QString& name) const { return QString::fromStdString(folder.file(name.toStdString())); }
+    testing_support::TemporaryFolder folder;
+};
+
+// Each export read back into an empty pane holds the same boxes, drawn the same.
+TEST_F(ExportedTextBoxes, ComeBackAsTheFramesThePaneShowed) {
+    for (const BoxesDocument& document : kDocuments) {
+        control->ResetDocument();
+        document.make(*control);
+        const std::vector<DrawnBox> shown = drawnBoxes(*control->document());
+        ASSERT_FALSE(shown.empty()) << document.name;
+        for (const Export& format : kExports) {
+            SCOPED_TRACE(std::string(document.name) + " through " + format.extension);
+            const QString file = path(QStringLiteral("boxes.") + format.extension);
+            ASSERT_EQ(control->Save(file, 0, format.format).number, 0);
+            DocumentTextControl read;
+            read.resize(control->size());
+            ASSERT_EQ(read.Load(file, 0, format.format).number, 0);
+            expectSameBoxes(drawnBoxes(*read.document()), shown);
+        }
+    }
+}
+
+// Where a word is printed on the first page of a PDF, and how far below
+// the page's first word; none where it is not.
+struct Printed {
+    QPointF place;
+    double belowFirst = 0;
+};
+
+std::optional<Printed> printedAt(const QString& pdf, const QString& word) {
+    const std::vector<testing_support::PdfWord> words = testing_support::pdfWords(pdf, 1);
+    for (const testing_support::PdfWord& printed : words) {
+        if (printed.text == word) return Printed{printed.box.topLeft(), printed.box.top() - words.front().box.top()};
+    }
+    return std::nullopt;
+}
+
+// LibreOffice prints each box's words of each export across the page where
+// our pages print them, and as far below the page's first words as it prints
+// them in the file they were read from, whose page may be another (the pane
+// stands a box that starts its paragraph below the paragraph's first line,
+// where Word and LibreOffice stand it at the paragraph's top). Skipped where
+// LibreOffice is not installed.
+TEST_F(ExportedTextBoxes, StandWhereLibreOfficePrintsThem) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    constexpr double kNearPoints = 4;
+    QStringList arguments{"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to", "pdf",
+                          "--outdir", path("theirs")};
+    int number = 0;
+    for (const BoxesDocument& document : kDocuments) {
+        if (document.words.isEmpty()) continue;
+        control->ResetDocument();
+        document.make(*control);
+        const QString name = QString::number(++number);
+        ASSERT_EQ(control->Save(path(name + ".pdf"), 0, documents::kPdfFormat).number, 0);
+        for (const Export& format : kExports) {
+            arguments.push_back(path(name + '-' + format.extension + '.' + format.extension));
+            ASSERT_EQ(control->Save(arguments.back(), 0, format.format).number, 0);
+        }
+        if (document.source != nullptr) {
+            const QString source = path(name + "-source." + QFileInfo(document.source).suffix());
+            ASSERT_TRUE(QFile::copy(kFixtures + u'/' + document.source, source));
+            arguments.push_back(source);
+        }
+    }
+    QProcess libreOffice;
+    libreOffice.start(soffice, arguments);
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
+    number = 0;
+    for (const BoxesDocument& document : kDocuments) {
+        if (document.words.isEmpty()) continue;
+        const QString name = QString::number(++number);
+        for (const Export& format : kExports) {
+            for (const QString& word : document.words) {
+                SCOPED_TRACE(std::string(document.name) + " through " + format.extension + ": " + word.toStdString());
+                const std::optional<Printed> ours = printedAt(path(name + ".pdf"), word);
+                const std::optional<Printed> theirs =
+                    printedAt(path("theirs/" + name + '-' + format.extension + ".pdf"), word);
+                ASSERT_TRUE(ours && theirs);
+                EXPECT_NEAR(theirs->place.x(), ours->place.x(), kNearPoints);
+                if (document.source == nullptr) continue;
+                const std::optional<Printed> source = printedAt(path("theirs/" + name + "-source.pdf"), word);
+                ASSERT_TRUE(source);
+                EXPECT_NEAR(theirs->belowFirst, source->belowFirst, kNearPoints);
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace exported_text_boxes_test
