@@ -223,11 +223,6 @@ bool IsTextFrame(const QTextFrame& frame) {
     return qobject_cast<const QTextTable*>(&frame) == nullptr && frame.firstPosition() <= frame.lastPosition();
 }
 
-bool TextFrameFollows(QTextFrame::iterator it) {
-    ++it;
-    return !it.atEnd() && it.currentFrame() != nullptr && IsTextFrame(*it.currentFrame());
-}
-
 std::vector<QTextFrame*> TextFramesOf(const QTextDocument& text) {
     std::vector<QTextFrame*> frames;
     collectTextFrames(*text.rootFrame(), frames);
@@ -246,7 +241,9 @@ TextBoxShape ShapeOfTextFrame(QTextFrame& frame, double column) {
     shape.inset = format.padding() + shape.look.linePixels;
     shape.offset = offsetOf(format, shape.size.width(), column);
     shape.drop = format.topMargin();
-    if (format.hasProperty(kFramePageTopProperty)) shape.pageTop = format.doubleProperty(kFramePageTopProperty);
+    // A box in the flow stands where the flow puts it, whatever place on its page its file gave it.
+    const bool placedOnPage = format.hasProperty(kFramePageTopProperty) && shape.placement != QTextFrameFormat::InFlow;
+    if (placedOnPage) shape.pageTop = format.doubleProperty(kFramePageTopProperty);
     return shape;
 }
 

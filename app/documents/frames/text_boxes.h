@@ -80,7 +80,7 @@ QTextFrameFormat TextBoxFormat(const TextBoxShape& shape);
 // The shape a text frame is drawn as in a column of the width in pixels, for
 // the writers: its box inside its margins, line, fill and inset; its offset from the column's left edge
 // where it stands apart from the edge of its side (none where it stands
-// against it), its drop below its paragraph's top, or its place on the page,
+// against it), its drop below its paragraph's top, or, floating, its place on the page,
 // and its margins as its distances from the text. A box that grows with its
 // text is as high as it is laid out.
 TextBoxShape ShapeOfTextFrame(QTextFrame& frame, double column);

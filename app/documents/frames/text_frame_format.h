@@ -4,12 +4,12 @@
 #pragma once
 
 #include <QTextFormat>
-#include <QTextFrame>
 #include <QTextFrameFormat>
 #include <cstdint>
 #include <vector>
 
 class QTextDocument;
+class QTextFrame;
 
 namespace documents {
 
@@ -31,8 +31,6 @@ inline constexpr int kFramePageTopProperty = QTextFormat::UserProperty + 5;
 
 // A frame that holds text: neither a table nor the frame Qt gives a floating picture.
 bool IsTextFrame(const QTextFrame& frame);
-// Whether the item after the iterator's in its frame is a text frame.
-bool TextFrameFollows(QTextFrame::iterator it);
 // The text frames of a text in order, those in cells and in other frames too.
 std::vector<QTextFrame*> TextFramesOf(const QTextDocument& text);
 

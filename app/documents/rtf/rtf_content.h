@@ -125,11 +125,8 @@ struct RtfParagraph {
     bool contextualSpacing = false;
     std::vector<RtfRun> runs;
     std::vector<RtfCellPlace> cells;
-    // The text box it stands in (its place in RtfContent::textBoxes), -1 for
-    // none; whether it ends where a text box is anchored in its text, which
-    // goes on in the paragraph after the box's.
+    // The text box it stands in (its place in RtfContent::textBoxes), -1 for none.
     int32_t textBox = -1;
-    bool brokenByTextBox = false;
     // The footnote or endnote it is a paragraph of (its place in
     // RtfContent::notes), -1 for none; the kind of notes it is the rule over.
     int32_t note = -1;

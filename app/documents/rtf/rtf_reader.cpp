@@ -275,7 +275,6 @@ private:
     std::optional<NoteIdentity> markedNoteOf(int32_t place) const;
     void markNote(QTextCharFormat& format, const RtfRun& run, const RtfParagraph& paragraph) const;
     bool startsTextBox(const RtfParagraph& paragraph) const;
-    bool continuesAnchor(std::size_t first) const;
     std::size_t insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end);
     std::size_t insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth);
     bool isShown(const RtfParagraph& paragraph, std::size_t depth) const;
@@ -324,9 +323,6 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
         }
         const bool apart = std::exchange(afterTable, false) && isEmptyBeforeMore(index);
         if (startsTextBox(paragraphs[index])) {
-            if (!continuesAnchor(index) && !std::exchange(freshBlock, false)) {
-                cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-            }
             index = insertTextBox(cursor, index, paragraphs.size());
             freshBlock = true;
             continue;
@@ -383,15 +379,11 @@ bool TextBuilder::startsTextBox(const RtfParagraph& paragraph) const {
     return paragraph.textBox >= 0 && std::size_t(paragraph.textBox) < m_content.textBoxes.size();
 }
 
-// A text box stands in its anchor paragraph as Word's reader puts it there:
-// after the text before it, in that text's block, or at the start of the
-// paragraph, in a block of its own before it.
-bool TextBuilder::continuesAnchor(std::size_t first) const {
-    return first > 0 && m_paragraphs[first - 1].brokenByTextBox;
-}
-
 // The paragraphs of the text box that the one at `first` stands in, up to
-// `end`, into a frame at the cursor placed and looked as the box's shape;
+// `end`, into a frame at the cursor placed and looked as the box's shape: in
+// its anchor paragraph after the text before it, in that text's block, or,
+// at the start of the paragraph, after the block before it, as Word stands
+// it at the paragraph's top;
 // the cursor is left in the block after it, in no format of the text
 // before. Returns the index of the first paragraph after them.
 std::size_t TextBuilder::insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end) {
@@ -452,9 +444,6 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
             continue;
         }
         if (startsTextBox(paragraph)) {
-            if (!continuesAnchor(index) && std::exchange(state, Cell::Filled) == Cell::Filled) {
-                inCell.insertBlock(QTextBlockFormat(), QTextCharFormat());
-            }
             index = insertTextBox(inCell, index, end);
             state = Cell::AfterFrame;
             continue;

@@ -103,10 +103,8 @@ void RtfParser::finishShape() {
 // the end of its group; a text box within a text box adds its paragraphs to
 // the outer one's, and a file holds at most so many boxes.
 void RtfParser::startTextBox() {
-    const bool broken = !m_content.paragraphs.back().runs.empty();
-    if (broken) endParagraph();
+    if (!m_content.paragraphs.back().runs.empty()) endParagraph();
     if (m_textBox >= 0 || m_content.textBoxes.size() >= kMostTextBoxes) return;
-    if (broken) m_content.paragraphs[m_content.paragraphs.size() - 2].brokenByTextBox = true;
     m_textBox = static_cast<int32_t>(m_content.textBoxes.size());
     m_content.textBoxes.emplace_back();
     m_pictures.noteTextBox(m_content.textBoxes.size() - 1);

@@ -331,7 +331,7 @@ private:
     void table(const QTextTable& table);
     void cell(const QTextTableCell& cell, int row);
     std::vector<int32_t> cellEdges(const QTextTable& table) const;
-    void paragraph(const QTextBlock& block, bool inCell, bool goesOn = false);
+    void paragraph(const QTextBlock& block, bool inCell);
     void fragment(const QTextFragment& fragment, const QTextBlock& block);
     bool noteMark(const QTextFragment& fragment, const QByteArray& marks, const QTextBlock& block);
     void picture(const QTextImageFormat& format, int position);
@@ -370,11 +370,9 @@ private:
     int m_defaultHalfPoints = 24;
     QByteArray m_markMarks;  // the marks of the paragraph mark being written, in force from it until another's
     QString m_openLink;
-    // The text frames met since the last paragraph, whether a text box's
-    // text is being written, and whether a paragraph goes on after a text frame.
+    // The text frames met since the last paragraph, and whether a text box's text is being written.
     std::vector<QTextFrame*> m_textBoxes;
     bool m_inTextBox = false;
-    bool m_paragraphOpen = false;
 };
 
 // The default size is written as it is at 100 %: the control scales it by its zoom.
@@ -419,16 +417,14 @@ QByteArray RtfWriter::edgeParts() {
 
 // The frame's blocks and tables in their order; inside a table's cell, text
 // frames and nested tables are written as the cell's paragraphs, and so are
-// text frames in a text box. A text frame elsewhere stands in the paragraph
-// of the block before it, which goes on in the block after it, as the reader
-// takes a text box that breaks its paragraph.
+// text frames in a text box. A text frame elsewhere stands at the start of
+// the paragraph after it, where the reader takes a text box that starts its
+// paragraph to stand after the block before it.
 void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
     for (auto it = frame.begin(); !it.atEnd(); ++it) {
         if (it.currentBlock().isValid()) {
             const QTextBlock block = it.currentBlock();
-            if (!IsHiddenBesideTable(block) && !m_notes->isLeftOutOfText(block)) {
-                paragraph(block, inCell, !inCell && !m_inTextBox && TextFrameFollows(it));
-            }
+            if (!IsHiddenBesideTable(block) && !m_notes->isLeftOutOfText(block)) paragraph(block, inCell);
         } else if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame()); table && !inCell) {
             this->table(*table);
         } else if (QTextFrame* inner = it.currentFrame(); inner != nullptr) {
@@ -446,7 +442,6 @@ void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
 void RtfWriter::textBoxes() {
     const double column = double(m_textWidth) / shell::TwipsPerPixel;
     const QByteArray marks = m_markMarks;
-    const bool open = std::exchange(m_paragraphOpen, false);
     for (QTextFrame* box : std::exchange(m_textBoxes, {})) {
         m_body += rtf::TextBoxShapeOpening(ShapeOfTextFrame(*box, column), column, m_shapes++);
         m_inTextBox = true;
@@ -455,7 +450,6 @@ void RtfWriter::textBoxes() {
         m_body += rtf::kTextBoxShapeClosing;
     }
     m_markMarks = marks;
-    m_paragraphOpen = open;
 }
 
 // Each row declares its cells' right edges, then holds their paragraphs,
@@ -619,21 +613,18 @@ QByteArray RtfWriter::itemText(const QTextBlock& block) const {
 
 // Every paragraph ends with its mark, the last one too, as word processors
 // write them, the mark's marks just before it, where the paragraph's runs do
-// not take them; the label of a list item shows in its mark's characters. A
-// paragraph that goes on after a text frame is ended by the block after it.
-void RtfWriter::paragraph(const QTextBlock& block, bool inCell, bool goesOn) {
-    if (!std::exchange(m_paragraphOpen, goesOn)) {
-        const QByteArray start = markWords(block);
-        m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + headingWords(block) +
-                  alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + start + ' ';
-        if (block.textList() != nullptr) {
-            m_body += "{\\listtext\\pard\\plain" + bodyMarks() + m_markMarks + ' ' + itemText(block) + "\\tab}";
-        }
+// not take them; the label of a list item shows in its mark's characters.
+void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
+    const QByteArray start = markWords(block);
+    m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + headingWords(block) +
+              alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + start + ' ';
+    if (block.textList() != nullptr) {
+        m_body += "{\\listtext\\pard\\plain" + bodyMarks() + m_markMarks + ' ' + itemText(block) + "\\tab}";
     }
     textBoxes();
     for (auto it = block.begin(); !it.atEnd(); ++it) fragment(it.fragment(), block);
     closeLink();
-    if (!goesOn) m_body += m_markMarks + "\\par\n";
+    m_body += m_markMarks + "\\par\n";
 }
 
 void RtfWriter::fragment(const QTextFragment& fragment, const QTextBlock& block) {

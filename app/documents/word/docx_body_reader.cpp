@@ -143,10 +143,11 @@ void BodyReader::readParagraph(int depth) {
         m_cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     m_freshBlock = false;
-    const QTextBlock first = m_cursor.block();
+    m_paragraphStart = m_cursor.block();
     applyParagraphStyle(QString());
     leadComment();
     readInline(depth);
+    const QTextBlock first = m_paragraphStart;
     m_emptyAfterTable = afterTable && m_cursor.block() == first && first.length() == 1;
     spaceContextually(first);
     markNoteParagraph(first);
@@ -157,6 +158,15 @@ void BodyReader::markNoteParagraph(const QTextBlock& block) {
     QTextBlockFormat marked;
     MarkNoteParagraph(marked, {m_notesKind, m_notePlace});
     QTextCursor(block).mergeBlockFormat(marked);
+}
+
+bool BodyReader::standAfterBlockBefore() {
+    const QTextBlock block = m_cursor.block();
+    if (block != m_paragraphStart || block.length() != 1 || block.position() == 0) return false;
+    // Only a block of the same flow just before it: no frame's or table cell's edge between them.
+    if (m_text.characterAt(block.position() - 1) != QChar::ParagraphSeparator) return false;
+    m_cursor.deletePreviousChar();
+    return true;
 }
 
 void BodyReader::leadComment() {

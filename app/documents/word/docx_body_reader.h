@@ -242,6 +242,11 @@ private:
     // WordArt's text, in the run's marks, in a frame as a text box's.
     QTextFrame* insertWordArt(const DrawingPicture& shape, const QString& text, const QTextCharFormat& format);
 
+    // A text box that starts its paragraph stands after the block before it,
+    // as Word stands it at the paragraph's top: the paragraph's block, empty
+    // yet, joins that block. Returns whether it did.
+    bool standAfterBlockBefore();
+
     // A frame placed and sized as the shape, filled by `fill`; the paragraph it
     // is anchored in goes on after the frame with its own format (as no item of its list again).
     template <typename Fill>
@@ -253,6 +258,8 @@ private:
         const QString paragraphStyle = m_paragraphStyle;
         const bool contextualSpacing = m_contextualSpacing;
         const std::optional<SpacedParagraph> previous = std::exchange(m_previousParagraph, std::nullopt);
+        const QTextBlock start = m_paragraphStart;
+        const bool startsParagraph = standAfterBlockBefore();
         QTextFrame* box = m_cursor.insertFrame(TextBoxFormat(shape));
         m_cursor = box->firstCursorPosition();
         m_freshBlock = true;
@@ -261,6 +268,7 @@ private:
         m_cursor.movePosition(QTextCursor::NextBlock);
         m_cursor.setBlockFormat(paragraph);
         m_cursor.setBlockCharFormat(marks);
+        m_paragraphStart = startsParagraph ? m_cursor.block() : start;
         m_paragraphMarks = paragraphMarks;
         m_paragraphStyle = paragraphStyle;
         m_contextualSpacing = contextualSpacing;
@@ -406,6 +414,8 @@ private:
     std::map<qint64, TableSize> m_tableSizes;
     QTextCursor m_cursor;
     bool m_freshBlock = true;
+    // The first block of the paragraph being read: the block after a text box that starts it.
+    QTextBlock m_paragraphStart;
     bool m_tableEnded = false;  // the cursor's block is the one just after a table
     bool m_emptyAfterTable = false;  // and holds a file's empty paragraph
     bool m_tooLarge = false;

@@ -140,14 +140,13 @@ private:
         StartWordElement(m_xml, root);
     }
 
-    // A text frame stands in the paragraph of the block before it, which
-    // goes on in the block after it, as the readers take a text box that
-    // breaks its paragraph; a frame in a text box gives its paragraphs, as
-    // Word's boxes hold no boxes.
+    // A text frame stands at the start of the paragraph after it, where the
+    // readers take a text box that starts its paragraph to stand after the
+    // block before it; a frame in a text box gives its paragraphs, as Word's
+    // boxes hold no boxes.
     void writeFlow(QTextFrame::iterator it) {
         for (; !it.atEnd(); ++it) {
             if (const QTextTable* table = qobject_cast<QTextTable*>(it.currentFrame())) {
-                closeParagraph();
                 writeTable(*table);
             } else if (QTextFrame* frame = it.currentFrame()) {
                 if (IsTextFrame(*frame) && !m_inTextBox) {
@@ -158,10 +157,8 @@ private:
             } else if (it.currentBlock().isValid() && !IsHiddenBesideTable(it.currentBlock()) &&
                        !m_notes.isLeftOutOfText(it.currentBlock())) {
                 writeParagraph(it.currentBlock());
-                if (m_inTextBox || !TextFrameFollows(it)) closeParagraph();
             }
         }
-        closeParagraph();
     }
 
     // The waiting text boxes, each in a run of its own, where the pane draws
@@ -171,21 +168,12 @@ private:
         for (QTextFrame* box : std::exchange(m_textBoxes, {})) {
             StartWordElement(m_xml, "r");
             WriteTextBox(m_xml, ShapeOfTextFrame(*box, column), ++m_drawings, [this, box] {
-                const bool open = std::exchange(m_paragraphOpen, false);
                 m_inTextBox = true;
                 writeFlow(box->begin());
                 m_inTextBox = false;
-                m_paragraphOpen = open;
             });
             m_xml.writeEndElement();
         }
-    }
-
-    void closeParagraph() {
-        if (!m_paragraphOpen) return;
-        writeTextBoxes();
-        m_xml.writeEndElement();
-        m_paragraphOpen = false;
     }
 
     // A numbered heading's indents are its numbering level's, which its style
@@ -215,11 +203,6 @@ private:
     // numbering; the paragraph's own tab stops, spacing and indents follow,
     // and its mark's characters, which its list's label shows in.
     void writeParagraph(const QTextBlock& block) {
-        if (std::exchange(m_paragraphOpen, true)) {
-            writeTextBoxes();
-            writeRuns(block);
-            return;
-        }
         StartWordElement(m_xml, "p");
         const QTextBlockFormat format = block.blockFormat();
         const QString justification = JustificationOf(format.alignment());
@@ -234,12 +217,10 @@ private:
         if (aligned) WriteWordValue(m_xml, "jc", justification);
         writeRunProperties(WithoutCellShading(WrittenCharFormat(block.charFormat(), m_zoom), block), block);
         m_xml.writeEndElement();
-        writeRuns(block);
-    }
-
-    void writeRuns(const QTextBlock& block) {
+        writeTextBoxes();
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment(), block);
         closeLink();
+        m_xml.writeEndElement();
     }
 
     // A marked field's fragments go into one hyperlink.
@@ -490,11 +471,9 @@ private:
     int m_openField = 0;
     bool m_linkOpen = false;
     int m_drawings = 0;
-    // The text frames met since the last paragraph, whether a text box's
-    // text is being written, and whether a paragraph goes on after a text frame.
+    // The text frames met since the last paragraph, and whether a text box's text is being written.
     std::vector<QTextFrame*> m_textBoxes;
     bool m_inTextBox = false;
-    bool m_paragraphOpen = false;
 };
 
 } // namespace docx_body_writer

@@ -134,7 +134,7 @@ const std::vector<FixtureCase> kFixtureCases{
                        "row in a control\nrich text in a cell\ncustom\n"
                        "Either: A \u2228 B, done \u2713\n"
                        "VML: #\n"
-                       "\n#\nCaption in the box\nBeside the box.\n"
+                       "#\nCaption in the box\nBeside the box.\n"
                        "Object: #\nDiagram: "),
      {QSizeF(40, 20), QSizeF(30, 30), QSizeF(160, 80)},
      kLeftOut + "1 SmartArt diagram.",
