@@ -6,6 +6,7 @@
 #include "app/base/twips.h"
 #include "app/documents/tables/cell_shading.h"
 #include "app/documents/tables/table_padding.h"
+#include "app/documents/tables/table_selection.h"
 #include "app/documents/tables/table_widths.h"
 
 #include <QTextCursor>
@@ -74,7 +75,7 @@ std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() con
     attributes.gridLines = ShowsCellLines(format);
     const qreal width = format.border() > 0 ? format.border() : tables::kGridLinePixels;
     attributes.borderWidth = width / tables::kPixelsPerPoint;
-    const std::vector<QTextTableCell> selected = SelectedCells(textCursor());
+    const std::vector<QTextTableCell> selected = ChosenCells(*this);
     attributes.selectedCells = !selected.empty();
     attributes.cellPadding = selected.empty() ? TablePadding(format) : PaddingOfCell(selected.front(), format);
     attributes.shading = CommonShading(selected.empty() ? CellsOfTable(textCursor()) : selected);
@@ -87,13 +88,13 @@ std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() con
 }
 
 // One undo step gives the table and its cells their attributes back: the
-// padding and the shading go to the selected cells when a selection spans
-// cells, else to the whole table.
+// padding and the shading go to the chosen cells (those a selection spans,
+// or the one Select Cell chose), else to the whole table.
 void DocumentTextControl::SetTableAttributesAtCaret(const TableAttributes& attributes) {
     QTextCursor cursor = textCursor();
     QTextTable* table = cursor.currentTable();
     if (table == nullptr) return;
-    const std::vector<QTextTableCell> selected = attributes.selectedCells ? SelectedCells(cursor) : CellsOfTable(cursor);
+    const std::vector<QTextTableCell> selected = attributes.selectedCells ? ChosenCells(*this) : CellsOfTable(cursor);
     cursor.beginEditBlock();
     QTextTableFormat format = table->format();
     SetCellLines(format, attributes.gridLines && attributes.borderWidth > 0,

@@ -76,8 +76,8 @@ struct TableAttributes {
     CellPadding cellPadding;
     int32_t cellSpacing = 0;
     std::vector<int32_t> columnWidths;
-    // Whether the padding and the shading are those of the cells a selection
-    // spans, rather than of every cell of the table.
+    // Whether the padding and the shading are those of the chosen cells (see
+    // ChosenCells), rather than of every cell of the table.
     bool selectedCells = false;
     // The cells' background (kNoColour none); nothing where the cells differ,
     // which leaves each its own.

@@ -3,6 +3,7 @@
 // dialog of the table at the caret.
 
 #include "app/base/program_state.h"
+#include "app/documents/document_files.h"
 #include "app/documents/tables/cell_shading.h"
 #include "app/documents/tables/table_padding.h"
 #include "app/forms/documents/frmDocumentTable.h"
@@ -10,6 +11,7 @@
 #include "app/forms/documents/ruler_measure.h"
 #include "tests/app/forms/documents/document_window_fixture.h"
 #include "tests/support/modal_script.h"
+#include "tests/support/temporary_folder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,9 +19,13 @@
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QString>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Its own namespace: the file is compiled in one unit with others.
@@ -30,6 +36,7 @@ constexpr int32_t kTableWindowCommand = 1211;
 constexpr int32_t kSplitBelowCommand = 1227;
 constexpr int32_t kTableAttributesCommand = 1236;
 constexpr int32_t kBackgroundColourCommand = 1198;
+constexpr int32_t kSelectCellCommand = 1233;
 constexpr int32_t kPaleBlue = 0x00F0E0C8;
 constexpr int32_t kPaleGreen = 0x00C8F0C8;
 
@@ -220,6 +227,62 @@ TEST_F(DocumentTablesWindowTest, SelectedCellsTakeTheirOwnPaddingAndShading) {
         });
     for (int cell = 0; cell < 4; ++cell) {
         EXPECT_EQ(documents::CellShading(table.cellAt(cell / 2, cell % 2)), documents::kNoColour) << "cell " << cell;
+    }
+}
+
+// Table > Select > Cell chooses one cell, empty or not: the dialog pads and
+// shades it alone, and both exports bring that back. The caret moved out of
+// the cell leaves the whole table to the dialog again.
+TEST_F(DocumentTablesWindowTest, OneCellChosenBySelectCellTakesItsOwnPaddingAndShading) {
+    shell::Program().seams.PickColour = [](int32_t, QWidget*) -> std::optional<int32_t> { return kPaleBlue; };
+    QTextTable& table = insertTable(2);
+    table.cellAt(1, 0).firstCursorPosition().insertText("ab");
+    const documents::CellPadding tablePadding = paddingOf(table, 0, 0);
+    const documents::CellPadding own{200, 100, 50, 150};
+    const auto padAndShade = [this, &own](const QString& title) {
+        testing_support::WhileShown<documents::frmDocumentTable>(
+            [this] { choose(kTableAttributesCommand); },
+            [&](documents::frmDocumentTable& dialog) {
+                EXPECT_EQ(dialog.windowTitle(), title);
+                const std::array<int32_t, 4> sides{own.top, own.left, own.bottom, own.right};
+                for (size_t side = 0; side < sides.size(); ++side) dialog.txtPadding[side]->setTwips(sides[side]);
+                dialog.cmdShading->click();
+                dialog.cmdOk->click();
+            });
+    };
+    for (const auto& [row, column] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        document().setTextCursor(table.cellAt(row, column).firstCursorPosition());
+        choose(kSelectCellCommand);
+        padAndShade("Table: The Selected Cells");
+    }
+    const auto expectOwnCells = [&](const QTextTable& shown) {
+        for (int cell = 0; cell < 4; ++cell) {
+            const bool chosen = cell == 1 || cell == 2;
+            SCOPED_TRACE("cell " + std::to_string(cell));
+            EXPECT_EQ(paddingOf(shown, cell / 2, cell % 2), chosen ? own : tablePadding);
+            EXPECT_EQ(documents::CellShading(shown.cellAt(cell / 2, cell % 2)),
+                      chosen ? kPaleBlue : documents::kNoColour);
+        }
+    };
+    expectOwnCells(table);
+
+    testing_support::TemporaryFolder folder;
+    for (const auto& [name, format] : {std::pair{"cells.docx", documents::kWordXmlFormat},
+                                       std::pair{"cells.rtf", documents::kRichTextFormat}}) {
+        SCOPED_TRACE(name);
+        const QString file = QString::fromStdString(folder.file(name));
+        ASSERT_EQ(document().Save(file, 0, format).number, 0);
+        documents::DocumentTextControl read;
+        ASSERT_EQ(read.Load(file, 0, format).number, 0);
+        const QTextTable* back = firstTable(*read.document());
+        ASSERT_NE(back, nullptr);
+        expectOwnCells(*back);
+    }
+
+    document().setTextCursor(table.cellAt(1, 1).firstCursorPosition());
+    padAndShade("Table");
+    for (int cell = 0; cell < 4; ++cell) {
+        EXPECT_EQ(documents::CellShading(table.cellAt(cell / 2, cell % 2)), kPaleBlue) << "cell " << cell;
     }
 }
 
