@@ -495,7 +495,7 @@ void RtfWriter::cell(const QTextTableCell& cell, int row) {
 // The right edges in twips of the table's columns on the first section's
 // page, from the margin: the row's \trleft before them.
 std::vector<int32_t> RtfWriter::cellEdges(const QTextTable& table) const {
-    std::vector<int32_t> edges = TableColumnTwips(table.format(), table.columns(), m_textWidth);
+    std::vector<int32_t> edges = TableColumnTwips(table, m_textWidth);
     edges.front() += TableIndentTwips(table.format());
     std::partial_sum(edges.begin(), edges.end(), edges.begin());
     return edges;

@@ -1,5 +1,5 @@
-// A table's column widths in twips from Qt's width constraints, its lines
-// and padding.
+// A table's column widths in twips from Qt's width constraints and its
+// cells' padding, its lines and padding.
 
 #include "app/documents/tables/table_widths.h"
 
@@ -8,6 +8,8 @@
 
 #include <QColor>
 #include <QTextFormat>
+#include <QTextTable>
+#include <QTextTableCell>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -35,7 +37,8 @@ double tableTwips(const QTextLength& own, const std::vector<QTextLength>& column
 
 } // namespace table_widths
 
-std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int columns, int32_t textTwips) {
+std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int columns, int32_t textTwips,
+                                      const std::vector<int32_t>& paddings) {
     using namespace table_widths;
     const QList<QTextLength> constraints = format.columnWidthConstraints();
     std::vector<QTextLength> lengths(static_cast<size_t>(std::max(columns, 0)));
@@ -45,12 +48,33 @@ std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int column
     double taken = 0;
     for (const QTextLength& length : lengths) taken += twipsOf(length, table);
     const auto sharing = std::count_if(lengths.begin(), lengths.end(), shares);
+    const auto paddingOf = [&paddings](size_t column) { return column < paddings.size() ? paddings[column] : 0; };
+    for (size_t column = 0; column < lengths.size(); ++column) {
+        if (shares(lengths[column])) taken += paddingOf(column);
+    }
     std::vector<int32_t> twips;
-    for (const QTextLength& length : lengths) {
-        const double width = shares(length) ? (table - taken) / double(sharing) : twipsOf(length, table);
+    for (size_t column = 0; column < lengths.size(); ++column) {
+        const QTextLength& length = lengths[column];
+        const double width =
+            shares(length) ? (table - taken) / double(sharing) + paddingOf(column) : twipsOf(length, table);
         twips.push_back(static_cast<int32_t>(std::lround(std::max(kLeastColumnTwips, width))));
     }
     return twips;
+}
+
+std::vector<int32_t> TableColumnTwips(const QTextTable& table, int32_t textTwips) {
+    const QTextTableFormat format = table.format();
+    std::vector<int32_t> paddings(static_cast<size_t>(table.columns()), 0);
+    for (int row = 0; row < table.rows(); ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.columnSpan() > 1) continue;
+            const CellPadding padding = PaddingOfCell(cell, format);
+            int32_t& widest = paddings[static_cast<size_t>(column)];
+            widest = std::max(widest, padding.left + padding.right);
+        }
+    }
+    return TableColumnTwips(format, table.columns(), textTwips, paddings);
 }
 
 bool ShowsCellLines(const QTextTableFormat& format) {

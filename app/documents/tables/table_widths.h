@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+class QTextTable;
 class QTextTableFormat;
 
 namespace documents {
@@ -15,7 +16,13 @@ namespace documents {
 // and the others sharing what those leave of it alike; every column at least
 // a tenth of an inch wide. The table is as wide as its own width says, else
 // as its columns when all are fixed, else as the text.
-std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int columns, int32_t textTwips);
+// Where `paddings` gives each column's padding (left and right together, in
+// twips), the columns that share are each as much wider as their padding
+// asks for, as Qt gives each its content's width with its padding first.
+std::vector<int32_t> TableColumnTwips(const QTextTableFormat& format, int columns, int32_t textTwips,
+                                      const std::vector<int32_t>& paddings = {});
+// The table's columns so, each padded as the widest padding of its cells.
+std::vector<int32_t> TableColumnTwips(const QTextTable& table, int32_t textTwips);
 
 // Whether the table draws lines round its cells: they have a width and are not hidden.
 bool ShowsCellLines(const QTextTableFormat& format);

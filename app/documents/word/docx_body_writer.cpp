@@ -334,7 +334,7 @@ private:
     // The grid's columns in twips, each cell as wide as the columns it
     // spans, laid out as given; its grid lines as its border.
     void writeTable(const QTextTable& table) {
-        const std::vector<int32_t> columns = TableColumnTwips(table.format(), table.columns(), m_textWidth);
+        const std::vector<int32_t> columns = TableColumnTwips(table, m_textWidth);
         StartWordElement(m_xml, "tbl");
         writeTableProperties(table, std::accumulate(columns.begin(), columns.end(), 0));
         StartWordElement(m_xml, "tblGrid");

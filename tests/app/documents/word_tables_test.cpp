@@ -5,6 +5,7 @@
 // them, and keep them through the exports and the program's own documents;
 // LibreOffice's RTF of such files alike.
 
+#include "app/base/twips.h"
 #include "app/documents/tables/cell_lines.h"
 #include "app/documents/document_files.h"
 #include "app/documents/pages/document_pages.h"
@@ -333,6 +334,50 @@ TEST_F(WordTables, LibreOfficePutsAnExportedTableWhereThePaneDrawsIt) {
         const QRegularExpressionMatch left = QRegularExpression(R"(\\trleft(-?\d+))").match(QString::fromLatin1(file.readAll()));
         ASSERT_TRUE(left.hasMatch());
         EXPECT_NEAR(left.captured(1).toInt(), shown, 8) << "one pixel of the pane's page";
+    }
+}
+
+// How much wider than the first column each other column of the table is
+// as the text lays it out, in pixels: each cell of its first row is as wide
+// as its text's room and its padding.
+std::vector<double> widerThanFirst(const QTextDocument& text, const QTextTable& table) {
+    std::vector<double> wider;
+    double first = 0;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(0, column);
+        const documents::CellPadding padding = documents::PaddingOfCell(cell, table.format());
+        const double width = text.documentLayout()->blockBoundingRect(cell.firstCursorPosition().block()).width() +
+                             (padding.left + padding.right) / double(shell::TwipsPerPixel);
+        if (column == 0) first = width;
+        if (column > 0) wider.push_back(width - first);
+    }
+    return wider;
+}
+
+// A cell padded further than the others widens its column in the pane, and
+// both exports give the columns the widths the pane draws on the page
+// (within the pixels Qt's layout rounds a column's width to).
+TEST_F(WordTables, AColumnACellsPaddingWidensGoesOutAsThePaneDrawsIt) {
+    constexpr int32_t kPageLayoutView = 2;
+    control->SetViewMode(kPageLayoutView);
+    control->InsertTable(2, 3);
+    QTextTable* table = control->textCursor().currentTable();
+    QTextTableCell padded = table->cellAt(1, 1);
+    documents::SetPaddingOfCell(padded, {30, 120, 30, 180}, table->format());
+    const std::vector<double> shown = widerThanFirst(*control->document(), *table);
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_GT(shown[0], 15) << "the pane widens the padded cell's column";
+    for (const auto& [file, format] : {kEveryExport[0], kEveryExport[1]}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(control->Save(path(file), 0, format).number, 0);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(path(file), 0, format).number, 0);
+        back.document()->setTextWidth(control->document()->textWidth());
+        const QTextTable* read = tableAfter(*back.document(), "");
+        ASSERT_NE(read, nullptr);
+        const std::vector<double> given = widerThanFirst(*back.document(), *read);
+        ASSERT_EQ(given.size(), shown.size());
+        for (size_t column = 0; column < shown.size(); ++column) EXPECT_NEAR(given[column], shown[column], 2);
     }
 }
 
