@@ -739,10 +739,12 @@ QByteArray pictureGroup(const QImage& image, QSizeF size) {
     return group + '}';
 }
 
-// A floating picture is a picture shape at its place in pixels from the
-// column's left edge and its paragraph's top, aligned to the column's side it
-// stands at (which Word follows, and LibreOffice leaves to the place), the
-// text wrapped round it on both sides at its distances; readers that know no
+// A floating picture is a picture shape aligned to the side between the
+// margins it stands at (posh from the margin, which Word follows), at its
+// place in pixels from the page's left edge and its paragraph's top (which
+// LibreOffice follows: it measures a column, and the margin, from where a
+// float before it in the paragraph pushes the paragraph's lines), the text
+// wrapped round it on both sides at its distances; readers that know no
 // shapes show its result, the picture in the line.
 QByteArray floatingPicture(const QByteArray& picture, const QRectF& place, QTextFrameFormat::Position placement,
                            int shape, const std::array<int32_t, 4>& distances) {
@@ -755,16 +757,17 @@ QByteArray floatingPicture(const QByteArray& picture, const QRectF& place, QText
     return "{\\shp{\\*\\shpinst\\shpleft" + decimal(left) + "\\shptop" + decimal(top) + "\\shpright" +
            decimal(left + std::lround(place.width() * shell::TwipsPerPixel)) + "\\shpbottom" +
            decimal(top + std::lround(place.height() * shell::TwipsPerPixel)) +
-           "\\shpfhdr0\\shpbxcolumn\\shpbxignore\\shpbypara\\shpbyignore\\shpwr2\\shpwrk0"
+           "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypara\\shpbyignore\\shpwr2\\shpwrk0"
            "\\shpfblwtxt0\\shpz" + decimal(shape) + "\\shplid" + decimal(1025 + shape) + '\n' +
            property("shapeType", "75") + property("posh", placement == QTextFrameFormat::FloatRight ? "3" : "1") +
-           property("posrelh", "2") + property("posv", "0") + property("posrelv", "2") +
+           property("posrelh", "0") + property("posv", "0") + property("posrelv", "2") +
            property("dxWrapDistLeft", units(0)) + property("dyWrapDistTop", units(1)) +
            property("dxWrapDistRight", units(2)) + property("dyWrapDistBottom", units(3)) +
            property("pib", picture) + "}{\\shprslt " + picture + "}}";
 }
 
-// A float stands where the pane draws it down its paragraph, against its side of the first section's column.
+// A float stands where the pane draws it down its paragraph, against its
+// side of the first section's column on its page.
 void RtfWriter::picture(const QTextImageFormat& format, int position) {
     const QImage image = pictureOf(*m_text, format.name());
     if (image.isNull()) return;
@@ -777,8 +780,10 @@ void RtfWriter::picture(const QTextImageFormat& format, int position) {
         m_body += picture;
         return;
     }
+    const SectionPage& page = m_source.parts.sections.front().page;
     const double column = double(m_textWidth) / shell::TwipsPerPixel;
-    const QPointF place(FloatingPictureColumnOffset(placement, size.width(), column),
+    const double margin = double(page.leftMargin) / shell::TwipsPerPixel;
+    const QPointF place(margin + FloatingPictureColumnOffset(placement, size.width(), column),
                         FloatingPictureDrop(*m_text, format, position));
     m_body += floatingPicture(picture, QRectF(place, size), placement, m_shapes++, PictureDistances(format));
 }

@@ -260,18 +260,15 @@ private:
     }
 
     // A picture the text does not hold is left out; a float stands where the
-    // pane draws it down its paragraph, against its side of the first section's column.
+    // pane draws it down its paragraph, aligned to its side of the column.
     void writePicture(const QTextImageFormat& format, int position) {
         const QImage image = pictureOf(m_text.resource(QTextDocument::ImageResource, QUrl(format.name())));
         if (image.isNull()) return;
         const QSizeF size = shownSize(format, image);
-        const QTextFrameFormat::Position placement = PlacementOfPicture(m_text, format);
-        const double column = double(m_textWidth) / shell::TwipsPerPixel;
         DrawingPicture picture;
         picture.size = size;
-        picture.placement = placement;
+        picture.placement = PlacementOfPicture(m_text, format);
         picture.distances = PictureDistances(format);
-        picture.offset = FloatingPictureColumnOffset(placement, size.width(), column);
         picture.drop = FloatingPictureDrop(m_text, format, position);
         picture.relationshipId = PictureRelationshipId(m_body.pictures.size());
         m_body.pictures.push_back(PngOf(image));

@@ -363,8 +363,11 @@ void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::fu
                           {"layoutInCell", "1"}, {"allowOverlap", "1"}});
     emptyElement(xml, kDrawingNamespace, "simplePos");
     writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
+    // A shape without an offset stands against its side, aligned between the
+    // margins: LibreOffice measures a column from where a float before it in
+    // the paragraph pushes the paragraph's lines, Word as the margins.
     const bool right = shape.placement == QTextFrameFormat::FloatRight;
-    writePlace(xml, "positionH", "column", shape.offset, right ? "right" : "left");
+    writePlace(xml, "positionH", shape.offset ? "column" : "margin", shape.offset, right ? "right" : "left");
     if (shape.pageTop) {
         writePlace(xml, "positionV", "page", shape.pageTop, "top");
     } else {

@@ -58,8 +58,9 @@ void DeclareDrawingNamespaces(QXmlStreamWriter& xml);
 // writes its wp:docPr and a:graphic.
 void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::function<void()>& graphic);
 // Writes a w:drawing showing the picture inline, or anchored at its offset
-// from the column's left and its drop from its paragraph's top with the text wrapped round it; `number` tells the
-// document's drawings apart (from 1).
+// from the column's left (aligned to its side of the column where it has
+// none) and its drop from its paragraph's top with the text wrapped round
+// it; `number` tells the document's drawings apart (from 1).
 void WriteDrawing(QXmlStreamWriter& xml, const DrawingPicture& picture, int number);
 
 } // namespace documents::docx

@@ -387,8 +387,8 @@ void expectDocxSecondReading(const QString& path, const QString& localFile, cons
                               QString::number(padding.bottom), QString::number(padding.right)}));
     }
     QJsonArray places;
-    places.append(QJsonArray({"column", "0"}));
-    EXPECT_EQ(read["floats"].toArray(), places) << "the float stands at the column's left edge, as the pane shows it";
+    places.append(QJsonArray({"margin", "left"}));
+    EXPECT_EQ(read["floats"].toArray(), places) << "the float stands against the column's left edge, as the pane shows it";
     const auto units = [](size_t side) {
         return QString::number(kFloatDistances[side] * documents::kEnglishUnitsPerTwip);
     };

@@ -467,10 +467,10 @@ TEST_F(DocxFile, AnAnchoredPictureFloatsWhenTheTextWrapsRoundIt) {
     }
 }
 
-// An anchored picture is written where the pane shows it: its left edge from
-// the column's against the column's left or right edge (9360 twips on the
-// program's page), its top from its paragraph's as far down as the line it is
-// anchored in, below its top distance; both in English metric units.
+// An anchored picture is written where the pane shows it: aligned to the
+// left or right side between the margins, as it stands against that edge of
+// the column, its top from its paragraph's as far down as the line it is
+// anchored in, below its top distance, in English metric units.
 TEST_F(DocxFile, AnAnchoredPictureIsWrittenWhereThePaneShowsIt) {
     std::array<testing_support::AnchoredFloat, 2> floats;
     testing_support::addAnchoredFloats(*control, path("photo.png"), floats);
@@ -479,19 +479,20 @@ TEST_F(DocxFile, AnAnchoredPictureIsWrittenWhereThePaneShowsIt) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     documents::ZipPackageReader package(file.readAll());
     const QString body = QString::fromUtf8(package.read("word/document.xml").bytes);
-    const QRegularExpression position(
-        "<wp:position([HV]) relativeFrom=\"([a-z]+)\"><wp:posOffset>(-?\\d+)</wp:posOffset>");
+    const QRegularExpression across("<wp:positionH relativeFrom=\"([a-z]+)\"><wp:align>([a-z]+)</wp:align>");
+    const QRegularExpression down("<wp:positionV relativeFrom=\"([a-z]+)\"><wp:posOffset>(-?\\d+)</wp:posOffset>");
     QStringList places;
-    for (const QRegularExpressionMatch& match : position.globalMatch(body)) {
-        places << match.captured(1) + match.captured(2);
+    for (const QRegularExpressionMatch& match : across.globalMatch(body)) {
+        places << match.captured(1) + " " + match.captured(2);
     }
-    ASSERT_EQ(places, (QStringList{"Hcolumn", "Vparagraph", "Hcolumn", "Vparagraph"})) << body.toStdString();
-    auto match = position.globalMatch(body);
+    ASSERT_EQ(places, (QStringList{"margin left", "margin right"})) << body.toStdString();
+    auto match = down.globalMatch(body);
     for (const testing_support::AnchoredFloat& floating : floats) {
         SCOPED_TRACE(floating.side);
+        const QRegularExpressionMatch drop = match.next();
+        EXPECT_EQ(drop.captured(1), "paragraph");
         const QPointF place = testing_support::anchoredFloatPlace(*control->document(), floating);
-        EXPECT_NEAR(match.next().captured(3).toDouble(), place.x() * 635, 635);
-        EXPECT_NEAR(match.next().captured(3).toDouble(), place.y() * 635, 635);
+        EXPECT_NEAR(drop.captured(2).toDouble(), place.y() * 635, 635);
     }
 }
 

@@ -785,9 +785,10 @@ TEST_F(RtfFile, APictureShapeGivesItsDistancesFromTheText) {
 }
 
 // A floating picture is written where the pane shows it: against the left or
-// the right edge of the page's column (9360 twips on the program's page),
-// aligned to that side for readers that align, and as far down from its
-// paragraph's top as the line it is anchored in, below its top distance.
+// the right edge of the page's column (9360 twips on the program's page,
+// from its left margin of 1440), aligned to that side of the margins for
+// readers that align, and as far down from its paragraph's top as the line
+// it is anchored in, below its top distance.
 TEST_F(RtfFile, AFloatingPictureIsWrittenWhereThePaneShowsIt) {
     std::array<testing_support::AnchoredFloat, 2> floats;
     testing_support::addAnchoredFloats(written, QString::fromStdString(folder.file("photo.png")), floats);
@@ -795,13 +796,14 @@ TEST_F(RtfFile, AFloatingPictureIsWrittenWhereThePaneShowsIt) {
     const QByteArray rtf = testing_support::fileBytes(path);
 
     const QStringList places = matchesOf(rtf, "(\\\\shpleft-?\\d+\\\\shptop-?\\d+\\\\shpright-?\\d+\\\\shpbottom-?\\d+)");
-    const QStringList sides = matchesOf(rtf, "\\{\\\\sn posh\\}\\{\\\\sv (\\d)\\}\\}\\{\\\\sp\\{\\\\sn posrelh\\}\\{\\\\sv 2\\}");
+    const QStringList sides = matchesOf(rtf, "\\{\\\\sn posh\\}\\{\\\\sv (\\d)\\}\\}\\{\\\\sp\\{\\\\sn posrelh\\}\\{\\\\sv 0\\}");
     ASSERT_EQ(places.size(), 2) << rtf.toStdString();
     EXPECT_EQ(sides, (QStringList{"1", "3"}));
     for (std::size_t index = 0; index < floats.size(); ++index) {
         SCOPED_TRACE(index);
         const QPointF place = testing_support::anchoredFloatPlace(*written.document(), floats[index]);
-        const long left = std::lround(place.x());
+        constexpr long kLeftMargin = 1440;
+        const long left = kLeftMargin + std::lround(place.x());
         const long top = std::lround(place.y());
         EXPECT_EQ(places[qsizetype(index)], QString("\\shpleft%1\\shptop%2\\shpright%3\\shpbottom%4")
                                                 .arg(left)

@@ -17,10 +17,12 @@
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/app/documents/text_pictures.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/deadline.h"
 
 #include <QColor>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QProcess>
 #include <QStandardPaths>
@@ -330,7 +332,9 @@ bool everySideLined(const QTextDocument& text) {
 // where it is installed, comes back with its characters' highlights and background, each
 // floating picture at its side and its table's lines (which LibreOffice
 // writes on each cell), a Word file with the pictures' distances from
-// the text too (LibreOffice 7 leaves them out of the RTF it writes).
+// the text too (LibreOffice 7 leaves them out of the RTF it writes, and
+// keeps none on the side of the margin a picture is aligned to, where the
+// pane shows none either).
 TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
@@ -365,7 +369,53 @@ TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
         EXPECT_EQ(testing_support::PlacementsOf(*read.document()), kLeftThenRight);
         EXPECT_TRUE(everySideLined(*read.document()));
         if (exported.keepsDistances) {
-            EXPECT_EQ(distancesOf(*read.document()), (std::vector{kFloatDistances, kFloatDistances}));
+            std::array<int32_t, 4> left = kFloatDistances;
+            std::array<int32_t, 4> right = kFloatDistances;
+            left[0] = right[2] = 0;
+            EXPECT_EQ(distancesOf(*read.document()), (std::vector{left, right}));
+        }
+    }
+}
+
+// Each picture's left and right edge on the first page of a PDF, in points
+// from the page's left edge, from left to right.
+std::vector<std::pair<double, double>> picturesDrawnIn(const QString& pdf) {
+    QProcess python;
+    python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON), {QStringLiteral(TRELLISANDE_PDF_PICTURES), pdf});
+    python.waitForFinished(testing_support::kWaitDeadlineMs);
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    std::vector<std::pair<double, double>> edges;
+    for (const QJsonValue picture : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+        edges.emplace_back(picture[0].toDouble(), picture[1].toDouble());
+    }
+    return edges;
+}
+
+// LibreOffice prints the pictures of both exports where our print of the
+// pane puts them, within two points: one against the left margin, one
+// against the right. Skipped where LibreOffice is not installed.
+TEST_F(WordProcessorExchange, LibreOfficePrintsTheExportsFloatsWhereThePaneDrawsThem) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    const QString picture = path("photo.png");
+    testing_support::writeFile(picture, testing_support::pngPicture(60, 40, Qt::darkGreen));
+    fillMarkedWordAndFloats(*control, picture);
+    ASSERT_GT(control->Save(path("ours.pdf"), 0, documents::kPdfFormat).number, -1);
+    ASSERT_EQ(control->Save(path("floats docx.docx"), 0, documents::kWordXmlFormat).number, 0);
+    ASSERT_EQ(control->Save(path("floats rtf.rtf"), 0, documents::kRichTextFormat).number, 0);
+    QProcess libreOffice;
+    libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to", "pdf",
+                                "--outdir", path("theirs"), path("floats docx.docx"), path("floats rtf.rtf")});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    const std::vector<std::pair<double, double>> ours = picturesDrawnIn(path("ours.pdf"));
+    ASSERT_EQ(ours.size(), 2u);
+    for (const char* theirs : {"theirs/floats docx.pdf", "theirs/floats rtf.pdf"}) {
+        SCOPED_TRACE(theirs);
+        const std::vector<std::pair<double, double>> shown = picturesDrawnIn(path(theirs));
+        ASSERT_EQ(shown.size(), ours.size());
+        for (size_t at = 0; at < ours.size(); ++at) {
+            EXPECT_NEAR(shown[at].first, ours[at].first, 2) << "picture " << at;
+            EXPECT_NEAR(shown[at].second, ours[at].second, 2) << "picture " << at;
         }
     }
 }
