@@ -1,5 +1,6 @@
 // The labels of lists Qt draws no label for, painted over a text's layout
-// at their items' first-line indent, for the pane, the pages and the print alike.
+// at their items' first-line indent as their levels align them, for the
+// pane, the pages and the print alike.
 
 #include "app/documents/lists/list_labels.h"
 
@@ -25,8 +26,7 @@ namespace list_label_painting {
 void paintLabel(const QTextDocument& text, const QTextBlock& block, const QString& label, QPainter& painter,
                 const QRectF& clip, const QColor& textColour) {
     const QTextLayout* layout = block.layout();
-    const std::optional<qreal> offset = ListLabelOffset(block);
-    if (layout == nullptr || layout->lineCount() == 0 || !offset) return;
+    if (layout == nullptr || layout->lineCount() == 0) return;
     const QRectF bounds = text.documentLayout()->blockBoundingRect(block);
     if (clip.isValid() && !bounds.intersects(clip)) return;
     const QTextLine first = layout->lineAt(0);
@@ -39,7 +39,9 @@ void paintLabel(const QTextDocument& text, const QTextBlock& block, const QStrin
     QTextLine line = labelLayout.createLine();
     labelLayout.endLayout();
     if (!line.isValid()) return;
-    // The label starts at its item's first-line indent, or at the page's edge where that lies before it.
+    const std::optional<qreal> offset = ListLabelOffset(block, line.naturalTextWidth());
+    if (!offset) return;
+    // The label stands at its item's first-line indent as aligned, or at the page's edge where that lies before it.
     const qreal x = std::max(origin.x() - *offset, 0.0);
     const QPointF at(x, origin.y() + first.ascent() - line.ascent());
     painter.save();

@@ -38,7 +38,14 @@ struct LabelPlace {
     qreal hanging = 0;
     LabelFollower follower = LabelFollower::Tab;
     bool heading = false;
+    LabelAlignment alignment = LabelAlignment::Left;
 };
+
+// How far before its alignment's point a label of the width starts.
+qreal alignedShift(LabelAlignment alignment, qreal width) {
+    if (alignment == LabelAlignment::Right) return width;
+    return alignment == LabelAlignment::Centre ? width / 2 : 0;
+}
 
 std::optional<LabelPlace> placeOf(const QTextBlock& block) {
     const QTextList* list = block.textList();
@@ -53,7 +60,7 @@ std::optional<LabelPlace> placeOf(const QTextBlock& block) {
     }
     const ListLevelLabel& level = place->numbering.levels[std::size_t(place->level)];
     return LabelPlace{ListIndentPixels(block) + block.blockFormat().leftMargin(),
-                      pixels(ownHanging.value_or(level.hanging)), level.follower, false};
+                      pixels(ownHanging.value_or(level.hanging)), level.follower, false, level.alignment};
 }
 
 // Where the first line's text starts, from the margin: after the label and
@@ -71,7 +78,8 @@ qreal textStart(const LabelPlace& place, qreal labelEnd, const QFont& font) {
 
 void placeItem(const QTextDocument& text, const QTextBlock& block, const LabelPlace& place, const QString& label) {
     const QFont font = LabelFormatOf(block).font().resolve(text.defaultFont());
-    const qreal labelEnd = place.left - place.hanging + QFontMetricsF(font).horizontalAdvance(label);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(label);
+    const qreal labelEnd = place.left - place.hanging - alignedShift(place.alignment, width) + width;
     const qreal indent = textStart(place, labelEnd, font) - place.left;
     QTextBlockFormat format = block.blockFormat();
     if (place.heading) format.setLeftMargin(place.left);
@@ -100,10 +108,11 @@ void PlaceListLabels(QTextDocument& text) {
     }
 }
 
-std::optional<qreal> ListLabelOffset(const QTextBlock& block) {
-    const std::optional<list_label_places::LabelPlace> place = list_label_places::placeOf(block);
+std::optional<qreal> ListLabelOffset(const QTextBlock& block, qreal labelWidth) {
+    using namespace list_label_places;
+    const std::optional<LabelPlace> place = placeOf(block);
     if (!place) return std::nullopt;
-    return block.blockFormat().textIndent() + place->hanging;
+    return block.blockFormat().textIndent() + place->hanging + alignedShift(place->alignment, labelWidth);
 }
 
 } // namespace documents

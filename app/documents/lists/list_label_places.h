@@ -21,8 +21,9 @@ bool LabelDrawnByProgram(const QTextBlock& block);
 // next file comes in.
 void PlaceListLabels(QTextDocument& text);
 
-// How far before its first line's text an item's label starts, in pixels;
-// none for a paragraph of no labelled list.
-std::optional<qreal> ListLabelOffset(const QTextBlock& block);
+// How far before its first line's text an item's label of the width starts,
+// in pixels, as its level aligns it at the item's first-line indent; none
+// for a paragraph of no labelled list.
+std::optional<qreal> ListLabelOffset(const QTextBlock& block, qreal labelWidth);
 
 } // namespace documents

@@ -45,6 +45,7 @@ constexpr int kStartsAnewProperty = QTextFormat::UserProperty + 866;
 // stored before they were kept has Word's quarter inch and a tab.
 constexpr int kHangingsProperty = QTextFormat::UserProperty + 867;
 constexpr int kFollowersProperty = QTextFormat::UserProperty + 868;
+constexpr int kAlignmentsProperty = QTextFormat::UserProperty + 870;
 // The widest page Word lays out, 22 inches in twips: no label hangs further.
 constexpr int32_t kMostHangingTwips = 22 * 1440;
 // Label sizes past this are no word processor's.
@@ -174,20 +175,30 @@ void readInstance(const QTextListFormat& format, ListNumbering& numbering) {
 
 void setLabelPlaces(QTextListFormat& format, const ListNumbering& numbering) {
     QVariantList followers;
-    for (const ListLevelLabel& level : numbering.levels) followers.append(int(level.follower));
+    QVariantList alignments;
+    for (const ListLevelLabel& level : numbering.levels) {
+        followers.append(int(level.follower));
+        alignments.append(int(level.alignment));
+    }
     format.setProperty(kHangingsProperty, variants(numbering, &ListLevelLabel::hanging));
     format.setProperty(kFollowersProperty, followers);
+    format.setProperty(kAlignmentsProperty, alignments);
 }
 
-// Each level's hanging and follower of a stored numbering, where they were stored whole.
+// Each level's hanging and follower of a stored numbering, where they were
+// stored whole, and its alignment, where that was stored too.
 void readLabelPlaces(const QTextListFormat& format, ListNumbering& numbering) {
     const QVariantList hangings = format.property(kHangingsProperty).toList();
     const QVariantList followers = format.property(kFollowersProperty).toList();
+    const QVariantList alignments = format.property(kAlignmentsProperty).toList();
     if (hangings.size() != kMostListLevels || followers.size() != kMostListLevels) return;
     for (int level = 0; level < kMostListLevels; ++level) {
         ListLevelLabel& row = numbering.levels[level];
         row.hanging = std::clamp(hangings[level].toInt(), -kMostHangingTwips, kMostHangingTwips);
         row.follower = static_cast<LabelFollower>(std::clamp(followers[level].toInt(), 0, int(LabelFollower::Nothing)));
+        if (alignments.size() == kMostListLevels) {
+            row.alignment = static_cast<LabelAlignment>(std::clamp(alignments[level].toInt(), 0, int(LabelAlignment::Right)));
+        }
     }
 }
 

@@ -41,6 +41,10 @@ LabelCharacters LabelCharactersOf(const QTextCharFormat& format);
 // What comes between a label and its text, as word processors name it.
 enum class LabelFollower { Tab, Space, Nothing };
 
+// Which of a label's edges stands at its item's first-line indent: its
+// start, its middle or its end.
+enum class LabelAlignment { Left, Centre, Right };
+
 // One level of a numbering: its number format (a word processor's name:
 // "decimal", "lowerLetter", "upperRoman", "decimalZero", "bullet", "none",
 // ..., or Word's own format of zero-padded numbers by its first numbers,
@@ -50,8 +54,8 @@ enum class LabelFollower { Tab, Space, Nothing };
 // n - 1), whether its label shows every number in decimals, its labels'
 // characters, whether the numbering's instance starts the level anew at its
 // start (a file's numbering that restarts a list it shares counting with),
-// how far in twips its items' first line, where the label starts, hangs
-// before their text indent, and what follows the label.
+// how far in twips its items' first line, where the label stands as it is
+// aligned, hangs before their text indent, and what follows the label.
 struct ListLevelLabel {
     QString numberFormat = QStringLiteral("decimal");
     QString text;
@@ -62,6 +66,7 @@ struct ListLevelLabel {
     bool startsAnew = false;
     int32_t hanging = kListHangingTwips;
     LabelFollower follower = LabelFollower::Tab;
+    LabelAlignment alignment = LabelAlignment::Left;
     friend bool operator==(const ListLevelLabel&, const ListLevelLabel&) = default;
 };
 

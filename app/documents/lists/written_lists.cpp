@@ -1,20 +1,34 @@
 // A file's numberings kept whole for the writers, and the numbering a list
-// of Qt's own gives: every level in its style, with its prefix and suffix.
+// of Qt's own gives: every level in its style, with its prefix and suffix,
+// its labels where Qt draws them.
 
 #include "app/documents/lists/written_lists.h"
 
+#include "app/base/twips.h"
+
+#include <QFont>
+#include <QFontMetrics>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextList>
 #include <algorithm>
 
 namespace documents {
 namespace written_lists {
 
-ListNumbering numberingOfQtList(const QTextListFormat& format) {
+// Qt draws its labels so that they end a space of the item's paragraph mark
+// before its text: levels that end their labels the same room in twips
+// before their items' text indent.
+ListNumbering numberingOfQtList(const QTextBlock& first) {
+    const QTextListFormat format = first.textList()->format();
     const ListKind& kind = ListKindOf(format.style());
+    const QFont font = first.charFormat().font().resolve(first.document()->defaultFont());
+    const int32_t gap = int32_t(QFontMetrics(font).horizontalAdvance(u' ') * shell::TwipsPerPixel);
     ListNumbering numbering;
     for (int level = 0; level < kMostListLevels; ++level) {
         ListLevelLabel& row = numbering.levels[level];
+        row.alignment = LabelAlignment::Right;
+        row.hanging = gap;
         row.numberFormat = QLatin1String(kind.wordFormat);
         row.text = kind.bullet != 0 ? QString(QChar(kind.bullet))
                                     : format.numberPrefix() + u'%' + QString::number(level + 1) + ListNumberSuffix(format);
@@ -93,7 +107,7 @@ int WrittenNumberings::instanceOf(int number, const ListNumbering& numbering) {
 // A list of Qt's own goes on the numbering of the item just before its first
 // where it nests there (see goesOn), else it starts a numbering of its own.
 int WrittenNumberings::ownNumberingOf(const QTextBlock& first, int level) {
-    const ListNumbering numbering = written_lists::numberingOfQtList(first.textList()->format());
+    const ListNumbering numbering = written_lists::numberingOfQtList(first);
     const ListLevelLabel& label = numbering.levels[std::size_t(level)];
     const QTextBlock before = first.previous();
     const auto joined = before.isValid() ? m_byList.find(before.textList()) : m_byList.end();

@@ -192,6 +192,7 @@ struct RtfListLevel {
     std::optional<int32_t> indent;
     int32_t hanging = 0;
     int32_t follower = 0;
+    int32_t alignment = 0;  // \leveljc, \leveljcn: 0 left, 1 centred, 2 right
     int32_t start = 1;
     bool legal = false;
     bool noRestart = false;

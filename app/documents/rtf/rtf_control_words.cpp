@@ -23,6 +23,8 @@ bool levelWord(const RtfToken& token, RtfListLevel& level) {
         level.hanging = -std::clamp(token.parameter, -kMostRowTwips, kMostRowTwips);
     } else if (word == "levelfollow") {
         level.follower = std::clamp(token.parameter, 0, 2);
+    } else if (word == "leveljc" || word == "leveljcn") {
+        level.alignment = std::clamp(token.parameter, 0, 2);
     } else if (word == "levelstartat") {
         level.start = std::clamp(token.parameter, 0, kMostListStart);
     } else if (word == "f") {

@@ -166,7 +166,8 @@ ListNumbering numberingOf(const RtfContent& content, const rtf::RtfList& list, i
         const QString text = labelTextOf(level);
         numbering.levels[index] = {format, format == QLatin1String("bullet") ? bulletOf(content, level.font, text) : text,
                                    level.start, level.noRestart ? 0 : -1, level.legal, labelCharactersOf(content, level),
-                                   level.startsAnew, level.hanging, followerOf(level)};
+                                   level.startsAnew, level.hanging, followerOf(level),
+                                   static_cast<LabelAlignment>(level.alignment)};
     }
     return numbering;
 }

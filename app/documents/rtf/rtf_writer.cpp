@@ -179,6 +179,13 @@ QByteArray levelIndent(const WrittenNumbering& written, std::size_t level) {
     return indentWords(levelIndentTwips(written, level), levelHangingTwips(written, level));
 }
 
+// Where a level's labels stand at its items' first-line indent; a heading level's at their start.
+QByteArray levelAlignment(const WrittenNumbering& written, std::size_t level) {
+    const QByteArray alignment =
+        decimal(written.headingIndents[level] ? 0 : int(written.numbering.levels[level].alignment));
+    return "\\leveljc" + alignment + "\\leveljcn" + alignment;
+}
+
 // A label is followed by a tab (0), a space (1) or nothing (2).
 QByteArray levelFollower(const WrittenNumbering& written, std::size_t level) {
     const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
@@ -189,8 +196,8 @@ QByteArray levelFollower(const WrittenNumbering& written, std::size_t level) {
 QByteArray levelDefinition(const WrittenNumbering& written, std::size_t level, const QByteArray& marks) {
     const ListLevelLabel& label = written.numbering.levels[level];
     const QByteArray kind = decimal(RtfNumberFormat(label.numberFormat));
-    return "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind + "\\leveljc0\\leveljcn0" + levelFollower(written, level) +
-           "\\levelstartat" + decimal(label.start) + (label.legal ? "\\levellegal1" : "") +
+    return "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind + levelAlignment(written, level) +
+           levelFollower(written, level) + "\\levelstartat" + decimal(label.start) + (label.legal ? "\\levellegal1" : "") +
            (label.restartAfter == 0 ? "\\levelnorestart1" : "") + levelText(label) + marks + levelIndent(written, level) +
            '}';
 }

@@ -182,7 +182,7 @@ private:
     static QTextBlockFormat withoutLabelRoom(const QTextBlock& block) {
         QTextBlockFormat format = block.blockFormat();
         if (IsNumberedHeading(block)) format.clearProperty(QTextFormat::BlockLeftMargin);
-        if (ListLabelOffset(block)) format.clearProperty(QTextFormat::TextIndent);
+        if (ListLabelOffset(block, 0)) format.clearProperty(QTextFormat::TextIndent);
         return format;
     }
 

@@ -60,6 +60,13 @@ void readLevelIndent(QXmlStreamReader& xml, Level& level) {
     }
 }
 
+// A level's alignment (w:lvlJc); Word's "start" and "end" too.
+LabelAlignment alignmentOf(const QString& value) {
+    if (value == QLatin1String("right") || value == QLatin1String("end")) return LabelAlignment::Right;
+    if (value == QLatin1String("center")) return LabelAlignment::Centre;
+    return LabelAlignment::Left;
+}
+
 LabelFollower followerOf(const QString& value) {
     if (value == QLatin1String("space")) return LabelFollower::Space;
     if (value == QLatin1String("nothing")) return LabelFollower::Nothing;
@@ -127,6 +134,7 @@ void readLevelPart(QXmlStreamReader& xml, Level& level) {
     if (IsWordElement(xml, "isLgl")) label.legal = IsToggledOn(xml);
     if (IsWordElement(xml, "pStyle")) level.style = WordAttribute(xml, "val");
     if (IsWordElement(xml, "suff")) label.follower = followerOf(WordAttribute(xml, "val"));
+    if (IsWordElement(xml, "lvlJc")) label.alignment = alignmentOf(WordAttribute(xml, "val"));
     xml.skipCurrentElement();
 }
 
@@ -220,6 +228,7 @@ DocxNumbering::Instance instanceOf(const QString& source, const QString& id, con
 }
 
 constexpr std::array<const char*, 3> kFollowerNames{"tab", "space", "nothing"};
+constexpr std::array<const char*, 3> kAlignmentNames{"left", "center", "right"};
 
 // A list level's indent: its depth's with its labels' hanging; a heading
 // level's own; a first-line indent as a negative hanging.
@@ -276,7 +285,7 @@ void writeLevel(QXmlStreamWriter& xml, const WrittenNumbering& written, int leve
         WriteWordValue(xml, "suff", QLatin1String(kFollowerNames[std::size_t(follower)]));
     }
     WriteWordValue(xml, "lvlText", label.text);
-    WriteWordValue(xml, "lvlJc", QStringLiteral("left"));
+    WriteWordValue(xml, "lvlJc", QLatin1String(kAlignmentNames[std::size_t(heading ? LabelAlignment::Left : label.alignment)]));
     writeLevelIndent(xml, written, level);
     WriteRunProperties(xml, label.characters.format(), MarksOff::Said);
     xml.writeEndElement();

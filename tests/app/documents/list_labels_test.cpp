@@ -991,6 +991,78 @@ TEST_F(ListFixtures, LabelsStandWhereLibreOfficePrintsThem) {
     }
 }
 
+// A list made in the pane: decimals, lower letters a level deeper and upper
+// Roman numbers deeper again, and a paragraph after it.
+const TypedItem kThreeKindsOfLevels[] = {{Qt::Key_unknown, 0, "Alpha"},
+                                        {Qt::Key_Tab, kLowerLetters, "Bravo"},
+                                        {Qt::Key_Tab, kUpperRoman, "Charlie"},
+                                        {Qt::Key_Backtab, 0, "Delta"},
+                                        {Qt::Key_Backtab, 0, "Echo"}};
+const QStringList kThreeKindsShown{"Alpha", "Bravo", "Charlie", "Delta", "Echo", "After"};
+
+// The labels of a list made in the pane, which Qt draws right-aligned a
+// space before their items' text, come back from both exports where the
+// pane drew them, the program drawing them: our print of each shows every
+// label and text where our print of the pane does, within a point.
+TEST_F(ListFixtures, TheLabelsOfAListMadeInThePaneComeBackWhereThePaneDrewThem) {
+    typeList(*control, kThreeKindsOfLevels);
+    const QString folderPath = QString::fromStdString(folder.path());
+    ASSERT_GT(control->Save(folderPath + "/ours.pdf", 0, documents::kPdfFormat).number, -1);
+    const QJsonObject ours = labelsDrawnIn(folderPath + "/ours.pdf", kThreeKindsShown, true);
+    ASSERT_EQ(ours.size(), kThreeKindsShown.size()) << QJsonDocument(ours).toJson().toStdString();
+    for (const auto& [name, format] : {std::pair{"/made.docx", documents::kWordXmlFormat},
+                                       std::pair{"/made.rtf", documents::kRichTextFormat}}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(control->Save(folderPath + name, 0, format).number, 0);
+        DocumentTextControl back;
+        ASSERT_EQ(back.Load(folderPath + name, 0, format).number, 0);
+        ASSERT_GT(back.Save(folderPath + name + ".pdf", 0, documents::kPdfFormat).number, -1);
+        const QJsonObject places = labelsDrawnIn(folderPath + name + ".pdf", kThreeKindsShown, true);
+        for (const QString& item : kThreeKindsShown) {
+            SCOPED_TRACE(item.toStdString());
+            EXPECT_EQ(places[item].toObject()["label"], ours[item].toObject()["label"]);
+            EXPECT_NEAR(places[item].toObject()["x"].toDouble(), ours[item].toObject()["x"].toDouble(), 1);
+            EXPECT_NEAR(places[item].toObject()["textX"].toDouble(), ours[item].toObject()["textX"].toDouble(), 1);
+        }
+    }
+}
+
+// A list made in the pane, whose labels Qt draws, goes out in both formats
+// so that LibreOffice prints each label and its item's text where our print
+// of the pane puts them, within two points, from the margin. Skipped where
+// LibreOffice is not installed.
+TEST_F(ListFixtures, LabelsOfAListMadeInThePaneStandWhereLibreOfficePrintsThem) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    typeList(*control, kThreeKindsOfLevels);
+    const QStringList& items = kThreeKindsShown;
+    const QString folderPath = QString::fromStdString(folder.path());
+    ASSERT_GT(control->Save(folderPath + "/ours.pdf", 0, documents::kPdfFormat).number, -1);
+    ASSERT_EQ(control->Save(folderPath + "/made docx.docx", 0, documents::kWordXmlFormat).number, 0);
+    ASSERT_EQ(control->Save(folderPath + "/made rtf.rtf", 0, documents::kRichTextFormat).number, 0);
+    QProcess libreOffice;
+    libreOffice.start(soffice, QStringList{"--headless", "-env:UserInstallation=file://" + folderPath + "/profile",
+                                           "--convert-to", "pdf", "--outdir", folderPath + "/theirs",
+                                           folderPath + "/made docx.docx", folderPath + "/made rtf.rtf"});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    const auto fromMargin = [](const QJsonObject& places, const QString& item, const char* key) {
+        return places[item].toObject()[key].toDouble() - places["After"].toObject()["x"].toDouble();
+    };
+    const QJsonObject ours = labelsDrawnIn(folderPath + "/ours.pdf", items, true);
+    ASSERT_EQ(ours.size(), items.size()) << QJsonDocument(ours).toJson().toStdString();
+    for (const QString& theirs : {folderPath + "/theirs/made docx.pdf", folderPath + "/theirs/made rtf.pdf"}) {
+        SCOPED_TRACE(theirs.toStdString());
+        const QJsonObject places = labelsDrawnIn(theirs, items, true);
+        ASSERT_EQ(places.size(), items.size()) << QJsonDocument(places).toJson().toStdString();
+        for (const QString& item : items) {
+            SCOPED_TRACE(item.toStdString());
+            EXPECT_EQ(places[item].toObject()["label"], ours[item].toObject()["label"]);
+            EXPECT_NEAR(fromMargin(places, item, "x"), fromMargin(ours, item, "x"), 2);
+            EXPECT_NEAR(fromMargin(places, item, "textX"), fromMargin(ours, item, "textX"), 2);
+        }
+    }
+}
+
 // A stored numbering from a damaged or hostile file counts within a file's limits.
 TEST(ListLabels, AStoredNumberingCountsWithinAFilesLimits) {
     documents::ListNumbering numbering;
