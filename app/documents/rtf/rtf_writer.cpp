@@ -229,11 +229,13 @@ QByteArray headingListWords(const WrittenNumberings& lists, int headingLevel) {
            levelIndent(written, std::size_t(style->level));
 }
 
-// Normal and a paragraph style of each heading level, numbered as the
-// level, with Word's names, in the weight and at the size the text shows the
-// level; the outline level makes it a heading to any reader.
-QByteArray styleSheet(const HeadingLooks& headingLooks, const WrittenNumberings& lists) {
-    QByteArray sheet = "{\\stylesheet{\\s0 Normal;}";
+// Normal in the body's font and size (`bodyMarks`), which paragraph marks
+// and list labels of no characters of their own take in other readers, and
+// a paragraph style of each heading level, numbered as the level, with
+// Word's names, in the weight and at the size the text shows the level; the
+// outline level makes it a heading to any reader.
+QByteArray styleSheet(const HeadingLooks& headingLooks, const WrittenNumberings& lists, const QByteArray& bodyMarks) {
+    QByteArray sheet = "{\\stylesheet{\\s0" + bodyMarks + " Normal;}";
     for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
         const HeadingLook& look = headingLooks[size_t(level - 1)];
         sheet += "{\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1) + headingListWords(lists, level) +
@@ -521,7 +523,7 @@ QByteArray RtfWriter::header(const QByteArray& lists) const {
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
     const HeadingLooks headingLooks = ShownHeadingLooks(m_source.text, m_source.parts.zoom, m_fullSizeFont);
-    return header + "}\n" + styleSheet(headingLooks, m_lists) + lists + rtf::NoteFormattingWords(*m_notes) +
+    return header + "}\n" + styleSheet(headingLooks, m_lists, bodyMarks()) + lists + rtf::NoteFormattingWords(*m_notes) +
            pageFormatting() + rtf::NoteSeparatorGroups(*m_notes) + bodyMarks() + '\n';
 }
 

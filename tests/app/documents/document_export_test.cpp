@@ -420,7 +420,7 @@ QString rtfListKind(const QString& rtf, const QString& override) {
 // Each heading names its level's style, which the style sheet names as Word
 // does, an outline level and bold at the size the text shows; so do the heading's characters.
 void expectRtfHeadings(const QString& rtf, const QTextDocument& written) {
-    EXPECT_TRUE(rtf.contains("{\\stylesheet{\\s0 Normal;}"));
+    EXPECT_TRUE(rtf.contains(QRegularExpression(R"(\{\\stylesheet\{\\s0\\f0\\fs\d+ Normal;\})")));
     for (const Heading& heading : kHeadings) {
         SCOPED_TRACE(heading.text);
         const QString level = QString::number(heading.level);

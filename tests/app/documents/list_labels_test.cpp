@@ -1029,8 +1029,9 @@ TEST_F(ListFixtures, TheLabelsOfAListMadeInThePaneComeBackWhereThePaneDrewThem) 
 
 // A list made in the pane, whose labels Qt draws, goes out in both formats
 // so that LibreOffice prints each label and its item's text where our print
-// of the pane puts them, within two points, from the margin. Skipped where
-// LibreOffice is not installed.
+// of the pane puts them, within two points, from the margin; its RTF, saved
+// again by LibreOffice, comes back with its labels in the face and size the
+// pane draws them in. Skipped where LibreOffice is not installed.
 TEST_F(ListFixtures, LabelsOfAListMadeInThePaneStandWhereLibreOfficePrintsThem) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
@@ -1060,6 +1061,24 @@ TEST_F(ListFixtures, LabelsOfAListMadeInThePaneStandWhereLibreOfficePrintsThem) 
             EXPECT_NEAR(fromMargin(places, item, "x"), fromMargin(ours, item, "x"), 2);
             EXPECT_NEAR(fromMargin(places, item, "textX"), fromMargin(ours, item, "textX"), 2);
         }
+    }
+
+    libreOffice.start(soffice, QStringList{"--headless", "-env:UserInstallation=file://" + folderPath + "/profile",
+                                           "--convert-to", "rtf", "--outdir", folderPath + "/again",
+                                           folderPath + "/made rtf.rtf"});
+    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    DocumentTextControl back;
+    ASSERT_EQ(back.Load(folderPath + "/again/made rtf.rtf", 0, documents::kRichTextFormat).number, 0);
+    const auto labelFont = [](const QTextDocument& text, const QString& item) {
+        const QTextBlock block = text.find(item).block();
+        return documents::LabelFormatOf(block).font().resolve(text.defaultFont());
+    };
+    for (const QString& item : items.mid(0, 5)) {
+        SCOPED_TRACE(item.toStdString());
+        const QFont shown = labelFont(*control->document(), item);
+        const QFont read = labelFont(*back.document(), item);
+        EXPECT_EQ(read.family(), shown.family());
+        EXPECT_NEAR(read.pointSizeF(), shown.pointSizeF(), 0.5);
     }
 }
 
