@@ -3,6 +3,8 @@
 
 #include "app/documents/rtf/rtf_text_boxes.h"
 
+#include "app/documents/rtf/rtf_numbers.h"
+
 #include "app/base/twips.h"
 #include "app/documents/pictures/picture_placement.h"
 
@@ -31,14 +33,13 @@ constexpr int kSquare = 2;
 // English metric units in a pixel at 96 dots per inch.
 constexpr double kUnitsPerPixel = 9525;
 
-QByteArray decimal(int64_t value) { return QByteArray::number(qlonglong(value)); }
 int64_t twipsOf(double pixels) { return std::lround(pixels * shell::TwipsPerPixel); }
 int64_t unitsOf(double pixels) { return std::llround(pixels * kUnitsPerPixel); }
 // A colour as shapes give it, a COLORREF (0x00BBGGRR).
 int64_t colourValue(const QColor& colour) { return colour.red() | colour.green() << 8 | colour.blue() << 16; }
 
 QByteArray property(const char* name, int64_t value) {
-    return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + decimal(value) + "}}";
+    return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + Decimal(value) + "}}";
 }
 
 // Where the shape's edges stand, in twips from the column's left and from its paragraph's or page's top.
@@ -46,8 +47,8 @@ QByteArray edges(const TextBoxShape& shape, double column) {
     const bool right = shape.placement == QTextFrameFormat::FloatRight;
     const double left = shape.offset.value_or(right ? column - shape.size.width() : 0);
     const double top = shape.pageTop.value_or(shape.drop);
-    return "\\shpleft" + decimal(twipsOf(left)) + "\\shptop" + decimal(twipsOf(top)) + "\\shpright" +
-           decimal(twipsOf(left + shape.size.width())) + "\\shpbottom" + decimal(twipsOf(top + shape.size.height()));
+    return "\\shpleft" + Decimal(twipsOf(left)) + "\\shptop" + Decimal(twipsOf(top)) + "\\shpright" +
+           Decimal(twipsOf(left + shape.size.width())) + "\\shpbottom" + Decimal(twipsOf(top + shape.size.height()));
 }
 
 QByteArray placeProperties(const TextBoxShape& shape) {
@@ -91,8 +92,8 @@ QByteArray TextBoxShapeOpening(const TextBoxShape& shape, double column, int num
     const int wrap = shape.placement == QTextFrameFormat::InFlow ? kAboveAndBelow : kSquare;
     const QByteArray down = shape.pageTop ? "\\shpbypage" : "\\shpbypara";
     return "{\\shp{\\*\\shpinst" + edges(shape, column) + "\\shpfhdr0\\shpbxcolumn\\shpbxignore" + down +
-           "\\shpbyignore\\shpwr" + decimal(wrap) + "\\shpwrk0\\shpfblwtxt0\\shpz" + decimal(number) + "\\shplid" +
-           decimal(1025 + number) + '\n' + property("shapeType", kTextBoxShapeType) + placeProperties(shape) +
+           "\\shpbyignore\\shpwr" + Decimal(wrap) + "\\shpwrk0\\shpfblwtxt0\\shpz" + Decimal(number) + "\\shplid" +
+           Decimal(1025 + number) + '\n' + property("shapeType", kTextBoxShapeType) + placeProperties(shape) +
            lookProperties(shape.look) + distanceProperties(shape) + "\n{\\shptxt ";
 }
 

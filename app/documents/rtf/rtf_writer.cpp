@@ -20,7 +20,8 @@
 #include "app/documents/links/marked_fields.h"
 #include "app/documents/exchange/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
-#include "app/documents/rtf/rtf_line_kinds.h"
+#include "app/documents/rtf/rtf_numbers.h"
+#include "app/documents/rtf/rtf_table_words.h"
 #include "app/documents/rtf/rtf_notes_writer.h"
 #include "app/documents/rtf/rtf_text_boxes.h"
 #include "app/documents/frames/text_boxes.h"
@@ -59,10 +60,11 @@ namespace documents {
 namespace rtf_writer {
 namespace {
 
+using rtf::Decimal;
+using rtf::TwipsOfPixels;
+
 // Picture data as hex digits, this many to a line.
 constexpr qsizetype kHexLine = 128;
-// The widest cell line RTF takes, in twips.
-constexpr int kWidestLine = 75;
 // \sl with \slmult1 counts in 240ths of a single line.
 constexpr double kTwipsPerSingleLine = 240;
 
@@ -132,10 +134,6 @@ QImage pictureOf(const QTextDocument& text, const QString& name) {
     return {};
 }
 
-QByteArray decimal(int64_t value) { return QByteArray::number(qlonglong(value)); }
-
-QByteArray twips(double pixels) { return decimal(std::lround(pixels * shell::TwipsPerPixel)); }
-
 // A character count or place as a level text holds it: one byte in hex.
 QByteArray hexByte(qsizetype value) { return "\\'" + QByteArray::number(int(value), 16).rightJustified(2, '0'); }
 
@@ -159,8 +157,8 @@ QByteArray levelText(const ListLevelLabel& label) {
 }
 
 QByteArray indentWords(int32_t left, int32_t hanging) {
-    const QByteArray indent = decimal(left);
-    return "\\fi" + decimal(-hanging) + "\\li" + indent + "\\lin" + indent;
+    const QByteArray indent = Decimal(left);
+    return "\\fi" + Decimal(-hanging) + "\\li" + indent + "\\lin" + indent;
 }
 
 // A list's text indent for the level, its depth's, or a heading level's own.
@@ -182,42 +180,24 @@ QByteArray levelIndent(const WrittenNumbering& written, std::size_t level) {
 // Where a level's labels stand at its items' first-line indent; a heading level's at their start.
 QByteArray levelAlignment(const WrittenNumbering& written, std::size_t level) {
     const QByteArray alignment =
-        decimal(written.headingIndents[level] ? 0 : int(written.numbering.levels[level].alignment));
+        Decimal(written.headingIndents[level] ? 0 : int(written.numbering.levels[level].alignment));
     return "\\leveljc" + alignment + "\\leveljcn" + alignment;
 }
 
 // A label is followed by a tab (0), a space (1) or nothing (2).
 QByteArray levelFollower(const WrittenNumbering& written, std::size_t level) {
     const std::optional<HeadingLabelIndent>& heading = written.headingIndents[level];
-    return "\\levelfollow" + decimal(int(heading ? heading->follower : written.numbering.levels[level].follower));
+    return "\\levelfollow" + Decimal(int(heading ? heading->follower : written.numbering.levels[level].follower));
 }
 
 // A level with its labels' own characters (`marks`).
 QByteArray levelDefinition(const WrittenNumbering& written, std::size_t level, const QByteArray& marks) {
     const ListLevelLabel& label = written.numbering.levels[level];
-    const QByteArray kind = decimal(RtfNumberFormat(label.numberFormat));
+    const QByteArray kind = Decimal(RtfNumberFormat(label.numberFormat));
     return "{\\listlevel\\levelnfc" + kind + "\\levelnfcn" + kind + levelAlignment(written, level) +
-           levelFollower(written, level) + "\\levelstartat" + decimal(label.start) + (label.legal ? "\\levellegal1" : "") +
+           levelFollower(written, level) + "\\levelstartat" + Decimal(label.start) + (label.legal ? "\\levellegal1" : "") +
            (label.restartAfter == 0 ? "\\levelnorestart1" : "") + levelText(label) + marks + levelIndent(written, level) +
            '}';
-}
-
-// The lines round each cell of a table that shows them, as wide as the table's.
-QByteArray tableLines(const QTextTableFormat& format) {
-    if (!ShowsCellLines(format)) return {};
-    const int lineTwips = int(std::lround(format.border() * shell::TwipsPerPixel));
-    const QByteArray width = decimal(std::clamp(lineTwips, 1, kWidestLine));
-    QByteArray lines;
-    for (const char* side : {"t", "l", "b", "r"}) lines += "\\clbrdr" + QByteArray(side) + "\\brdrs\\brdrw" + width;
-    return lines;
-}
-
-// RTF's word for the kind of line; any kind RTF does not name is single.
-QByteArray lineKindWord(QTextFrameFormat::BorderStyle style) {
-    for (const auto& [kind, word] : rtf::kRtfLineKinds) {
-        if (kind == style) return '\\' + QByteArray(word.data(), qsizetype(word.size()));
-    }
-    return "\\brdrs";
 }
 
 // The list and level a heading level's style numbers its paragraphs by, with the level's indent.
@@ -225,7 +205,7 @@ QByteArray headingListWords(const WrittenNumberings& lists, int headingLevel) {
     const auto& style = lists.styleReferences()[std::size_t(headingLevel - 1)];
     if (!style) return {};
     const WrittenNumbering& written = lists.numberings()[std::size_t(style->number - 1)];
-    return "\\ls" + decimal(style->instance) + "\\ilvl" + decimal(style->level) +
+    return "\\ls" + Decimal(style->instance) + "\\ilvl" + Decimal(style->level) +
            levelIndent(written, std::size_t(style->level));
 }
 
@@ -238,9 +218,9 @@ QByteArray styleSheet(const HeadingLooks& headingLooks, const WrittenNumberings&
     QByteArray sheet = "{\\stylesheet{\\s0" + bodyMarks + " Normal;}";
     for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
         const HeadingLook& look = headingLooks[size_t(level - 1)];
-        sheet += "{\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1) + headingListWords(lists, level) +
-                 (look.bold ? "\\b" : "\\b0") + "\\fs" + decimal(std::lround(look.pointSize * 2)) +
-                 "\\sbasedon0\\snext0 heading " + decimal(level) + ";}";
+        sheet += "{\\s" + Decimal(level) + "\\outlinelevel" + Decimal(level - 1) + headingListWords(lists, level) +
+                 (look.bold ? "\\b" : "\\b0") + "\\fs" + Decimal(std::lround(look.pointSize * 2)) +
+                 "\\sbasedon0\\snext0 heading " + Decimal(level) + ";}";
     }
     return sheet + "}\n";
 }
@@ -259,22 +239,22 @@ QByteArray spacingWords(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     QByteArray words;
     const auto add = [&format, &words](QTextFormat::Property property, const char* word, double pixels) {
-        if (format.hasProperty(property)) words += word + twips(pixels);
+        if (format.hasProperty(property)) words += word + TwipsOfPixels(pixels);
     };
     if (block.textList() == nullptr) {
         add(QTextFormat::BlockLeftMargin, "\\li", format.leftMargin());
         add(QTextFormat::TextIndent, "\\fi", format.textIndent());
     }
     add(QTextFormat::BlockRightMargin, "\\ri", format.rightMargin());
-    if (const std::optional<double> before = OwnSpaceBefore(format)) words += "\\sb" + twips(*before);
+    if (const std::optional<double> before = OwnSpaceBefore(format)) words += "\\sb" + TwipsOfPixels(*before);
     add(QTextFormat::BlockBottomMargin, "\\sa", format.bottomMargin());
-    for (const QTextOption::Tab& tab : format.tabPositions()) words += tabKindWord(tab.type) + "\\tx" + twips(tab.position);
+    for (const QTextOption::Tab& tab : format.tabPositions()) words += tabKindWord(tab.type) + "\\tx" + TwipsOfPixels(tab.position);
     if (!format.hasProperty(QTextFormat::LineHeight)) return words;
     switch (format.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
-        return words + "\\sl" + decimal(std::lround(format.lineHeight() * kTwipsPerSingleLine / 100)) + "\\slmult1";
-    case QTextBlockFormat::FixedHeight: return words + "\\sl-" + twips(format.lineHeight()) + "\\slmult0";
-    case QTextBlockFormat::MinimumHeight: return words + "\\sl" + twips(format.lineHeight()) + "\\slmult0";
+        return words + "\\sl" + Decimal(std::lround(format.lineHeight() * kTwipsPerSingleLine / 100)) + "\\slmult1";
+    case QTextBlockFormat::FixedHeight: return words + "\\sl-" + TwipsOfPixels(format.lineHeight()) + "\\slmult0";
+    case QTextBlockFormat::MinimumHeight: return words + "\\sl" + TwipsOfPixels(format.lineHeight()) + "\\slmult0";
     default: return words;
     }
 }
@@ -283,47 +263,7 @@ QByteArray spacingWords(const QTextBlock& block) {
 QByteArray headingWords(const QTextBlock& block) {
     const int level = std::min(block.blockFormat().headingLevel(), kWrittenHeadingLevels);
     if (level <= 0) return {};
-    return "\\s" + decimal(level) + "\\outlinelevel" + decimal(level - 1);
-}
-
-// Where a row stands between the margins, where its table is not at the left.
-QByteArray rowAlignmentWord(Qt::Alignment alignment) {
-    if (alignment & Qt::AlignHCenter) return "\\trqc";
-    if (alignment & Qt::AlignRight) return "\\trqr";
-    return {};
-}
-
-// Where a cell puts its text between top and bottom, where that is not the top.
-QByteArray cellAlignmentWord(QTextCharFormat::VerticalAlignment alignment) {
-    if (alignment == QTextCharFormat::AlignMiddle) return "\\clvertalc";
-    if (alignment == QTextCharFormat::AlignBottom) return "\\clvertalb";
-    return {};
-}
-
-// A cell spanning rows starts a merge down them in its first row and is merged into it below.
-QByteArray verticalMergeWord(const QTextTableCell& cell, int row) {
-    if (cell.rowSpan() <= 1) return {};
-    return cell.row() == row ? "\\clvmgf" : "\\clvmrg";
-}
-
-// The row's place between the margins and where the pane draws its table
-// (table_widths.h), and its cells' padding: the left one as half the gap
-// between them for older readers, and on each side in twips.
-QByteArray rowStart(const QTextTableFormat& format) {
-    const CellPadding padding = TablePadding(format);
-    return "\\trowd" + rowAlignmentWord(format.alignment()) + "\\trleft" + decimal(TableIndentTwips(format)) +
-           "\\trgaph" + decimal(padding.left) + "\\trpaddl" + decimal(padding.left) + "\\trpaddt" +
-           decimal(padding.top) + "\\trpaddr" + decimal(padding.right) + "\\trpaddb" + decimal(padding.bottom) +
-           "\\trpaddfl3\\trpaddft3\\trpaddfr3\\trpaddfb3";
-}
-
-// A cell's padding where it is not its table's. Word takes \clpadl for the
-// top and \clpadt for the left side, and other readers follow it.
-QByteArray cellPadding(const QTextTableCell& cell, const QTextTableFormat& table) {
-    const CellPadding padding = PaddingOfCell(cell, table);
-    if (padding == TablePadding(table)) return {};
-    return "\\clpadfl3\\clpadl" + decimal(padding.top) + "\\clpadft3\\clpadt" + decimal(padding.left) +
-           "\\clpadfb3\\clpadb" + decimal(padding.bottom) + "\\clpadfr3\\clpadr" + decimal(padding.right);
+    return "\\s" + Decimal(level) + "\\outlinelevel" + Decimal(level - 1);
 }
 
 
@@ -468,17 +408,17 @@ void RtfWriter::textBoxes() {
 // else those the table shows, and its shading and the place of its text.
 void RtfWriter::table(const QTextTable& table) {
     const std::vector<int32_t> edges = cellEdges(table);
-    const QByteArray lines = tableLines(table.format());
+    const QByteArray lines = rtf::TableLines(table.format());
     for (int row = 0; row < table.rows(); ++row) {
-        m_body += rowStart(table.format());
+        m_body += rtf::RowStart(table.format());
         std::vector<QTextTableCell> cells;
         for (int column = 0; column < table.columns(); ++column) {
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.column() != column) continue;
             cells.push_back(cell);
-            m_body += verticalMergeWord(cell, row) + ownCellLines(cell.format().toTableCellFormat(), lines) +
-                      cellPadding(cell, table.format()) + cellShading(cell.format()) +
-                      cellAlignmentWord(cell.format().verticalAlignment()) +
+            m_body += rtf::VerticalMergeWord(cell, row) + ownCellLines(cell.format().toTableCellFormat(), lines) +
+                      rtf::CellPaddingWords(cell, table.format()) + cellShading(cell.format()) +
+                      rtf::CellAlignmentWord(cell.format().verticalAlignment()) +
                       "\\cellx" + QByteArray::number(edges[std::size_t(column + cell.columnSpan() - 1)]);
         }
         m_body += '\n';
@@ -563,11 +503,11 @@ QByteArray RtfWriter::listTables() {
 
 // The list of the id with its nine levels, each indented to its depth.
 QByteArray RtfWriter::listDefinition(const WrittenNumbering& written, int id) {
-    QByteArray list = "{\\list\\listtemplateid" + decimal(id);
+    QByteArray list = "{\\list\\listtemplateid" + Decimal(id);
     for (std::size_t level = 0; level < written.depths.size(); ++level) {
         list += levelDefinition(written, level, levelMarks(written.numbering.levels[level].characters));
     }
-    return list + "{\\listname ;}\\listid" + decimal(id) + "}\n";
+    return list + "{\\listname ;}\\listid" + Decimal(id) + "}\n";
 }
 
 // An override of the list of the id, with each of the levels of its own
@@ -582,14 +522,14 @@ QByteArray RtfWriter::listOverride(const WrittenNumbering& written, int id, int 
         const LevelOverride change = LevelOverrideOf(label, written.numbering.levels[level]);
         levels += "{\\lfolevel";
         if (change.startsAnew) levels += "\\listoverridestartat";
-        if (change.startsAnew && !change.ownLevel) levels += "\\levelstartat" + decimal(label.start);
+        if (change.startsAnew && !change.ownLevel) levels += "\\levelstartat" + Decimal(label.start);
         if (change.ownLevel) {
             levels += "\\listoverrideformat" + levelDefinition(overridden, level, levelMarks(label.characters));
         }
         levels += '}';
     }
-    const QByteArray count = decimal(own != nullptr ? kMostListLevels : 0);
-    return "{\\listoverride\\listid" + decimal(id) + "\\listoverridecount" + count + levels + "\\ls" + decimal(instance) +
+    const QByteArray count = Decimal(own != nullptr ? kMostListLevels : 0);
+    return "{\\listoverride\\listid" + Decimal(id) + "\\listoverridecount" + count + levels + "\\ls" + Decimal(instance) +
            '}';
 }
 
@@ -604,7 +544,7 @@ QByteArray RtfWriter::listWords(const QTextBlock& block) {
     const WrittenNumberings::Reference reference = m_lists.referenceOf(block);
     const WrittenNumbering& written = m_lists.numberings()[std::size_t(reference.number - 1)];
     const std::size_t level = std::size_t(reference.level);
-    return "\\ls" + decimal(reference.instance) + "\\ilvl" + decimal(reference.level) +
+    return "\\ls" + Decimal(reference.instance) + "\\ilvl" + Decimal(reference.level) +
            indentWords(OwnListItemIndentTwips(block).value_or(levelIndentTwips(written, level)),
                        OwnListItemHangingTwips(block).value_or(levelHangingTwips(written, level)));
 }
@@ -741,8 +681,8 @@ QByteArray RtfWriter::levelMarks(const LabelCharacters& characters) {
 QByteArray pictureGroup(const QImage& image, QSizeF size) {
     const QByteArray png = PngOf(image);
     if (png.isEmpty()) return {};
-    QByteArray group = "{\\pict\\pngblip\\picw" + decimal(image.width()) + "\\pich" + decimal(image.height()) +
-                       "\\picwgoal" + twips(size.width()) + "\\pichgoal" + twips(size.height()) + '\n';
+    QByteArray group = "{\\pict\\pngblip\\picw" + Decimal(image.width()) + "\\pich" + Decimal(image.height()) +
+                       "\\picwgoal" + TwipsOfPixels(size.width()) + "\\pichgoal" + TwipsOfPixels(size.height()) + '\n';
     const QByteArray hex = png.toHex();
     for (qsizetype at = 0; at < hex.size(); at += kHexLine) group += hex.mid(at, kHexLine) + '\n';
     return group + '}';
@@ -757,17 +697,17 @@ QByteArray pictureGroup(const QImage& image, QSizeF size) {
 // shapes show its result, the picture in the line.
 QByteArray floatingPicture(const QByteArray& picture, const QRectF& place, QTextFrameFormat::Position placement,
                            int shape, const std::array<int32_t, 4>& distances) {
-    const auto units = [&distances](size_t side) { return decimal(distances[side] * kEnglishUnitsPerTwip); };
+    const auto units = [&distances](size_t side) { return Decimal(distances[side] * kEnglishUnitsPerTwip); };
     const auto property = [](const char* name, const QByteArray& value) {
         return "{\\sp{\\sn " + QByteArray(name) + "}{\\sv " + value + "}}";
     };
     const int64_t left = std::lround(place.left() * shell::TwipsPerPixel);
     const int64_t top = std::lround(place.top() * shell::TwipsPerPixel);
-    return "{\\shp{\\*\\shpinst\\shpleft" + decimal(left) + "\\shptop" + decimal(top) + "\\shpright" +
-           decimal(left + std::lround(place.width() * shell::TwipsPerPixel)) + "\\shpbottom" +
-           decimal(top + std::lround(place.height() * shell::TwipsPerPixel)) +
+    return "{\\shp{\\*\\shpinst\\shpleft" + Decimal(left) + "\\shptop" + Decimal(top) + "\\shpright" +
+           Decimal(left + std::lround(place.width() * shell::TwipsPerPixel)) + "\\shpbottom" +
+           Decimal(top + std::lround(place.height() * shell::TwipsPerPixel)) +
            "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypara\\shpbyignore\\shpwr2\\shpwrk0"
-           "\\shpfblwtxt0\\shpz" + decimal(shape) + "\\shplid" + decimal(1025 + shape) + '\n' +
+           "\\shpfblwtxt0\\shpz" + Decimal(shape) + "\\shplid" + Decimal(1025 + shape) + '\n' +
            property("shapeType", "75") + property("posh", placement == QTextFrameFormat::FloatRight ? "3" : "1") +
            property("posrelh", "0") + property("posv", "0") + property("posrelv", "2") +
            property("dxWrapDistLeft", units(0)) + property("dyWrapDistTop", units(1)) +
@@ -816,16 +756,16 @@ QByteArray RtfWriter::ownCellLines(const QTextTableCellFormat& format, const QBy
         const std::optional<CellLine> line = OwnCellLine(format, side);
         if (!line || !line->shown()) continue;
         const int lineTwips = int(std::lround(line->pixels * shell::TwipsPerPixel));
-        lines += "\\clbrdr" + QByteArray(word) + lineKindWord(line->style) + "\\brdrw" +
-                 decimal(std::clamp(lineTwips, 1, kWidestLine));
-        if (line->colour.isValid()) lines += "\\brdrcf" + decimal(colourIndex(line->colour));
+        lines += "\\clbrdr" + QByteArray(word) + rtf::LineKindWord(line->style) + "\\brdrw" +
+                 Decimal(std::clamp(lineTwips, 1, rtf::kWidestLineTwips));
+        if (line->colour.isValid()) lines += "\\brdrcf" + Decimal(colourIndex(line->colour));
     }
     return lines;
 }
 
 QByteArray RtfWriter::cellShading(const QTextCharFormat& format) {
     if (format.background().style() == Qt::NoBrush) return {};
-    return "\\clcbpat" + decimal(colourIndex(format.background().color()));
+    return "\\clcbpat" + Decimal(colourIndex(format.background().color()));
 }
 
 // Entry 0 of the table is the automatic colour: ours count from 1.
