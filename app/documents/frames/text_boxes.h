@@ -34,9 +34,12 @@ inline ShapeLook UnnamedShapeLook() { return {0.75 * 96 / 72, QColor(Qt::black),
 // which shapes are placed and sized against (a file's own page is not read).
 double ShapeColumnPixels();
 
-// A line's width given in English metric units (9525 a pixel at 96 dots
-// per inch) in pixels: at least one, at most Word's widest line, 20 points.
-inline qreal ShapeLinePixels(double units) { return std::clamp(units / 9525, 1.0, 20 * 96.0 / 72); }
+// English metric units, which shapes are measured in: 914400 an inch, this many a pixel at 96 dots per inch.
+inline constexpr double kEnglishUnitsPerPixel = 9525;
+
+// A line's width given in English metric units in pixels: at least one, at
+// most Word's widest line, 20 points.
+inline qreal ShapeLinePixels(double units) { return std::clamp(units / kEnglishUnitsPerPixel, 1.0, 20 * 96.0 / 72); }
 
 // Word's text boxes keep their text 0.1 inch in from their left and right edges unless the file says otherwise.
 inline constexpr double kWordTextInsetPixels = 9.6;

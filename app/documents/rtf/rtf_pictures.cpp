@@ -50,9 +50,7 @@ QColor colourOfValue(qlonglong value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-// English metric units in a pixel at 96 dots per inch, and the most a text's
-// distance from its box's edge is read as (an inch).
-constexpr double kUnitsPerPixel = 9525;
+// The most a text's distance from its box's edge is read as: an inch.
 constexpr double kMostInsetPixels = 96;
 
 double pixelsOf(int64_t twips) { return double(twips) / shell::TwipsPerPixel; }
@@ -159,7 +157,7 @@ void RtfPictures::finishProperty() {
     }
     if (number) lookProperty(name, value);
     if (number && (name == "dxTextLeft" || name == "dxTextRight")) {
-        const double inset = std::clamp(double(value) / kUnitsPerPixel, 0.0, kMostInsetPixels);
+        const double inset = std::clamp(double(value) / kEnglishUnitsPerPixel, 0.0, kMostInsetPixels);
         m_shape->insets[name == "dxTextLeft" ? 0 : 1] = inset;
     }
 }

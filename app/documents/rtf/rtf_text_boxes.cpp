@@ -5,7 +5,6 @@
 
 #include "app/documents/rtf/rtf_numbers.h"
 
-#include "app/base/twips.h"
 #include "app/documents/pictures/picture_placement.h"
 
 #include <QColor>
@@ -30,11 +29,8 @@ constexpr int kFromPage = 1;
 constexpr int kFromParagraph = 2;
 constexpr int kAboveAndBelow = 1;
 constexpr int kSquare = 2;
-// English metric units in a pixel at 96 dots per inch.
-constexpr double kUnitsPerPixel = 9525;
 
-int64_t twipsOf(double pixels) { return std::lround(pixels * shell::TwipsPerPixel); }
-int64_t unitsOf(double pixels) { return std::llround(pixels * kUnitsPerPixel); }
+int64_t unitsOf(double pixels) { return std::llround(pixels * kEnglishUnitsPerPixel); }
 // A colour as shapes give it, a COLORREF (0x00BBGGRR).
 int64_t colourValue(const QColor& colour) { return colour.red() | colour.green() << 8 | colour.blue() << 16; }
 
@@ -47,8 +43,8 @@ QByteArray edges(const TextBoxShape& shape, double column) {
     const bool right = shape.placement == QTextFrameFormat::FloatRight;
     const double left = shape.offset.value_or(right ? column - shape.size.width() : 0);
     const double top = shape.pageTop.value_or(shape.drop);
-    return "\\shpleft" + Decimal(twipsOf(left)) + "\\shptop" + Decimal(twipsOf(top)) + "\\shpright" +
-           Decimal(twipsOf(left + shape.size.width())) + "\\shpbottom" + Decimal(twipsOf(top + shape.size.height()));
+    return "\\shpleft" + TwipsOfPixels(left) + "\\shptop" + TwipsOfPixels(top) + "\\shpright" +
+           TwipsOfPixels(left + shape.size.width()) + "\\shpbottom" + TwipsOfPixels(top + shape.size.height());
 }
 
 QByteArray placeProperties(const TextBoxShape& shape) {

@@ -26,8 +26,6 @@ constexpr auto kPictureNamespace = "http://schemas.openxmlformats.org/drawingml/
 // A line that gives no width is three quarters of a point wide.
 constexpr double kUnsizedLineUnits = 9525;
 
-// English metric units: 914400 an inch, 9525 a pixel at 96 dots per inch.
-constexpr double kUnitsPerPixel = 9525.0;
 // Word's largest drawing, 22 inches, in pixels.
 constexpr double kMostPixels = 22 * 96;
 // An anchor's distance attributes, in the order of a picture's distances.
@@ -41,14 +39,13 @@ std::optional<double> finiteNumberOf(QStringView text) {
 }
 
 double pixelsOf(QStringView units) {
-    return std::clamp(finiteNumberOf(units).value_or(0) / kUnitsPerPixel, 0.0, kMostPixels);
+    return std::clamp(finiteNumberOf(units).value_or(0) / kEnglishUnitsPerPixel, 0.0, kMostPixels);
 }
 
-QString unitsOf(double pixels) { return QString::number(std::llround(pixels * kUnitsPerPixel)); }
 
 // An offset along the page in pixels, no farther than Word's largest drawing.
 double offsetPixelsOf(const QString& units) {
-    return std::clamp(finiteNumberOf(units).value_or(0) / kUnitsPerPixel, -kMostPixels, kMostPixels);
+    return std::clamp(finiteNumberOf(units).value_or(0) / kEnglishUnitsPerPixel, -kMostPixels, kMostPixels);
 }
 
 // The stretches of the page WordprocessingML's relativeFrom names; the column, or the paragraph, for another.
@@ -92,8 +89,8 @@ void emptyElement(QXmlStreamWriter& xml, const char* space, const char* name) {
 
 void writeExtent(QXmlStreamWriter& xml, const char* space, const char* name, QSizeF size) {
     emptyElement(xml, space, name);
-    xml.writeAttribute(QStringLiteral("cx"), unitsOf(size.width()));
-    xml.writeAttribute(QStringLiteral("cy"), unitsOf(size.height()));
+    xml.writeAttribute(QStringLiteral("cx"), DrawingUnitsOf(size.width()));
+    xml.writeAttribute(QStringLiteral("cy"), DrawingUnitsOf(size.height()));
 }
 
 void writeNames(QXmlStreamWriter& xml, const char* space, const char* name, int number) {
@@ -215,7 +212,7 @@ void writePlace(QXmlStreamWriter& xml, const char* element, const char* from, co
     startElement(xml, kDrawingNamespace, element);
     xml.writeAttribute(QStringLiteral("relativeFrom"), QLatin1String(from));
     if (offset) {
-        xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), unitsOf(*offset));
+        xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), DrawingUnitsOf(*offset));
     } else {
         xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("align"), QLatin1String(align));
     }
@@ -309,7 +306,7 @@ private:
         double pixels = 0;
         for (const char* side : {"lIns", "rIns"}) {
             const std::optional<double> units = finiteNumberOf(m_xml.attributes().value(QLatin1String(side)));
-            pixels += units ? std::clamp(*units / kUnitsPerPixel, 0.0, kMostPixels) : kWordTextInsetPixels;
+            pixels += units ? std::clamp(*units / kEnglishUnitsPerPixel, 0.0, kMostPixels) : kWordTextInsetPixels;
         }
         m_picture.inset = pixels / 2;
     }
@@ -339,6 +336,8 @@ private:
 };
 
 } // namespace docx_pictures
+
+QString DrawingUnitsOf(double pixels) { return QString::number(std::llround(pixels * kEnglishUnitsPerPixel)); }
 
 using namespace docx_pictures;
 

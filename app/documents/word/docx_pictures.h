@@ -49,6 +49,9 @@ using TextBoxReader = std::function<QTextFrame*(const DrawingPicture& frame)>;
 // column, else left; one with the text above and below it, and an inline
 // one, stand in the flow.
 DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes);
+// A length in pixels as English metric units, as drawings give their sizes and places.
+QString DrawingUnitsOf(double pixels);
+
 // Declares the drawing namespaces on the element about to be started (the root).
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml);
 // Writes a wp:anchor of the shape's size and distances from the text: at its

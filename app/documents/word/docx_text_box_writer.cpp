@@ -13,17 +13,13 @@
 #include <QStringList>
 #include <QTextFrameFormat>
 #include <QXmlStreamWriter>
-#include <cmath>
 
 namespace documents::docx {
 namespace docx_text_box_writer {
 namespace {
 
-// English metric units in a pixel at 96 dots per inch.
-constexpr double kUnitsPerPixel = 9525;
 constexpr double kPointsPerPixel = 72.0 / 96;
 
-QString unitsOf(double pixels) { return QString::number(std::llround(pixels * kUnitsPerPixel)); }
 QString pointsOf(double pixels) { return QString::number(pixels * kPointsPerPixel, 'f', 2) + QLatin1String("pt"); }
 QString hexOf(const QColor& colour) { return colour.name().mid(1).toUpper(); }
 
@@ -50,8 +46,8 @@ void writeShapeProperties(QXmlStreamWriter& xml, const TextBoxShape& shape) {
     xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
     xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
     emptyElement(xml, kMainDrawingNamespace, "ext");
-    xml.writeAttribute(QStringLiteral("cx"), unitsOf(shape.size.width()));
-    xml.writeAttribute(QStringLiteral("cy"), unitsOf(shape.size.height()));
+    xml.writeAttribute(QStringLiteral("cx"), DrawingUnitsOf(shape.size.width()));
+    xml.writeAttribute(QStringLiteral("cy"), DrawingUnitsOf(shape.size.height()));
     xml.writeEndElement();
     startElement(xml, kMainDrawingNamespace, "prstGeom");
     xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
@@ -65,7 +61,7 @@ void writeShapeProperties(QXmlStreamWriter& xml, const TextBoxShape& shape) {
     }
     startElement(xml, kMainDrawingNamespace, "ln");
     if (look.linePixels > 0) {
-        xml.writeAttribute(QStringLiteral("w"), unitsOf(look.linePixels));
+        xml.writeAttribute(QStringLiteral("w"), DrawingUnitsOf(look.linePixels));
         writeColour(xml, look.lineColour);
     } else {
         emptyElement(xml, kMainDrawingNamespace, "noFill");
@@ -77,7 +73,7 @@ void writeShapeProperties(QXmlStreamWriter& xml, const TextBoxShape& shape) {
 // The text's distance from each edge, which the box's text keeps all round.
 void writeBodyProperties(QXmlStreamWriter& xml, const TextBoxShape& shape) {
     emptyElement(xml, kShapeNamespace, "bodyPr");
-    const QString inset = unitsOf(shape.inset);
+    const QString inset = DrawingUnitsOf(shape.inset);
     for (const char* side : {"lIns", "tIns", "rIns", "bIns"}) xml.writeAttribute(QLatin1String(side), inset);
     xml.writeAttribute(QStringLiteral("wrap"), QStringLiteral("square"));
     xml.writeAttribute(QStringLiteral("anchor"), QStringLiteral("t"));
