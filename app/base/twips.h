@@ -13,6 +13,9 @@ constexpr int32_t PixelsToTwips(int32_t pixels) { return pixels * TwipsPerPixel;
 // Whole pixels, the fraction cut off as an integer division does.
 constexpr int32_t TwipsToPixels(int32_t twips) { return twips / TwipsPerPixel; }
 
+// Pixels with their fraction, as text layouts measure lengths.
+constexpr double PixelsOfTwips(double twips) { return twips / TwipsPerPixel; }
+
 // The size of the screen in twips.
 struct ScreenTwips {
     int32_t width = 0;

@@ -15,17 +15,15 @@ struct Stretch {
     double length = 0;
 };
 
-double pixelsOf(int32_t twips) { return twips / double(shell::TwipsPerPixel); }
-
 // A stretch across, in pixels from the column's left edge.
 Stretch stretchAcross(AcrossFrom from) {
     const SectionPage page;
-    const double left = pixelsOf(page.leftMargin);
-    const double column = pixelsOf(TextTwipsOf(page));
+    const double left = shell::PixelsOfTwips(page.leftMargin);
+    const double column = shell::PixelsOfTwips(TextTwipsOf(page));
     switch (from) {
-    case AcrossFrom::Page: return {-left, pixelsOf(page.width)};
+    case AcrossFrom::Page: return {-left, shell::PixelsOfTwips(page.width)};
     case AcrossFrom::LeftMargin: return {-left, left};
-    case AcrossFrom::RightMargin: return {column, pixelsOf(page.rightMargin)};
+    case AcrossFrom::RightMargin: return {column, shell::PixelsOfTwips(page.rightMargin)};
     case AcrossFrom::Column: break;
     }
     return {0, column};
@@ -34,9 +32,9 @@ Stretch stretchAcross(AcrossFrom from) {
 // A stretch down, in pixels from the page's top edge; none for the paragraph.
 std::optional<Stretch> stretchDown(DownFrom from) {
     const SectionPage page;
-    const double height = pixelsOf(page.height);
-    const double top = pixelsOf(page.topMargin);
-    const double bottom = pixelsOf(page.bottomMargin);
+    const double height = shell::PixelsOfTwips(page.height);
+    const double top = shell::PixelsOfTwips(page.topMargin);
+    const double bottom = shell::PixelsOfTwips(page.bottomMargin);
     switch (from) {
     case DownFrom::Page: return Stretch{0, height};
     case DownFrom::Margin: return Stretch{top, height - top - bottom};

@@ -29,8 +29,6 @@ constexpr double kLeastTextBoxPixels = 24;
 // Less than a pixel more text than room is no overflow: Qt's layout rounds.
 constexpr double kSlackPixels = 1;
 
-double pixelsOfTwips(int32_t twips) { return twips / double(shell::TwipsPerPixel); }
-
 // A box laid over the text floats.
 QTextFrameFormat::Position placementOf(const TextBoxShape& shape) {
     return shape.overText && shape.placement == QTextFrameFormat::InFlow ? FloatSideOf(shape) : shape.placement;
@@ -48,7 +46,7 @@ struct Across {
 // side it floats at first.
 Across marginsAcross(const TextBoxShape& shape, QTextFrameFormat::Position placement, double width, double column) {
     const double room = std::max(0.0, column - width);
-    Across across{pixelsOfTwips(shape.distances[0]), pixelsOfTwips(shape.distances[2])};
+    Across across{shell::PixelsOfTwips(shape.distances[0]), shell::PixelsOfTwips(shape.distances[2])};
     if (shape.offset) {
         const double fromLeft = std::max(0.0, *shape.offset);
         const double fromRight = std::max(0.0, column - *shape.offset - width);
@@ -85,8 +83,8 @@ void placeAcross(QTextFrameFormat& format, const TextBoxShape& shape, QTextFrame
 // Its top at its drop below its paragraph's top, at least its distance from
 // the text above; its height, for a box not laid over the text, with its margins.
 void placeDown(QTextFrameFormat& format, const TextBoxShape& shape) {
-    const double top = std::max(shape.drop, pixelsOfTwips(shape.distances[1]));
-    const double bottom = pixelsOfTwips(shape.distances[3]);
+    const double top = std::max(shape.drop, shell::PixelsOfTwips(shape.distances[1]));
+    const double bottom = shell::PixelsOfTwips(shape.distances[3]);
     format.setTopMargin(top);
     format.setBottomMargin(bottom);
     if (shape.overText) {

@@ -29,8 +29,6 @@ constexpr qreal kDefaultTabPixels = 720.0 / shell::TwipsPerPixel;
 // First lines that start less than this from their text indent start there.
 constexpr qreal kLeastTextIndent = 0.5;
 
-qreal pixels(int32_t twips) { return qreal(twips) / shell::TwipsPerPixel; }
-
 // Where an item's text stands (its left indent, from the margin), how far its
 // label hangs before it and what follows the label, in pixels.
 struct LabelPlace {
@@ -55,12 +53,12 @@ std::optional<LabelPlace> placeOf(const QTextBlock& block) {
     const std::optional<int32_t> ownHanging = OwnListItemHangingTwips(block);
     if (const std::optional<HeadingLabelIndent> heading = HeadingLabelIndentOf(list->format());
         heading && block.blockFormat().headingLevel() > 0) {
-        return LabelPlace{pixels(heading->leftTwips), pixels(ownHanging.value_or(heading->hangingTwips)),
-                          heading->follower, true};
+        return LabelPlace{shell::PixelsOfTwips(heading->leftTwips),
+                          shell::PixelsOfTwips(ownHanging.value_or(heading->hangingTwips)), heading->follower, true};
     }
     const ListLevelLabel& level = place->numbering.levels[std::size_t(place->level)];
     return LabelPlace{ListIndentPixels(block) + block.blockFormat().leftMargin(),
-                      pixels(ownHanging.value_or(level.hanging)), level.follower, false, level.alignment};
+                      shell::PixelsOfTwips(ownHanging.value_or(level.hanging)), level.follower, false, level.alignment};
 }
 
 // Where the first line's text starts, from the margin: after the label and

@@ -48,8 +48,6 @@ private:
     QTextObjectInterface& m_pictures;
 };
 
-double pixelsOf(int32_t twips) { return double(twips) / shell::TwipsPerPixel; }
-
 } // namespace
 
 QMarginsF FloatingPictureRoom(const QTextDocument& text, const QTextFormat& format) {
@@ -58,8 +56,8 @@ QMarginsF FloatingPictureRoom(const QTextDocument& text, const QTextFormat& form
     if (placement == QTextFrameFormat::InFlow) return {};
     const std::array<int32_t, 4> distances = PictureDistances(format);
     const bool left = placement == QTextFrameFormat::FloatLeft;
-    return {left ? 0.0 : pixelsOf(distances[0]), pixelsOf(distances[1]), left ? pixelsOf(distances[2]) : 0.0,
-            pixelsOf(distances[3])};
+    return {left ? 0.0 : shell::PixelsOfTwips(distances[0]), shell::PixelsOfTwips(distances[1]),
+            left ? shell::PixelsOfTwips(distances[2]) : 0.0, shell::PixelsOfTwips(distances[3])};
 }
 
 void KeepFloatingPictureRooms(QTextDocument& text) {

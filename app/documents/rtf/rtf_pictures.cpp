@@ -53,8 +53,6 @@ QColor colourOfValue(qlonglong value) {
 // The most a text's distance from its box's edge is read as: an inch.
 constexpr double kMostInsetPixels = 96;
 
-double pixelsOf(int64_t twips) { return double(twips) / shell::TwipsPerPixel; }
-
 template <typename Names>
 bool isOneOf(const Names& names, const QByteArray& word) {
     const std::string_view name(word.constData(), static_cast<std::size_t>(word.size()));
@@ -226,9 +224,10 @@ TextBoxShape RtfPictures::textBoxShape(QTextFrameFormat::Position placement, con
     box.overText = shape.overText;
     box.inset = (shape.insets[0] + shape.insets[1]) / 2;
     if (!shape.right) {
-        const double left = pixelsOf(int64_t(shape.leftEdge) - pageOffset(page));
+        const double left = shell::PixelsOfTwips(int64_t(shape.leftEdge) - pageOffset(page));
         const PlaceAlong<AcrossFrom> across{AcrossFrom::Column, left, {}};
-        const PlaceAlong<DownFrom> down{shape.downFrom.value_or(shape.downBox), pixelsOf(shape.topEdge), {}};
+        const double top = shell::PixelsOfTwips(shape.topEdge);
+        const PlaceAlong<DownFrom> down{shape.downFrom.value_or(shape.downBox), top, {}};
         const ShapePlace place = PlaceShape(across, down, box.size.width(), box.size.height());
         box.offset = place.offset;
         box.drop = place.drop;

@@ -29,7 +29,6 @@ std::array<int32_t*, 4> sidesOf(CellPadding& padding) {
 }
 
 int32_t twipsOf(double pixels) { return int32_t(std::lround(pixels * shell::TwipsPerPixel)); }
-double pixelsOf(int32_t twips) { return double(twips) / shell::TwipsPerPixel; }
 
 // The sides of the format's properties, less the space after its bottom
 // carries (a cell's); those it lacks are the padding's.
@@ -57,7 +56,8 @@ QTextCharFormat paddedFormat(QTextCharFormat format, const CellPadding& padding,
     const bool own = padding != CellPadding{alike, alike, alike, alike} || carried > 0;
     for (size_t side = 0; side < values.size(); ++side) {
         if (own) {
-            format.setProperty(kCellSideProperties[side], pixelsOf(*values[side]) + (side == kBottom ? carried : 0));
+            const double carriedHere = side == kBottom ? carried : 0;
+            format.setProperty(kCellSideProperties[side], shell::PixelsOfTwips(*values[side]) + carriedHere);
         } else {
             format.clearProperty(kCellSideProperties[side]);
         }
@@ -101,7 +101,7 @@ CellPadding TablePadding(const QTextTableFormat& format) {
 }
 
 void SetTablePadding(QTextTableFormat& format, const CellPadding& padding) {
-    format.setCellPadding(pixelsOf(padding.left));
+    format.setCellPadding(shell::PixelsOfTwips(padding.left));
     CellPadding sides = padding;
     const std::array<int32_t*, 4> values = sidesOf(sides);
     const bool alike = padding == CellPadding{padding.left, padding.left, padding.left, padding.left};
@@ -109,7 +109,7 @@ void SetTablePadding(QTextTableFormat& format, const CellPadding& padding) {
         if (alike) {
             format.clearProperty(kTablePaddingProperties[side]);
         } else {
-            format.setProperty(kTablePaddingProperties[side], pixelsOf(*values[side]));
+            format.setProperty(kTablePaddingProperties[side], shell::PixelsOfTwips(*values[side]));
         }
     }
 }
