@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextBlockFormat>
 #include <QTextFrame>
 #include <QBrush>
 #include <QTextLength>
@@ -145,10 +146,17 @@ double textHeightOf(const QTextFrame& box, double width) {
     return alone.documentLayout()->documentSize().height();
 }
 
+// The height between the margins of the program's page.
+double pageRoomDown() {
+    const SectionPage page;
+    return (page.height - page.topMargin - page.bottomMargin) / double(shell::TwipsPerPixel);
+}
+
 void fitToText(QTextFrame& box) {
     QTextFrameFormat format = box.frameFormat();
     if (format.height().type() != QTextLength::FixedLength) return;
-    if (textHeightOf(box, roomAcross(format)) <= roomDown(format) + kSlackPixels) return;
+    const bool pageHoldsIt = format.height().rawValue() <= pageRoomDown();
+    if (pageHoldsIt && textHeightOf(box, roomAcross(format)) <= roomDown(format) + kSlackPixels) return;
     format.clearProperty(QTextFormat::FrameHeight);
     box.setFrameFormat(format);
 }
@@ -245,8 +253,47 @@ TextBoxShape ShapeOfTextFrame(QTextFrame& frame, double column) {
     return shape;
 }
 
+QTextBlockFormat RoomBesideTextBox(const QTextFrameFormat& frame) {
+    QTextBlockFormat paragraph;
+    paragraph.setLeftMargin(frame.leftMargin());
+    paragraph.setRightMargin(frame.rightMargin());
+    paragraph.setTopMargin(frame.topMargin());
+    paragraph.setBottomMargin(frame.bottomMargin());
+    return paragraph;
+}
+
+void TakeParagraphRoom(QTextFrame& box, const QTextBlockFormat& paragraph) {
+    QTextFrameFormat format = box.frameFormat();
+    const double left = std::max(0.0, paragraph.leftMargin() + paragraph.textIndent());
+    const double right = std::max(0.0, paragraph.rightMargin());
+    const double top = std::max(0.0, paragraph.topMargin());
+    const double bottom = std::max(0.0, paragraph.bottomMargin());
+    format.setLeftMargin(format.leftMargin() + left);
+    format.setRightMargin(format.rightMargin() + right);
+    format.setTopMargin(format.topMargin() + top);
+    format.setBottomMargin(format.bottomMargin() + bottom);
+    if (format.width().type() == QTextLength::FixedLength) {
+        format.setWidth(QTextLength(QTextLength::FixedLength, format.width().rawValue() + left + right));
+    }
+    if (format.height().type() == QTextLength::FixedLength) {
+        format.setHeight(format.height().rawValue() + top + bottom);
+    }
+    box.setFrameFormat(format);
+}
+
 void FitTextBoxesToText(QTextDocument& text) {
     for (QTextFrame* box : TextFramesOf(text)) fitToText(*box);
+}
+
+void LayOutAgainBesideFloatingBoxes(QTextDocument& text) {
+    const std::vector<QTextFrame*> boxes = TextFramesOf(text);
+    const auto floating = std::find_if(boxes.begin(), boxes.end(), [](const QTextFrame* box) {
+        return box->frameFormat().position() != QTextFrameFormat::InFlow;
+    });
+    if (floating == boxes.end()) return;
+    text.documentLayout()->frameBoundingRect(text.rootFrame());
+    const int from = (*floating)->firstPosition();
+    text.markContentsDirty(from, text.characterCount() - from);
 }
 
 } // namespace documents

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QSizeF>
+#include <QTextBlockFormat>
 #include <QTextFrameFormat>
 #include <QtGlobal>
 #include <algorithm>
@@ -88,9 +89,24 @@ QTextFrameFormat TextBoxFormat(const TextBoxShape& shape);
 // text is as high as it is laid out.
 TextBoxShape ShapeOfTextFrame(QTextFrame& frame, double column);
 
+// The paragraph a box in the flow stands alone in where the exports write
+// it in its line: indented and spaced by the frame's margins.
+QTextBlockFormat RoomBesideTextBox(const QTextFrameFormat& frame);
+
+// A box in the flow that stood alone in the paragraph takes the paragraph's
+// indents and spacing as its margins, and grows by them where its size is fixed.
+void TakeParagraphRoom(QTextFrame& box, const QTextBlockFormat& paragraph);
+
 // A text read from a file, once whole: each box of a fixed height that its
 // text does not fit grows to its text, so that the text never runs out of it
-// over the text below.
+// over the text below, and each taller than the program's page holds is as
+// tall as its text, as word processors lay it out on the pages.
 void FitTextBoxesToText(QTextDocument& text);
+
+// Qt's first layout of a text places the lines and tables after a floating
+// text box before it knows the box's height, and can stand a table over the
+// box: once that layout is done, the text from the first floating box on is
+// laid out again, the boxes' heights known.
+void LayOutAgainBesideFloatingBoxes(QTextDocument& text);
 
 } // namespace documents

@@ -14,6 +14,7 @@
 #include "app/documents/lists/list_levels.h"
 #include "app/documents/exchange/load_steps.h"
 #include "app/documents/exchange/shown_load.h"
+#include "app/documents/frames/text_boxes.h"
 #include "app/documents/frames/text_frame_format.h"
 #include "platform/kernel/errors.h"
 
@@ -182,6 +183,7 @@ std::optional<QTextCursor> DocumentTextControl::putReadText(const FormatRead& re
     const bool pages = showsRenderedPages();
     shown.stage(pages ? kEditorLaidOutPercent : 100);
     LayOutReportingSteps(text, 0, text.characterCount());
+    LayOutAgainBesideFloatingBoxes(text);
     if (pages) {
         shown.stage(100);
         PagesOf(*m_parts);

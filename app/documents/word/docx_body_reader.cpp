@@ -14,6 +14,7 @@
 #include "app/documents/exchange/imported_notes.h"
 #include "app/documents/exchange/load_steps.h"
 #include "app/documents/exchange/text_notes.h"
+#include "app/documents/frames/text_boxes.h"
 #include "app/documents/lists/heading_numbering.h"
 #include "app/documents/lists/list_item_indents.h"
 #include "app/documents/tables/blocks_beside_tables.h"
@@ -21,7 +22,9 @@
 #include "app/documents/word/docx_formatting.h"
 
 #include <QTextBlockFormat>
+#include <QTextFrame>
 #include <algorithm>
+#include <utility>
 
 namespace documents::docx {
 namespace docx_body_reader {
@@ -144,6 +147,7 @@ void BodyReader::readParagraph(int depth) {
     }
     m_freshBlock = false;
     m_paragraphStart = m_cursor.block();
+    m_inlineBoxStartingParagraph = nullptr;
     applyParagraphStyle(QString());
     leadComment();
     readInline(depth);
@@ -151,6 +155,21 @@ void BodyReader::readParagraph(int depth) {
     m_emptyAfterTable = afterTable && m_cursor.block() == first && first.length() == 1;
     spaceContextually(first);
     markNoteParagraph(first);
+    giveParagraphToInlineBox();
+}
+
+void BodyReader::giveParagraphToInlineBox() {
+    QTextFrame* box = std::exchange(m_inlineBoxStartingParagraph, nullptr);
+    const QTextBlock block = m_cursor.block();
+    if (box == nullptr || block != m_paragraphStart || block.length() != 1 ||
+        block.position() != box->lastPosition() + 1) {
+        return;
+    }
+    TakeParagraphRoom(*box, block.blockFormat());
+    m_cursor.setBlockFormat(QTextBlockFormat());
+    m_freshBlock = true;
+    m_emptyAfterTable = false;
+    m_previousParagraph.reset();
 }
 
 void BodyReader::markNoteParagraph(const QTextBlock& block) {

@@ -242,6 +242,10 @@ private:
     // WordArt's text, in the run's marks, in a frame as a text box's.
     QTextFrame* insertWordArt(const DrawingPicture& shape, const QString& text, const QTextCharFormat& format);
 
+    // A paragraph that held an inline text box alone gives the box its
+    // indents and spacing, and its block, empty, to the paragraph after it.
+    void giveParagraphToInlineBox();
+
     // A text box that starts its paragraph stands after the block before it,
     // as Word stands it at the paragraph's top: the paragraph's block, empty
     // yet, joins that block. Returns whether it did.
@@ -269,6 +273,7 @@ private:
         m_cursor.setBlockFormat(paragraph);
         m_cursor.setBlockCharFormat(marks);
         m_paragraphStart = startsParagraph ? m_cursor.block() : start;
+        m_inlineBoxStartingParagraph = shape.inLine && startsParagraph ? box : nullptr;
         m_paragraphMarks = paragraphMarks;
         m_paragraphStyle = paragraphStyle;
         m_contextualSpacing = contextualSpacing;
@@ -416,6 +421,8 @@ private:
     bool m_freshBlock = true;
     // The first block of the paragraph being read: the block after a text box that starts it.
     QTextBlock m_paragraphStart;
+    // An inline text box that starts the paragraph being read.
+    QTextFrame* m_inlineBoxStartingParagraph = nullptr;
     bool m_tableEnded = false;  // the cursor's block is the one just after a table
     bool m_emptyAfterTable = false;  // and holds a file's empty paragraph
     bool m_tooLarge = false;

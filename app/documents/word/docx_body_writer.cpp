@@ -161,19 +161,43 @@ private:
         }
     }
 
-    // The waiting text boxes, each in a run of its own, where the pane draws
-    // them in the first section's column.
-    void writeTextBoxes() {
-        const double column = double(m_textWidth) / shell::TwipsPerPixel;
+    double textColumn() const { return double(m_textWidth) / shell::TwipsPerPixel; }
+
+    // The text box in a run of its own, where the pane draws it in the first section's column.
+    void writeTextBox(QTextFrame& box, const TextBoxShape& shape) {
+        StartWordElement(m_xml, "r");
+        WriteTextBox(m_xml, shape, ++m_drawings, [this, &box] {
+            m_inTextBox = true;
+            writeFlow(box.begin());
+            m_inTextBox = false;
+        });
+        m_xml.writeEndElement();
+    }
+
+    // The waiting text boxes that float, anchored in the paragraph open.
+    void writeFloatingTextBoxes() {
+        for (QTextFrame* box : std::exchange(m_textBoxes, {})) writeTextBox(*box, ShapeOfTextFrame(*box, textColumn()));
+    }
+
+    // The waiting text boxes that stand in the flow, each alone in a
+    // paragraph, as Word lays an inline drawing in its line: the paragraph's
+    // indents and spacing are the frame's margins. The floating ones wait on.
+    void writeTextBoxesInFlow() {
+        std::vector<QTextFrame*> floating;
         for (QTextFrame* box : std::exchange(m_textBoxes, {})) {
-            StartWordElement(m_xml, "r");
-            WriteTextBox(m_xml, ShapeOfTextFrame(*box, column), ++m_drawings, [this, box] {
-                m_inTextBox = true;
-                writeFlow(box->begin());
-                m_inTextBox = false;
-            });
+            const TextBoxShape shape = ShapeOfTextFrame(*box, textColumn());
+            if (shape.placement != QTextFrameFormat::InFlow) {
+                floating.push_back(box);
+                continue;
+            }
+            StartWordElement(m_xml, "p");
+            StartWordElement(m_xml, "pPr");
+            WriteParagraphLayout(m_xml, RoomBesideTextBox(box->frameFormat()));
+            m_xml.writeEndElement();
+            writeTextBox(*box, shape);
             m_xml.writeEndElement();
         }
+        m_textBoxes = std::move(floating);
     }
 
     // A numbered heading's indents are its numbering level's, which its style
@@ -203,6 +227,7 @@ private:
     // numbering; the paragraph's own tab stops, spacing and indents follow,
     // and its mark's characters, which its list's label shows in.
     void writeParagraph(const QTextBlock& block) {
+        writeTextBoxesInFlow();
         StartWordElement(m_xml, "p");
         const QTextBlockFormat format = block.blockFormat();
         const QString justification = JustificationOf(format.alignment());
@@ -217,7 +242,7 @@ private:
         if (aligned) WriteWordValue(m_xml, "jc", justification);
         writeRunProperties(WithoutCellShading(WrittenCharFormat(block.charFormat(), m_zoom), block), block);
         m_xml.writeEndElement();
-        writeTextBoxes();
+        writeFloatingTextBoxes();
         for (auto it = block.begin(); !it.atEnd(); ++it) writeFragment(it.fragment(), block);
         closeLink();
         m_xml.writeEndElement();

@@ -313,6 +313,8 @@ private:
 
     // An anchored drawing's place; one the text wraps round floats.
     void place() {
+        m_picture.inLine = !m_anchored;
+        if (m_picture.inLine && m_read.content == DrawingContent::TextBox) m_picture.distances = {};
         if (m_anchored) {
             const ShapePlace place = PlaceShape(m_across, m_down, m_picture.size.width(), m_picture.size.height());
             m_picture.offset = place.offset;
@@ -375,12 +377,17 @@ void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::fu
     writeExtent(xml, kDrawingNamespace, "extent", shape.size);
     emptyElement(xml, kDrawingNamespace, "effectExtent");
     writeAttributes(xml, {{"l", "0"}, {"t", "0"}, {"r", "0"}, {"b", "0"}});
-    if (shape.placement == QTextFrameFormat::InFlow) {
-        emptyElement(xml, kDrawingNamespace, "wrapTopAndBottom");
-    } else {
-        emptyElement(xml, kDrawingNamespace, "wrapSquare");
-        xml.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
-    }
+    emptyElement(xml, kDrawingNamespace, "wrapSquare");
+    xml.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
+    graphic();
+    xml.writeEndElement();
+}
+
+void WriteInline(QXmlStreamWriter& xml, QSizeF size, const std::function<void()>& graphic) {
+    startElement(xml, kDrawingNamespace, "inline");
+    // Without them LibreOffice keeps Word's 0.125 inch from the text round it.
+    for (const char* side : kDistanceAttributes) xml.writeAttribute(QLatin1String(side), QStringLiteral("0"));
+    writeExtent(xml, kDrawingNamespace, "extent", size);
     graphic();
     xml.writeEndElement();
 }
@@ -388,10 +395,7 @@ void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::fu
 void WriteDrawing(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
     StartWordElement(xml, "drawing");
     if (picture.placement == QTextFrameFormat::InFlow) {
-        startElement(xml, kDrawingNamespace, "inline");
-        writeExtent(xml, kDrawingNamespace, "extent", picture.size);
-        writeGraphic(xml, picture, number);
-        xml.writeEndElement();
+        WriteInline(xml, picture.size, [&xml, &picture, number] { writeGraphic(xml, picture, number); });
     } else {
         WriteAnchor(xml, picture, [&xml, &picture, number] { writeGraphic(xml, picture, number); });
     }

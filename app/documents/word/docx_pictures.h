@@ -5,6 +5,7 @@
 
 #include "app/documents/frames/text_boxes.h"
 
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -21,9 +22,12 @@ inline constexpr auto kShapeNamespace = "http://schemas.microsoft.com/office/wor
 
 // A picture a drawing shows, or a text box it holds: the relationship of
 // its picture part and its shape (its size, float, distances from the text,
-// look, whether it is laid over the text, and where it stands).
+// look, whether it is laid over the text, and where it stands). An inline
+// text box keeps no distance from the text: its paragraph spaces it.
 struct DrawingPicture : TextBoxShape {
     QString relationshipId;
+    // Whether it stands in its line (wp:inline) rather than anchored.
+    bool inLine = false;
 };
 
 // What a drawing shows besides or instead of a picture.
@@ -56,10 +60,11 @@ QString DrawingUnitsOf(double pixels);
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml);
 // Writes a wp:anchor of the shape's size and distances from the text: at its
 // offset from the column's left, else aligned at its side, and its drop from
-// its paragraph's top or its place on the page; the text wrapped round it
-// where it floats, above and below it where it stands in the flow; `graphic`
-// writes its wp:docPr and a:graphic.
+// its paragraph's top or its place on the page, the text wrapped round its
+// sides; `graphic` writes its wp:docPr and a:graphic.
 void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::function<void()>& graphic);
+// Writes a wp:inline of the size, standing in its line; `graphic` writes its wp:docPr and a:graphic.
+void WriteInline(QXmlStreamWriter& xml, QSizeF size, const std::function<void()>& graphic);
 // Writes a w:drawing showing the picture inline, or anchored at its offset
 // from the column's left (aligned to its side of the column where it has
 // none) and its drop from its paragraph's top with the text wrapped round

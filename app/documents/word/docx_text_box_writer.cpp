@@ -1,5 +1,6 @@
-// Text boxes as Word writes them: a wps shape in an anchored drawing, its
-// VML twin as the fallback of an alternative, each holding the box's text.
+// Text boxes as Word writes them: a wps shape in an anchored drawing, or an
+// inline one for a box in the flow, its VML twin as the fallback of an
+// alternative, each holding the box's text.
 
 #include "app/documents/word/docx_text_box_writer.h"
 
@@ -106,9 +107,15 @@ void writeGraphic(QXmlStreamWriter& xml, const TextBoxShape& shape, int number,
     xml.writeEndElement();
 }
 
-// The VML shape's place and size as CSS: at its offset, else aligned at its
-// side, from the column (VML's "text") and from its paragraph or its page.
+bool standsInFlow(const TextBoxShape& shape) { return shape.placement == QTextFrameFormat::InFlow; }
+
+// The VML shape's place and size as CSS: in its line where it stands in the
+// flow, else at its offset or aligned at its side, from the column (VML's
+// "text") and from its paragraph or its page.
 QString vmlStyle(const TextBoxShape& shape) {
+    const QString size = QLatin1String("width:") + pointsOf(shape.size.width()) + QLatin1String(";height:") +
+                         pointsOf(shape.size.height());
+    if (standsInFlow(shape)) return size;
     QStringList style{QStringLiteral("position:absolute")};
     if (shape.offset) {
         style << QLatin1String("margin-left:") + pointsOf(*shape.offset);
@@ -116,9 +123,7 @@ QString vmlStyle(const TextBoxShape& shape) {
         const bool right = shape.placement == QTextFrameFormat::FloatRight;
         style << QLatin1String("mso-position-horizontal:") + QLatin1String(right ? "right" : "left");
     }
-    style << QLatin1String("margin-top:") + pointsOf(shape.pageTop.value_or(shape.drop))
-          << QLatin1String("width:") + pointsOf(shape.size.width())
-          << QLatin1String("height:") + pointsOf(shape.size.height())
+    style << QLatin1String("margin-top:") + pointsOf(shape.pageTop.value_or(shape.drop)) << size
           << QStringLiteral("mso-position-horizontal-relative:text")
           << QLatin1String("mso-position-vertical-relative:") + QLatin1String(shape.pageTop ? "page" : "text");
     return style.join(u';');
@@ -148,9 +153,10 @@ void writeVml(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::funct
     xml.writeAttribute(QStringLiteral("inset"), QStringList{inset, inset, inset, inset}.join(u','));
     writeTextContent(xml, writeText);
     xml.writeEndElement();
-    emptyElement(xml, kWordVmlNamespace, "wrap");
-    const bool inFlow = shape.placement == QTextFrameFormat::InFlow;
-    xml.writeAttribute(QStringLiteral("type"), inFlow ? QStringLiteral("topAndBottom") : QStringLiteral("square"));
+    if (!standsInFlow(shape)) {
+        emptyElement(xml, kWordVmlNamespace, "wrap");
+        xml.writeAttribute(QStringLiteral("type"), QStringLiteral("square"));
+    }
     xml.writeEndElement();
     xml.writeEndElement();
 }
@@ -162,7 +168,12 @@ void writeAlternatives(QXmlStreamWriter& xml, const TextBoxShape& shape, int num
     startElement(xml, kCompatibilityNamespace, "Choice");
     xml.writeAttribute(QStringLiteral("Requires"), QStringLiteral("wps"));
     StartWordElement(xml, "drawing");
-    WriteAnchor(xml, shape, [&] { writeGraphic(xml, shape, number, writeText); });
+    const auto graphic = [&] { writeGraphic(xml, shape, number, writeText); };
+    if (standsInFlow(shape)) {
+        WriteInline(xml, shape.size, graphic);
+    } else {
+        WriteAnchor(xml, shape, graphic);
+    }
     xml.writeEndElement();
     xml.writeEndElement();
     startElement(xml, kCompatibilityNamespace, "Fallback");

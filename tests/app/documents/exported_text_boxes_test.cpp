@@ -125,10 +125,9 @@ const std::vector<BoxesDocument> kDocuments{
      {"Relay", "Bare"}},
     {"floats from RTF", [](DocumentTextControl& c) { load(c, "text-boxes-libreoffice.rtf", kRichTextFormat); },
      {"Relay", "Bare"}},
-    // LibreOffice stands the boxes in the flow after the first at the top of
-    // the page, over it, where the pane stacks them: only the first is printed alike.
+    // Stacked in the flow, each in its own line; the side boxes are taller in the file than a page holds.
     {"boxes in the flow", [](DocumentTextControl& c) { load(c, "resume-text-boxes-wrap.docx", kWordXmlFormat); },
-     {"Jane"}},
+     {"Jane", "Contact", "Experience"}},
     {"boxes at offsets", [](DocumentTextControl& c) { load(c, "word_processor_boxes.docx", kWordXmlFormat); }, {}},
     {"own frames", insertOwnFrames, {"Floating", "Flowing"}},
 };
