@@ -42,13 +42,14 @@ struct Across {
 
 // The frame's margins left and right of the shape: the side it floats at
 // takes it to its place, the other keeps its distance from the text; a box
-// in the flow stands at its place. Where the file gives no place, both keep
+// in the flow stands at its place. Where the file gives no place, or the box
+// stands in a table's cell, which its place is not measured from, both keep
 // their distances. The margins leave the shape whole in the column, the
 // side it floats at first.
 Across marginsAcross(const TextBoxShape& shape, QTextFrameFormat::Position placement, double width, double column) {
     const double room = std::max(0.0, column - width);
     Across across{shell::PixelsOfTwips(shape.distances[0]), shell::PixelsOfTwips(shape.distances[2])};
-    if (shape.offset) {
+    if (shape.offset && !shape.inCell) {
         const double fromLeft = std::max(0.0, *shape.offset);
         const double fromRight = std::max(0.0, column - *shape.offset - width);
         if (placement == QTextFrameFormat::FloatRight) across.right = fromRight;
@@ -187,6 +188,13 @@ std::optional<double> offsetOf(const QTextFrameFormat& format, double width, dou
     return format.leftMargin();
 }
 
+bool standsInCell(const QTextFrame& frame) {
+    for (const QTextFrame* outer = frame.parentFrame(); outer != nullptr; outer = outer->parentFrame()) {
+        if (qobject_cast<const QTextTable*>(outer) != nullptr) return true;
+    }
+    return false;
+}
+
 ShapeLook lookOf(const QTextFrameFormat& format) {
     ShapeLook look;
     if (format.borderStyle() != QTextFrameFormat::BorderStyle_None && format.border() > 0) {
@@ -245,7 +253,8 @@ TextBoxShape ShapeOfTextFrame(QTextFrame& frame, double column) {
                        twipsOfPixels(format.rightMargin()), twipsOfPixels(format.bottomMargin())};
     shape.look = lookOf(format);
     shape.inset = format.padding() + shape.look.linePixels;
-    shape.offset = offsetOf(format, shape.size.width(), column);
+    shape.inCell = standsInCell(frame);
+    if (!shape.inCell) shape.offset = offsetOf(format, shape.size.width(), column);
     shape.drop = format.topMargin();
     // A box in the flow stands where the flow puts it, whatever place on its page its file gave it.
     const bool placedOnPage = format.hasProperty(kFramePageTopProperty) && shape.placement != QTextFrameFormat::InFlow;

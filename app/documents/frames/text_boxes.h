@@ -53,7 +53,8 @@ inline constexpr double kWordTextInsetPixels = 9.6;
 // behind it), how far its text stands in from its left and right edges, and
 // where the file places it: its left edge in pixels from the column's left
 // edge (none: against the edge of its side), its top in pixels below the
-// top of the paragraph it is anchored in, or below its page's top edge.
+// top of the paragraph it is anchored in, or below its page's top edge; and
+// whether it stands in a table's cell, at the edge of its side of the cell.
 struct TextBoxShape {
     QSizeF size;
     QTextFrameFormat::Position placement = QTextFrameFormat::InFlow;
@@ -64,6 +65,7 @@ struct TextBoxShape {
     std::optional<double> offset;
     double drop = 0;
     std::optional<double> pageTop;
+    bool inCell = false;
 };
 
 // The side a floating shape stands at: the one of the column its middle
@@ -86,7 +88,7 @@ QTextFrameFormat TextBoxFormat(const TextBoxShape& shape);
 // where it stands apart from the edge of its side (none where it stands
 // against it), its drop below its paragraph's top, or, floating, its place on the page,
 // and its margins as its distances from the text. A box that grows with its
-// text is as high as it is laid out.
+// text is as high as it is laid out; one in a table's cell stands at its side of the cell.
 TextBoxShape ShapeOfTextFrame(QTextFrame& frame, double column);
 
 // The paragraph a box in the flow stands alone in where the exports write

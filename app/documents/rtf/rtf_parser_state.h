@@ -168,6 +168,8 @@ private:
     // The text box whose paragraphs are being read (its place in
     // RtfContent::textBoxes), -1 for none.
     int32_t m_textBox = -1;
+    // The table depth of the paragraph the text box open stands in, which its own paragraphs keep.
+    int32_t m_textBoxTableDepth = 0;
     // Whether the level being read is an override's rather than the list table's.
     bool m_levelInOverride = false;
     // The older kind of list the paragraph's words make (\pn), until \pard;

@@ -207,8 +207,9 @@ void RtfPictures::finishShape(std::vector<RtfParagraph>& paragraphs, std::vector
 // The shape's size from its edges, at most Word's widest page; a shape
 // placed upside down has none, so its box takes the smallest size. A shape
 // not aligned at a side stands at its left edge from the column (the file's
-// page less its margin for one placed from the page) and its top below its
-// paragraph's, or on the pages below the top of the page or its margin.
+// page less its margin for one placed from the page); every shape stands
+// at its top below its paragraph's, or on the pages below the top of the
+// page or its margin.
 TextBoxShape RtfPictures::textBoxShape(QTextFrameFormat::Position placement, const RtfPage& page) const {
     const RtfShapeState& shape = *m_shape;
     TextBoxShape box;
@@ -223,16 +224,14 @@ TextBoxShape RtfPictures::textBoxShape(QTextFrameFormat::Position placement, con
     if (!shape.filled) box.look.fill = QColor();
     box.overText = shape.overText;
     box.inset = (shape.insets[0] + shape.insets[1]) / 2;
-    if (!shape.right) {
-        const double left = shell::PixelsOfTwips(int64_t(shape.leftEdge) - pageOffset(page));
-        const PlaceAlong<AcrossFrom> across{AcrossFrom::Column, left, {}};
-        const double top = shell::PixelsOfTwips(shape.topEdge);
-        const PlaceAlong<DownFrom> down{shape.downFrom.value_or(shape.downBox), top, {}};
-        const ShapePlace place = PlaceShape(across, down, box.size.width(), box.size.height());
-        box.offset = place.offset;
-        box.drop = place.drop;
-        box.pageTop = place.pageTop;
-    }
+    const double left = shell::PixelsOfTwips(int64_t(shape.leftEdge) - pageOffset(page));
+    const PlaceAlong<AcrossFrom> across{AcrossFrom::Column, left, {}};
+    const double top = shell::PixelsOfTwips(shape.topEdge);
+    const PlaceAlong<DownFrom> down{shape.downFrom.value_or(shape.downBox), top, {}};
+    const ShapePlace place = PlaceShape(across, down, box.size.width(), box.size.height());
+    if (!shape.right) box.offset = place.offset;
+    box.drop = place.drop;
+    box.pageTop = place.pageTop;
     return box;
 }
 

@@ -276,7 +276,7 @@ private:
     std::optional<NoteIdentity> markedNoteOf(int32_t place) const;
     void markNote(QTextCharFormat& format, const RtfRun& run, const RtfParagraph& paragraph) const;
     bool startsTextBox(const RtfParagraph& paragraph) const;
-    std::size_t insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end);
+    std::size_t insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end, bool inCell);
     std::size_t insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth);
     bool isShown(const RtfParagraph& paragraph, std::size_t depth) const;
     bool isEmptyBeforeMore(std::size_t index) const;
@@ -324,7 +324,7 @@ std::unique_ptr<QTextDocument> TextBuilder::build() {
         }
         const bool apart = std::exchange(afterTable, false) && isEmptyBeforeMore(index);
         if (startsTextBox(paragraphs[index])) {
-            index = insertTextBox(cursor, index, paragraphs.size());
+            index = insertTextBox(cursor, index, paragraphs.size(), false);
             freshBlock = true;
             continue;
         }
@@ -384,12 +384,14 @@ bool TextBuilder::startsTextBox(const RtfParagraph& paragraph) const {
 // `end`, into a frame at the cursor placed and looked as the box's shape: in
 // its anchor paragraph after the text before it, in that text's block, or,
 // at the start of the paragraph, after the block before it, as Word stands
-// it at the paragraph's top;
-// the cursor is left in the block after it, in no format of the text
+// it at the paragraph's top; in a table's cell (`inCell`) at its side of the
+// cell; the cursor is left in the block after it, in no format of the text
 // before. Returns the index of the first paragraph after them.
-std::size_t TextBuilder::insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end) {
+std::size_t TextBuilder::insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end, bool inCell) {
     const int32_t number = m_paragraphs[first].textBox;
-    QTextFrame* box = cursor.insertFrame(TextBoxFormat(m_content.textBoxes[std::size_t(number)]));
+    TextBoxShape shape = m_content.textBoxes[std::size_t(number)];
+    shape.inCell = inCell;
+    QTextFrame* box = cursor.insertFrame(TextBoxFormat(shape));
     QTextCursor inBox = box->firstCursorPosition();
     std::size_t index = first;
     for (; index < end && m_paragraphs[index].textBox == number; ++index) {
@@ -445,7 +447,7 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
             continue;
         }
         if (startsTextBox(paragraph)) {
-            index = insertTextBox(inCell, index, end);
+            index = insertTextBox(inCell, index, end, true);
             state = Cell::AfterFrame;
             continue;
         }

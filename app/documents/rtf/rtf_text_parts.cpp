@@ -17,11 +17,13 @@
 namespace documents::rtf::rtf_parser {
 
 // A paragraph of a table's cell while \intbl holds, in the table of its
-// depth (\itap); one outside ends the tables.
+// depth (\itap); one outside ends the tables. A text box's paragraphs stand
+// where the box does, whatever their own words say: a \pard in a shape's
+// text ends no table.
 void RtfParser::endParagraph() {
     RtfParagraph& paragraph = m_content.paragraphs.back();
     keepParagraphState(paragraph);
-    m_tables.place(paragraph, tableDepth());
+    m_tables.place(paragraph, m_textBox >= 0 ? m_textBoxTableDepth : tableDepth());
     spaceContextually();
     m_content.paragraphs.emplace_back();
 }
@@ -106,6 +108,7 @@ void RtfParser::startTextBox() {
     if (!m_content.paragraphs.back().runs.empty()) endParagraph();
     if (m_textBox >= 0 || m_content.textBoxes.size() >= kMostTextBoxes) return;
     m_textBox = static_cast<int32_t>(m_content.textBoxes.size());
+    m_textBoxTableDepth = tableDepth();
     m_content.textBoxes.emplace_back();
     m_pictures.noteTextBox(m_content.textBoxes.size() - 1);
     group().startsTextBox = true;

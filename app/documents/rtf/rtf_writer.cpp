@@ -276,6 +276,8 @@ private:
     QByteArray textOf(const QTextDocument& text);
     QByteArray edgeParts();
     void frame(const QTextFrame& frame, bool inCell);
+    // A text frame waits to stand in the paragraph after it; any other frame gives its content.
+    void innerFrame(QTextFrame& inner, bool inCell);
     void textBoxes();
     void table(const QTextTable& table);
     void cell(const QTextTableCell& cell, int row);
@@ -364,11 +366,11 @@ QByteArray RtfWriter::edgeParts() {
     return groups;
 }
 
-// The frame's blocks and tables in their order; inside a table's cell, text
-// frames and nested tables are written as the cell's paragraphs, and so are
-// text frames in a text box. A text frame elsewhere stands at the start of
-// the paragraph after it, where the reader takes a text box that starts its
-// paragraph to stand after the block before it.
+// The frame's blocks and tables in their order; inside a table's cell,
+// nested tables are written as the cell's paragraphs, and so are text frames
+// in a text box. A text frame elsewhere, in a cell too, stands at the start
+// of the paragraph after it, where the reader takes a text box that starts
+// its paragraph to stand after the block before it.
 void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
     for (auto it = frame.begin(); !it.atEnd(); ++it) {
         if (it.currentBlock().isValid()) {
@@ -377,12 +379,16 @@ void RtfWriter::frame(const QTextFrame& frame, bool inCell) {
         } else if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame()); table && !inCell) {
             this->table(*table);
         } else if (QTextFrame* inner = it.currentFrame(); inner != nullptr) {
-            if (!inCell && !m_inTextBox && IsTextFrame(*inner)) {
-                m_textBoxes.push_back(inner);
-            } else {
-                this->frame(*inner, inCell);
-            }
+            innerFrame(*inner, inCell);
         }
+    }
+}
+
+void RtfWriter::innerFrame(QTextFrame& inner, bool inCell) {
+    if (!m_inTextBox && IsTextFrame(inner)) {
+        m_textBoxes.push_back(&inner);
+    } else {
+        frame(inner, inCell);
     }
 }
 
@@ -432,7 +438,7 @@ void RtfWriter::cell(const QTextTableCell& cell, int row) {
         for (auto it = cell.begin(); !it.atEnd(); ++it) {
             const QTextBlock block = it.currentBlock();
             if (block.isValid() && !IsHiddenBesideTable(block)) paragraph(block, true);
-            if (it.currentFrame() != nullptr) frame(*it.currentFrame(), true);
+            if (it.currentFrame() != nullptr) innerFrame(*it.currentFrame(), true);
         }
     }
     // The cell's last paragraph mark becomes the cell's.

@@ -228,7 +228,10 @@ void writePlace(QXmlStreamWriter& xml, const char* element, const char* from, co
 // come after its text: the text boxes' frames are dressed again at the end.
 class DrawingReader {
 public:
-    DrawingReader(QXmlStreamReader& xml, const TextBoxReader& textBoxes) : m_xml(xml), m_textBoxes(textBoxes) {}
+    DrawingReader(QXmlStreamReader& xml, const TextBoxReader& textBoxes, bool inCell)
+        : m_xml(xml), m_textBoxes(textBoxes) {
+        m_picture.inCell = inCell;
+    }
 
     DrawingRead read() {
         for (int open = 1; open > 0 && !m_xml.atEnd();) {
@@ -343,8 +346,8 @@ QString DrawingUnitsOf(double pixels) { return QString::number(std::llround(pixe
 
 using namespace docx_pictures;
 
-DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes) {
-    return DrawingReader(xml, textBoxes).read();
+DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes, bool inCell) {
+    return DrawingReader(xml, textBoxes, inCell).read();
 }
 
 void DeclareDrawingNamespaces(QXmlStreamWriter& xml) {
@@ -365,10 +368,12 @@ void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::fu
     emptyElement(xml, kDrawingNamespace, "simplePos");
     writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
     // A shape without an offset stands against its side, aligned between the
-    // margins: LibreOffice measures a column from where a float before it in
-    // the paragraph pushes the paragraph's lines, Word as the margins.
+    // margins, or in a table's cell, its column: LibreOffice measures a
+    // text's column from where a float before it in the paragraph pushes the
+    // paragraph's lines, Word as the margins.
     const bool right = shape.placement == QTextFrameFormat::FloatRight;
-    writePlace(xml, "positionH", shape.offset ? "column" : "margin", shape.offset, right ? "right" : "left");
+    const bool fromColumn = shape.offset || shape.inCell;
+    writePlace(xml, "positionH", fromColumn ? "column" : "margin", shape.offset, right ? "right" : "left");
     if (shape.pageTop) {
         writePlace(xml, "positionV", "page", shape.pageTop, "top");
     } else {

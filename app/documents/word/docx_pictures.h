@@ -51,8 +51,8 @@ using TextBoxReader = std::function<QTextFrame*(const DrawingPicture& frame)>;
 // gets (the file's own is not read); with the text wrapped round its sides it
 // floats right when that place puts its middle right of the middle of the
 // column, else left; one with the text above and below it, and an inline
-// one, stand in the flow.
-DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes);
+// one, stand in the flow; one in a table's cell (`inCell`) at its side of the cell.
+DrawingRead ReadDrawing(QXmlStreamReader& xml, const TextBoxReader& textBoxes, bool inCell);
 // A length in pixels as English metric units, as drawings give their sizes and places.
 QString DrawingUnitsOf(double pixels);
 

@@ -214,7 +214,7 @@ void BodyReader::leaveOut(LeftOutKind kind) {
 }
 
 void BodyReader::readDrawing(const QTextCharFormat& format, int depth) {
-    const DrawingRead drawing = ReadDrawing(m_xml, textBoxReader(depth));
+    const DrawingRead drawing = ReadDrawing(m_xml, textBoxReader(depth), !m_openTables.empty());
     if (drawing.picture) return insertPicture(*drawing.picture, format);
     if (drawing.content == DrawingContent::Chart) leaveOut(LeftOutKind::Chart);
     if (drawing.content == DrawingContent::Diagram) leaveOut(LeftOutKind::SmartArt);
@@ -227,7 +227,7 @@ void BodyReader::readVml(const QTextCharFormat& format, int depth) {
     const WordArtWriter wordArt = [this, &format](const DrawingPicture& shape, const QString& text) {
         return insertWordArt(shape, text, format);
     };
-    const VmlRead vml = ReadVml(m_xml, textBoxReader(depth), wordArt);
+    const VmlRead vml = ReadVml(m_xml, textBoxReader(depth), wordArt, !m_openTables.empty());
     for (const DrawingPicture& picture : vml.pictures) insertPicture(picture, format);
     if (object && vml.pictures.empty() && !vml.textBox) leaveOut(LeftOutKind::Object);
 }

@@ -195,7 +195,7 @@ bool isShape(const QXmlStreamReader& xml) {
 
 using namespace docx_vml;
 
-VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const WordArtWriter& wordArt) {
+VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const WordArtWriter& wordArt, bool inCell) {
     VmlRead read;
     std::vector<Shape> shapes;
     for (int open = 1; open > 0 && !xml.atEnd();) {
@@ -209,7 +209,10 @@ VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const Wor
         }
         if (token != QXmlStreamReader::StartElement) continue;
         ++open;
-        if (isShape(xml)) shapes.push_back(shapeOf(xml, open));
+        if (isShape(xml)) {
+            shapes.push_back(shapeOf(xml, open));
+            shapes.back().frame.inCell = inCell;
+        }
         if (shapes.empty()) continue;
         Shape& shape = shapes.back();
         if (isVml(xml, "stroke") || isVml(xml, "fill")) readLook(xml, shape.frame.look, false);

@@ -30,7 +30,8 @@ using WordArtWriter = std::function<QTextFrame*(const DrawingPicture& frame, con
 // on), and each text box through `textBoxes` and WordArt's text through
 // `wordArt`, placed as its shape: a shape laid over the text or floating
 // (position:absolute) where its style's margins or alignment place it, a
-// text box's text in from its edges by its v:textbox's inset.
-VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const WordArtWriter& wordArt);
+// text box's text in from its edges by its v:textbox's inset; one in a
+// table's cell (`inCell`) at its side of the cell.
+VmlRead ReadVml(QXmlStreamReader& xml, const TextBoxReader& textBoxes, const WordArtWriter& wordArt, bool inCell);
 
 } // namespace documents::docx

@@ -13,13 +13,16 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
+#include <QPointF>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextTable>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -48,11 +51,24 @@ struct DrawnBox {
     QString text;
 };
 
+// Where a box in a table's cell stands from: its cell's top right corner,
+// as it stands at its side of the cell, whatever width the cell comes back
+// in; the column's top left corner for any other.
+QPointF originOf(const QTextDocument& text, const QTextFrame& box) {
+    for (const QTextFrame* outer = box.parentFrame(); outer != nullptr; outer = outer->parentFrame()) {
+        if (const auto* table = qobject_cast<const QTextTable*>(outer)) {
+            const QTextBlock first = table->cellAt(box.firstPosition()).firstCursorPosition().block();
+            return text.documentLayout()->blockBoundingRect(first).topRight();
+        }
+    }
+    return {};
+}
+
 std::vector<DrawnBox> drawnBoxes(const QTextDocument& text) {
     std::vector<DrawnBox> boxes;
     for (QTextFrame* frame : documents::TextFramesOf(text)) {
         const QTextFrameFormat format = frame->frameFormat();
-        const QRectF outer = text.documentLayout()->frameBoundingRect(frame);
+        const QRectF outer = text.documentLayout()->frameBoundingRect(frame).translated(-originOf(text, *frame));
         QTextCursor content(frame->firstCursorPosition());
         content.setPosition(frame->lastPosition(), QTextCursor::KeepAnchor);
         const bool lined = format.borderStyle() != QTextFrameFormat::BorderStyle_None && format.border() > 0;
@@ -118,6 +134,26 @@ void insertOwnFrames(DocumentTextControl& control) {
     control.insertPlainText(QStringLiteral("Text after them."));
 }
 
+// A table across the column whose first cell holds a frame floating right after its text, from Insert > Text Frame.
+void insertFrameInCell(DocumentTextControl& control) {
+    control.insertPlainText(QStringLiteral("Text before the table."));
+    QTextTableFormat across;
+    across.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    across.setColumnWidthConstraints(
+        {QTextLength(QTextLength::PercentageLength, 50), QTextLength(QTextLength::PercentageLength, 50)});
+    QTextTable* table = control.textCursor().insertTable(1, 2, across);
+    control.setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    control.insertPlainText(QStringLiteral("Cell text."));
+    documents::TextFrameSpec right;
+    right.alignment = documents::kRightAlignment;
+    right.wrapMode = documents::kSidesWrap;
+    right.width = 1500;
+    ASSERT_TRUE(control.InsertTextFrameWith(right));
+    control.insertPlainText(QStringLiteral("Celled"));
+    control.setTextCursor(table->cellAt(0, 1).firstCursorPosition());
+    control.insertPlainText(QStringLiteral("Beside"));
+}
+
 // A right float with a line and a fill and a bare left float (from Word and
 // RTF files), boxes in the flow, boxes at their offsets, and the program's own frames.
 const std::vector<BoxesDocument> kDocuments{
@@ -130,6 +166,7 @@ const std::vector<BoxesDocument> kDocuments{
      {"Jane", "Contact", "Experience"}},
     {"boxes at offsets", [](DocumentTextControl& c) { load(c, "word_processor_boxes.docx", kWordXmlFormat); }, {}},
     {"own frames", insertOwnFrames, {"Floating", "Flowing"}},
+    {"a frame in a cell", insertFrameInCell, {"Celled", "Beside"}},
 };
 
 struct Export {
