@@ -18,9 +18,9 @@
 #include "app/documents/lists/list_kinds.h"
 #include "app/documents/lists/list_labels.h"
 #include "app/documents/links/marked_fields.h"
-#include "app/documents/exchange/paragraph_spacing.h"
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_numbers.h"
+#include "app/documents/rtf/rtf_paragraph_words.h"
 #include "app/documents/rtf/rtf_table_words.h"
 #include "app/documents/rtf/rtf_notes_writer.h"
 #include "app/documents/rtf/rtf_text_boxes.h"
@@ -43,7 +43,6 @@
 #include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextList>
-#include <QTextOption>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
@@ -65,8 +64,6 @@ using rtf::TwipsOfPixels;
 
 // Picture data as hex digits, this many to a line.
 constexpr qsizetype kHexLine = 128;
-// \sl with \slmult1 counts in 240ths of a single line.
-constexpr double kTwipsPerSingleLine = 240;
 
 QByteArray escapedCharacter(QChar c) {
     if (c == u'\\' || c == u'{' || c == u'}') return QByteArray(1, '\\') + char(c.unicode());
@@ -118,13 +115,6 @@ QByteArray edgeDestination(const EdgePartText& edge) {
     return edge.firstPage ? word + 'f' : word;
 }
 
-QByteArray alignmentWord(Qt::Alignment alignment) {
-    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
-    if (horizontal & Qt::AlignRight) return "\\qr";
-    if (horizontal & Qt::AlignHCenter) return "\\qc";
-    if (horizontal & Qt::AlignJustify) return "\\qj";
-    return "\\ql";
-}
 
 QImage pictureOf(const QTextDocument& text, const QString& name) {
     const QVariant resource = text.resource(QTextDocument::ImageResource, QUrl(name));
@@ -213,8 +203,9 @@ QByteArray headingListWords(const WrittenNumberings& lists, int headingLevel) {
 // and list labels of no characters of their own take in other readers, and
 // a paragraph style of each heading level, numbered as the level, with
 // Word's names, in the weight and at the size the text shows the level; the
-// outline level makes it a heading to any reader.
-QByteArray styleSheet(const HeadingLooks& headingLooks, const WrittenNumberings& lists, const QByteArray& bodyMarks) {
+// outline level makes it a heading to any reader. The notes' paragraph styles follow.
+QByteArray styleSheet(const HeadingLooks& headingLooks, const WrittenNumberings& lists, const QByteArray& bodyMarks,
+                      const rtf::NoteParagraphStyles& noteStyles) {
     QByteArray sheet = "{\\stylesheet{\\s0" + bodyMarks + " Normal;}";
     for (int level = 1; level <= kWrittenHeadingLevels; ++level) {
         const HeadingLook& look = headingLooks[size_t(level - 1)];
@@ -222,49 +213,11 @@ QByteArray styleSheet(const HeadingLooks& headingLooks, const WrittenNumberings&
                  (look.bold ? "\\b" : "\\b0") + "\\fs" + Decimal(std::lround(look.pointSize * 2)) +
                  "\\sbasedon0\\snext0 heading " + Decimal(level) + ";}";
     }
-    return sheet + "}\n";
+    return sheet + noteStyles.definitions() + "}\n";
 }
 
-QByteArray tabKindWord(QTextOption::TabType type) {
-    switch (type) {
-    case QTextOption::RightTab: return "\\tqr";
-    case QTextOption::CenterTab: return "\\tqc";
-    case QTextOption::DelimiterTab: return "\\tqdec";
-    default: return {};
-    }
-}
 
-// The paragraph's tab stops, spacing and line spacing, and its indents where its list's level gives none.
-QByteArray spacingWords(const QTextBlock& block) {
-    const QTextBlockFormat format = block.blockFormat();
-    QByteArray words;
-    const auto add = [&format, &words](QTextFormat::Property property, const char* word, double pixels) {
-        if (format.hasProperty(property)) words += word + TwipsOfPixels(pixels);
-    };
-    if (block.textList() == nullptr) {
-        add(QTextFormat::BlockLeftMargin, "\\li", format.leftMargin());
-        add(QTextFormat::TextIndent, "\\fi", format.textIndent());
-    }
-    add(QTextFormat::BlockRightMargin, "\\ri", format.rightMargin());
-    if (const std::optional<double> before = OwnSpaceBefore(format)) words += "\\sb" + TwipsOfPixels(*before);
-    add(QTextFormat::BlockBottomMargin, "\\sa", format.bottomMargin());
-    for (const QTextOption::Tab& tab : format.tabPositions()) words += tabKindWord(tab.type) + "\\tx" + TwipsOfPixels(tab.position);
-    if (!format.hasProperty(QTextFormat::LineHeight)) return words;
-    switch (format.lineHeightType()) {
-    case QTextBlockFormat::ProportionalHeight:
-        return words + "\\sl" + Decimal(std::lround(format.lineHeight() * kTwipsPerSingleLine / 100)) + "\\slmult1";
-    case QTextBlockFormat::FixedHeight: return words + "\\sl-" + TwipsOfPixels(format.lineHeight()) + "\\slmult0";
-    case QTextBlockFormat::MinimumHeight: return words + "\\sl" + TwipsOfPixels(format.lineHeight()) + "\\slmult0";
-    default: return words;
-    }
-}
 
-// A heading names its level's style.
-QByteArray headingWords(const QTextBlock& block) {
-    const int level = std::min(block.blockFormat().headingLevel(), kWrittenHeadingLevels);
-    if (level <= 0) return {};
-    return "\\s" + Decimal(level) + "\\outlinelevel" + Decimal(level - 1);
-}
 
 
 class RtfWriter {
@@ -324,6 +277,9 @@ private:
     // The text frames met since the last paragraph, and whether a text box's text is being written.
     std::vector<QTextFrame*> m_textBoxes;
     bool m_inTextBox = false;
+    rtf::NoteParagraphStyles m_noteStyles;
+    // The kind of the note whose paragraphs are being written.
+    std::optional<NoteKind> m_noteKind;
 };
 
 // The default size is written as it is at 100 %: the control scales it by its zoom.
@@ -469,7 +425,7 @@ QByteArray RtfWriter::header(const QByteArray& lists) const {
                   "\\blue" + QByteArray::number(colour.blue()) + ';';
     }
     const HeadingLooks headingLooks = ShownHeadingLooks(m_source.text, m_source.parts.zoom, m_fullSizeFont);
-    return header + "}\n" + styleSheet(headingLooks, m_lists, bodyMarks()) + lists + rtf::NoteFormattingWords(*m_notes) +
+    return header + "}\n" + styleSheet(headingLooks, m_lists, bodyMarks(), m_noteStyles) + lists + rtf::NoteFormattingWords(*m_notes) +
            pageFormatting() + rtf::NoteSeparatorGroups(*m_notes) + bodyMarks() + '\n';
 }
 
@@ -571,8 +527,11 @@ QByteArray RtfWriter::itemText(const QTextBlock& block) const {
 // not take them; the label of a list item shows in its mark's characters.
 void RtfWriter::paragraph(const QTextBlock& block, bool inCell) {
     const QByteArray start = markWords(block);
-    m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + headingWords(block) +
-              alignmentWord(block.blockFormat().alignment()) + listWords(block) + spacingWords(block) + start + ' ';
+    const QByteArray layout = rtf::SpacingWords(block);
+    QByteArray style = rtf::HeadingWords(block);
+    if (m_noteKind && style.isEmpty()) style = m_noteStyles.styleOf(*m_noteKind, layout);
+    m_body += "\\pard" + QByteArray(inCell ? "\\intbl" : "") + style +
+              rtf::AlignmentWord(block.blockFormat().alignment()) + listWords(block) + layout + start + ' ';
     if (block.textList() != nullptr) {
         m_body += "{\\listtext\\pard\\plain" + bodyMarks() + m_markMarks + ' ' + itemText(block) + "\\tab}";
     }
@@ -611,7 +570,9 @@ bool RtfWriter::noteMark(const QTextFragment& fragment, const QByteArray& marks,
     closeLink();
     m_body += '{' + marks + "\\chftn}{\\footnote" + (note->kind == NoteKind::Endnote ? "\\ftnalt" : "") + '\n';
     const QByteArray outerMarks = std::exchange(m_markMarks, QByteArray());
+    m_noteKind = note->kind;
     for (const QTextBlock& paragraph : m_notes->paragraphsOf(*note)) this->paragraph(paragraph, false);
+    m_noteKind.reset();
     m_markMarks = outerMarks;
     // The note's last paragraph ends with the group, as word processors write it.
     if (m_body.endsWith("\\par\n")) m_body.chop(5);

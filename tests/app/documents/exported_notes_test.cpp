@@ -25,6 +25,8 @@
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -226,9 +228,22 @@ QRectF wordBox(const QString& pdf, int page, const QString& text) {
     return {};
 }
 
+// How far the word stands from the start of its line on the PDF's page.
+double indentOf(const QString& pdf, int page, const QString& text) {
+    const QRectF word = wordBox(pdf, page, text);
+    double start = word.left();
+    for (const testing_support::PdfWord& other : testing_support::pdfWords(pdf, page)) {
+        if (std::abs(other.box.center().y() - word.center().y()) < word.height() / 2) {
+            start = std::min(start, other.box.left());
+        }
+    }
+    return word.left() - start;
+}
+
 // LibreOffice's plain text of each export, which leaves notes out, is the
 // text alone with the notes' numbers as the pane shows them; in its PDF the
-// footnotes stand at the first page's foot and the endnotes on a page after the text.
+// footnotes stand at the first page's foot and the endnotes on a page after
+// the text, their text at their indent.
 TEST_F(ExportedNotes, LibreOfficeReadsTheExportsNotesAsNotes) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
@@ -251,6 +266,11 @@ TEST_F(ExportedNotes, LibreOfficeReadsTheExportsNotesAsNotes) {
         EXPECT_GT(footnote.top(), body.top() + 500) << "the footnote at the page's foot";
         EXPECT_TRUE(wordBox(pdf, 1, "sheet.").isEmpty());
         EXPECT_FALSE(wordBox(pdf, 2, "sheet.").isEmpty()) << "the endnote after the text";
+        // After its number and tab each note's last paragraph starts at the
+        // notes' indent, 340 twips from the number, which stands at the margin.
+        constexpr double kIndentPoints = 17;
+        EXPECT_NEAR(indentOf(pdf, 1, "Within"), kIndentPoints, 1) << "a footnote";
+        EXPECT_NEAR(indentOf(pdf, 2, "See"), kIndentPoints, 1) << "an endnote";
     }
 }
 
