@@ -559,7 +559,10 @@ void RtfWriter::fragment(const QTextFragment& fragment, const QTextBlock& block)
 }
 
 // A note's own mark, or its reference followed by the note's group with
-// its paragraphs, outside any link, which start from the body's marks and leave them so.
+// its paragraphs, outside any link, which start from the body's marks and
+// leave them so. The note's group stands in the reference's, as word
+// processors write it, so that LibreOffice draws the reference in the
+// reference's marks rather than in its own smaller ones.
 bool RtfWriter::noteMark(const QTextFragment& fragment, const QByteArray& marks, const QTextBlock& block) {
     if (m_notes->ownMarkAt(fragment, block)) {
         m_body += '{' + marks + "\\chftn}";
@@ -568,7 +571,8 @@ bool RtfWriter::noteMark(const QTextFragment& fragment, const QByteArray& marks,
     const std::optional<NoteIdentity> note = m_notes->referenceAt(fragment);
     if (!note) return false;
     closeLink();
-    m_body += '{' + marks + "\\chftn}{\\footnote" + (note->kind == NoteKind::Endnote ? "\\ftnalt" : "") + '\n';
+    m_body += '{' + marks + "\\chftn{\\footnote" + (note->kind == NoteKind::Endnote ? "\\ftnalt" : "") + "\\plain" +
+              bodyMarks() + '\n';
     const QByteArray outerMarks = std::exchange(m_markMarks, QByteArray());
     m_noteKind = note->kind;
     for (const QTextBlock& paragraph : m_notes->paragraphsOf(*note)) this->paragraph(paragraph, false);
@@ -576,7 +580,7 @@ bool RtfWriter::noteMark(const QTextFragment& fragment, const QByteArray& marks,
     m_markMarks = outerMarks;
     // The note's last paragraph ends with the group, as word processors write it.
     if (m_body.endsWith("\\par\n")) m_body.chop(5);
-    m_body += "}";
+    m_body += "}}";
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -92,10 +93,10 @@ WrittenNotes writtenNotes(const QString& file, documents::DocumentFileFormat for
         return written;
     }
     const QString rtf = QString::fromLatin1(testing_support::fileBytes(file));
-    written.footnoteReferences = countOf(rtf, "\\\\chftn\\}\\{\\\\footnote\\n");
-    written.endnoteReferences = countOf(rtf, "\\\\chftn\\}\\{\\\\footnote\\\\ftnalt");
-    written.footnotes = countOf(rtf, "\\{\\\\footnote\\n\\\\pard[^{]*\\{[^}]*\\\\chftn\\}");
-    written.endnotes = countOf(rtf, "\\{\\\\footnote\\\\ftnalt\\n\\\\pard[^{]*\\{[^}]*\\\\chftn\\}");
+    written.footnoteReferences = countOf(rtf, "\\\\chftn\\{\\\\footnote\\\\plain");
+    written.endnoteReferences = countOf(rtf, "\\\\chftn\\{\\\\footnote\\\\ftnalt");
+    written.footnotes = countOf(rtf, "\\{\\\\footnote\\\\plain[^\\n]*\\n\\\\pard[^{]*\\{[^}]*\\\\chftn\\}");
+    written.endnotes = countOf(rtf, "\\{\\\\footnote\\\\ftnalt\\\\plain[^\\n]*\\n\\\\pard[^{]*\\{[^}]*\\\\chftn\\}");
     written.notesInTheirParts = countOf(rtf, "\\{\\\\footnote[^}]*\\{[^}]*\\}[^}]*milliseconds") == 1 &&
                                 rtf.contains("\\fet2") && !rtf.contains("________________");
     return written;
@@ -243,12 +244,13 @@ double indentOf(const QString& pdf, int page, const QString& text) {
 // LibreOffice's plain text of each export, which leaves notes out, is the
 // text alone with the notes' numbers as the pane shows them; in its PDF the
 // footnotes stand at the first page's foot and the endnotes on a page after
-// the text, their text at their indent.
+// the text, their text at their indent, and the references at one size.
 TEST_F(ExportedNotes, LibreOfficeReadsTheExportsNotesAsNotes) {
     const QString soffice = QStandardPaths::findExecutable("soffice");
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     DocumentTextControl control;
     ASSERT_EQ(control.Load(fixture("word_footnotes_endnotes.docx"), 0, documents::kWordXmlFormat).number, 0);
+    std::optional<double> referenceHeight;
     for (const Export& exported : kExports) {
         SCOPED_TRACE(exported.file);
         ASSERT_EQ(control.Save(path(exported.file), 0, exported.format).number, 0);
@@ -271,6 +273,10 @@ TEST_F(ExportedNotes, LibreOfficeReadsTheExportsNotesAsNotes) {
         constexpr double kIndentPoints = 17;
         EXPECT_NEAR(indentOf(pdf, 1, "Within"), kIndentPoints, 1) << "a footnote";
         EXPECT_NEAR(indentOf(pdf, 2, "See"), kIndentPoints, 1) << "an endnote";
+        // The first note's reference, in the text's marks, as large through either export.
+        const QRectF reference = wordBox(pdf, 1, "1");
+        if (!referenceHeight) referenceHeight = reference.height();
+        EXPECT_NEAR(reference.height(), *referenceHeight, 0.5) << "the reference's size";
     }
 }
 
