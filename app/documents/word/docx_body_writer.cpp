@@ -140,9 +140,10 @@ private:
         StartWordElement(m_xml, root);
     }
 
-    // A text frame stands at the start of the paragraph after it, where the
-    // readers take a text box that starts its paragraph to stand after the
-    // block before it; a frame in a text box gives its paragraphs, as Word's
+    // A floating text frame stands at the start of the paragraph after it,
+    // where the readers take a text box that starts its paragraph to stand
+    // after the block before it, and one in the flow alone in a paragraph
+    // before that one; a frame in a text box gives its paragraphs, as Word's
     // boxes hold no boxes.
     void writeFlow(QTextFrame::iterator it) {
         for (; !it.atEnd(); ++it) {
