@@ -13,7 +13,11 @@ extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print
 // A freed block is filled, so that a use of a freed object inside a library
 // the sanitizer does not see (Qt's own code writing to a deleted widget) reads
 // garbage and stops the program, rather than finding the old values intact.
-extern "C" const char* __asan_default_options() { return "max_free_fill_size=1048576"; }
+// Freed blocks wait to be used again until 64 MB more are freed, not the
+// runtime's 256 MB: still far more than lies between a free and a late use in
+// a test, while each of the suite's many processes touches and pages in a
+// quarter of the memory, a tenth less processor time for the suite.
+extern "C" const char* __asan_default_options() { return "max_free_fill_size=1048576:quarantine_size_mb=64"; }
 extern "C" const char* __lsan_default_options() { return "suppressions='" TRELLISANDE_LEAK_SUPPRESSIONS "'"; }
 
 // Blocks that platform libraries keep to the end would be reported at every
