@@ -2,6 +2,7 @@
 // 96 pixels make the 1,440 twips of an inch.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace shell {
@@ -15,6 +16,9 @@ constexpr int32_t TwipsToPixels(int32_t twips) { return twips / TwipsPerPixel; }
 
 // Pixels with their fraction, as text layouts measure lengths.
 constexpr double PixelsOfTwips(double twips) { return twips / TwipsPerPixel; }
+
+// A length in pixels with its fraction to the nearest twip.
+inline int32_t TwipsOfPixels(double pixels) { return int32_t(std::lround(pixels * TwipsPerPixel)); }
 
 // The size of the screen in twips.
 struct ScreenTwips {

@@ -17,6 +17,8 @@ inline constexpr std::size_t kNoteKinds = 3;
 // The kinds in the order they follow the text.
 inline constexpr std::array<NoteKind, kNoteKinds> kNoteKindsInOrder{NoteKind::Footnote, NoteKind::Endnote,
                                                                     NoteKind::Comment};
+// The kinds that files number and the exports write as notes: comments stay text.
+inline constexpr std::array<NoteKind, 2> kMarkedNoteKinds{NoteKind::Footnote, NoteKind::Endnote};
 
 // The number formats (a word processor's names) of notes whose file says
 // none, as word processors number them: footnotes 1, 2, 3, endnotes i, ii,

@@ -73,8 +73,8 @@ public:
 private:
     std::map<int, NoteIdentity> m_references;  // by the fragments' positions
     std::map<NoteIdentity, std::vector<QTextBlock>> m_paragraphs;
-    std::array<std::vector<NoteIdentity>, 2> m_order;
-    std::array<NoteNumbering, 2> m_numbering{DefaultNoteNumbering(NoteKind::Footnote),
+    std::array<std::vector<NoteIdentity>, kMarkedNoteKinds.size()> m_order;
+    std::array<NoteNumbering, kMarkedNoteKinds.size()> m_numbering{DefaultNoteNumbering(NoteKind::Footnote),
                                              DefaultNoteNumbering(NoteKind::Endnote)};
     std::map<NoteIdentity, int> m_written;  // each note's place among those of its kind, from 1
     std::set<NoteKind> m_kindsLeftAsText;

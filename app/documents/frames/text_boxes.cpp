@@ -17,7 +17,6 @@
 #include <QTextLength>
 #include <QTextTable>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -150,7 +149,7 @@ double textHeightOf(const QTextFrame& box, double width) {
 // The height between the margins of the program's page.
 double pageRoomDown() {
     const SectionPage page;
-    return (page.height - page.topMargin - page.bottomMargin) / double(shell::TwipsPerPixel);
+    return shell::PixelsOfTwips(page.height - page.topMargin - page.bottomMargin);
 }
 
 void fitToText(QTextFrame& box) {
@@ -164,8 +163,6 @@ void fitToText(QTextFrame& box) {
 
 // A margin narrower than half a pixel is none: the box stands against its edge.
 constexpr double kNoMarginPixels = 0.5;
-
-int32_t twipsOfPixels(double pixels) { return int32_t(std::lround(pixels * shell::TwipsPerPixel)); }
 
 double outerWidthOf(const QTextFrameFormat& format, double column) {
     const QTextLength width = format.width();
@@ -249,8 +246,8 @@ TextBoxShape ShapeOfTextFrame(QTextFrame& frame, double column) {
     shape.placement = format.position();
     shape.size = QSizeF(outerWidthOf(format, column) - format.leftMargin() - format.rightMargin(),
                         outerHeightOf(frame) - format.topMargin() - format.bottomMargin());
-    shape.distances = {twipsOfPixels(format.leftMargin()), twipsOfPixels(format.topMargin()),
-                       twipsOfPixels(format.rightMargin()), twipsOfPixels(format.bottomMargin())};
+    shape.distances = {shell::TwipsOfPixels(format.leftMargin()), shell::TwipsOfPixels(format.topMargin()),
+                       shell::TwipsOfPixels(format.rightMargin()), shell::TwipsOfPixels(format.bottomMargin())};
     shape.look = lookOf(format);
     shape.inset = format.padding() + shape.look.linePixels;
     shape.inCell = standsInCell(frame);

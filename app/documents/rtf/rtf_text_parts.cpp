@@ -160,7 +160,7 @@ void RtfParser::noteMark(NoteKind kind) {
 }
 
 bool RtfParser::noteNumberingWord(const RtfToken& token) {
-    for (const NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {
+    for (const NoteKind kind : kMarkedNoteKinds) {
         const QByteArray prefix(NoteWordPrefix(kind).data(), qsizetype(NoteWordPrefix(kind).size()));
         NoteNumbering& numbering = m_content.noteNumbering[std::size_t(kind)];
         if (token.word == prefix + "ftnstart" && token.hasParameter) {

@@ -351,7 +351,7 @@ void RtfWriter::innerFrame(QTextFrame& inner, bool inCell) {
 // The waiting text boxes as shapes where the pane draws them in the first
 // section's column; the paragraph they stand in goes on in its own marks.
 void RtfWriter::textBoxes() {
-    const double column = double(m_textWidth) / shell::TwipsPerPixel;
+    const double column = shell::PixelsOfTwips(m_textWidth);
     const QByteArray marks = m_markMarks;
     for (QTextFrame* box : std::exchange(m_textBoxes, {})) {
         m_body += rtf::TextBoxShapeOpening(ShapeOfTextFrame(*box, column), column, m_shapes++);
@@ -701,8 +701,8 @@ void RtfWriter::picture(const QTextImageFormat& format, int position) {
         return;
     }
     const SectionPage& page = m_source.parts.sections.front().page;
-    const double column = double(m_textWidth) / shell::TwipsPerPixel;
-    const double margin = double(page.leftMargin) / shell::TwipsPerPixel;
+    const double column = shell::PixelsOfTwips(m_textWidth);
+    const double margin = shell::PixelsOfTwips(page.leftMargin);
     const QPointF place(margin + FloatingPictureColumnOffset(placement, size.width(), column),
                         FloatingPictureDrop(*m_text, format, position));
     m_body += floatingPicture(picture, QRectF(place, size), placement, m_shapes++, PictureDistances(format));

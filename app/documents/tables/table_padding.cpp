@@ -9,7 +9,6 @@
 #include <QTextTableCell>
 #include <QTextTableFormat>
 #include <algorithm>
-#include <cmath>
 
 namespace documents {
 namespace table_padding {
@@ -28,7 +27,6 @@ std::array<int32_t*, 4> sidesOf(CellPadding& padding) {
     return {&padding.top, &padding.left, &padding.bottom, &padding.right};
 }
 
-int32_t twipsOf(double pixels) { return int32_t(std::lround(pixels * shell::TwipsPerPixel)); }
 
 // The sides of the format's properties, less the space after its bottom
 // carries (a cell's); those it lacks are the padding's.
@@ -39,7 +37,7 @@ CellPadding sidesOfFormat(const QTextFormat& format, const std::array<int, 4>& p
         const int property = properties[side];
         double pixels = format.hasProperty(property) ? format.doubleProperty(property) : padding;
         if (side == kBottom) pixels = std::max(pixels - format.doubleProperty(kCarriedSpaceAfterProperty), 0.0);
-        *values[side] = twipsOf(pixels);
+        *values[side] = shell::TwipsOfPixels(pixels);
     }
     return sides;
 }
@@ -52,7 +50,7 @@ QTextCharFormat paddedFormat(QTextCharFormat format, const CellPadding& padding,
                              const QTextTableFormat& table) {
     CellPadding sides = padding;
     const std::array<int32_t*, 4> values = sidesOf(sides);
-    const int32_t alike = twipsOf(table.cellPadding());
+    const int32_t alike = shell::TwipsOfPixels(table.cellPadding());
     const bool own = padding != CellPadding{alike, alike, alike, alike} || carried > 0;
     for (size_t side = 0; side < values.size(); ++side) {
         if (own) {

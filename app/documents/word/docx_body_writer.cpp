@@ -162,7 +162,7 @@ private:
         }
     }
 
-    double textColumn() const { return double(m_textWidth) / shell::TwipsPerPixel; }
+    double textColumn() const { return shell::PixelsOfTwips(m_textWidth); }
 
     // The text box in a run of its own, where the pane draws it in the first section's column.
     void writeTextBox(QTextFrame& box, const TextBoxShape& shape) {
@@ -186,8 +186,7 @@ private:
     void writeTextBoxesInFlow() {
         std::vector<QTextFrame*> floating;
         for (QTextFrame* box : std::exchange(m_textBoxes, {})) {
-            const TextBoxShape shape = ShapeOfTextFrame(*box, textColumn());
-            if (shape.placement != QTextFrameFormat::InFlow) {
+            if (box->frameFormat().position() != QTextFrameFormat::InFlow) {
                 floating.push_back(box);
                 continue;
             }
@@ -195,7 +194,7 @@ private:
             StartWordElement(m_xml, "pPr");
             WriteParagraphLayout(m_xml, RoomBesideTextBox(box->frameFormat()));
             m_xml.writeEndElement();
-            writeTextBox(*box, shape);
+            writeTextBox(*box, ShapeOfTextFrame(*box, textColumn()));
             m_xml.writeEndElement();
         }
         m_textBoxes = std::move(floating);

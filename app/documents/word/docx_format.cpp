@@ -310,7 +310,7 @@ std::vector<WrittenPart> edgeParts(const FormatSource& source, std::vector<docx:
 // the settings that number them.
 void addNoteParts(const FormatSource& source, const TextNotes& notes, std::vector<WrittenPart>& parts,
                   docx::DocxListWriter& lists) {
-    for (const NoteKind kind : {NoteKind::Footnote, NoteKind::Endnote}) {
+    for (const NoteKind kind : kMarkedNoteKinds) {
         if (notes.notesOf(kind).empty()) continue;
         const bool footnotes = kind == NoteKind::Footnote;
         parts.push_back({footnotes ? QStringLiteral("footnotes.xml") : QStringLiteral("endnotes.xml"),

@@ -7,12 +7,9 @@
 
 #include <QString>
 #include <QXmlStreamWriter>
-#include <array>
 
 namespace documents::docx {
 namespace docx_notes_writer {
-
-constexpr std::array<NoteKind, 2> kWrittenKinds{NoteKind::Footnote, NoteKind::Endnote};
 
 // A separator's paragraph, single spaced and with no space after it, holds the separator alone.
 void writeSeparator(QXmlStreamWriter& xml, NoteKind kind, int id, const char* type, const char* mark) {
@@ -64,7 +61,7 @@ void WriteNoteSeparators(QXmlStreamWriter& xml, NoteKind kind) {
 }
 
 void WriteSectionNoteNumbering(QXmlStreamWriter& xml, const TextNotes& notes) {
-    for (const NoteKind kind : kWrittenKinds) {
+    for (const NoteKind kind : kMarkedNoteKinds) {
         if (!notes.notesOf(kind).empty()) writeNumbering(xml, kind, notes.numbering(kind), false);
     }
 }
@@ -75,7 +72,7 @@ QByteArray NoteSettingsPart(const TextNotes& notes) {
     xml.writeStartDocument(QStringLiteral("1.0"), true);
     xml.writeNamespace(QLatin1String(kWordNamespace), QStringLiteral("w"));
     StartWordElement(xml, "settings");
-    for (const NoteKind kind : kWrittenKinds) {
+    for (const NoteKind kind : kMarkedNoteKinds) {
         if (!notes.notesOf(kind).empty()) writeNumbering(xml, kind, notes.numbering(kind), true);
     }
     xml.writeEndDocument();

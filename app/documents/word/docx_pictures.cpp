@@ -79,49 +79,41 @@ DrawingContent contentOfGraphic(const QXmlStreamReader& xml) {
     return DrawingContent::Shape;
 }
 
-void startElement(QXmlStreamWriter& xml, const char* space, const char* name) {
-    xml.writeStartElement(QLatin1String(space), QLatin1String(name));
-}
-
-void emptyElement(QXmlStreamWriter& xml, const char* space, const char* name) {
-    xml.writeEmptyElement(QLatin1String(space), QLatin1String(name));
-}
-
 void writeExtent(QXmlStreamWriter& xml, const char* space, const char* name, QSizeF size) {
-    emptyElement(xml, space, name);
+    WriteEmptyElementOf(xml, space, name);
     xml.writeAttribute(QStringLiteral("cx"), DrawingUnitsOf(size.width()));
     xml.writeAttribute(QStringLiteral("cy"), DrawingUnitsOf(size.height()));
 }
 
 void writeNames(QXmlStreamWriter& xml, const char* space, const char* name, int number) {
-    emptyElement(xml, space, name);
+    WriteEmptyElementOf(xml, space, name);
     xml.writeAttribute(QStringLiteral("id"), QString::number(number));
     xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Picture %1").arg(number));
 }
 
 void writePicture(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
-    startElement(xml, kPictureNamespace, "pic");
-    startElement(xml, kPictureNamespace, "nvPicPr");
+    StartElementOf(xml, kPictureNamespace, "pic");
+    StartElementOf(xml, kPictureNamespace, "nvPicPr");
     writeNames(xml, kPictureNamespace, "cNvPr", number);
-    emptyElement(xml, kPictureNamespace, "cNvPicPr");
+    WriteEmptyElementOf(xml, kPictureNamespace, "cNvPicPr");
     xml.writeEndElement();
-    startElement(xml, kPictureNamespace, "blipFill");
-    emptyElement(xml, kMainDrawingNamespace, "blip");
+    StartElementOf(xml, kPictureNamespace, "blipFill");
+    WriteEmptyElementOf(xml, kMainDrawingNamespace, "blip");
     xml.writeAttribute(QLatin1String(kRelationshipNamespace), QLatin1String("embed"), picture.relationshipId);
-    startElement(xml, kMainDrawingNamespace, "stretch");
-    emptyElement(xml, kMainDrawingNamespace, "fillRect");
+    StartElementOf(xml, kMainDrawingNamespace, "stretch");
+    WriteEmptyElementOf(xml, kMainDrawingNamespace, "fillRect");
     xml.writeEndElement();
     xml.writeEndElement();
-    startElement(xml, kPictureNamespace, "spPr");
-    startElement(xml, kMainDrawingNamespace, "xfrm");
-    emptyElement(xml, kMainDrawingNamespace, "off");
+    StartElementOf(xml, kPictureNamespace, "spPr");
+    StartElementOf(xml, kMainDrawingNamespace, "xfrm");
+    WriteEmptyElementOf(xml, kMainDrawingNamespace, "off");
     xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
     xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
     writeExtent(xml, kMainDrawingNamespace, "ext", picture.size);
     xml.writeEndElement();
-    startElement(xml, kMainDrawingNamespace, "prstGeom");
+    StartElementOf(xml, kMainDrawingNamespace, "prstGeom");
     xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
-    emptyElement(xml, kMainDrawingNamespace, "avLst");
+    WriteEmptyElementOf(xml, kMainDrawingNamespace, "avLst");
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
@@ -129,8 +121,8 @@ void writePicture(QXmlStreamWriter& xml, const DrawingPicture& picture, int numb
 
 void writeGraphic(QXmlStreamWriter& xml, const DrawingPicture& picture, int number) {
     writeNames(xml, kDrawingNamespace, "docPr", number);
-    startElement(xml, kMainDrawingNamespace, "graphic");
-    startElement(xml, kMainDrawingNamespace, "graphicData");
+    StartElementOf(xml, kMainDrawingNamespace, "graphic");
+    StartElementOf(xml, kMainDrawingNamespace, "graphicData");
     xml.writeAttribute(QStringLiteral("uri"), QLatin1String(kPictureNamespace));
     writePicture(xml, picture, number);
     xml.writeEndElement();
@@ -209,7 +201,7 @@ void writeAttributes(QXmlStreamWriter& xml, const std::initializer_list<std::pai
 // A place along the page: its offset from the stretch, else its alignment in it.
 void writePlace(QXmlStreamWriter& xml, const char* element, const char* from, const std::optional<double>& offset,
                 const char* align) {
-    startElement(xml, kDrawingNamespace, element);
+    StartElementOf(xml, kDrawingNamespace, element);
     xml.writeAttribute(QStringLiteral("relativeFrom"), QLatin1String(from));
     if (offset) {
         xml.writeTextElement(QLatin1String(kDrawingNamespace), QStringLiteral("posOffset"), DrawingUnitsOf(*offset));
@@ -358,14 +350,14 @@ void DeclareDrawingNamespaces(QXmlStreamWriter& xml) {
 
 // The elements come in the order the schema gives them.
 void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::function<void()>& graphic) {
-    startElement(xml, kDrawingNamespace, "anchor");
+    StartElementOf(xml, kDrawingNamespace, "anchor");
     for (const size_t side : {1, 3, 0, 2}) {
         xml.writeAttribute(QLatin1String(kDistanceAttributes[side]),
                            QString::number(shape.distances[side] * kEnglishUnitsPerTwip));
     }
     writeAttributes(xml, {{"simplePos", "0"}, {"relativeHeight", "0"}, {"behindDoc", "0"}, {"locked", "0"},
                           {"layoutInCell", "1"}, {"allowOverlap", "1"}});
-    emptyElement(xml, kDrawingNamespace, "simplePos");
+    WriteEmptyElementOf(xml, kDrawingNamespace, "simplePos");
     writeAttributes(xml, {{"x", "0"}, {"y", "0"}});
     // A shape without an offset stands against its side, aligned between the
     // margins, or in a table's cell, its column: LibreOffice measures a
@@ -380,16 +372,16 @@ void WriteAnchor(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::fu
         writePlace(xml, "positionV", "paragraph", shape.drop, "top");
     }
     writeExtent(xml, kDrawingNamespace, "extent", shape.size);
-    emptyElement(xml, kDrawingNamespace, "effectExtent");
+    WriteEmptyElementOf(xml, kDrawingNamespace, "effectExtent");
     writeAttributes(xml, {{"l", "0"}, {"t", "0"}, {"r", "0"}, {"b", "0"}});
-    emptyElement(xml, kDrawingNamespace, "wrapSquare");
+    WriteEmptyElementOf(xml, kDrawingNamespace, "wrapSquare");
     xml.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
     graphic();
     xml.writeEndElement();
 }
 
 void WriteInline(QXmlStreamWriter& xml, QSizeF size, const std::function<void()>& graphic) {
-    startElement(xml, kDrawingNamespace, "inline");
+    StartElementOf(xml, kDrawingNamespace, "inline");
     // Without them LibreOffice keeps Word's 0.125 inch from the text round it.
     for (const char* side : kDistanceAttributes) xml.writeAttribute(QLatin1String(side), QStringLiteral("0"));
     writeExtent(xml, kDrawingNamespace, "extent", size);

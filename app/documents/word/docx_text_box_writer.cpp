@@ -24,48 +24,40 @@ constexpr double kPointsPerPixel = 72.0 / 96;
 QString pointsOf(double pixels) { return QString::number(pixels * kPointsPerPixel, 'f', 2) + QLatin1String("pt"); }
 QString hexOf(const QColor& colour) { return colour.name().mid(1).toUpper(); }
 
-void startElement(QXmlStreamWriter& xml, const char* space, const char* name) {
-    xml.writeStartElement(QLatin1String(space), QLatin1String(name));
-}
-
-void emptyElement(QXmlStreamWriter& xml, const char* space, const char* name) {
-    xml.writeEmptyElement(QLatin1String(space), QLatin1String(name));
-}
-
 void writeColour(QXmlStreamWriter& xml, const QColor& colour) {
-    startElement(xml, kMainDrawingNamespace, "solidFill");
-    emptyElement(xml, kMainDrawingNamespace, "srgbClr");
+    StartElementOf(xml, kMainDrawingNamespace, "solidFill");
+    WriteEmptyElementOf(xml, kMainDrawingNamespace, "srgbClr");
     xml.writeAttribute(QStringLiteral("val"), hexOf(colour));
     xml.writeEndElement();
 }
 
 // The shape's rectangle, its fill and its line, each a:noFill where it has none.
 void writeShapeProperties(QXmlStreamWriter& xml, const TextBoxShape& shape) {
-    startElement(xml, kShapeNamespace, "spPr");
-    startElement(xml, kMainDrawingNamespace, "xfrm");
-    emptyElement(xml, kMainDrawingNamespace, "off");
+    StartElementOf(xml, kShapeNamespace, "spPr");
+    StartElementOf(xml, kMainDrawingNamespace, "xfrm");
+    WriteEmptyElementOf(xml, kMainDrawingNamespace, "off");
     xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
     xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
-    emptyElement(xml, kMainDrawingNamespace, "ext");
+    WriteEmptyElementOf(xml, kMainDrawingNamespace, "ext");
     xml.writeAttribute(QStringLiteral("cx"), DrawingUnitsOf(shape.size.width()));
     xml.writeAttribute(QStringLiteral("cy"), DrawingUnitsOf(shape.size.height()));
     xml.writeEndElement();
-    startElement(xml, kMainDrawingNamespace, "prstGeom");
+    StartElementOf(xml, kMainDrawingNamespace, "prstGeom");
     xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
-    emptyElement(xml, kMainDrawingNamespace, "avLst");
+    WriteEmptyElementOf(xml, kMainDrawingNamespace, "avLst");
     xml.writeEndElement();
     const ShapeLook& look = shape.look;
     if (look.fill.isValid()) {
         writeColour(xml, look.fill);
     } else {
-        emptyElement(xml, kMainDrawingNamespace, "noFill");
+        WriteEmptyElementOf(xml, kMainDrawingNamespace, "noFill");
     }
-    startElement(xml, kMainDrawingNamespace, "ln");
+    StartElementOf(xml, kMainDrawingNamespace, "ln");
     if (look.linePixels > 0) {
         xml.writeAttribute(QStringLiteral("w"), DrawingUnitsOf(look.linePixels));
         writeColour(xml, look.lineColour);
     } else {
-        emptyElement(xml, kMainDrawingNamespace, "noFill");
+        WriteEmptyElementOf(xml, kMainDrawingNamespace, "noFill");
     }
     xml.writeEndElement();
     xml.writeEndElement();
@@ -73,7 +65,7 @@ void writeShapeProperties(QXmlStreamWriter& xml, const TextBoxShape& shape) {
 
 // The text's distance from each edge, which the box's text keeps all round.
 void writeBodyProperties(QXmlStreamWriter& xml, const TextBoxShape& shape) {
-    emptyElement(xml, kShapeNamespace, "bodyPr");
+    WriteEmptyElementOf(xml, kShapeNamespace, "bodyPr");
     const QString inset = DrawingUnitsOf(shape.inset);
     for (const char* side : {"lIns", "tIns", "rIns", "bIns"}) xml.writeAttribute(QLatin1String(side), inset);
     xml.writeAttribute(QStringLiteral("wrap"), QStringLiteral("square"));
@@ -88,17 +80,17 @@ void writeTextContent(QXmlStreamWriter& xml, const std::function<void()>& writeT
 
 void writeGraphic(QXmlStreamWriter& xml, const TextBoxShape& shape, int number,
                   const std::function<void()>& writeText) {
-    emptyElement(xml, kDrawingNamespace, "docPr");
+    WriteEmptyElementOf(xml, kDrawingNamespace, "docPr");
     xml.writeAttribute(QStringLiteral("id"), QString::number(number));
     xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Text Box %1").arg(number));
-    startElement(xml, kMainDrawingNamespace, "graphic");
-    startElement(xml, kMainDrawingNamespace, "graphicData");
+    StartElementOf(xml, kMainDrawingNamespace, "graphic");
+    StartElementOf(xml, kMainDrawingNamespace, "graphicData");
     xml.writeAttribute(QStringLiteral("uri"), QLatin1String(kShapeNamespace));
-    startElement(xml, kShapeNamespace, "wsp");
-    emptyElement(xml, kShapeNamespace, "cNvSpPr");
+    StartElementOf(xml, kShapeNamespace, "wsp");
+    WriteEmptyElementOf(xml, kShapeNamespace, "cNvSpPr");
     xml.writeAttribute(QStringLiteral("txBox"), QStringLiteral("1"));
     writeShapeProperties(xml, shape);
-    startElement(xml, kShapeNamespace, "txbx");
+    StartElementOf(xml, kShapeNamespace, "txbx");
     writeTextContent(xml, writeText);
     xml.writeEndElement();
     writeBodyProperties(xml, shape);
@@ -145,16 +137,16 @@ void writeVmlLook(QXmlStreamWriter& xml, const ShapeLook& look) {
 
 void writeVml(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::function<void()>& writeText) {
     StartWordElement(xml, "pict");
-    startElement(xml, kVmlNamespace, "rect");
+    StartElementOf(xml, kVmlNamespace, "rect");
     xml.writeAttribute(QStringLiteral("style"), vmlStyle(shape));
     writeVmlLook(xml, shape.look);
-    startElement(xml, kVmlNamespace, "textbox");
+    StartElementOf(xml, kVmlNamespace, "textbox");
     const QString inset = pointsOf(shape.inset);
     xml.writeAttribute(QStringLiteral("inset"), QStringList{inset, inset, inset, inset}.join(u','));
     writeTextContent(xml, writeText);
     xml.writeEndElement();
     if (!standsInFlow(shape)) {
-        emptyElement(xml, kWordVmlNamespace, "wrap");
+        WriteEmptyElementOf(xml, kWordVmlNamespace, "wrap");
         xml.writeAttribute(QStringLiteral("type"), QStringLiteral("square"));
     }
     xml.writeEndElement();
@@ -164,8 +156,8 @@ void writeVml(QXmlStreamWriter& xml, const TextBoxShape& shape, const std::funct
 // The drawing for readers that know Word's shapes, the VML for those that do not.
 void writeAlternatives(QXmlStreamWriter& xml, const TextBoxShape& shape, int number,
                        const std::function<void()>& writeText) {
-    startElement(xml, kCompatibilityNamespace, "AlternateContent");
-    startElement(xml, kCompatibilityNamespace, "Choice");
+    StartElementOf(xml, kCompatibilityNamespace, "AlternateContent");
+    StartElementOf(xml, kCompatibilityNamespace, "Choice");
     xml.writeAttribute(QStringLiteral("Requires"), QStringLiteral("wps"));
     StartWordElement(xml, "drawing");
     const auto graphic = [&] { writeGraphic(xml, shape, number, writeText); };
@@ -176,7 +168,7 @@ void writeAlternatives(QXmlStreamWriter& xml, const TextBoxShape& shape, int num
     }
     xml.writeEndElement();
     xml.writeEndElement();
-    startElement(xml, kCompatibilityNamespace, "Fallback");
+    StartElementOf(xml, kCompatibilityNamespace, "Fallback");
     writeVml(xml, shape, writeText);
     xml.writeEndElement();
     xml.writeEndElement();

@@ -66,4 +66,12 @@ void WriteWordValue(QXmlStreamWriter& xml, const char* name, const QString& valu
     WriteWordAttribute(xml, "val", value);
 }
 
+void StartElementOf(QXmlStreamWriter& xml, const char* space, const char* name) {
+    xml.writeStartElement(QLatin1String(space), QLatin1String(name));
+}
+
+void WriteEmptyElementOf(QXmlStreamWriter& xml, const char* space, const char* name) {
+    xml.writeEmptyElement(QLatin1String(space), QLatin1String(name));
+}
+
 } // namespace documents::docx

@@ -41,4 +41,8 @@ void StartWordElement(QXmlStreamWriter& xml, const char* name);
 void WriteWordAttribute(QXmlStreamWriter& xml, const char* name, const QString& value);
 void WriteWordValue(QXmlStreamWriter& xml, const char* name, const QString& value);
 
+// Writing in another namespace (`space`, as drawings use): an element, and an empty element.
+void StartElementOf(QXmlStreamWriter& xml, const char* space, const char* name);
+void WriteEmptyElementOf(QXmlStreamWriter& xml, const char* space, const char* name);
+
 } // namespace documents::docx
