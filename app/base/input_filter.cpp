@@ -3,6 +3,7 @@
 #include "app/base/input_filter.h"
 
 #include "platform/user/input_state.h"
+#include "platform/user/window_system_buttons.h"
 
 #include <QApplicationStateChangeEvent>
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 #include <array>
 #include <optional>
 
@@ -69,12 +72,16 @@ void recordModifiersOf(const QEvent* event) {
     if (event->spontaneous()) recordModifiers(static_cast<const QInputEvent*>(event)->modifiers());
 }
 
-// A modal window that opens or closes changes the windows whose key
-// releases Qt drops: a key let go over a blocked window is never heard. The
-// keys are taken as up, Shift and Ctrl as the window system has them now.
+// A modal window that opens or closes changes the windows whose releases Qt
+// drops: a key or a button let go over a blocked window is never heard. The
+// keys are taken as up, Shift and Ctrl and the mouse buttons as the window
+// system has them now (the buttons stay as they were where it cannot say),
+// and the change is noted, which ends the waits for a release begun before it.
 void followModalChange() {
     for (const VirtualKey key : kPolledKeys) setKeyDown(key, false);
     recordModifiers(QGuiApplication::queryKeyboardModifiers());
+    letGoOfButtonsUpInWindowSystem();
+    noteModalWindowChange();
 }
 
 class InputStateFilter : public QObject {
@@ -110,7 +117,9 @@ protected:
             break;
         }
         case QEvent::WindowBlocked:
-        case QEvent::WindowUnblocked: followModalChange(); break;
+        case QEvent::WindowUnblocked:
+            if (modalWindowChanged()) followModalChange();
+            break;
         case QEvent::ApplicationStateChange:
             if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
                 resetInputState();
@@ -120,6 +129,18 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    // Qt tells each window it blocks or unblocks, also a window shown while a
+    // modal one is up: only a change of the modal window on top counts.
+    bool modalWindowChanged() {
+        QWindow* top = QGuiApplication::modalWindow();
+        if (top == m_modalOnTop) return false;
+        m_modalOnTop = top;
+        return true;
+    }
+
+    QPointer<QWindow> m_modalOnTop;
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 // The application-wide event filter that keeps the platform's input state:
 // mouse buttons and the keys the program polls go down and up with Qt's
 // events, Shift and Ctrl are as each mouse and key event of the window
-// system reports them, the keys are released when a modal window opens or
-// closes, and everything when the program loses the focus.
+// system reports them, the keys (and the buttons the window system has up)
+// are released when a modal window opens or closes, and everything when the
+// program loses the focus.
 #pragma once
 
 class QCoreApplication;

@@ -3,10 +3,13 @@
 #include "app/base/key_state.h"
 
 #include "app/base/events.h"
+#include "app/base/program_state.h"
 #include "platform/user/input_state.h"
+#include "platform/user/window_system_buttons.h"
 #include "tr10.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QThread>
 #include <array>
 #include <chrono>
@@ -23,16 +26,30 @@ bool keyDown(VirtualKey key) { return (asyncKeyState(key) & kKeyDownBit) != 0; }
 
 void runTurnsWhile(const std::function<bool()>& held, const std::function<void()>& pass) {
     using Clock = std::chrono::steady_clock;
-    while (held()) {
+    const WaitInterruption interruption;
+    while (held() && !interruption.happened()) {
         const Clock::time_point turnEnd = Clock::now() + kDragTurn;
         ProcessPendingEvents();
         if (pass) pass();
+        LetGoOfReleasesNeverHeard();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(turnEnd - Clock::now());
         if (left.count() > 0) QThread::msleep(static_cast<unsigned long>(left.count()));
     }
 }
 
 } // namespace
+
+WaitInterruption::WaitInterruption() : m_modalChangesAtStart(modalWindowChanges()) {}
+
+bool WaitInterruption::happened() const {
+    return Program().flags.EndingWithoutAsking || modalWindowChanges() != m_modalChangesAtStart;
+}
+
+void LetGoOfReleasesNeverHeard() {
+    if (!heldButtonIsUpInWindowSystem()) return;
+    QGuiApplication::sync();
+    if (heldButtonIsUpInWindowSystem()) letGoOfButtonsUpInWindowSystem();
+}
 
 bool DeleteKeyDown() { return keyDown(VK_DELETE); }
 bool ControlKeyDown() { return keyDown(VK_CONTROL); }

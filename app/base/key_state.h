@@ -35,17 +35,39 @@ struct CursorPlace {
 };
 CursorPlace CursorAndWindowUnderIt();
 
+// What ends a wait for the user's input before the input comes: a modal
+// window that opened or closed since the wait began (it took the input the
+// wait was for), or the end the system asked for.
+class WaitInterruption {
+public:
+    WaitInterruption();
+    bool happened() const;
+
+private:
+    uint64_t m_modalChangesAtStart;
+};
+
+// A button the input state holds down that the window system has up may
+// only be a release on its way; once every event the window system sent
+// before has been taken in and it still holds, the release was lost (let go
+// over a window that a modal one blocked, or one that closed) and the button
+// is let go. Every poll that follows a press calls it.
+void LetGoOfReleasesNeverHeard();
+
 // The one loop of every wait for a release and every drag: each turn
 // processes the pending window events, runs the pass (when given) and sleeps
 // for what is left of one poll interval, until the engine reports no mouse
-// button down. The sleep keeps a core from spinning; the interval keeps an
-// auto-scroll at the edge moving.
+// button down, or the wait is interrupted. A release the program never heard
+// ends it too, once the window system has the button up and every event it
+// sent before has been taken in. The sleep keeps a core from spinning; the
+// interval keeps an auto-scroll at the edge moving.
 void RunDragLoop(const std::function<void()>& pass);
 // The same loop while the left button alone is down (GETMOUSEBUTTON 1).
 void RunLeftButtonDragLoop(const std::function<void()>& pass);
 // The loop without a pass.
 void WaitMouseRelease();
-// The same turns while the key test holds: waits for a key's release.
+// The same turns while the key test holds: waits for a key's release, or an
+// interruption.
 void WaitKeyRelease(bool (*keyDown)());
 
 } // namespace shell

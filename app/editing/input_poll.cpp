@@ -322,6 +322,7 @@ void TrackDiagramMouse() {
     shell::DiagramInputWindow* window = inputWindow();
     if (window == nullptr) return;
     Tick tick;
+    shell::LetGoOfReleasesNeverHeard();
     tick.button = GETMOUSEBUTTON();
     if (tick.button != 0 && !focusOnAPane(*window) && !window->ZoomWindowHasFirstPoint()) return;
     const shell::CursorPlace place = shell::CursorAndWindowUnderIt();

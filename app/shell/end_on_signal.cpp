@@ -5,6 +5,7 @@
 #include "app/projects/autosave.h"
 #include "app/shell/startup.h"
 #include "platform/kernel/end_signals.h"
+#include "platform/user/input_state.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -51,6 +52,9 @@ public:
         if (m_asked) return;
         m_asked = true;
         Program().flags.EndingWithoutAsking = true;
+        // The waits for a release end (WaitInterruption), and no press or
+        // key held so far starts anything more.
+        platform::user::resetInputState();
         m_closing.setRemainingTime(kClosingMilliseconds);
         m_idle = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                                   context, [this] { onLoopIdle(); });

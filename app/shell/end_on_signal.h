@@ -9,7 +9,8 @@ namespace shell {
 // Watches the signals on the event loops from now on, the modal windows' own
 // included; main starts the watch before the start-up's first message. A
 // signal during the start-up ends it at once, whatever it shows
-// (EndStartUpOnSignal). Later, from the signal on no window asks anything;
+// (EndStartUpOnSignal). Later, from the signal on no window asks anything,
+// every wait for a release or a key ends and no press held starts anything;
 // the windows that run a loop of their own (an open menu, a modal window, a
 // message box, which answers as its close box) are closed first, then the
 // main loop is left where it is about to wait for events, and the main

@@ -16,6 +16,7 @@
 #include "app/base/global_tables.h"
 #include "app/base/ini_values.h"
 #include "app/base/instance_temp_folder.h"
+#include "app/base/key_state.h"
 #include "app/base/local_path.h"
 #include "app/base/pane_buffers.h"
 #include "app/base/paths.h"
@@ -525,7 +526,7 @@ void finishStartUp() {
     mainWindow().setEnabled(true);
     mainWindow().picwindow[0]->setFocus();
     ProcessPendingEvents();
-    while (GETMOUSEBUTTON() != 0) ProcessPendingEvents();
+    WaitMouseRelease();
     setUpActionLinkBorder();
     mainWindow().Timer2[0]->start();
     ShowSymbolLibrary(programSettings().symbolLibraryVisible);

@@ -180,6 +180,7 @@ void SimulationRunLoop() {
     LoopPlace& loop = passes().loop;
     findPane(loop);
     TestCircuit();
+    shell::LetGoOfReleasesNeverHeard();
     const int32_t button = GETMOUSEBUTTON();
     FollowHeldPress(button);
     FollowPanelButtonRun(button);
@@ -196,6 +197,7 @@ void TrippedLoop() {
     dropHolds();
     LoopPlace& loop = passes().loop;
     findPane(loop);
+    shell::LetGoOfReleasesNeverHeard();
     const int32_t button = GETMOUSEBUTTON();
     leaveClipModeOnEscape();
     if (button != 0) grabClip(loop);

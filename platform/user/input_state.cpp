@@ -41,6 +41,11 @@ std::function<void(int32_t)>& queryObserver() {
 
 bool isKnownKey(int32_t key) { return key >= 0 && key < kKeyCount; }
 
+uint64_t& modalChanges() {
+    static uint64_t changes = 0;
+    return changes;
+}
+
 } // namespace
 
 void setKeyDown(int32_t key, bool down) {
@@ -49,6 +54,8 @@ void setKeyDown(int32_t key, bool down) {
     state.down = down;
     if (down) state.pressedSinceLastQuery = true;
 }
+
+bool keyHeldNow(int32_t key) { return isKnownKey(key) && keys()[static_cast<size_t>(key)].down; }
 
 void setKeyQueryObserver(std::function<void(int32_t key)> observer) { queryObserver() = std::move(observer); }
 
@@ -77,6 +84,10 @@ void moveCursor(ScreenPoint position) {
 std::optional<ScreenPoint> lastCursorRequest() { return cursorRequest(); }
 
 void forgetCursorRequest() { cursorRequest().reset(); }
+
+void noteModalWindowChange() { ++modalChanges(); }
+
+uint64_t modalWindowChanges() { return modalChanges(); }
 
 void resetInputState() { keys().fill(KeyState{}); }
 

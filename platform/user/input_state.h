@@ -40,6 +40,10 @@ void setKeyDown(int32_t key, bool down);
 // queried. Each query clears that key's latch. 0 for keys outside 0..255.
 uint16_t asyncKeyState(int32_t key);
 
+// Whether the key is down, read without touching its latch or telling the
+// observer below: for the program's own checks of its state, not the polls'.
+bool keyHeldNow(int32_t key);
+
 // Runs the observer at the start of every query of a key's state, before the
 // state is read, with the key queried; empty removes it. Tests use it to let
 // scripted input move on as the program reads the buttons.
@@ -61,6 +65,13 @@ void moveCursor(ScreenPoint position);
 // The position of the last moveCursor, if any since the last reset.
 std::optional<ScreenPoint> lastCursorRequest();
 void forgetCursorRequest();
+
+// The modal window on top of the program's windows has changed (one opened or
+// closed): the program's event filter notes it, and a wait for a release or a
+// drag that began before the change ends, since the window took its input.
+void noteModalWindowChange();
+// How many such changes there have been.
+uint64_t modalWindowChanges();
 
 // Every key up and no latch set, as when the program loses the input focus;
 // the cursor position stays.

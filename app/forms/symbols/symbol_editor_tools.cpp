@@ -256,7 +256,8 @@ int32_t frmSymbolEditor::PickArcPoints(PanePoint corner1, PanePoint corner2, Pan
     const bool pressRunning = m_gridPressRunning;
     m_gridPressRunning = true;
     bool picked = false;
-    while (!picked && !symbol_editor_tools::escapeDown()) {
+    const shell::WaitInterruption interruption;
+    while (!picked && !symbol_editor_tools::escapeDown() && !interruption.happened()) {
         shell::ProcessPendingEvents();
         picked = takeArcPointPress();
         QThread::msleep(1);

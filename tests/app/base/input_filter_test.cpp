@@ -1,6 +1,8 @@
 #include "app/base/input_filter.h"
 
 #include "platform/user/input_state.h"
+#include "platform/user/window_system_buttons.h"
+#include "tests/support/input_state_filter.h"
 #include "tests/support/widget_application.h"
 
 #include <QApplicationStateChangeEvent>
@@ -12,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -19,14 +22,13 @@ namespace {
 
 using namespace platform::user;
 
+constexpr int32_t kPolledKeys[] = {VK_TAB, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE};
+
 bool isDown(int32_t key) { return (asyncKeyState(key) & kKeyDownBit) != 0; }
 
 class InputFilter : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        testing_support::ensureWidgetApplication();
-        shell::installInputStateFilter(QCoreApplication::instance());
-    }
+    static void SetUpTestSuite() { testing_support::ensureInputStateFilter(); }
     void SetUp() override { resetInputState(); }
     void TearDown() override { resetInputState(); }
 
@@ -143,22 +145,53 @@ TEST_F(InputFilter, ShiftAndCtrlFollowTheirOwnPressesAndReleases) {
     }
 }
 
-// A key let go over a window that a modal window blocks is never heard.
-TEST_F(InputFilter, AModalWindowThatOpensOrClosesLetsTheKeysGo) {
+// A key or a button let go over a window that a modal window blocks is
+// never heard: the keys go, the buttons are as the window system has them
+// (as they were where it cannot say), and the change is counted.
+TEST_F(InputFilter, AModalWindowThatOpensOrClosesLetsTheKeysAndTheReleasedButtonsGo) {
     widget.show();
-    for (const bool opening : {true, false}) {
-        SCOPED_TRACE(opening ? "opening" : "closing");
-        QDialog modal;
-        modal.setModal(true);
-        if (!opening) modal.show();
-        for (const int32_t key : {VK_TAB, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE}) setKeyDown(key, true);
-        setKeyDown(VK_LBUTTON, true);
-        modal.setVisible(opening);
-        for (const int32_t key : {VK_TAB, VK_ESCAPE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_DELETE}) {
-            EXPECT_FALSE(isDown(key)) << key;
+    const struct {
+        const char* name;
+        std::optional<MouseButtonsDown> system;
+        bool leftStaysDown;
+    } cases[] = {
+        {"the window system cannot say", std::nullopt, true},
+        {"the window system has it up", MouseButtonsDown{false, true, false}, false},
+        {"the window system has it down", MouseButtonsDown{true, false, false}, true},
+    };
+    for (const auto& c : cases) {
+        setWindowSystemMouseButtonsSource([&c] { return c.system; });
+        for (const bool opening : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (opening ? ", opening" : ", closing"));
+            QDialog modal;
+            modal.setModal(true);
+            if (!opening) modal.show();
+            for (const int32_t key : kPolledKeys) setKeyDown(key, true);
+            setKeyDown(VK_LBUTTON, true);
+            const uint64_t changes = modalWindowChanges();
+            modal.setVisible(opening);
+            for (const int32_t key : kPolledKeys) EXPECT_FALSE(isDown(key)) << key;
+            EXPECT_EQ(isDown(VK_LBUTTON), c.leftStaysDown);
+            EXPECT_FALSE(isDown(VK_RBUTTON)) << "no press is taken from the window system";
+            EXPECT_EQ(modalWindowChanges(), changes + 1);
         }
-        EXPECT_TRUE(isDown(VK_LBUTTON)) << "the mouse buttons stay as they were";
     }
+    setWindowSystemMouseButtonsSource({});
+}
+
+// A window shown while a modal one is up is told it is blocked too: that
+// changes nothing of the input.
+TEST_F(InputFilter, AWindowShownUnderAModalOneIsNoChange) {
+    widget.show();
+    QDialog modal;
+    modal.setModal(true);
+    modal.show();
+    setKeyDown(VK_TAB, true);
+    const uint64_t changes = modalWindowChanges();
+    QWidget other;
+    other.show();
+    EXPECT_TRUE(isDown(VK_TAB));
+    EXPECT_EQ(modalWindowChanges(), changes);
 }
 
 TEST_F(InputFilter, LosingTheFocusReleasesEverything) {

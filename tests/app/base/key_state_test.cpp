@@ -2,9 +2,14 @@
 
 #include "app/base/program_state.h"
 #include "platform/user/input_state.h"
+#include "platform/user/window_system_buttons.h"
+#include "tests/support/input_state_filter.h"
 #include "tests/support/widget_application.h"
 
+#include <QDialog>
 #include <QTimer>
+#include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -83,6 +88,49 @@ TEST_F(KeyState, TheDragLoopProcessesEventsThenRunsThePassOnEachTurnUntilTheRele
     RunDragLoop([&turns] { turns += 'p'; });
     Program().seams.ProcessEvents = nullptr;
     EXPECT_EQ(turns, "epepep") << "the release seen in the third turn's events ends the loop after its pass";
+}
+
+// A drag whose release the program never hears still ends: once the window
+// system has the button up, once a modal window opened over it (which took
+// the input, and may take the release), and once the end is asked; the loop
+// goes on until then, the button held.
+TEST_F(KeyState, ADragLoopEndsWithoutItsRelease) {
+    testing_support::ensureInputStateFilter();
+    QWidget window;
+    window.show();
+    MouseButtonsDown system;
+    setWindowSystemMouseButtonsSource([&system] { return system; });
+    const struct {
+        const char* name;
+        std::function<void()> happen;
+    } cases[] = {
+        {"the window system has the button up", [&system] { system.left = false; }},
+        {"a modal window opened over it",
+         [] {
+             QDialog modal;
+             modal.setModal(true);
+             modal.show();
+             modal.hide();
+         }},
+        {"the end asked", [] { Program().flags.EndingWithoutAsking = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        constexpr int kTurnOfTheEvent = 3;
+        constexpr int kMostTurns = 1000;
+        setKeyDown(VK_LBUTTON, true);
+        system.left = true;
+        int turns = 0;
+        Program().seams.ProcessEvents = [&] {
+            if (++turns == kTurnOfTheEvent) c.happen();
+            if (turns == kMostTurns) setKeyDown(VK_LBUTTON, false);
+        };
+        RunDragLoop({});
+        EXPECT_EQ(turns, kTurnOfTheEvent) << "the loop ended in the turn of what ended it";
+        Program().seams.ProcessEvents = nullptr;
+        Program().flags.EndingWithoutAsking = false;
+    }
+    setWindowSystemMouseButtonsSource({});
 }
 
 } // namespace

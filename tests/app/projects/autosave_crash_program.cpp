@@ -10,8 +10,10 @@
 // waits for its answer; it ends with code 6 when the window is gone by the
 // time the message returns. Given "--end-over" and a state's name last, it
 // first brings a window into a state in which its close would ask something
-// (or a window that refuses every close), and says "ready" once it is there;
-// it ends with code 6 when a window is deleted while its own loop runs.
+// (or a window that refuses every close), or enters a wait loop of the
+// program with a modal window over it and the release dropped (see
+// enterWaitLoop), and says "ready" once it is there; it ends with code 6
+// when a window is deleted while its own loop runs.
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_ids.h"
@@ -41,6 +43,7 @@
 #include "app/shell/startup_seams.h"
 #include "app/symbols/symbols_window_port.h"
 #include "platform/kernel/clock.h"
+#include "platform/user/window_system_buttons.h"
 #include "tests/support/pane_cells.h"
 #include "tests/support/scripted_input.h"
 #include "tr10.h"
@@ -300,6 +303,127 @@ SilentServer silentServer() {
     return server;
 }
 
+// The window system's mouse buttons as the wait loops below play them: a
+// press goes down there and reaches the program, its release goes up there
+// only, dropped as Qt drops a release over a window a modal one blocks.
+platform::user::MouseButtonsDown& systemButtons() {
+    static platform::user::MouseButtonsDown buttons;
+    return buttons;
+}
+
+void pressHeld(QWidget* widget, QPoint point) {
+    systemButtons().left = true;
+    QTest::mousePress(widget, Qt::LeftButton, {}, point);
+}
+
+// A wait loop of the program entered as a user enters it: the window it runs
+// in brought up, the press or key that starts it (which returns once the
+// loop has ended), and a modal window opened over it from the loop's own turns.
+struct WaitLoop {
+    const char* name;
+    void (*bringUp)(Steps& steps);
+    bool (*windowReady)();
+    void (*enter)();
+    void (*openModal)();
+};
+
+bool waitLoopRunning = false;
+
+// Whether a modal window other than the one given is up and has the input.
+bool activeModalOver(QWidget* under) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != under && QApplication::activeWindow() == modal;
+}
+
+QWidget* loopWindow() {
+    QWidget* editor = activeModal<frmSymbolEditor>();
+    return editor != nullptr ? editor : Program().windows.MainWindow;
+}
+
+// Each loop is entered twice, and "loop ended" is said each time it ends.
+// The first time the release is dropped once the modal window is up, which
+// is then closed with Escape: the loop must end. The second time the button
+// stays down, as a user may hold it, and "ready" is said with the modal
+// window up, for the signal that ends the run from inside the loop.
+void enterWaitLoop(Steps& steps, const WaitLoop& loop) {
+    loop.bringUp(steps);
+    for (const bool signalled : {false, true}) {
+        steps.then(loop.windowReady, [&loop] {
+            QTimer::singleShot(0, qApp, [&loop] {
+                waitLoopRunning = true;
+                loop.enter();
+                waitLoopRunning = false;
+                std::puts("loop ended");
+                std::fflush(stdout);
+            });
+        });
+        steps.then([] { return waitLoopRunning; }, [&loop] { QTimer::singleShot(0, qApp, loop.openModal); });
+        steps.then([] { return waitLoopRunning && activeModalOver(loopWindow()); }, [signalled] {
+            if (signalled) {
+                sayReady();
+                return;
+            }
+            systemButtons().left = false;
+            QTimer::singleShot(0, qApp, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        });
+        if (!signalled) steps.then([] { return !waitLoopRunning; }, [] {});
+    }
+}
+
+frmSymbolEditor* editor() { return activeModal<frmSymbolEditor>(); }
+
+void symbolEditorWithTool(Steps& steps, int32_t tool) {
+    newSymbolFromLibraryMenu(steps);
+    steps.then(isActiveModal<frmSymbolEditor>, [tool] { editor()->SSRibbon1_MouseDown(tool); });
+}
+
+// Whether the window is the active one; asks for it when not, as nothing
+// gives the activation back to the window a closed one covered.
+bool activated(QWidget* window) {
+    if (window == nullptr) return false;
+    if (QApplication::activeWindow() != window) window->activateWindow();
+    return QApplication::activeWindow() == window;
+}
+
+bool mainWindowActive() { return activated(Program().windows.MainWindow); }
+
+bool editorActive() { return activated(editor()); }
+
+// The design poll's timer stops: the loop plays its tick that takes the press or key.
+void playThePollsTicks(Steps&) { Program().windows.MainWindow->Timer2[0]->stop(); }
+
+QPoint gridMiddle() { return editor()->PicDrawingGrid->rect().center(); }
+
+constexpr int32_t kLineTool = 2;
+constexpr int32_t kArcTool = 7;
+
+const WaitLoop kWaitLoops[] = {
+    {"symbol editor drawing", [](Steps& steps) { symbolEditorWithTool(steps, kLineTool); },
+     editorActive, [] { pressHeld(editor()->PicDrawingGrid, gridMiddle()); },
+     [] { editor()->Command1->click(); }},
+    {"symbol editor arc points", [](Steps& steps) { symbolEditorWithTool(steps, kArcTool); }, editorActive,
+     [] {
+         PanePoint start{}, end{};
+         editor()->PickArcPoints({2, 2}, {12, 10}, start, end);
+     },
+     [] { editor()->Command1->click(); }},
+    {"diagram press", playThePollsTicks, mainWindowActive,
+     [] {
+         PictureBox& pane = *Program().windows.MainWindow->picwindow[0];
+         pressHeld(&pane, pointOverConnectingLine(pane, 1));
+         editing::TrackDiagramMouse();
+     },
+     [] { fireCommand(commands::kAbout); }},
+    {"diagram key", playThePollsTicks, mainWindowActive,
+     [] {
+         PictureBox& pane = *Program().windows.MainWindow->picwindow[0];
+         QTest::keyPress(&pane, Qt::Key_Control, Qt::ControlModifier);
+         QTest::keyPress(&pane, Qt::Key_Tab, Qt::ControlModifier);
+         editing::TrackDiagramMouse();
+     },
+     [] { fireCommand(commands::kAbout); }},
+};
+
 struct EndState {
     const char* name;
     void (*enter)(Steps& steps);
@@ -357,11 +481,15 @@ const EndState kEndStates[] = {
      }},
 };
 
-const EndState* endStateNamed(std::string_view name) {
+// The end states and the wait loops, by their names.
+std::function<void(Steps&)> endStateNamed(std::string_view name) {
     for (const EndState& state : kEndStates) {
-        if (name == state.name) return &state;
+        if (name == state.name) return state.enter;
     }
-    return nullptr;
+    for (const WaitLoop& loop : kWaitLoops) {
+        if (name == loop.name) return [&loop](Steps& steps) { enterWaitLoop(steps, loop); };
+    }
+    return {};
 }
 
 } // namespace
@@ -369,14 +497,14 @@ const EndState* endStateNamed(std::string_view name) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const MessageOwner* owner = nullptr;
-    const EndState* endState = nullptr;
+    std::function<void(Steps&)> endState;
     if (argc > 3 && std::strcmp(argv[argc - 2], "--message-over") == 0) {
         owner = ownerNamed(argv[argc - 1]);
         if (owner == nullptr) return 2;
         argc -= 2;
     } else if (argc > 3 && std::strcmp(argv[argc - 2], "--end-over") == 0) {
         endState = endStateNamed(argv[argc - 1]);
-        if (endState == nullptr) return 2;
+        if (!endState) return 2;
         argc -= 2;
     }
     if (argc != 2 && argc != 3) return 2;
@@ -413,9 +541,10 @@ int main(int argc, char* argv[]) {
     Steps steps;
     if (owner != nullptr) {
         messageOver(*owner);
-    } else if (endState != nullptr) {
+    } else if (endState) {
         shell::installProgramMessageBoxPresenter();
-        endState->enter(steps);
+        platform::user::setWindowSystemMouseButtonsSource([] { return systemButtons(); });
+        endState(steps);
         steps.start();
     } else {
         sayReady();

@@ -127,7 +127,7 @@ TEST_P(EndsOnASignalWithoutAsking, AndLeavesNoTemporaryFolder) {
         QElapsedTimer clock;
         clock.start();
         while (!logged.contains(moment.logged) && program.state() != QProcess::NotRunning &&
-               clock.elapsed() < testing_support::kWaitDeadlineMs) {
+               clock.elapsed() < testing_support::kProgramRunDeadlineMs) {
             program.waitForFinished(20);
             logged = QString::fromUtf8(testing_support::fileBytes(tree.path("messages.log")));
         }
@@ -211,6 +211,31 @@ INSTANTIATE_TEST_SUITE_P(TheProgram, EndsOnASignalOverAWindowThatWouldAsk,
                              return name.replace(' ', '_').toStdString();
                          });
 
+// Told to end from inside a wait of the program for a release or a key's
+// release (a drawing drag, the arc's points, a press on the diagram, a held
+// key) while a modal window opened over it waits and the release was dropped,
+// a run leaves the loop and ends by itself. Before, the run saw the same loop
+// end when that modal window closed (by Escape, its close waiting for a
+// release of its own), the release still not heard. A loop a test, so that
+// the shards share them.
+class EndsOnASignalInsideAWaitLoop : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EndsOnASignalInsideAWaitLoop, WithAModalWindowOverIt) {
+    testing_support::ensureWidgetApplication();
+    RunTree tree;
+    QProcess ended;
+    ASSERT_TRUE(startAutosavingRun(ended, tree, {tree.path("autosaved.png"), "--end-over", GetParam()}))
+        << "the loop did not end when its modal window closed; exit code " << ended.exitCode() << '\n'
+        << ended.readAllStandardError().toStdString();
+    EXPECT_TRUE(endsCleanlyOn(ended, SIGTERM));
+    EXPECT_TRUE(ended.readAllStandardOutput().contains("loop ended")) << "the loop ended before the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(TheProgram, EndsOnASignalInsideAWaitLoop,
+                         ::testing::Values("symbol editor drawing", "symbol editor arc points", "diagram press",
+                                           "diagram key"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return caseName(info.param); });
+
 // An X server of the test's own (Xvfb), which picks a free display itself.
 class XServer {
 public:
@@ -220,8 +245,8 @@ public:
         clock.start();
         QByteArray said;
         while (!said.contains('\n') && m_server.state() != QProcess::NotRunning &&
-               clock.elapsed() < testing_support::kWaitDeadlineMs) {
-            m_server.waitForReadyRead(testing_support::kWaitDeadlineMs - static_cast<int>(clock.elapsed()));
+               clock.elapsed() < testing_support::kOutsideProgramDeadlineMs) {
+            m_server.waitForReadyRead(testing_support::kOutsideProgramDeadlineMs - static_cast<int>(clock.elapsed()));
             said += m_server.readAllStandardOutput();
         }
         if (said.contains('\n')) m_display = ":" + QString::fromUtf8(said).trimmed();
@@ -235,7 +260,7 @@ public:
     void stop() {
         if (m_server.state() == QProcess::NotRunning) return;
         m_server.kill();
-        m_server.waitForFinished(testing_support::kWaitDeadlineMs);
+        m_server.waitForFinished(testing_support::kOutsideProgramDeadlineMs);
     }
 
 private:
