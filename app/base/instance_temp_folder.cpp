@@ -90,14 +90,14 @@ QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error) {
 
 void ReleaseInstanceTempFolder() { Program().instanceLock = InstanceLock(); }
 
-int32_t CountOtherLiveInstances() {
+QStringList OtherLiveInstanceFolders() {
     const QString own = Program().instanceLock.folder();
-    if (own.isEmpty()) return 0;
+    if (own.isEmpty()) return {};
     const QString shared = QFileInfo(own).path();
-    int32_t live = 0;
+    QStringList live;
     for (const QString& name : folderEntriesMatching(shared, "instance-*", true)) {
         const QString folder = CombinePath(shared, name);
-        if (QDir(folder) != QDir(own) && !ownerIsGone(folder)) ++live;
+        if (QDir(folder) != QDir(own) && !ownerIsGone(folder)) live.append(folder);
     }
     return live;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <utility>
 
@@ -38,9 +39,9 @@ QString CreateInstanceTempFolder(const QString& sharedFolder, QString& error);
 // Gives up this instance's lock, for tests that start the program again.
 void ReleaseInstanceTempFolder();
 
-// How many other instances live beside this one: their folders, beside this
-// instance's own, whose locks are held.
-int32_t CountOtherLiveInstances();
+// The folders of the other instances that live beside this one: those
+// beside this instance's own whose locks are held; none without a folder.
+QStringList OtherLiveInstanceFolders();
 
 // At exit: removes the folder this instance created, with whatever is left
 // in it, and gives up its lock. Only that folder is ever removed; false when

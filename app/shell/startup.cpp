@@ -31,6 +31,7 @@
 #include "app/base/twips.h"
 #include "app/base/ucAnimatedBorder.h"
 #include "app/base/web_addresses.h"
+#include "app/base/window_place_claims.h"
 #include "app/documents/help/active_help.h"
 #include "app/documents/document_controls.h"
 #include "app/editing/block_selection.h"
@@ -306,13 +307,15 @@ void loadFontsAndSettings(std::pair<int32_t, int32_t>& dividers) {
 }
 
 // A copy started while others run opens its window lower and further right
-// by a title bar's height for each of them (up to a few), so that it does
-// not hide theirs; that place is not the user's, so the exit keeps it only
-// once the user moves the window.
+// by a title bar's height for each step, at the first step no running copy
+// has taken (up to a few), so that it does not hide theirs; that place is
+// not the user's, so the exit keeps it only once the user moves the window.
 void cascadeBesideOtherCopies() {
     constexpr int32_t kStepPixels = 30;
     constexpr int32_t kMostSteps = 8;
-    const int32_t steps = std::min(CountOtherLiveInstances(), kMostSteps);
+    const QPoint settingsPlace(TwipsToPixels(programSettings().mainFormLeft),
+                               TwipsToPixels(programSettings().mainFormTop));
+    const int32_t steps = ClaimWindowCascadeStep(settingsPlace, kStepPixels, kMostSteps);
     if (steps == 0) return;
     programSettings().mainFormLeft += PixelsToTwips(kStepPixels * steps);
     programSettings().mainFormTop += PixelsToTwips(kStepPixels * steps);

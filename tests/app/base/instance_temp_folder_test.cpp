@@ -81,9 +81,9 @@ TEST_F(InstanceTempFolderTest, OffersOnlyCopiesOfGoneInstancesAndRemovesTheirEmp
 // The instances running beside this one are those whose folders' locks are held.
 TEST_F(InstanceTempFolderTest, CountsTheOtherInstancesThatLive) {
     QString error;
-    EXPECT_EQ(CountOtherLiveInstances(), 0) << "none without a folder of its own";
+    EXPECT_EQ(OtherLiveInstanceFolders().size(), 0) << "none without a folder of its own";
     ASSERT_FALSE(CreateInstanceTempFolder(shared(), error).isEmpty()) << error.toStdString();
-    EXPECT_EQ(CountOtherLiveInstances(), 0);
+    EXPECT_EQ(OtherLiveInstanceFolders().size(), 0);
     std::vector<int> locks;
     for (const char* name : {"instance-one", "instance-two"}) {
         locks.push_back(::open((leftFolder(name, true, false) + "/instance.lock").c_str(), O_RDWR));
@@ -91,9 +91,9 @@ TEST_F(InstanceTempFolderTest, CountsTheOtherInstancesThatLive) {
     }
     leftFolder("instance-gone", true, false);
     leftFolder("instance-nolock", false, false);
-    EXPECT_EQ(CountOtherLiveInstances(), 2);
+    EXPECT_EQ(OtherLiveInstanceFolders().size(), 2);
     ::close(locks[0]);
-    EXPECT_EQ(CountOtherLiveInstances(), 1) << "an instance that ended";
+    EXPECT_EQ(OtherLiveInstanceFolders().size(), 1) << "an instance that ended";
     ::close(locks[1]);
 }
 

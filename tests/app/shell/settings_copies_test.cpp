@@ -18,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -97,9 +99,9 @@ void exitProgram() {
     shell::Program().windows.MainWindow->Unload(cancel);
 }
 
-// A copy started while another runs (whose folder's lock is held) opens its
-// window a title bar lower and further right than it would alone; the exit
-// keeps its place only once the user moves it.
+// A copy started while another runs (whose folder's lock is held) at the
+// place it would take alone opens its window a title bar lower and further
+// right; the exit keeps its place only once the user moves it.
 TEST(SecondCopy, OpensItsWindowBesideTheFirst) {
     RunTree tree;
     const QString mainIni = mainIniOf(tree);
@@ -115,6 +117,10 @@ TEST(SecondCopy, OpensItsWindowBesideTheFirst) {
     ASSERT_TRUE(QDir().mkpath(other));
     const int lock = ::open(QFile::encodeName(other + "/instance.lock").constData(), O_CREAT | O_RDWR, 0600);
     ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    QFile claim(other + "/window.place");
+    ASSERT_TRUE(claim.open(QIODevice::WriteOnly));
+    claim.write(QByteArray::number(alone.x()) + ' ' + QByteArray::number(alone.y()));
+    claim.close();
     const QPoint beside = startedWindowPlace(startUp);
     exitProgram();
     ::close(lock);
