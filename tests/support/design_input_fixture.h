@@ -12,6 +12,7 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/input_state.h"
+#include "tests/support/deadline.h"
 #include "tests/support/input_state_filter.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/pane_cells.h"
@@ -38,7 +39,7 @@ public:
         testing_support::ensureInputStateFilter();
         m_window->show();
         m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
         // The pane wholly on the offscreen screen, above the band, with the
         // diagram's first cells at its top left.
         m_window->picwindow[3]->setGeometry(0, 150, 700, 500);

@@ -25,17 +25,17 @@ public:
         for (const QString& name : options.throttledFiles) arguments << "--throttle" << name;
         for (const QString& path : options.redirectedPaths) arguments << "--redirect" << path;
         m_process.start("/usr/bin/python3", arguments);
-        if (!m_process.waitForStarted(kWaitDeadlineMs)) return;
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(kWaitDeadlineMs)) {
+        if (!m_process.waitForStarted(kOutsideProgramDeadlineMs)) return;
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(kOutsideProgramDeadlineMs)) {
         }
         m_port = QString::fromUtf8(m_process.readLine()).trimmed().toInt();
     }
     ~DownloadServer() {
         if (m_process.state() == QProcess::NotRunning) return;
         m_process.terminate();
-        if (!m_process.waitForFinished(kWaitDeadlineMs)) {
+        if (!m_process.waitForFinished(kOutsideProgramDeadlineMs)) {
             m_process.kill();
-            m_process.waitForFinished(kWaitDeadlineMs);
+            m_process.waitForFinished(kOutsideProgramDeadlineMs);
         }
     }
     DownloadServer(const DownloadServer&) = delete;

@@ -45,7 +45,7 @@ inline DxfCheck checkDxfWithEzdxf(const QString& path) {
     DxfCheck check;
     QProcess process;
     process.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON), {QStringLiteral(TRELLISANDE_DXF_CHECK_SCRIPT), path});
-    if (!process.waitForFinished(kWaitDeadlineMs) || process.exitCode() != 0) {
+    if (!process.waitForFinished(kOutsideProgramDeadlineMs) || process.exitCode() != 0) {
         check.failure = QString::fromUtf8(process.readAllStandardError());
         return check;
     }

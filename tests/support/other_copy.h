@@ -18,7 +18,7 @@ inline ::testing::AssertionResult otherCopyChanges(const QString& change, const 
                                                    const QString& name) {
     QProcess run;
     run.start(LIBRARY_OTHER_COPY_PROGRAM, {change, library, name});
-    if (run.waitForFinished(kWaitDeadlineMs) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) {
+    if (run.waitForFinished(kProgramRunDeadlineMs) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "the other copy's " << change.toStdString() << " of "

@@ -35,7 +35,7 @@ inline QImage rasterisePdf(const std::string& pdfPath) {
     QProcess process;
     process.start("pdftoppm", {"-r", QString::number(kPagePixelsPerInch), "-aa", "no", "-aaVector", "no", "-png", "-singlefile", "-f", "1", "-l", "1",
                                QString::fromStdString(pdfPath), prefix});
-    if (!process.waitForFinished(kWaitDeadlineMs) || process.exitStatus() != QProcess::NormalExit ||
+    if (!process.waitForFinished(kOutsideProgramDeadlineMs) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         return {};
     }

@@ -23,7 +23,7 @@ inline std::vector<PdfWord> pdfWords(const QString& pdf, int page = 1) {
     QProcess process;
     const QString number = QString::number(page);
     process.start("pdftotext", {"-bbox", "-f", number, "-l", number, pdf, "-"});
-    process.waitForFinished(kWaitDeadlineMs);
+    process.waitForFinished(kOutsideProgramDeadlineMs);
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
     static const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");

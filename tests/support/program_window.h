@@ -7,6 +7,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/shell/window_ports.h"
 #include "app/shell/subsystem_links.h"
+#include "tests/support/deadline.h"
 #include "tests/support/new_diagram_fixture.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/widget_application.h"
@@ -46,7 +47,7 @@ protected:
     void activate() {
         m_window->show();
         m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
     }
 
     // Lays the window out as start-up does, at the size, on a screen 1280 by 1024 pixels.

@@ -7,12 +7,15 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QImage>
+#include <QRect>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <xcb/xcb.h>
 
@@ -152,11 +155,28 @@ std::optional<XServerInput::ScreenWindow> XServerInput::otherProgramWindow(const
     return found.front();
 }
 
-uint64_t XServerInput::otherProgramWindowAt(QPoint screen) const {
+std::optional<XServerInput::ScreenWindow> XServerInput::otherProgramWindowAt(QPoint screen) const {
     for (const ScreenWindow& window : otherProgramWindows(nullptr)) {
-        if (window.place.contains(screen)) return window.id;
+        if (window.place.contains(screen)) return window;
     }
-    return 0;
+    return std::nullopt;
+}
+
+QImage XServerInput::screenPicture(const QRect& area) const {
+    if (m_display == nullptr || area.isEmpty()) return {};
+    Display* server = display(m_display);
+    XImage* shown = XGetImage(server, DefaultRootWindow(server), area.x(), area.y(),
+                              static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), AllPlanes,
+                              ZPixmap);
+    if (shown == nullptr) return {};
+    QImage picture(area.size(), QImage::Format_RGB32);
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            picture.setPixel(x, y, static_cast<QRgb>(XGetPixel(shown, x, y)) | 0xff000000u);
+        }
+    }
+    XDestroyImage(shown);
+    return picture;
 }
 
 void XServerInput::moveTo(QPoint screen) {

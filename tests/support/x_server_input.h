@@ -3,6 +3,7 @@
 // program receives them as it would from a user. Needs a server in DISPLAY.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
@@ -49,9 +50,13 @@ public:
         QRect place;
     };
     std::optional<ScreenWindow> otherProgramWindow(const char* titleStart) const;
-    // The X id of another program's top-most window on the screen at the
-    // point (a menu it opened, say); 0 where it shows none.
-    uint64_t otherProgramWindowAt(QPoint screen) const;
+    // Another program's top-most window on the screen at the point (a menu
+    // it opened, say); none where it shows none.
+    std::optional<ScreenWindow> otherProgramWindowAt(QPoint screen) const;
+
+    // What the server shows in the area of the screen; a null picture when
+    // it cannot be read.
+    QImage screenPicture(const QRect& area) const;
 
 private:
     class MarkFilter;

@@ -21,15 +21,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyleHints>
 #include <QTimer>
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -92,12 +97,12 @@ protected:
         QGuiApplication::sync();
     }
 
-    // Processes events until the condition holds, or the tests' deadline
-    // passes; whether it came to hold.
-    static bool waitFor(const std::function<bool()>& condition) {
+    // Processes events until the condition holds, or the deadline (the
+    // tests' own unless given) passes; whether it came to hold.
+    static bool waitFor(const std::function<bool()>& condition, int deadlineMs = kWaitDeadlineMs) {
         QElapsedTimer clock;
         clock.start();
-        while (!condition() && clock.elapsed() < kWaitDeadlineMs) {
+        while (!condition() && clock.elapsed() < deadlineMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         return condition();
@@ -178,11 +183,58 @@ protected:
     }
     void click(QWidget* widget, QPoint point) { play({moveTo(widget, point), button(true), button(false)}); }
 
+    // The steps that open a menu of the main window's menu bar and choose its
+    // item, by their captions, with the pointer. The item is pressed only
+    // once the menu is the open popup that takes the input and shows the item
+    // under the pointer as its active one: a popup the server has mapped may
+    // not take input yet, and a click then leaves it open.
+    void addMenuChoice(Steps& steps, const QString& menu, const QString& item) {
+        const auto caption = [](const QAction* action) { return action->text().remove(u'&'); };
+        QMenuBar* bar = window().MenuBar;
+        QAction* title = nullptr;
+        for (QAction* action : bar->actions()) {
+            if (action->isVisible() && caption(action) == menu) title = action;
+        }
+        ASSERT_NE(title, nullptr) << menu.toStdString();
+        QMenu* popup = title->menu();
+        QAction* choice = nullptr;
+        for (QAction* action : popup->actions()) {
+            if (caption(action) == item) choice = action;
+        }
+        ASSERT_NE(choice, nullptr) << item.toStdString();
+        steps.push_back(moveTo(bar, bar->actionGeometry(title).center()));
+        steps.push_back(button(true));
+        steps.push_back(button(false));
+        steps.push_back(whenReached(
+            "the menu is open", [popup] { return QApplication::activePopupWidget() == popup; }, [] {}));
+        steps.push_back(whenReached("the item is active under the pointer", pointerRestsOn(popup, choice), [] {}));
+        steps.push_back(button(true));
+        steps.push_back(button(false));
+    }
+
     RunTree m_tree;
     platform::user::MessageBoxRecorder m_messages;
     XServerInput m_input;
 
 private:
+    // Whether the menu shows the item under the pointer as its active one.
+    // The pointer is moved onto the item again now and then meanwhile, a
+    // pixel aside each time, as a move the menu took in before it took input
+    // highlights nothing.
+    std::function<bool()> pointerRestsOn(QMenu* popup, QAction* item) {
+        auto sinceMove = std::make_shared<QElapsedTimer>();
+        auto aside = std::make_shared<int>(0);
+        return [this, popup, item, sinceMove, aside] {
+            if (popup->activeAction() == item) return true;
+            if (!sinceMove->isValid() || sinceMove->elapsed() >= kStepMilliseconds) {
+                *aside = 1 - *aside;
+                m_input.moveTo(global(popup, popup->actionGeometry(item).center() + QPoint(*aside, 0)));
+                sinceMove->start();
+            }
+            return false;
+        };
+    }
+
     // Runs then once the program has taken in the input sent so far, or the
     // tests' deadline passed first. It checks on a timer of the loop rather
     // than processing events itself, since a step may run inside a loop of

@@ -1,5 +1,6 @@
 #include "app/base/command_bar.h"
 
+#include "tests/support/deadline.h"
 #include "tests/support/widget_application.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ protected:
         QObject::connect(m_bar, &CommandBar::popup, [this](int32_t id) { m_popups.push_back(id); });
         m_window->show();
         m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
     }
 
     void pressCtrl(Qt::Key key) { QTest::keyClick(m_window.get(), key, Qt::ControlModifier); }

@@ -5,6 +5,7 @@
 
 #include "app/base/single_byte_box.h"
 
+#include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/widget_application.h"
 
@@ -109,7 +110,7 @@ protected:
     static void driveBox(Box& box) {
         box.widget->show();
         box.widget->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(box.widget.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box.widget.get(), testing_support::kWaitDeadlineMs));
         box.widget->setFocus();
         for (const Way way : {Way::Typed, Way::Pasted, Way::Dropped, Way::Composed}) {
             SCOPED_TRACE(nameOf(way));

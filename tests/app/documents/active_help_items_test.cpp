@@ -21,6 +21,7 @@
 #include "app/editing/drawing_options.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "platform/user/input_state.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/scripted_input.h"
@@ -78,7 +79,7 @@ protected:
         m_window->move(0, 0);
         m_window->show();
         m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
         Program().windows.MainWindow = m_window.get();
         m_library = std::make_unique<frmSymbolLibrary>();
         editing::LoadDrawingOptionsWindow();
@@ -130,7 +131,7 @@ protected:
         m_window->move(screen.right() + 1, 0);
         window->move(0, 0);
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, testing_support::kWaitDeadlineMs));
     }
 
     std::unique_ptr<frmSymbolLibrary> m_library;
@@ -292,7 +293,7 @@ protected:
         if (list == nullptr) return nullptr;
         m_window->move(QGuiApplication::primaryScreen()->geometry().right() + 1, 0);
         list->popup(QPoint(20, 20));
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(list));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(list, testing_support::kWaitDeadlineMs));
         return list;
     }
 

@@ -7,6 +7,7 @@
 #include "app/documents/text_control/document_text_control.h"
 #include "app/documents/pages/page_renderer.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/widget_application.h"
 
 #include <QImage>
@@ -104,7 +105,7 @@ protected:
     void focus() {
         control->activateWindow();
         control->setFocus();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(control.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(control.get(), testing_support::kWaitDeadlineMs));
         ASSERT_TRUE(control->hasFocus());
     }
 

@@ -9,6 +9,7 @@
 #include "app/documents/pages/page_renderer.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 
 #include <QComboBox>
@@ -496,7 +497,7 @@ TEST_F(DocumentBarsTest, TheRulersArePaintedAnewWhenTheControlMovesOrIsResized) 
         PaintCount across(*m_controls->TXRuler1[0]);
         PaintCount down(*m_controls->TXRuler1[1]);
         control().setGeometry(geometry);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return across.paints > 0 && down.paints > 0; }, 5000))
+        EXPECT_TRUE(testing_support::waitUntil([&] { return across.paints > 0 && down.paints > 0; }))
             << geometry.width() << " x " << geometry.height();
     }
 }

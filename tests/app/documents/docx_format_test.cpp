@@ -587,7 +587,7 @@ TEST_F(DocxFile, AWordDocumentsThemeFontsDefaultSpacingAndListStylesLoad) {
 QString runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(testing_support::kWaitDeadlineMs) || process.exitCode() != 0) {
+    if (!process.waitForFinished(testing_support::kOutsideProgramDeadlineMs) || process.exitCode() != 0) {
         ADD_FAILURE() << program.toStdString() << ": " << process.readAllStandardError().toStdString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());

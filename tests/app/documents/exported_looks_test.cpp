@@ -66,7 +66,8 @@ protected:
             libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"),
                                         "--convert-to", exported.libreOfficeFilter, "--outdir", path("again"),
                                         path(exported.file)});
-            ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kWaitDeadlineMs)) << "LibreOffice did not finish";
+            ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+                << "LibreOffice did not finish";
             ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
             SCOPED_TRACE("saved again by LibreOffice");
             expectReadBack(path(QStringLiteral("again/") + exported.file), exported.format, expect);

@@ -10,6 +10,7 @@
 #include "app/documents/text_control/document_text_control.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/raised_texts.h"
+#include "tests/support/deadline.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/qstring_printer.h"
@@ -216,7 +217,9 @@ QString convertedByLibreOffice(const QString& soffice, const QString& file, cons
     QProcess libreOffice;
     libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + profile, "--convert-to", target,
                                 "--outdir", folder, file});
-    if (!libreOffice.waitForFinished(180000) || libreOffice.exitCode() != 0) return {};
+    if (!libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs) || libreOffice.exitCode() != 0) {
+        return {};
+    }
     const QString name = file.section(u'/', -1).section(u'.', 0, 0);
     return folder + "/" + name + "." + target.section(u':', 0, 0);
 }

@@ -7,6 +7,7 @@
 #include "app/documents/frames/text_frame_format.h"
 #include "app/documents/text_control/document_text_control.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
@@ -230,7 +231,8 @@ TEST_F(ExportedTextBoxes, StandWhereLibreOfficePrintsThem) {
     }
     QProcess libreOffice;
     libreOffice.start(soffice, arguments);
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
     number = 0;
     for (const BoxesDocument& document : kDocuments) {

@@ -7,6 +7,7 @@
 #include "app/documents/frames/text_frame_format.h"
 #include "app/documents/pages/document_pages.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
@@ -195,7 +196,8 @@ TEST_F(PrintedTextBoxes, StandWhereLibreOfficePrintsThemWhereTheColumnHasRoom) {
     }
     QProcess libreOffice;
     libreOffice.start(soffice, arguments);
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
     for (const PrintedPlace& row : kPrintedPlaces) {
         SCOPED_TRACE(std::string(row.file) + " " + row.word);

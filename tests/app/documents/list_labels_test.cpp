@@ -488,7 +488,8 @@ TEST_F(ListFixtures, LibreOfficeKeepsTheRtfListWhoseLevelsDiffer) {
     QProcess libreOffice;
     libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + QString::fromStdString(folder.file("profile")),
                                 "--convert-to", "rtf", "--outdir", again, path});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
     QFile saved(again + "/mixed.rtf");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -505,7 +506,8 @@ std::map<QString, QStringList> libreOfficeTexts(const QString& soffice, const QS
     libreOffice.start(soffice, QStringList{"--headless", "-env:UserInstallation=file://" + folder + "/profile",
                                            "--convert-to", "txt:Text (encoded):UTF8", "--outdir", folder + "/text"} +
                                    files);
-    EXPECT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    EXPECT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     std::map<QString, QStringList> texts;
     for (const QString& file : files) {
         QFile text(folder + "/text/" + QFileInfo(file).completeBaseName() + ".txt");
@@ -919,7 +921,7 @@ QJsonObject labelsDrawnIn(const QString& pdf, const QStringList& items, bool pla
     const QStringList flags = places ? QStringList{"--places"} : QStringList();
     python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON),
                  QStringList{QStringLiteral(TRELLISANDE_PDF_LABELS)} + flags + QStringList{pdf} + items);
-    python.waitForFinished(testing_support::kWaitDeadlineMs);
+    python.waitForFinished(testing_support::kOutsideProgramDeadlineMs);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
@@ -934,7 +936,8 @@ TEST_F(ListFixtures, LabelsArePrintedAsLibreOfficePrintsThem) {
     QProcess libreOffice;
     libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + folderPath + "/profile", "--convert-to",
                                 "pdf", "--outdir", folderPath + "/theirs", source});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
     ASSERT_EQ(control->Load(source, 0, documents::kWordXmlFormat).number, 0);
     const QString ours = QString::fromStdString(folder.file("ours.pdf"));
@@ -969,7 +972,8 @@ TEST_F(ListFixtures, LabelsStandWhereLibreOfficePrintsThem) {
     QProcess libreOffice;
     libreOffice.start(soffice, QStringList{"--headless", "-env:UserInstallation=file://" + folderPath + "/profile",
                                            "--convert-to", "pdf", "--outdir", folderPath + "/theirs"} + sources);
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     const auto fromMargin = [](const QJsonObject& places, const QString& item, const char* key) {
         return places[item].toObject()[key].toDouble() - places["After"].toObject()["x"].toDouble();
     };
@@ -1045,7 +1049,8 @@ TEST_F(ListFixtures, LabelsOfAListMadeInThePaneStandWhereLibreOfficePrintsThem) 
     libreOffice.start(soffice, QStringList{"--headless", "-env:UserInstallation=file://" + folderPath + "/profile",
                                            "--convert-to", "pdf", "--outdir", folderPath + "/theirs",
                                            folderPath + "/made docx.docx", folderPath + "/made rtf.rtf"});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     const auto fromMargin = [](const QJsonObject& places, const QString& item, const char* key) {
         return places[item].toObject()[key].toDouble() - places["After"].toObject()["x"].toDouble();
     };
@@ -1066,7 +1071,8 @@ TEST_F(ListFixtures, LabelsOfAListMadeInThePaneStandWhereLibreOfficePrintsThem) 
     libreOffice.start(soffice, QStringList{"--headless", "-env:UserInstallation=file://" + folderPath + "/profile",
                                            "--convert-to", "rtf", "--outdir", folderPath + "/again",
                                            folderPath + "/made rtf.rtf"});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     DocumentTextControl back;
     ASSERT_EQ(back.Load(folderPath + "/again/made rtf.rtf", 0, documents::kRichTextFormat).number, 0);
     const auto labelFont = [](const QTextDocument& text, const QString& item) {

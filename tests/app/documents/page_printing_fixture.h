@@ -38,7 +38,7 @@ inline void dropDocumentPrinter() {
 inline QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
-    process.waitForFinished(testing_support::kWaitDeadlineMs);
+    process.waitForFinished(testing_support::kOutsideProgramDeadlineMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 inline QString pdfInfo(const QString& file) { return runTool("pdfinfo", {file}); }

@@ -34,7 +34,7 @@ std::optional<QString> popplerOutput(const char* tool, QStringList arguments) {
     if (QStandardPaths::findExecutable(tool).isEmpty()) return std::nullopt;
     QProcess process;
     process.start(tool, arguments);
-    if (!process.waitForFinished(testing_support::kWaitDeadlineMs) || process.exitCode() != 0) {
+    if (!process.waitForFinished(testing_support::kOutsideProgramDeadlineMs) || process.exitCode() != 0) {
         return QString("%1 failed").arg(tool);
     }
     return QString::fromUtf8(process.readAllStandardOutput());

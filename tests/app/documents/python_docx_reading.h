@@ -15,7 +15,7 @@ namespace testing_support {
 inline QJsonObject readByPythonDocx(const QString& path) {
     QProcess python;
     python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON), {QStringLiteral(TRELLISANDE_DOCX_SECOND_READER), path});
-    python.waitForFinished(kWaitDeadlineMs);
+    python.waitForFinished(kOutsideProgramDeadlineMs);
     const QByteArray output = python.readAllStandardOutput();
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(output).object();

@@ -265,7 +265,7 @@ TEST_F(RtfFile, AnotherReaderReadsOurFile) {
     ASSERT_EQ(written.Save(path, 0, kRtf).number, 0);
     QProcess unrtf;
     unrtf.start("unrtf", {"--text", path});
-    ASSERT_TRUE(unrtf.waitForFinished(testing_support::kWaitDeadlineMs));
+    ASSERT_TRUE(unrtf.waitForFinished(testing_support::kOutsideProgramDeadlineMs));
     ASSERT_EQ(unrtf.exitCode(), 0);
     // unrtf writes Latin-1.
     const QString output = QString::fromLatin1(unrtf.readAllStandardOutput());

@@ -56,7 +56,7 @@ std::optional<QString> iconvRead(const QString& path, const char* encoding) {
     if (QStandardPaths::findExecutable("iconv").isEmpty()) return std::nullopt;
     QProcess iconv;
     iconv.start("iconv", {"-f", encoding, "-t", "UTF-8", path});
-    if (!iconv.waitForFinished(testing_support::kWaitDeadlineMs) || iconv.exitCode() != 0) {
+    if (!iconv.waitForFinished(testing_support::kOutsideProgramDeadlineMs) || iconv.exitCode() != 0) {
         return QString("iconv failed");
     }
     return QString::fromUtf8(iconv.readAllStandardOutput());

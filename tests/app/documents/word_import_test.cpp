@@ -20,6 +20,7 @@
 #include "tests/app/documents/text_box_shapes.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/app/documents/raised_texts.h"
+#include "tests/support/deadline.h"
 #include "tests/support/pdf_words.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
@@ -441,7 +442,8 @@ TEST_F(TextBoxResume, IsPrintedOnThePagesLibreOfficePrintsItOn) {
     QProcess libreOffice;
     libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + out + "/profile", "--convert-to", "pdf",
                                 "--outdir", out + "/theirs", fixture});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
     ASSERT_EQ(control->Load(fixture, 0, documents::kWordXmlFormat).number, 0);
     const QString ours = out + "/ours.pdf";

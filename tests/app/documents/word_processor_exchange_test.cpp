@@ -358,7 +358,8 @@ TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
         QProcess libreOffice;
         libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to",
                                     exported.filter, "--outdir", path("again"), path(exported.file)});
-        ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+        ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+            << "LibreOffice did not finish";
         ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
         DocumentTextControl read;
         ASSERT_EQ(read.Load(path("again/" + exported.file), 0, exported.format).number, 0);
@@ -382,7 +383,7 @@ TEST_F(WordProcessorExchange, AnExportSavedAgainByLibreOfficeComesBack) {
 std::vector<std::pair<double, double>> picturesDrawnIn(const QString& pdf) {
     QProcess python;
     python.start(QStringLiteral(TRELLISANDE_DEBIAN_PYTHON), {QStringLiteral(TRELLISANDE_PDF_PICTURES), pdf});
-    python.waitForFinished(testing_support::kWaitDeadlineMs);
+    python.waitForFinished(testing_support::kOutsideProgramDeadlineMs);
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     std::vector<std::pair<double, double>> edges;
     for (const QJsonValue picture : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
@@ -406,7 +407,8 @@ TEST_F(WordProcessorExchange, LibreOfficePrintsTheExportsFloatsWhereThePaneDraws
     QProcess libreOffice;
     libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to", "pdf",
                                 "--outdir", path("theirs"), path("floats docx.docx"), path("floats rtf.rtf")});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     const std::vector<std::pair<double, double>> ours = picturesDrawnIn(path("ours.pdf"));
     ASSERT_EQ(ours.size(), 2u);
     for (const char* theirs : {"theirs/floats docx.pdf", "theirs/floats rtf.pdf"}) {

@@ -14,6 +14,7 @@
 #include "app/documents/tables/table_widths.h"
 #include "app/documents/word/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 
@@ -277,7 +278,8 @@ TEST_F(WordTables, TheRtfExportGivesEachCellItsOwnLines) {
     QProcess libreOffice;
     libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to",
                                 "docx:MS Word 2007 XML", "--outdir", path("again"), path("lines.rtf")});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
     DocumentTextControl back;
     ASSERT_EQ(back.Load(path("again/lines.docx"), 0, documents::kWordXmlFormat).number, 0);
@@ -325,7 +327,8 @@ TEST_F(WordTables, LibreOfficePutsAnExportedTableWhereThePaneDrawsIt) {
     QProcess libreOffice;
     libreOffice.start(soffice, {"--headless", "-env:UserInstallation=file://" + path("profile"), "--convert-to", "rtf",
                                 "--outdir", path("again"), path("table.docx"), path("table-rtf.rtf")});
-    ASSERT_TRUE(libreOffice.waitForFinished(180000)) << "LibreOffice did not finish";
+    ASSERT_TRUE(libreOffice.waitForFinished(testing_support::kOutsideProgramDeadlineMs))
+        << "LibreOffice did not finish";
     ASSERT_EQ(libreOffice.exitCode(), 0) << libreOffice.readAllStandardError().toStdString();
     for (const char* written : {"again/table.rtf", "again/table-rtf.rtf"}) {
         SCOPED_TRACE(written);

@@ -5,6 +5,7 @@
 
 #include "app/base/dialog_keys.h"
 #include "tests/app/forms/every_dialog.h"
+#include "tests/support/deadline.h"
 #include "tests/support/widget_application.h"
 
 #include <QApplication>
@@ -28,7 +29,9 @@ using DialogKeysTest = EveryDialogTest;
 // The focused control of the active window, or the window itself.
 QWidget* focusedControl(QWidget& window) {
     window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "the window did not become active";
+    if (!QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs)) {
+        ADD_FAILURE() << "the window did not become active";
+    }
     QWidget* focused = QApplication::focusWidget();
     return focused != nullptr && focused->window() == &window ? focused : &window;
 }

@@ -11,6 +11,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "app/forms/symbols/frmClassProperties.h"
 #include "tests/app/forms/every_dialog.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/shipped_class_types.h"
@@ -233,7 +234,7 @@ TEST_F(NumberBoxesTest, EveryNumberBoxSelectsTakesTheEditingKeysAndRefusesLetter
         open(*this, [&](QWidget& window) {
             shown = true;
             window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
             const std::vector<QWidget*> boxes = numberBoxesIn(window);
             EXPECT_EQ(namesOf(boxes), expected);
             for (QAbstractSpinBox* spin : window.findChildren<QAbstractSpinBox*>()) {

@@ -10,6 +10,7 @@
 #include "app/editing/drawing_options.h"
 #include "app/forms/shell/frmMain.h"
 #include "tests/app/forms/every_dialog.h"
+#include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
 #include "tr10.h"
 
@@ -210,7 +211,7 @@ TEST_F(SingleByteBoxesTest, EveryBoxOfASingleByteFieldRefusesWhatItCannotHoldAnd
         open(*this, [&](QWidget& window) {
             shown = true;
             window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
             Names found;
             for (QWidget* box : textBoxesIn(window)) {
                 const QString boxName = nameOf(*box);
@@ -273,7 +274,7 @@ TEST_F(SingleByteBoxesTest, OkStoresWhatTheBoxTookAsWindows1252) {
         ASSERT_NE(dialog, dialogs.end());
         dialog->open(*this, [&](QWidget& window) {
             window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
             auto* box = window.findChild<QWidget*>(row.box);
             ASSERT_NE(box, nullptr);
             reveal(*box);

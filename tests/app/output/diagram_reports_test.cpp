@@ -50,7 +50,7 @@ using testing_support::ProgressRecorder;
 QString runTool(const QString& tool, const QStringList& arguments) {
     QProcess process;
     process.start(tool, arguments);
-    process.waitForFinished(testing_support::kWaitDeadlineMs);
+    process.waitForFinished(testing_support::kOutsideProgramDeadlineMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -84,7 +84,7 @@ int firstInkRow(const QString& file, int page) {
     const QString number = QString::number(page);
     QProcess process;
     process.start("pdftoppm", {"-r", "96", "-png", "-singlefile", "-f", number, "-l", number, file, prefix});
-    process.waitForFinished(testing_support::kWaitDeadlineMs);
+    process.waitForFinished(testing_support::kOutsideProgramDeadlineMs);
     const QImage image = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

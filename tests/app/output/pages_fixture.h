@@ -133,7 +133,7 @@ inline QImage rasterisePrintedPage(const QString& pdf) { return rasterisePdf(pdf
 inline QString pdfText(const QString& pdf) {
     QProcess process;
     process.start("pdftotext", {"-layout", pdf, "-"});
-    process.waitForFinished(testing_support::kWaitDeadlineMs);
+    process.waitForFinished(testing_support::kOutsideProgramDeadlineMs);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

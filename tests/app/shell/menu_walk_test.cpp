@@ -30,6 +30,7 @@
 #include "platform/user/message_box.h"
 #include "tests/app/forms/shell/toolbar_window_fixture.h"
 #include "tests/app/forms/symbols/symbol_editor_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/symbol_editor_objects.h"
@@ -363,7 +364,7 @@ protected:
         m_window->BuildMenu();
         shell::ConnectMainCommands(*m_window);
         m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
         // What start-up loads and enables before the menus are used.
         ASSERT_TRUE(shell::InitializeGlobals(TRELLISANDE_DATA_FOLDER));
         Program().ApplicationFolders.HelpFile = TRELLISANDE_DATA_FOLDER "/Program Files/Trellisande.chm";

@@ -53,7 +53,7 @@ inline ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& env
     program.setWorkingDirectory(startFolder.isEmpty() ? tree.path("home") : startFolder);
     program.start(tree.program(), arguments);
     // A run still going at the deadline, or ended by a signal, counts as failed.
-    const bool finished = program.waitForFinished(kWaitDeadlineMs);
+    const bool finished = program.waitForFinished(kProgramRunDeadlineMs);
     ProgramRun result{finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, {}};
     QFile file(log);
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -67,8 +67,8 @@ inline bool saysReady(QProcess& run) {
     QElapsedTimer clock;
     clock.start();
     QByteArray said;
-    while (run.state() != QProcess::NotRunning && !said.contains("ready") && clock.elapsed() < kWaitDeadlineMs) {
-        run.waitForReadyRead(kWaitDeadlineMs - static_cast<int>(clock.elapsed()));
+    while (run.state() != QProcess::NotRunning && !said.contains("ready") && clock.elapsed() < kProgramRunDeadlineMs) {
+        run.waitForReadyRead(kProgramRunDeadlineMs - static_cast<int>(clock.elapsed()));
         said += run.readAllStandardOutput();
     }
     return said.contains("ready");
@@ -94,7 +94,7 @@ inline bool startAutosavingRun(QProcess& run, const RunTree& tree, const QString
 // Whether the process ended by itself (not by a signal) with the code, by
 // the deadline; what it wrote to its error output tells why not (a sanitizer's report).
 inline ::testing::AssertionResult endsWithCode(QProcess& run, int code) {
-    if (!run.waitForFinished(kWaitDeadlineMs)) return ::testing::AssertionFailure() << "still running";
+    if (!run.waitForFinished(kProgramRunDeadlineMs)) return ::testing::AssertionFailure() << "still running";
     const std::string errors = run.readAllStandardError().toStdString();
     if (run.exitStatus() != QProcess::NormalExit) return ::testing::AssertionFailure() << "killed\n" << errors;
     if (run.exitCode() != code) return ::testing::AssertionFailure() << "exit code " << run.exitCode() << '\n' << errors;

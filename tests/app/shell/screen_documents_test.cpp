@@ -79,29 +79,6 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    // The steps that open a menu of the menu bar and choose its item, by their captions, with the pointer.
-    void addMenuChoice(Steps& steps, const QString& menu, const QString& item) {
-        const auto caption = [](const QAction* action) { return action->text().remove(u'&'); };
-        QMenuBar* bar = window().MenuBar;
-        QAction* title = nullptr;
-        for (QAction* action : bar->actions()) {
-            if (action->isVisible() && caption(action) == menu) title = action;
-        }
-        ASSERT_NE(title, nullptr) << menu.toStdString();
-        QMenu* popup = title->menu();
-        steps.push_back(moveTo(bar, bar->actionGeometry(title).center()));
-        steps.push_back(button(true));
-        steps.push_back(button(false));
-        steps.push_back(whenReached("the menu is open", [popup] { return popup->isVisible(); }, [] {}));
-        steps.push_back([this, popup, item, caption] {
-            for (QAction* action : popup->actions()) {
-                if (caption(action) == item) m_input.moveTo(global(popup, popup->actionGeometry(action).center()));
-            }
-        });
-        steps.push_back(button(true));
-        steps.push_back(button(false));
-    }
-
     // The text with a picture of one colour floating at the start of its
     // second paragraph, the lines beside it, and the caret at the start.
     void showTextWithPicture(const QString& text = kTextBesideThePicture) {

@@ -8,18 +8,24 @@
 #include "app/base/tool_windows.h"
 #include "app/editing/symbol_placing.h"
 #include "app/forms/symbols/frmSymbolLibrary.h"
+#include "tests/support/deadline.h"
 #include "tests/support/x_server_program.h"
 #include "tr10.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColor>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QPalette>
 #include <QIODevice>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRect>
 #include <optional>
 
 namespace {
@@ -58,33 +64,79 @@ protected:
         m_otherCopy.setWorkingDirectory(m_tree.path("home"));
         m_otherCopy.start(m_tree.program(), {});
         std::optional<testing_support::XServerInput::ScreenWindow> shown;
-        waitFor([&] {
-            shown = m_input.otherProgramWindow(kLibraryTitle);
-            return shown.has_value() || m_otherCopy.state() == QProcess::NotRunning;
-        });
+        waitFor(
+            [&] {
+                shown = m_input.otherProgramWindow(kLibraryTitle);
+                return shown.has_value() || m_otherCopy.state() == QProcess::NotRunning;
+            },
+            testing_support::kProgramRunDeadlineMs);
         return shown;
     }
 
     // Chooses the item of the library window's Edit menu in the other copy
-    // with the mouse, each click once the other copy shows what it opens.
-    // The other copy lays its window out as this one does.
+    // with the mouse: the item is pressed only once the other copy's menu
+    // shows it highlighted under the pointer, since a menu the server has
+    // mapped may not take input yet and a click then leaves it open. The
+    // other copy lays its window out as this one does.
     void chooseInOtherCopy(const testing_support::XServerInput::ScreenWindow& other, int32_t item) {
         QAction* edit = library().commandbarMainMenu->find(kEditMenu);
         const QRect title = library().menuBar->actionGeometry(edit);
-        const QPoint menuAt = other.place.topLeft() + library().menuBar->geometry().topLeft() + title.center();
+        const QPoint menuBarAt = other.place.topLeft() + library().menuBar->geometry().topLeft();
+        const QPoint menuAt = menuBarAt + title.center();
         const QRect itemPlace = edit->menu()->actionGeometry(library().commandbarMainMenu->find(item));
-        const QPoint itemAt = other.place.topLeft() + library().menuBar->geometry().topLeft() + title.bottomLeft() +
-                              QPoint(0, 1) + itemPlace.center();
-        // What shows there before: its library window, or the hover tip it left open.
-        const uint64_t before = m_input.otherProgramWindowAt(itemAt);
+        const QPoint itemAt = menuBarAt + title.bottomLeft() + QPoint(0, 1) + itemPlace.center();
         clickOnScreen(menuAt);
-        uint64_t menu = 0;
+        int aside = 0;
+        QElapsedTimer sinceMove;
         ASSERT_TRUE(waitFor([&] {
-            menu = m_input.otherProgramWindowAt(itemAt);
-            return menu != 0 && menu != before;
-        })) << "its menu opened";
-        clickOnScreen(itemAt);
-        ASSERT_TRUE(waitFor([&] { return m_input.otherProgramWindowAt(itemAt) != menu; })) << "its menu closed";
+            if (highlightedInOtherCopy(other, edit->menu(), itemAt, item)) return true;
+            if (!sinceMove.isValid() || sinceMove.elapsed() >= kStepMilliseconds) {
+                aside = 1 - aside;
+                m_input.moveTo(itemAt + QPoint(aside, 0));
+                sinceMove.start();
+            }
+            return false;
+        })) << "its menu shows the item highlighted under the pointer";
+        const auto menu = m_input.otherProgramWindowAt(itemAt);
+        ASSERT_TRUE(menu.has_value());
+        m_input.button(kLeftButton, true);
+        m_input.button(kLeftButton, false);
+        m_input.moveTo({0, 0});
+        ASSERT_TRUE(waitFor([&] {
+            const auto shown = m_input.otherProgramWindowAt(itemAt);
+            return !shown || shown->id != menu->id;
+        })) << "its menu closed";
+    }
+    // Whether the other copy's top-most window at the item's point, above its
+    // library window, is a menu that shows the item highlighted: most of its
+    // row in the highlight's colour and little of another item's row. Until
+    // the menu paints itself, the server shows there what lay beneath it,
+    // which may be highlighted too, but not only in the item's row.
+    bool highlightedInOtherCopy(const testing_support::XServerInput::ScreenWindow& libraryWindow, QMenu* menu,
+                                QPoint itemAt, int32_t item) {
+        const auto shown = m_input.otherProgramWindowAt(itemAt);
+        if (!shown || shown->id == libraryWindow.id) return false;
+        const QColor highlight = menu->palette().color(QPalette::Active, QPalette::Highlight);
+        QAction* chosen = library().commandbarMainMenu->find(item);
+        QAction* other = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action != chosen && !action->isSeparator() && action->isVisible()) other = action;
+        }
+        const auto rowOnScreen = [&](QAction* action) {
+            const QRect row = menu->actionGeometry(action).translated(shown->place.topLeft());
+            return row.intersected(shown->place);
+        };
+        return other != nullptr && shareOfColour(rowOnScreen(chosen), highlight) > 0.5 &&
+               shareOfColour(rowOnScreen(other), highlight) < 0.2;
+    }
+    double shareOfColour(const QRect& area, const QColor& colour) const {
+        const QImage picture = m_input.screenPicture(area);
+        if (picture.isNull()) return 0;
+        int matching = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) matching += picture.pixelColor(x, y) == colour ? 1 : 0;
+        }
+        return static_cast<double>(matching) / (picture.width() * picture.height());
     }
     // The pointer then rests away from every window, where nothing shows a tip.
     void clickOnScreen(QPoint screen) {
@@ -123,7 +175,7 @@ TEST_F(ScreenSharedLibraryTest, TheOtherCopysDeleteShowsHereAtOnce) {
     EXPECT_EQ(m_messages.requests().size(), messagesBefore);
 
     m_otherCopy.terminate();
-    EXPECT_TRUE(m_otherCopy.waitForFinished(testing_support::kWaitDeadlineMs));
+    EXPECT_TRUE(m_otherCopy.waitForFinished(testing_support::kProgramRunDeadlineMs));
     QFile log(m_tree.path("other-copy.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("Send selected symbols to TRASH CAN?")) << "the other copy asked only that";

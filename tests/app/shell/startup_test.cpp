@@ -44,6 +44,7 @@
 #include "tests/app/shell/program_runs.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/scripted_input.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 
 #include <gtest/gtest.h>
@@ -228,7 +229,7 @@ TEST_F(StartProgramTest, AClickOnAnEmptyCellPlacesTheSymbolTheLibraryShownAtStar
     // The click activates the main window and focuses the pane, as the window system does.
     window.Timer2[0]->stop();
     window.windowHandle()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }));
+    ASSERT_TRUE(testing_support::waitUntil([&window] { return QApplication::activeWindow() == &window; }));
     window.picwindow[0]->setFocus();
     const auto cell = uncoveredEmptyCell(window.picwindow[0]);
     ASSERT_TRUE(cell);
@@ -751,7 +752,7 @@ TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
     startAutosavingRun(crashing, tree, {tree.path("crash.png")});
     ASSERT_EQ(crashing.state(), QProcess::Running) << "exit code " << crashing.exitCode();
     ::kill(static_cast<pid_t>(crashing.processId()), SIGKILL);
-    crashing.waitForFinished(testing_support::kWaitDeadlineMs);
+    crashing.waitForFinished(testing_support::kProgramRunDeadlineMs);
 
     ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
     const QImage killedPane(tree.path("crash.png"));
@@ -782,7 +783,7 @@ TEST(TheProgram, ScriptsRunKeepsTheSystemsDataFoldersAfterTheRunTrees) {
         script.setProcessEnvironment(environment);
         script.start("bash", {"-euc", R"(build_dir=/b; . "$0"; printf '%s\n%s' "$XDG_DATA_DIRS" "$XDG_DOCUMENTS_DIR")",
                              TRELLISANDE_SOURCE_FOLDER "/scripts/run-environment"});
-        ASSERT_TRUE(script.waitForFinished(testing_support::kWaitDeadlineMs));
+        ASSERT_TRUE(script.waitForFinished(testing_support::kOutsideProgramDeadlineMs));
         EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
         EXPECT_EQ(QString::fromUtf8(script.readAllStandardOutput()), c.expected + "\n/b/run/documents")
             << c.system.value_or("(unset)").toStdString();

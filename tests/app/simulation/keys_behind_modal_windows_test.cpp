@@ -7,6 +7,7 @@
 
 #include "app/editing/drawing_tools.h"
 #include "tests/app/simulation/operated_ladder_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/modal_script.h"
 
@@ -44,7 +45,7 @@ void letGoBehindAModalWindow(QWidget& mainWindow, const HeldKey& held) {
     script.runGuarded([&modal] { modal.exec(); });
     // The activation back to the main window, as a window manager gives it.
     mainWindow.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow, testing_support::kWaitDeadlineMs));
 }
 
 class PushButtonAfterAModalWindowTest : public testing_support::OperatedLadderTest,

@@ -4,6 +4,7 @@
 #include "app/forms/editing/drawing_box.h"
 #include "app/forms/editing/palette_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
+#include "tests/support/deadline.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -87,7 +88,7 @@ TEST_F(PowerPointColourTest, TheWindowNamesTheTerminalAndShowsItsColour) {
 TEST_F(PowerPointColourTest, ActivationResetsTheLibrarysToolTip) {
     m_library->Timer1->start();
     open([](frmColorPalette& window) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
         window.Command1[1]->click();
     });
     EXPECT_FALSE(m_library->Timer1->isActive());

@@ -415,7 +415,7 @@ TEST_F(DrawingToolOptionsTest, TextTypedWhileNoTextBoxIsHighlightedStartsTheNext
     // The pane takes input while the main window is the active one, as a press in it makes it.
     const auto drawTextBox = [this](QPoint from, QPoint to) {
         m_window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
         editing::SelectDrawingTool(kTextBox);
         play({{1, {}, pane(), from, 2}, {1, {}, pane(), to, 4}});
         tickThroughScript();
@@ -454,13 +454,13 @@ TEST_F(DrawingToolOptionsTest, EscEndsTheToolFromTheWindowThatHasTheKeyboard) {
     };
     for (const Case& c : cases) {
         m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get())) << c.name;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs)) << c.name;
         QTest::mouseClick(m_window->ribDrawingTool[8], Qt::LeftButton);
         ASSERT_EQ(Program().designInput.DrawingToolKind, kTextBox) << c.name;
         ASSERT_TRUE(window().isVisible()) << c.name;
         QWidget* keyboard = c.keyboard();
         keyboard->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(keyboard->window())) << c.name;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(keyboard->window(), testing_support::kWaitDeadlineMs)) << c.name;
         keyboard->setFocus();
         ASSERT_TRUE(testing_support::waitUntil([keyboard] { return keyboard->hasFocus(); })) << c.name;
         if (keyboard == window().Text1) QTest::keyClicks(keyboard, "Pump");

@@ -4,6 +4,7 @@
 #include "app/editing/symbol_dialogs.h"
 #include "app/forms/editing/drawing_box.h"
 #include "tests/app/forms/editing/placed_symbol_fixture.h"
+#include "tests/support/deadline.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +80,7 @@ TEST_F(ConnectionLabelsTest, TheBoxesShownAreTheTerminalsTheTransformerHas) {
 TEST_F(ConnectionLabelsTest, EnterWalksTheShownBoxesAndFromTheLastGoesToOk) {
     const Xfmr transformer = place(4, 0);
     open({transformer.rung, transformer.side, transformer.column}, [](frmXfmrConnectionLabels& window) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
         window.Text1[1]->setFocus();
         for (const int32_t next : {4, 5, 7}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -3,6 +3,7 @@
 // presses reported at drawing points.
 
 #include "app/forms/output/cad_view.h"
+#include "tests/support/deadline.h"
 #include "tests/support/widget_application.h"
 
 #include <QImage>
@@ -24,7 +25,7 @@ protected:
         box.fill = {true, 0x0000FF};
         view.document().add(box);
         view.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, testing_support::kWaitDeadlineMs));
         view.zoomExtents();
     }
 

@@ -20,6 +20,7 @@
 #include "tests/support/program_window.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/wait_until.h"
 #include "tr10.h"
 
 #include <QDir>
@@ -150,9 +151,9 @@ protected:
         auto window = std::make_unique<Window>();
         window->show();
         window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), testing_support::kWaitDeadlineMs));
         // Showing it sized it: the rows are laid out again for its size.
-        EXPECT_TRUE(QTest::qWaitFor([&window] { return !window->HiTime1->isActive(); }));
+        EXPECT_TRUE(testing_support::waitUntil([&window] { return !window->HiTime1->isActive(); }));
         return window;
     }
 

@@ -22,6 +22,7 @@
 #include "platform/print/printers.h"
 #include "platform/user/input_state.h"
 #include "platform/user/message_box.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
@@ -93,7 +94,7 @@ protected:
         WhileShown<Window>([range] { output::PrintDiagram(range[0], range[1], range[2], range[3], range[4]); },
                            [&action](Window& window) {
                                window.activateWindow();
-                               ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                               ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
                                action(window);
                            });
     }

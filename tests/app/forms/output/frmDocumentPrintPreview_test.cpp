@@ -26,6 +26,7 @@
 #include "platform/print/printers.h"
 #include "platform/user/message_box.h"
 #include "tests/app/documents/page_printing_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/pdf_raster.h"
 #include "tests/support/program_window.h"
@@ -100,7 +101,7 @@ protected:
     static void open(const std::function<void()>& opener, const std::function<void(Window&)>& action) {
         WhileShown<Window>(opener, [&action](Window& window) {
             window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
             action(window);
         });
     }

@@ -14,6 +14,7 @@
 #include "app/output/cad_painter.h"
 #include "app/shell/command_dispatch.h"
 #include "platform/user/message_box.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
@@ -67,7 +68,7 @@ protected:
         WhileShown<Window>([this] { m_window->commandbarMainMenu->find(kExportCommand)->trigger(); },
                            [&action](Window& window) {
                                window.activateWindow();
-                               ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                               ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
                                action(window);
                            });
     }
@@ -85,7 +86,7 @@ protected:
         ASSERT_GE(row, 0) << entry.toStdString();
         list->showPopup();
         QAbstractItemView* view = list->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window(), testing_support::kWaitDeadlineMs));
         const QRect place = view->visualRect(view->model()->index(row, list->modelColumn()));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
         ASSERT_EQ(list->currentText(), entry);

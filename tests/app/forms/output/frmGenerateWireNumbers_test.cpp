@@ -12,6 +12,7 @@
 #include "app/shell/command_dispatch.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/shell/toolbar_window_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
 #include "tests/support/help_topics.h"
@@ -68,7 +69,7 @@ testing_support::DiagramTables withoutModifiedFlags(testing_support::DiagramTabl
 // Focus moves only inside the active window: waits until the window is it.
 void activate(QWidget& window) {
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
 }
 
 // Replaces a field's text as typed by the user.

@@ -61,7 +61,7 @@ void type(frmWireLabelPageOptions& dialog, output::LabelField field, double valu
 // window manager has activated it.
 bool activateDialog(frmWireLabelPageOptions& dialog) {
     dialog.activateWindow();
-    return QTest::qWaitForWindowActive(&dialog);
+    return QTest::qWaitForWindowActive(&dialog, testing_support::kWaitDeadlineMs);
 }
 
 QString engineName(const LabelDocument& page) {

@@ -4,6 +4,7 @@
 
 #include "app/projects/grid_windows.h"
 #include "tests/app/forms/projects/grid_window_fixture.h"
+#include "tests/support/deadline.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +83,7 @@ TEST_F(SetRungNumberTest, SpecificWithAnEmptyBoxStoresAutomatic) {
 TEST_F(SetRungNumberTest, ANumberAboveTheLargestIsRefusedOnLeavingTheBoxAndOnOk) {
     open([this](frmSetRungNumber& window) {
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
         window.SSOption1[1]->click();
         QTest::keyClicks(window.Text1, "98001");
         window.cmbTextSize->setFocus();

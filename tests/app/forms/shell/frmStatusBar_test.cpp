@@ -7,6 +7,7 @@
 #include "app/forms/symbols/frmSymbolLibrary.h"
 #include "platform/gdi/basics.h"
 #include "platform/kernel/clock.h"
+#include "tests/support/deadline.h"
 #include "tests/support/widget_application.h"
 
 #include <QFontMetrics>
@@ -227,7 +228,7 @@ TEST_F(ProgressWindowTest, ActivationHidesTheLibrarysToolTip) {
     tip.ShowTip(QRect(10, 10, 120, 160));
     window->SetFormVisible(true, 0, nullptr);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), testing_support::kWaitDeadlineMs));
     EXPECT_FALSE(tip.isVisible());
     EXPECT_FALSE(tip.HiTime1->isActive());
 }

@@ -11,6 +11,7 @@
 #include "app/forms/shell/frmMain.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/program_window.h"
+#include "tests/support/wait_until.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +60,8 @@ protected:
         button.setEnabled(true);
         testing_support::WhileShown<frmHeaderFooter>([&button] { button.click(); },
                                                      [&answer](frmHeaderFooter& window) {
-                                                         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+                                                         ASSERT_TRUE(QTest::qWaitForWindowActive(
+                                                             &window, testing_support::kWaitDeadlineMs));
                                                          answer(window);
                                                      });
     }
@@ -69,7 +71,7 @@ protected:
 // The box takes the focus (its text all selected) and the keys are typed.
 void typeInto(QLineEdit* box, const QString& keys) {
     box->setFocus();
-    EXPECT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); })) << box->objectName().toStdString();
+    EXPECT_TRUE(testing_support::waitUntil([box] { return box->hasFocus(); })) << box->objectName().toStdString();
     box->selectAll();
     QTest::keyClicks(box, keys);
 }

@@ -41,7 +41,7 @@ protected:
         MainWindowTest::SetUp();
         m_window->show();
         m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
         shell::ClearPendingCalls();
     }
     void TearDown() override {

@@ -1,3 +1,4 @@
+#include "tests/support/deadline.h"
 #include "tests/support/main_window_fixture.h"
 
 #include "app/forms/shell/picture_box.h"
@@ -167,7 +168,7 @@ TEST_F(PaneZoomTest, KeysTypedIntoTheFocusedBoxAreFilteredAndReturnShowsTheZoom)
     QComboBox* combo = m_window->ZoomPercentComboBox[0];
     m_window->show();
     m_window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
     QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     combo->lineEdit()->selectAll();

@@ -10,6 +10,7 @@
 #include "app/forms/simulation/tab_rows.h"
 #include "app/forms/simulation/time_entry_row.h"
 #include "platform/user/message_box.h"
+#include "tests/support/deadline.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
@@ -182,7 +183,7 @@ public:
     void open(const Placed& child, int32_t setType, std::vector<std::function<void(frmAssignment&)>> steps) {
         for (auto& step : steps) {
             m_script->then<frmAssignment>([step = std::move(step)](frmAssignment& window) {
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
                 step(window);
             });
         }

@@ -10,6 +10,7 @@
 #include "app/editing/symbol_commands.h"
 #include "app/editing/undo_redo.h"
 #include "app/forms/simulation/timing_pictures.h"
+#include "tests/support/deadline.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/modal_script.h"
@@ -92,7 +93,7 @@ protected:
                                               GETLADSYMBOLCLASS(cell.symbolPointer));
             },
             [&action](Window& window) {
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
                 action(window);
             });
     }

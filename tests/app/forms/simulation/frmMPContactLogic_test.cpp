@@ -7,6 +7,7 @@
 #include "app/base/record_packers.h"
 #include "app/editing/symbol_commands.h"
 #include "app/editing/undo_redo.h"
+#include "tests/support/deadline.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/exported_tables.h"
@@ -118,7 +119,7 @@ protected:
     }
     void then(std::function<void(Window&)> step) {
         m_script->then<Window>([step = std::move(step)](Window& window) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&window, testing_support::kWaitDeadlineMs));
             step(window);
         });
     }

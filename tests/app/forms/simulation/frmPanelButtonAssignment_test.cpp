@@ -11,6 +11,7 @@
 #include "app/editing/undo_redo.h"
 #include "app/forms/simulation/panel_button_editor.h"
 #include "platform/user/input_state.h"
+#include "tests/support/deadline.h"
 #include "tests/support/diagram_builder.h"
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/modal_script.h"
@@ -117,7 +118,7 @@ protected:
     // A step on the editor once it is the active window, as the user finds it.
     void then(std::function<void(Editor&)> step) {
         m_script->then<Editor>([step = std::move(step)](Editor& editor) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&editor));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, testing_support::kWaitDeadlineMs));
             step(editor);
         });
     }

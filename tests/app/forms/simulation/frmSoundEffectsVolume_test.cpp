@@ -13,6 +13,7 @@
 #include "app/simulation/volume_controls.h"
 #include "outside/sound/sel_file.h"
 #include "tests/app/simulation/sound_library_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/modal_script.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ protected:
         m_window->commandbarMainMenu->find(kVolumeItem)->trigger();
         auto* window = qobject_cast<Window*>(shell::LoadedForm("frmSoundEffectsVolume"));
         if (window != nullptr) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window, testing_support::kWaitDeadlineMs));
         }
         return window;
     }
@@ -219,7 +220,7 @@ TEST_F(SoundEffectsVolumeTest, TheFocusedSliderShowsItsFocusFrame) {
     Window* window = showFromViewMenu();
     ASSERT_NE(window, nullptr);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kWaitDeadlineMs));
     VolumeSlider* first = window->sldVolume[0];
     VolumeSlider* third = window->sldVolume[2];
     const QImage unfocused = first->grab().toImage();

@@ -5,6 +5,7 @@
 #include "app/forms/simulation/time_entry_row.h"
 
 #include "platform/user/message_box.h"
+#include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/widget_application.h"
 
@@ -38,7 +39,7 @@ protected:
         m_second->SetAfterLastBox([this] { m_ok->setFocus(); });
         m_window->show();
         m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
         m_ok->setFocus();
     }
     void TearDown() override { m_window.reset(); }

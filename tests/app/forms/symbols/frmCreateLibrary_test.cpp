@@ -10,6 +10,7 @@
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/symbols/library_window_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/other_open.h"
@@ -56,7 +57,7 @@ protected:
             [&action](frmCreateLibrary& dialog) {
                 dialog.activateWindow();
                 // The focus checks need the dialog active, which a busy machine gives late.
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, testing_support::kWaitDeadlineMs));
                 action(dialog);
             });
     }

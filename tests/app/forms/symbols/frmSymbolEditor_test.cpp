@@ -15,6 +15,7 @@
 #include "tests/support/modal_script.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/shipped_class_types.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 
 #include <QAction>
@@ -240,7 +241,7 @@ TEST_F(SymbolEditorWindowTest, ALoadCancelledOnTheTextsFileClosesTheWindowWhenAc
     m_place.answerNext(IDCANCEL);
     const std::unique_ptr<frmSymbolEditor> editor = openEditor();
     EXPECT_TRUE(editor->State().loadFailed);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }));
+    EXPECT_TRUE(testing_support::waitUntil([&] { return !editor->isVisible(); }));
     EXPECT_EQ(editor->PRV_FormLoaded, 0);
     EXPECT_FALSE(editor->Timer2->isActive());
     EXPECT_EQ(m_place.messages().size(), 1u) << "neither the library nor a question";
@@ -395,7 +396,7 @@ TEST_F(SymbolEditorWindowTest, OpeningAMenuCancelsTheArcStepAndOffersSaveOnlyWit
         editor->State().arcBox = {PanePoint{1, 2}, PanePoint{8, 9}};
         QMenuBar& bar = *editor->menuBar;
         QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(editor->mnuFile->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->mnuFile->isVisible(); }));
+        ASSERT_TRUE(testing_support::waitUntil([&] { return editor->mnuFile->isVisible(); }));
         EXPECT_EQ(editor->mnuFileSave->isEnabled(), named);
         EXPECT_EQ(editor->State().arcStep, 0);
         EXPECT_EQ(editor->State().arcBox[1].x, 0);

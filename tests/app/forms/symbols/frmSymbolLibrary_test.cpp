@@ -6,6 +6,7 @@
 #include "app/symbols/symbol_editor_state.h"
 #include "app/symbols/symbol_library_save.h"
 #include "tests/app/forms/symbols/library_window_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/scripted_input.h"
 #include "tr10.h"
 
@@ -224,7 +225,7 @@ TEST_F(SymbolLibraryWindow, EscapeInAControlEndsTheMarking) {
     writeLibrary("lib.slb", contacts(4));
     load("Test Library");
     m_window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
     testing_support::ScriptedInput input;
     input.play({{1, {platform::user::VK_SHIFT}, m_window->Picture1, cellPoint(2), 2}});
     ASSERT_TRUE(m_window->LibraryCopyMode);

@@ -1,6 +1,7 @@
 #include "app/base/picture_box.h"
 #include "app/editing/mouse_down.h"
 #include "app/editing/symbol_placing.h"
+#include "tests/support/deadline.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/other_copy.h"
@@ -82,7 +83,7 @@ TEST_F(LibraryFillCell, LosingTheActivationHidesTheBrowserAndForgetsTheCell) {
     m_library->activateWindow();
     QApplication::processEvents();
     m_window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
     EXPECT_FALSE(m_library->isVisible());
     EXPECT_FALSE(m_library->LibraryFillCellMode);
     EXPECT_EQ(placed(cell), std::make_pair(std::string(), std::string()));

@@ -8,6 +8,7 @@
 #include "app/symbols/symbol_editor_selection.h"
 #include "platform/user/message_box.h"
 #include "tests/app/forms/symbols/symbol_editor_fixture.h"
+#include "tests/support/deadline.h"
 #include "tests/support/symbol_editor_objects.h"
 
 #include <QAction>
@@ -298,7 +299,7 @@ TEST_F(SymbolEditorEditWindow, TheEditMenuWithAGroupIsGrabbed) {
     editor().ReDrawScreens();
     QMenu& menu = *editor().mnuEdit;
     menu.popup(editor().mapToGlobal(QPoint(40, 22)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, testing_support::kWaitDeadlineMs));
     EXPECT_EQ(item(kCut), "Cu&t Group [on]");
     EXPECT_EQ(item(kTurnCW), "Rotate Group &+90 Degrees [on]");
     menu.grab().save("/tmp/symbol_editor_edit_menu_group.png");

@@ -13,6 +13,7 @@
 #include "app/symbols/symbol_editor_texts_file.h"
 #include "platform/user/input_state.h"
 #include "tests/app/base/library_workplace.h"
+#include "tests/support/deadline.h"
 #include "tests/support/input_state_filter.h"
 #include "tests/support/scripted_input.h"
 #include "tests/support/shipped_class_types.h"
@@ -64,7 +65,7 @@ protected:
     void showEditor() {
         m_editor->show();
         m_editor->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_editor.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_editor.get(), testing_support::kWaitDeadlineMs));
     }
 
     frmSymbolEditor& editor() { return *m_editor; }

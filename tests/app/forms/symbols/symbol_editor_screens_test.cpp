@@ -225,7 +225,7 @@ TEST_F(SymbolEditorScreens, TheWindowShowsTheGridAndPicturesAsDrawn) {
     editor().ReDrawScreens();
     editor().DrawFramePicture(editor().picOriginal, 1, 0, state().working);
     editor().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor(), testing_support::kWaitDeadlineMs));
     const QImage shown = editor().grab().toImage();
     const auto shownAt = [&shown, this](const QWidget* widget, QPoint at) {
         const QRgb pixel = shown.pixel(widget->mapTo(&editor(), at));
@@ -269,7 +269,7 @@ TEST_F(SymbolEditorScreens, Class27WithOption2SwapsTheTipsOfMarkers3And6) {
 
 TEST_F(SymbolEditorScreens, TheTimerShowsTheUnitUnderTheCursorAndNothingOffTheGrid) {
     editor().show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor(), testing_support::kWaitDeadlineMs));
     editor().Timer2->start();
     // The readout as the timer's next turn after the cursor moved leaves it.
     int turns = 0;
