@@ -69,11 +69,19 @@ endif()
 # others' asks for more (SHARDS of trellisande_test), so that it does not
 # hold up the end of a run.
 set(TRELLISANDE_TEST_SHARDS 4)
+# The longest an entry may run, five times a stress run's slowest entry: a
+# stuck one fails in this time rather than hold the run up.
+set(TRELLISANDE_TEST_TIMEOUT 600)
 
 # The entries of a test program's tests that pass a GoogleTest filter; with
 # CORPUS they are named and labelled "corpus". Each entry runs the program
 # through LAUNCHER (a command and its arguments) when one is given, with the
 # further ENVIRONMENT settings.
+#
+# An entry still running after TRELLISANDE_TEST_TIMEOUT seconds is ended and
+# fails: every wait of a test has a deadline far below it, so only a test
+# stuck where no deadline reaches (a loop of the code under test) gets there,
+# and a run that meets one still ends well within CI's limit.
 #
 # A run with no timings yet (a fresh clone's) starts the entries of highest
 # COST first, so that the longest do not hold up its end: the damaged-file
@@ -93,7 +101,8 @@ function(trellisande_test_shards name filter)
     math(EXPR index "${shard} - 1")
     add_test(NAME ${prefix}/${shard} COMMAND ${ARG_LAUNCHER} $<TARGET_FILE:${name}> --gtest_filter=${filter})
     set(environment GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${index} ${ARG_ENVIRONMENT})
-    set_tests_properties(${prefix}/${shard} PROPERTIES ENVIRONMENT "${environment}")
+    set_tests_properties(${prefix}/${shard} PROPERTIES ENVIRONMENT "${environment}"
+                                                       TIMEOUT ${TRELLISANDE_TEST_TIMEOUT})
     if(ARG_CORPUS)
       set_tests_properties(${prefix}/${shard} PROPERTIES LABELS corpus)
     endif()
