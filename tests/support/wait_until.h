@@ -11,10 +11,11 @@
 
 namespace testing_support {
 
-// True once the condition holds; false when the deadline passed first.
+// True once the condition holds; false when the deadline (the tests' own
+// unless given) passed first.
 template <class Condition>
-bool waitUntil(Condition condition) {
-    return QTest::qWaitFor(condition, kWaitDeadlineMs);
+bool waitUntil(Condition condition, int deadlineMs = kWaitDeadlineMs) {
+    return QTest::qWaitFor(condition, deadlineMs);
 }
 
 // Lets every timer that falls due within the milliseconds from now have its

@@ -7,6 +7,7 @@
 
 #include "app/documents/document_controls.h"
 #include "app/documents/text_control/document_text_control.h"
+#include "tests/support/deadline.h"
 #include "tests/support/x_server_program.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,8 @@ protected:
     std::unique_ptr<QProcess> startOwner(const char* selection, int times) {
         auto owner = std::make_unique<QProcess>();
         owner->start(CLIPBOARD_OWNER_PROGRAM, {selection, kOwnedText, QString::number(times)});
-        EXPECT_TRUE(waitFor([&] { return owner->canReadLine() || owner->state() == QProcess::NotRunning; }));
+        EXPECT_TRUE(waitFor([&] { return owner->canReadLine() || owner->state() == QProcess::NotRunning; },
+                            testing_support::kProgramRunDeadlineMs));
         EXPECT_EQ(owner->readLine().trimmed(), "owning") << owner->readAllStandardError().toStdString();
         return owner;
     }

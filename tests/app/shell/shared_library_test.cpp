@@ -87,7 +87,8 @@ protected:
         m_copy.setWorkingDirectory(m_tree.path("home"));
         m_copy.start(m_tree.program(), {});
         const bool shows = testing_support::waitUntil(
-            [this] { return m_copy.state() == QProcess::NotRunning || claimedElsewhere(libraryPath()); });
+            [this] { return m_copy.state() == QProcess::NotRunning || claimedElsewhere(libraryPath()); },
+            testing_support::kProgramRunDeadlineMs);
         if (shows && m_copy.state() == QProcess::Running) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "the other copy does not show the library; it said:\n"
