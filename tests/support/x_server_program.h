@@ -207,9 +207,29 @@ protected:
         steps.push_back(button(false));
         steps.push_back(whenReached(
             "the menu is open", [popup] { return QApplication::activePopupWidget() == popup; }, [] {}));
-        steps.push_back(whenReached("the item is active under the pointer", pointerRestsOn(popup, choice), [] {}));
+        const auto itemPoint = [popup, choice] { return global(popup, popup->actionGeometry(choice).center()); };
+        const auto itemActive = [popup, choice] { return popup->activeAction() == choice; };
+        steps.push_back(
+            whenReached("the item is active under the pointer", pointerRestsUntil(itemPoint, itemActive), [] {}));
         steps.push_back(button(true));
         steps.push_back(button(false));
+    }
+
+    // A condition that holds once the shown one does, which moves the pointer
+    // onto the point again now and then meanwhile, a pixel aside each time: a
+    // move that a menu took in before it took input highlights nothing.
+    std::function<bool()> pointerRestsUntil(std::function<QPoint()> screenPoint, std::function<bool()> shown) {
+        auto sinceMove = std::make_shared<QElapsedTimer>();
+        auto aside = std::make_shared<int>(0);
+        return [this, screenPoint = std::move(screenPoint), shown = std::move(shown), sinceMove, aside] {
+            if (shown()) return true;
+            if (!sinceMove->isValid() || sinceMove->elapsed() >= kStepMilliseconds) {
+                *aside = 1 - *aside;
+                m_input.moveTo(screenPoint() + QPoint(*aside, 0));
+                sinceMove->start();
+            }
+            return false;
+        };
     }
 
     RunTree m_tree;
@@ -217,24 +237,6 @@ protected:
     XServerInput m_input;
 
 private:
-    // Whether the menu shows the item under the pointer as its active one.
-    // The pointer is moved onto the item again now and then meanwhile, a
-    // pixel aside each time, as a move the menu took in before it took input
-    // highlights nothing.
-    std::function<bool()> pointerRestsOn(QMenu* popup, QAction* item) {
-        auto sinceMove = std::make_shared<QElapsedTimer>();
-        auto aside = std::make_shared<int>(0);
-        return [this, popup, item, sinceMove, aside] {
-            if (popup->activeAction() == item) return true;
-            if (!sinceMove->isValid() || sinceMove->elapsed() >= kStepMilliseconds) {
-                *aside = 1 - *aside;
-                m_input.moveTo(global(popup, popup->actionGeometry(item).center() + QPoint(*aside, 0)));
-                sinceMove->start();
-            }
-            return false;
-        };
-    }
-
     // Runs then once the program has taken in the input sent so far, or the
     // tests' deadline passed first. It checks on a timer of the loop rather
     // than processing events itself, since a step may run inside a loop of

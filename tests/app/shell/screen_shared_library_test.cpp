@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPalette>
@@ -86,17 +85,9 @@ protected:
         const QRect itemPlace = edit->menu()->actionGeometry(library().commandbarMainMenu->find(item));
         const QPoint itemAt = menuBarAt + title.bottomLeft() + QPoint(0, 1) + itemPlace.center();
         clickOnScreen(menuAt);
-        int aside = 0;
-        QElapsedTimer sinceMove;
-        ASSERT_TRUE(waitFor([&] {
-            if (highlightedInOtherCopy(other, edit->menu(), itemAt, item)) return true;
-            if (!sinceMove.isValid() || sinceMove.elapsed() >= kStepMilliseconds) {
-                aside = 1 - aside;
-                m_input.moveTo(itemAt + QPoint(aside, 0));
-                sinceMove.start();
-            }
-            return false;
-        })) << "its menu shows the item highlighted under the pointer";
+        const auto highlighted = [&] { return highlightedInOtherCopy(other, edit->menu(), itemAt, item); };
+        ASSERT_TRUE(waitFor(pointerRestsUntil([itemAt] { return itemAt; }, highlighted)))
+            << "its menu shows the item highlighted under the pointer";
         const auto menu = m_input.otherProgramWindowAt(itemAt);
         ASSERT_TRUE(menu.has_value());
         m_input.button(kLeftButton, true);
