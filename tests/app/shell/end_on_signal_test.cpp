@@ -211,13 +211,13 @@ INSTANTIATE_TEST_SUITE_P(TheProgram, EndsOnASignalOverAWindowThatWouldAsk,
                              return name.replace(' ', '_').toStdString();
                          });
 
-// Told to end from inside a wait of the program for a release or a key's
-// release (a drawing drag, the arc's points, a press on the diagram, a held
-// key) while a modal window opened over it waits and the release was dropped,
-// a run leaves the loop and ends by itself. Before, the run saw the same loop
+// Told to end from inside a wait of the program for a release or for input
+// (a drawing drag, the arc's points, a press on the diagram, a held key)
+// while a modal window opened over it waits and the button is still held, a
+// run leaves the loop and ends by itself. Before, the run saw the same loop
 // end when that modal window closed (by Escape, its close waiting for a
-// release of its own), the release still not heard. A loop a test, so that
-// the shards share them.
+// release of its own), the release dropped and never heard. A loop a test,
+// so that the shards share them.
 class EndsOnASignalInsideAWaitLoop : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EndsOnASignalInsideAWaitLoop, WithAModalWindowOverIt) {
