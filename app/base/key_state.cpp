@@ -48,7 +48,7 @@ bool WaitInterruption::happened() const {
 void LetGoOfReleasesNeverHeard() {
     if (!heldButtonIsUpInWindowSystem()) return;
     QGuiApplication::sync();
-    if (heldButtonIsUpInWindowSystem()) letGoOfButtonsUpInWindowSystem();
+    letGoOfButtonsUpInWindowSystem();
 }
 
 bool DeleteKeyDown() { return keyDown(VK_DELETE); }

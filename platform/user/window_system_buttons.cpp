@@ -46,18 +46,26 @@ constexpr ButtonKey kButtonKeys[] = {
     {VK_MBUTTON, &MouseButtonsDown::middle},
 };
 
-} // namespace
+// The window system is asked only when the input state holds a button: the
+// polls call here on every tick.
+bool anyButtonHeld() {
+    for (const ButtonKey& button : kButtonKeys) {
+        if (keyHeldNow(button.key)) return true;
+    }
+    return false;
+}
 
+// The buttons down now, as the window system says.
 std::optional<MouseButtonsDown> windowSystemMouseButtons() { return source() ? source()() : askXServer(); }
+
+} // namespace
 
 void setWindowSystemMouseButtonsSource(std::function<std::optional<MouseButtonsDown>()> standIn) {
     source() = std::move(standIn);
 }
 
 bool heldButtonIsUpInWindowSystem() {
-    bool anyHeld = false;
-    for (const ButtonKey& button : kButtonKeys) anyHeld = anyHeld || keyHeldNow(button.key);
-    if (!anyHeld) return false;
+    if (!anyButtonHeld()) return false;
     const std::optional<MouseButtonsDown> system = windowSystemMouseButtons();
     if (!system) return false;
     for (const ButtonKey& button : kButtonKeys) {
@@ -66,13 +74,13 @@ bool heldButtonIsUpInWindowSystem() {
     return false;
 }
 
-bool letGoOfButtonsUpInWindowSystem() {
+void letGoOfButtonsUpInWindowSystem() {
+    if (!anyButtonHeld()) return;
     const std::optional<MouseButtonsDown> system = windowSystemMouseButtons();
-    if (!system) return false;
+    if (!system) return;
     for (const ButtonKey& button : kButtonKeys) {
         if (!((*system).*button.down)) setKeyDown(button.key, false);
     }
-    return true;
 }
 
 } // namespace platform::user

@@ -15,11 +15,9 @@ struct MouseButtonsDown {
     bool middle = false;
 };
 
-// The buttons down now, as the X server says; nothing where the program runs
-// on no X server (offscreen) and the window system cannot be asked.
-std::optional<MouseButtonsDown> windowSystemMouseButtons();
-
-// Tests stand in for the window system's answer; an empty source asks it again.
+// The window system is the X server, asked on the program's own connection;
+// where the program runs on none (offscreen) it cannot say. Tests stand in
+// for its answer; an empty source asks it again.
 void setWindowSystemMouseButtonsSource(std::function<std::optional<MouseButtonsDown>()> source);
 
 // Whether the input state holds a button down that the window system has up.
@@ -27,7 +25,7 @@ bool heldButtonIsUpInWindowSystem();
 
 // Every button the input state holds down but the window system has up is
 // let go, as if its release had been heard; the state never takes a press
-// from it. False where the window system cannot say.
-bool letGoOfButtonsUpInWindowSystem();
+// from it, and stays as it is where the window system cannot say.
+void letGoOfButtonsUpInWindowSystem();
 
 } // namespace platform::user

@@ -83,7 +83,9 @@ TEST_F(WindowPlaceClaimsTest, ACopyTakesTheFirstStepNoRunningCopyClaimed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString folder = shared("case" + std::to_string(++number));
-        for (size_t i = 0; i < c.others.size(); ++i) addOther(folder, "instance-other" + std::to_string(i), c.others[i]);
+        for (size_t i = 0; i < c.others.size(); ++i) {
+            addOther(folder, "instance-other" + std::to_string(i), c.others[i]);
+        }
         QString error;
         ASSERT_FALSE(CreateInstanceTempFolder(folder, error).isEmpty()) << error.toStdString();
         EXPECT_EQ(ClaimWindowCascadeStep(kBase, kStep, kMostSteps), c.step);
