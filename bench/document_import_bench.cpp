@@ -1,9 +1,11 @@
 // Bringing a long Word document into a document pane: a report of 20
 // sections with footnotes, pictures, drawn text boxes and tables of shaded
 // and merged cells, some 160 pages, made by python-docx as
-// make_long_document.py writes it (LONG_DOCUMENT names the file). Beside it,
-// where LibreOffice is installed, its headless load and conversion of the
-// same file to plain text, for comparison.
+// make_long_document.py writes it (LONG_DOCUMENT names the file); and the
+// same document stored in the program's own format, as a diagram file holds
+// it, loaded back as opening the diagram or recovering its autosave copy
+// does. Beside them, where LibreOffice is installed, its headless load and
+// conversion of the Word file to plain text, for comparison.
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include "app/documents/text_control/control_page_view.h"
@@ -14,8 +16,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 
 namespace {
 
@@ -41,6 +45,42 @@ void LoadIntoPane(benchmark::State& state) {
     }
 }
 BENCHMARK(LoadIntoPane)->ArgsProduct({{0, 1}, {0, 2}})->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The long document opened whole into a pane of the view mode and saved in
+// the own format: what a diagram file hands to the pane; empty on failure.
+QString storedLongDocument(const QTemporaryDir& folder, int32_t viewMode) {
+    documents::DocumentTextControl control;
+    control.SetViewMode(viewMode);
+    const QString path = folder.filePath(QStringLiteral("document.tmp"));
+    const documents::DocumentFileStatus loaded = control.Load(kLongDocument, 0, documents::kWordXmlFormat);
+    if (loaded.number != 0 || control.Save(path, 0, documents::DocumentTextControl::kOwnFormat).number != 0) return {};
+    return path;
+}
+
+// The stored document loaded into a shown pane of the view mode it was
+// saved in (argument 0 normal, 2 page layout), emptied first as a diagram's
+// open empties its panes.
+void OpenStoredDocument(benchmark::State& state) {
+    const int32_t viewMode = int32_t(state.range(0));
+    const QTemporaryDir folder;
+    const QString stored = storedLongDocument(folder, viewMode);
+    if (stored.isEmpty()) state.SkipWithError("the document could not be stored");
+    for (auto _ : state) {
+        documents::DocumentTextControl control;
+        documents::UsePageRenderer(control);
+        control.SetViewMode(viewMode);
+        control.resize(800, 600);
+        control.show();
+        control.ResetDocument();
+        const documents::DocumentFileStatus loaded =
+            control.LoadNamedByCaller(stored, documents::DocumentTextControl::kOwnFormat);
+        if (loaded.number != 0) state.SkipWithError("the stored document did not load");
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(control.grab());
+        state.counters["pages"] = control.PageCount();
+    }
+}
+BENCHMARK(OpenStoredDocument)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void LibreOfficeLoad(benchmark::State& state) {
     const QString soffice = QStandardPaths::findExecutable("soffice");

@@ -3,6 +3,7 @@
 
 #include "app/base/color_schemes.h"
 
+#include "app/base/data_folders.h"
 #include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
@@ -19,7 +20,8 @@ namespace {
 
 namespace gdi = platform::gdi;
 
-std::string schemeFilePath() { return localPath(Program().ApplicationFolders.SchemeFile); }
+// The user's own scheme file when there is one, else the shipped one.
+std::string schemeFilePath() { return localPath(ReadableDataPath(Program().ApplicationFolders.SchemeFile)); }
 
 // The built-in scheme's entries beyond its palette, as standard colours.
 struct BuiltInEntry {

@@ -62,6 +62,20 @@ FileErrorResult CreateFolderIfMissing(const QString& path) {
     return {error, errorText};
 }
 
+FileErrorResult CreateOwnerOnlyFolder(const QString& path) {
+    const std::string target = localPath(path);
+    for (size_t end = target.find('/', 1); ; end = target.find('/', end + 1)) {
+        const std::string level = target.substr(0, end);
+        if (!level.empty() && ::mkdir(level.c_str(), 0700) != 0 && errno != EEXIST) return fromErrno(errno);
+        if (end == std::string::npos) break;
+    }
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0) return fromErrno(errno);
+    if (!S_ISDIR(info.st_mode)) return failure(kernel::kPathFileAccessError);
+    if ((info.st_mode & 077) != 0 && ::chmod(target.c_str(), 0700) != 0) return fromErrno(errno);
+    return {};
+}
+
 FileErrorResult DeleteFiles(const QString& pathPattern) {
     const QString folder = FolderPartOfPath(pathPattern);
     if (folder.trimmed().isEmpty() || isProtectedFolder(folder)) {

@@ -23,6 +23,10 @@ bool DirectoryExists(const QString& path);
 // Creates the folder (one level) when it does not exist.
 FileErrorResult CreateFolderIfMissing(const QString& path);
 
+// Creates the folder and its missing parents readable by the user alone, and
+// takes the rights of the others from the folder when it was there already.
+FileErrorResult CreateOwnerOnlyFolder(const QString& path);
+
 // Deletes every file that matches the pattern's name part in its folder (see
 // folderEntriesMatching); matching nothing is success. A pattern whose folder
 // is empty, "/" or the home folder is refused with -1.

@@ -30,6 +30,9 @@ constexpr const char* kLockFileName = "instance.lock";
 constexpr const char* kFolderPattern = "instance-XXXXXX";
 constexpr const char* kAutosaveName = "autosave.tmp";
 constexpr const char* kSavingNoteName = "saving.txt";
+// Left beside the autosave copy when the program ended on the system's word
+// and kept the diagram's changes on purpose.
+constexpr const char* kKeptAtEndNoteName = "kept-at-end.txt";
 
 // The lock file's descriptor, locked; -1 when another holds the lock or the
 // file cannot be opened.
@@ -152,6 +155,17 @@ QString FindOrphanedAutosaveCopy(const QString& sharedFolder, const QString& own
         }
     }
     return newest;
+}
+
+void NoteWorkKeptAtEnd() {
+    const QString& folder = Program().ApplicationFolders.TempFolder;
+    if (folder.isEmpty()) return;
+    QFile note(CombinePath(folder, kKeptAtEndNoteName));
+    if (note.open(QIODevice::WriteOnly)) note.write("ended by the system or a signal\n");
+}
+
+bool WasKeptAtEnd(const QString& copy) {
+    return QFileInfo::exists(CombinePath(QFileInfo(copy).path(), kKeptAtEndNoteName));
 }
 
 bool AdoptAutosaveCopy(const QString& copy, const QString& ownFolder, const QString& name) {

@@ -72,6 +72,14 @@ void RemoveCutSavesLeftovers(const QString& sharedFolder, const QString& ownFold
 // copy are removed on the way; folders of live instances are left alone.
 QString FindOrphanedAutosaveCopy(const QString& sharedFolder, const QString& ownFolder);
 
+// Notes in this instance's folder that the program is ending on the
+// system's word (the end signal, the display gone) and keeps its work.
+void NoteWorkKeptAtEnd();
+
+// Whether the instance that left the orphaned copy noted that it kept it at
+// its end; otherwise it stopped without closing.
+bool WasKeptAtEnd(const QString& copy);
+
 // Moves an orphaned copy into the own folder under the name and removes the
 // folder it came from; false, leaving it where it is, when it cannot be moved.
 bool AdoptAutosaveCopy(const QString& copy, const QString& ownFolder, const QString& name);

@@ -6,6 +6,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/data_file_title.h"
+#include "app/base/data_folders.h"
 #include "app/base/file_helpers.h"
 #include "app/base/file_io.h"
 #include "app/base/file_kind_headers.h"
@@ -266,7 +267,8 @@ std::string storedLibraryName(const QString& libraryName) {
 // Pastes the default symbols into a library being built; a paste that fails
 // leaves it empty.
 void addDefaultSymbols(FileHandle library, const QString& libraryPath, const QString& libraryName) {
-    const QString defaults = CombinePath(Program().ApplicationFolders.ApplicationDataFolder, kDefaultSymbolsFile);
+    const QString defaults =
+        ReadableDataPath(CombinePath(Program().ApplicationFolders.ApplicationDataFolder, kDefaultSymbolsFile));
     ScopedFile copy;
     if (OpenFileAskingRetry(copy, defaults, FileMode::Read, FileLock::Shared, copyInUseMessage()) != kNoError) return;
     if (pasteOpenFiles(copy.handle(), defaults, library, libraryPath, 0, -1, 0, {}).result != 0) {
@@ -374,7 +376,7 @@ bool deleteSymbols(const QString& libraryPath, const LibrarySymbolList& list, st
     if (stale) return false;
     const QString folder = Program().ApplicationFolders.ModifiedLibraryFolder;
     const QString backup = CombinePath(folder, kDeleteBackupFileName);
-    if (CreateFolderIfMissing(folder).number != 0 || BackUpHeldFile(library.handle(), backup) != kNoError) {
+    if (CreateOwnerOnlyFolder(folder).number != 0 || BackUpHeldFile(library.handle(), backup) != kNoError) {
         refuse(deletingMessage());
         return false;
     }
@@ -461,6 +463,12 @@ bool SetLibraryDescription(const QString& folder, const QString& fileName, const
     if (!retryWhileAsked(writeName, [](int32_t) { return LibraryInUseMessage(); })) return false;
     if (!isLibrary) refuse(InvalidLibraryMessage(path));
     return isLibrary;
+}
+
+QString SystemLibraryPath() {
+    const QString library = CombinePath(CombinePath(Program().ApplicationFolders.ApplicationDataFolder, "Library"),
+                                        kSystemLibraryFileName);
+    return ReadableDataPath(library);
 }
 
 QString FindLibraryFileByDescription(const QString& libraryName, const QString& folder) {

@@ -20,13 +20,13 @@
 namespace shell {
 
 // The files the operations use, one constant per name.
-inline constexpr char kSystemLibraryFileName[] = "SYS_LIB.SLB";
+inline constexpr char kSystemLibraryFileName[] = "SYS_LIB.SLB";  // in the data folder's "Library"
 inline constexpr char kLibraryExtension[] = ".SLB";
 inline constexpr char kTrashLibraryFileName[] = "TRASH_CA";  // with kLibraryExtension
 inline constexpr char kTrashLibraryName[] = "TRASH CAN";
 inline constexpr char kSymbolCopyFileName[] = "SL_Copy.TMP";  // in the temporary folder
 inline constexpr char kTrashCopyFileName[] = "DEL_DAT.TMP";   // in the temporary folder
-inline constexpr char kDefaultSymbolsFile[] = "Library/new_lib.dat";  // in the application data folder
+inline constexpr char kDefaultSymbolsFile[] = "Library/new_lib.dat";  // in the data folder
 inline constexpr char kPasteBackupFileName[] = "Library Before Paste.Slb";    // in the temporary folder
 inline constexpr char kDeleteBackupFileName[] = "Library Before Delete.Slb";  // in the modified-library folder
 
@@ -126,6 +126,10 @@ bool CreateLibraryFile(const QString& folder, const QString& fileName, const QSt
 // shows with a message saying so, and a library in use offers Retry and Cancel.
 // True once the name is written; false when it is not.
 bool SetLibraryDescription(const QString& folder, const QString& fileName, const QString& libraryName);
+
+// The system library the program draws its own symbols from: the user's
+// copy when the user's data folder holds one, else the shipped one.
+QString SystemLibraryPath();
 
 // The name of the first "*.slb" file of the folder (any case, in name order)
 // that is a symbol library whose name, trimmed on the right, is the given

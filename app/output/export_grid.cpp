@@ -3,6 +3,7 @@
 
 #include "app/output/diagram_export.h"
 
+#include "app/base/data_folders.h"
 #include "app/base/engine_text.h"
 #include "app/base/export_file_names.h"
 #include "app/base/ini_values.h"
@@ -135,13 +136,14 @@ int32_t exportSymbolId(const ExportDrawing& drawing, const LadSymbol& symbol) {
     return drawing.LookupExportSymbolId(ReportFieldText(symbol.name), ReportFieldText(symbol.libraryName));
 }
 
-// The symbol's picture as a block; a symbol without one, or whose picture
-// file cannot be read, is named for the message after the build.
+// The symbol's picture as a block, from the user's picture file when there
+// is one; a symbol without one, or whose picture file cannot be read, is
+// named for the message after the build.
 void symbolBlock(ExportBuild& build, const LadIndexCell& cell, const LadSymbol& symbol, int32_t side,
                  const PaneRect& box) {
     const int32_t id = exportSymbolId(build.drawing, symbol);
-    const QString path =
-        QDir(shell::Program().ApplicationFolders.VectorSymbolsFolder).filePath(shell::GetExportFileName(id));
+    const QString path = shell::ReadableDataPath(
+        QDir(shell::Program().ApplicationFolders.VectorSymbolsFolder).filePath(shell::GetExportFileName(id)));
     // A cell counts its frames from 0, a picture's frame layers from 1.
     const bool drawn = id > 0 && build.drawing.AddVDBlock(path, box.left + kPictureHalf, box.bottom - kPictureHalf,
                                                           side, +cell.frame + 1, +cell.rotation,

@@ -4,6 +4,7 @@
 #include "app/output/export_settings.h"
 
 #include "app/base/browser_setups.h"
+#include "app/base/data_folders.h"
 #include "app/base/file_io.h"
 #include "app/base/program_state.h"
 #include "app/base/settings_keys.h"
@@ -150,7 +151,8 @@ QString ExportFileName(const QString& fileName, const ExportFormat& chosen) {
 }
 
 QString ExportSymbolIdListPath() {
-    return QDir(shell::Program().ApplicationFolders.ExportFolder).filePath("Conversion Data/Export Symbol ID List.txt");
+    return shell::ReadableDataPath(
+        QDir(shell::Program().ApplicationFolders.ExportFolder).filePath("Conversion Data/Export Symbol ID List.txt"));
 }
 
 } // namespace output

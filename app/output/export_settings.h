@@ -109,7 +109,8 @@ const ExportFormat* ExportFormatOfFile(const QString& fileName);
 // is written); any other gets the chosen format's extension added.
 QString ExportFileName(const QString& fileName, const ExportFormat& chosen);
 
-// The export-symbol id list under the export folder.
+// The export-symbol id list under the export folder: the user's copy when
+// there is one, else the shipped one.
 QString ExportSymbolIdListPath();
 
 } // namespace output

@@ -7,9 +7,11 @@
 #include "app/base/app_message_box.h"
 #include "app/base/diagram_state.h"
 #include "app/base/file_helpers.h"
+#include "app/base/instance_temp_folder.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/status_texts.h"
+#include "app/documents/exchange/shown_load.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/legend_files.h"
 #include "platform/kernel/clock.h"
@@ -34,6 +36,9 @@ QString tempFile(const QString& name) { return shell::CombinePath(Program().Appl
 
 bool autosaveDue() {
     if (GETGLBPOWERSWITCH() != 0 || GETAUTOSAVEDIAGRAMMODIFIEDFLAG() == 0) return false;
+    // A document going into its pane lets the poll run: a copy written then
+    // would hold the diagram with its documents half loaded.
+    if (documents::ShownLoad::running()) return false;
     const float delay = static_cast<float>(Program().Settings.autoSaveDelay) * kSecondsPerMinute;
     return ELAPSED(Program().autosave.IntervalStart, delay, nullptr) != 0;
 }
@@ -105,6 +110,7 @@ bool KeepUnsavedChangesForRecovery() {
     if (!shell::IsDiagramModified()) return false;
     QString errorText;
     writeCopy(errorText);
+    shell::NoteWorkKeptAtEnd();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "app/base/program_state.h"
 #include "app/base/standard_colors.h"
 #include "app/base/symbol_library_extract.h"
+#include "app/base/symbol_library_files.h"
 #include "app/base/wait_pointer.h"
 #include "app/documents/help/active_help.h"
 #include "app/documents/document_files.h"
@@ -79,15 +80,10 @@ int32_t spacingPixels(float percent) {
     return static_cast<int32_t>(std::nearbyint(static_cast<double>(percent) + kSmallestSpacing));
 }
 
-QString systemLibraryPath() {
-    return shell::CombinePath(shell::CombinePath(shell::Program().ApplicationFolders.ApplicationDataFolder, "Library"),
-                              "SYS_LIB.SLB");
-}
-
 // The library's symbol read into the diagram's symbol table: its number there.
 int32_t readSystemSymbol(int32_t librarySymbol) {
     int32_t index = 0;
-    shell::ExtractLibrarySymbol(systemLibraryPath(), librarySymbol, index);
+    shell::ExtractLibrarySymbol(shell::SystemLibraryPath(), librarySymbol, index);
     return index;
 }
 

@@ -3,14 +3,15 @@
 #include "app/projects/project_template_checks.h"
 
 #include "app/base/local_path.h"
-#include "app/base/paths.h"
-#include "app/base/program_state.h"
 #include "app/projects/project_template_file.h"
+#include "app/simulation/sound_effects.h"
 #include "platform/text/cp1252.h"
 #include "tr10.h"
 #include "tr10se.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace projects {
 namespace {
@@ -39,10 +40,12 @@ std::string classListOf(int32_t channel) {
     return GETSTRINGOFSYMBOLCLASSESTHATSUPPORTSOUND();
 }
 
+// A library name that reaches out of the library folder suits nothing.
 bool soundSuits(int32_t index, const SoundEffectChannel& channel) {
-    const QString library = platform::text::fromCp1252(TemplateText(channel.libraryName));
-    const std::string path =
-        shell::localPath(shell::CombinePath(shell::Program().ApplicationFolders.SoundLibraryFolder, library));
+    const std::optional<QString> library =
+        simulation::LibraryFilePath(platform::text::fromCp1252(TemplateText(channel.libraryName)));
+    if (!library) return false;
+    const std::string path = shell::localPath(*library);
     return SOUNDSUPPORTSSYMBOLCLASS(classListOf(index).c_str(), path.c_str(), 1, channel.recordNumber) == 1;
 }
 

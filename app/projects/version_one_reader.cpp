@@ -8,10 +8,10 @@
 #include "app/base/diagram_spacing.h"
 #include "app/base/file_io.h"
 #include "app/base/global_tables.h"
-#include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/record_packers.h"
 #include "app/base/symbol_library_extract.h"
+#include "app/base/symbol_library_files.h"
 #include "app/editing/symbol_placing.h"
 #include "app/projects/new_diagram.h"
 #include "app/projects/version_one_file.h"
@@ -50,11 +50,6 @@ QString faultMessage(VersionOneFault fault, const QString& path) {
                "that the file is not a ladder diagram file. Unable to continue loading.";
     default: return "An unknown error has occured while accessing the file " + path.toUpper() + ".";
     }
-}
-
-QString systemLibrary() {
-    return shell::CombinePath(shell::CombinePath(shell::Program().ApplicationFolders.ApplicationDataFolder, "Library"),
-                              "SYS_LIB.SLB");
 }
 
 // The bytes of the file, asking Retry or Cancel when it cannot be read.
@@ -127,7 +122,7 @@ void setSymbols(const VersionOneDiagram& d) {
     SIZELADSYMBOLARRAY(0, 0);
     for (int32_t symbol = 1; symbol <= kSystemSymbols; ++symbol) {
         int32_t index = 0;
-        shell::ExtractLibrarySymbol(systemLibrary(), symbol, index);
+        shell::ExtractLibrarySymbol(shell::SystemLibraryPath(), symbol, index);
     }
     for (size_t old = kSystemSymbols; old <= d.symbols.size(); ++old) {
         const int32_t n = GETUBLADSYMBOL() + 1;

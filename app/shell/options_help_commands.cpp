@@ -6,6 +6,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_bar.h"
+#include "app/base/data_folders.h"
 #include "app/base/desktop.h"
 #include "app/base/form_helpers.h"
 #include "app/base/key_state.h"
@@ -95,7 +96,7 @@ void projectOptions() {
 // The help file goes to the desktop's viewer; a missing file, or one no
 // viewer takes, is named in a message.
 void helpIndex() {
-    const QString& helpFile = Program().ApplicationFolders.HelpFile;
+    const QString helpFile = ReadableDataPath(Program().ApplicationFolders.HelpFile);
     const char* fault = !QFileInfo(helpFile).isFile() ? kHelpFileMissing
                         : OpenDocument(helpFile) != 0   ? kHelpFileNotShown
                                                         : nullptr;

@@ -8,6 +8,7 @@
 #include "app/base/color_schemes.h"
 #include "app/base/command_line.h"
 #include "app/base/command_states.h"
+#include "app/base/data_folders.h"
 #include "app/base/diagram_spacing.h"
 #include "app/base/events.h"
 #include "app/base/file_helpers.h"
@@ -22,10 +23,12 @@
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/base/settings.h"
+#include "app/base/shipped_documents.h"
 #include "app/base/skins.h"
 #include "app/base/standard_colors.h"
 #include "app/base/status_texts.h"
 #include "app/base/symbol_menu_icon.h"
+#include "app/base/symbol_library_files.h"
 #include "app/base/symbol_library_index.h"
 #include "app/base/tool_windows.h"
 #include "app/base/twips.h"
@@ -71,6 +74,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -189,10 +193,11 @@ void chooseInterfaceFont() {
     UnloadSplash();
 }
 
-// The shared temporary folder, then this instance's private folder inside it.
+// The user's folder of running copies, then this instance's private folder
+// inside it.
 void createTempFolder() {
-    const QString shared = folders().TempFolder;
-    FileErrorResult result = CreateFolderIfMissing(shared);
+    const QString& shared = folders().InstancesFolder;
+    FileErrorResult result = CreateOwnerOnlyFolder(shared);
     QString error = result.number != 0 ? result.description : QString();
     QString own;
     if (error.isEmpty()) own = CreateInstanceTempFolder(shared, error);
@@ -204,6 +209,22 @@ void createTempFolder() {
     }
     folders().TempFolder = own;
     giveLibrariesTheirFolders();
+}
+
+// A new user's documents folder gets the shipped libraries, templates and
+// settings; a newer install's files come in beside the user's own.
+void putInShippedDocuments() {
+    QStringList failures = PutInShippedDocuments(folders().ShippedDocumentsFolder, folders().DocumentsDataFolder);
+    // The folders the settings and the file windows write into.
+    for (const QString& folder : {folders().UserProgramFilesFolder, folders().SymbolLibrariesFolder,
+                                  folders().ProjectWizardFolder, folders().WireLabelTemplatesFolder}) {
+        if (!QDir().mkpath(folder)) failures.append(folder + " (the folder cannot be made)");
+    }
+    if (failures.isEmpty()) return;
+    AppMsgBox("The program's documents could not all be put into the documents folder " +
+                  folders().DocumentsDataFolder + "." + CrLf2 + failures.join(QLatin1String(CrLf)) + CrLf2 +
+                  "The program goes on without them.",
+              MB_OK | MB_ICONEXCLAMATION);
 }
 
 void checkVersions() {
@@ -242,12 +263,12 @@ void loadMainWindow() {
     mainWindow().BuildMenu();
     ConnectMainCommands(mainWindow());
     ConnectContextCommands(*new frmPopupMenu(&mainWindow()));
-    LoadSkinFile(CombinePath(folders().SkinsFolder, "Trellisande Default.skn"));
+    LoadSkinFile(ReadableDataPath(CombinePath(folders().SkinsFolder, "Trellisande Default.skn")));
     mainWindow().ShowMainView(Program().views.MainView);
 }
 
 void checkSystemLibrary() {
-    const QString path = CombinePath(CombinePath(folders().ApplicationDataFolder, "/Library/"), "SYS_LIB.SLB");
+    const QString path = SystemLibraryPath();
     namespace kernel = platform::kernel;
     int32_t count = 0;
     int32_t error = 0;
@@ -378,18 +399,24 @@ void setUpSubsystems() {
 }
 
 void offerCrashRecovery() {
-    const QString shared = CombinePath(folders().ApplicationDataFolder, "Temp");
+    const QString& shared = folders().InstancesFolder;
     RemoveCutSavesLeftovers(shared, folders().TempFolder);
     const QString orphan = FindOrphanedAutosaveCopy(shared, folders().TempFolder);
-    if (orphan.isEmpty() || !AdoptAutosaveCopy(orphan, folders().TempFolder, "autosave.tmp")) return;
+    if (orphan.isEmpty()) return;
+    const bool keptAtEnd = WasKeptAtEnd(orphan);
+    if (!AdoptAutosaveCopy(orphan, folders().TempFolder, "autosave.tmp")) return;
     Program().flags.AutoSaveCopyAvailable = true;
-    const int32_t answer = AppMsgBox(
-        QString("Due to an unknown error or problem the Trellisande program was not properly shut down the last time "
-                "that it was used.") +
-            CrLf2 + "Before shutting down though, it had automatically saved a copy of the diagram that was currently "
-                    "loaded." +
-            CrLf2 + "Would you like to load this file now?",
-        MB_YESNO | MB_ICONASTERISK);
+    const QString howItEnded =
+        keptAtEnd ? QString("The Trellisande program was ended by the system the last time that it was used, before "
+                            "the changes to the diagram that was loaded were saved.") +
+                        CrLf2 + "It kept a copy of that diagram with its changes."
+                  : QString("Due to an unknown error or problem the Trellisande program was not properly shut down "
+                            "the last time that it was used.") +
+                        CrLf2 +
+                        "Before shutting down though, it had automatically saved a copy of the diagram that was "
+                        "currently loaded.";
+    const int32_t answer =
+        AppMsgBox(howItEnded + CrLf2 + "Would you like to load this file now?", MB_YESNO | MB_ICONASTERISK);
     if (answer == IDYES) Program().startUp.RecoveryFile = CombinePath(folders().TempFolder, "autosave.tmp");
 }
 
@@ -423,7 +450,8 @@ void setUpPanes(float splashStart) {
     ShowDiagramSpacingY();
     ShowSpacingTextLayout();
     SetUpMagnifierPointer();
-    LOADACTIVEHELPINDEXFILE(localPath(CombinePath(folders().ActiveHelpFolder, "Active Help Index.dat")).c_str());
+    LOADACTIVEHELPINDEXFILE(
+        localPath(ReadableDataPath(CombinePath(folders().ActiveHelpFolder, "Active Help Index.dat"))).c_str());
     WaitProcessingEventsSince(splashStart, kFinalSplashSeconds, [] { return Program().flags.SplashDismissed; });
     mainWindow().ribReferenceBoxes->setValue(GETGLBDISPLAYOUTLINES() != 0);
     mainWindow().SetToolBarLayerButtonsTagText();
@@ -608,6 +636,7 @@ void StartProgram() {
         createTempFolder();
         checkVersions();
         SetIniFilePaths();
+        putInShippedDocuments();
         ShowSplash();
         splashStart = TIMERDLL(nullptr);
         WaitProcessingEventsSince(splashStart, kSplashSeconds);

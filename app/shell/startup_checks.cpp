@@ -11,10 +11,12 @@
 #include "app/shell/startup.h"
 #include "outside/convert/tr10convert.h"
 #include "platform/kernel/files.h"
+#include "platform/kernel/user_folders.h"
 #include "tr10.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSysInfo>
@@ -46,14 +48,14 @@ const FolderRule kFolderRules[] = {
     {&Folders::ProgramFilesFolder, &Folders::ApplicationDataFolder, "Program Files"},
     {&Folders::SoundLibraryFolder, &Folders::ApplicationDataFolder, "Sound Effect Libraries"},
     {&Folders::TipsFolder, &Folders::ApplicationDataFolder, "Tips"},
-    {&Folders::TempFolder, &Folders::ApplicationDataFolder, "Temp"},
     {&Folders::SkinsFolder, &Folders::ApplicationDataFolder, "Skins"},
-    {&Folders::ModifiedLibraryFolder, &Folders::ApplicationDataFolder, "/Library/Modified Library"},
+    {&Folders::ModifiedLibraryFolder, &Folders::UserDataFolder, "/Library/Modified Library"},
     {&Folders::ExportFolder, &Folders::ApplicationDataFolder, "Export"},
     {&Folders::VectorSymbolsFolder, &Folders::ExportFolder, "Vector Symbols"},
     {&Folders::SchemeFile, &Folders::ProgramFilesFolder, "Trellisande Schemes.dat"},
     {&Folders::HelpFile, &Folders::ProgramFilesFolder, "Trellisande.chm"},
     {&Folders::ActiveHelpFolder, &Folders::ApplicationDataFolder, "Active Help"},
+    {&Folders::ShippedDocumentsFolder, &Folders::ApplicationDataFolder, "Shipped Documents"},
     {&Folders::SymbolLibrariesFolder, &Folders::DocumentsDataFolder, "Symbol Libraries"},
     {&Folders::UserProgramFilesFolder, &Folders::DocumentsDataFolder, "Program Files"},
     {&Folders::ProjectWizardFolder, &Folders::DocumentsDataFolder, "Project Wizard Templates"},
@@ -66,6 +68,22 @@ const FolderRule kFolderRules[] = {
 constexpr size_t kIniFileRules = 3;
 
 QString specialFolder(int32_t folderId) { return pathFromLocal(GETSPECIALFOLDERLOCATION(folderId | kCreateFlag)); }
+
+bool holdsProgramData(const QString& base) { return QFileInfo(CombinePath(base, kMakerFolder)).isDir(); }
+
+// The all-users data base: the system's first data folder, else the first of
+// the others that holds the program's data, else the share folder of the
+// install the program runs from (prefix/lib/trellisande beside prefix/share).
+QString allUsersDataBase(const QString& programFolder) {
+    const QString first = specialFolder(kCommonApplicationData);
+    if (!first.trimmed().isEmpty() && holdsProgramData(first)) return first;
+    QStringList candidates = QString::fromLocal8Bit(qgetenv("XDG_DATA_DIRS")).split(u':', Qt::SkipEmptyParts);
+    candidates.append(QDir::cleanPath(QDir(programFolder).absoluteFilePath("../../share")));
+    for (const QString& candidate : candidates) {
+        if (holdsProgramData(candidate)) return candidate;
+    }
+    return first;
+}
 
 // A library's GETDLLVERSION, looked up in that library only.
 std::optional<int32_t> libraryVersion(const char* libraryFile) {
@@ -142,7 +160,7 @@ void ComputeApplicationFolders() {
         dataBase = specialFolder(kUserApplicationData);
         documentsBase = specialFolder(kUserDocuments);
     } else {
-        dataBase = specialFolder(kCommonApplicationData);
+        dataBase = allUsersDataBase(f.ProgramFolder);
         documentsBase = specialFolder(kCommonDocuments);
         if (documentsBase.trimmed().isEmpty()) {
             documentsBase = CombinePath(QDir::cleanPath(QDir(dataBase).absoluteFilePath("..")), "Documents");
@@ -151,6 +169,10 @@ void ComputeApplicationFolders() {
     // A blank base names no folder, so the data folder's check fails.
     f.ApplicationDataFolder = dataBase.trimmed().isEmpty() ? QString() : CombinePath(dataBase, kMakerFolder);
     f.DocumentsDataFolder = CombinePath(documentsBase, kMakerFolder);
+    f.UserDataFolder = CombinePath(specialFolder(kUserApplicationData), kMakerFolder);
+    const QString state = pathFromLocal(platform::kernel::stateFolder());
+    f.InstancesFolder = state.isEmpty() ? QString() : CombinePath(CombinePath(state, kMakerFolder), "Temp");
+    f.TempFolder = f.InstancesFolder;
     for (const FolderRule& rule : std::span(kFolderRules).first(std::size(kFolderRules) - kIniFileRules)) {
         if (rule.target == &ApplicationFolderPaths::ExportFolder) {
             const QString exportSwitch = CommandLineSwitch("Export Folder Path");

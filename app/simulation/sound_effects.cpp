@@ -5,6 +5,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_bar.h"
+#include "app/base/data_folders.h"
 #include "app/base/design_input.h"
 #include "app/base/events.h"
 #include "app/base/local_path.h"
@@ -89,7 +90,21 @@ void reportNoAudioOutput() {
                      platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, "Sound Effects");
 }
 
-std::string libraryFolder() { return shell::localPath(Program().ApplicationFolders.SoundLibraryFolder); }
+// The layer of the library folder that holds the file (in any letter case),
+// the user's before the shipped one; the shipped one when neither does.
+QString libraryLayer(const QString& fileName) {
+    const QString& shipped = Program().ApplicationFolders.SoundLibraryFolder;
+    for (const QString& layer : shell::DataFolderLayers(shipped)) {
+        const std::string path = shell::localPath(shell::CombinePath(layer, fileName));
+        if (platform::kernel::fileExists(platform::kernel::pathAsOnDisk(path))) return layer;
+    }
+    return shipped;
+}
+
+// The folder the sound library reads the library file of a channel from.
+std::string libraryFolder(const std::string& library) {
+    return shell::localPath(libraryLayer(platform::text::fromCp1252(library)));
+}
 
 SoundEffectChannel channelRecord(int32_t channel) {
     SoundEffectChannel record{};
@@ -119,7 +134,7 @@ std::string loadChannel(int32_t channel, const SoundEffectChannel& record) {
         return "The sound effect library name '" + library + "' is not the name of a file in the sound effect "
                                                              "library folder.";
     }
-    return LOADSOUNDEFFECTCHANNEL(libraryFolder().c_str(), channel, kAlways);
+    return LOADSOUNDEFFECTCHANNEL(libraryFolder(library).c_str(), channel, kAlways);
 }
 
 void reportLoadError(int32_t channel, const std::string& error) {
@@ -182,7 +197,7 @@ void primeChannels() {
     }
     SetSoundEffectChannels(priming);
     for (int32_t channel = 1; channel <= kSoundChannelCount; ++channel) {
-        LOADSOUNDEFFECTCHANNEL(libraryFolder().c_str(), channel, kAlways);
+        LOADSOUNDEFFECTCHANNEL(libraryFolder(kPrimingLibrary).c_str(), channel, kAlways);
         CLEARSOUNDEFFECTCHANNEL(channel);
     }
 }
@@ -211,8 +226,8 @@ QString ChannelLibraryName(const SoundEffectChannel& channel) { return PaddedFie
 std::optional<QString> LibraryFilePath(const QString& libraryFileName) {
     const std::string library = platform::text::toCp1252(libraryFileName.trimmed());
     if (library.empty() || !effects_detail::namesFileInFolder(library)) return std::nullopt;
-    const QString path =
-        shell::CombinePath(shell::Program().ApplicationFolders.SoundLibraryFolder, libraryFileName.trimmed());
+    const QString name = libraryFileName.trimmed();
+    const QString path = shell::CombinePath(effects_detail::libraryLayer(name), name);
     return shell::pathFromLocal(platform::kernel::pathAsOnDisk(shell::localPath(path)));
 }
 

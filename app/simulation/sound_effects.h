@@ -41,8 +41,9 @@ QString PaddedFieldText(const char (&field)[N]) {
 // The library file a channel names, without its padding.
 QString ChannelLibraryName(const SoundEffectChannel& channel);
 // The path of a library file in the sound-effect library folder, spelled as
-// on disk when only the letter case differs; none for a blank name or one
-// that reaches out of the folder.
+// on disk when only the letter case differs: in the user's folder when it
+// holds the file, else in the shipped one; none for a blank name or one that
+// reaches out of the folder.
 std::optional<QString> LibraryFilePath(const QString& libraryFileName);
 // The channel's library file in the sound-effect library folder; nothing
 // when the channel names no library or a name that reaches out of the folder.

@@ -2,12 +2,12 @@
 
 #include "app/simulation/sound_library_list.h"
 
+#include "app/base/data_folders.h"
 #include "app/base/local_path.h"
 #include "app/base/program_state.h"
 #include "app/simulation/sound_effects.h"
 #include "tr10se.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <string>
@@ -32,10 +32,12 @@ QString libraryName(const QFileInfo& file) {
 } // namespace sound_library_list
 
 QStringList ListSoundLibraries() {
-    const QDir folder(shell::Program().ApplicationFolders.SoundLibraryFolder);
+    const QString& folder = shell::Program().ApplicationFolders.SoundLibraryFolder;
     QStringList names;
-    if (shell::Program().ApplicationFolders.SoundLibraryFolder.trimmed().isEmpty()) return names;
-    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+    if (folder.trimmed().isEmpty()) return names;
+    // A library of the user's folder hides the shipped one of the same name.
+    for (const QString& path : shell::DataFolderFiles(folder, {QStringLiteral("*")})) {
+        const QFileInfo file(path);
         if (!sound_library_list::isSoundLibrary(file)) continue;
         const QString name = sound_library_list::libraryName(file);
         if (!name.trimmed().isEmpty()) names << name;

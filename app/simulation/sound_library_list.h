@@ -11,12 +11,14 @@ namespace simulation {
 inline constexpr const char* kSoundLibraryExtension = ".sel";
 
 // The names of the non-empty "*.sel" files (any letter case) of the library
-// folder that the sound library reads as libraries, sorted with letter case
-// ignored.
+// folder, the user's and the shipped one, that the sound library reads as
+// libraries, sorted with letter case ignored; a name in the user's folder
+// stands for the shipped file of that name too.
 QStringList ListSoundLibraries();
 
-// The file of a library named as the list names it, in the library folder;
-// "" for a name that is blank or reaches out of the folder.
+// The file of a library named as the list names it, in the library folder
+// that holds it (LibraryFilePath); "" for a name that is blank or reaches
+// out of the folder.
 QString SoundLibraryFile(const QString& libraryName);
 
 } // namespace simulation

@@ -271,7 +271,7 @@ QString deleteQuestion(const std::vector<int32_t>& list, bool inTrash) {
 
 bool backupFolderReady() {
     const QString folder = shell::Program().ApplicationFolders.ModifiedLibraryFolder;
-    if (shell::CreateFolderIfMissing(folder).number == 0) return true;
+    if (shell::CreateOwnerOnlyFolder(folder).number == 0) return true;
     shell::AppMsgBox("An error has occured while trying to create the folder " + folder.toUpper() +
                          ". The Trellisande needs this folder when deleting symbols. Unable to delete symbol.",
                      platform::user::MB_OK | platform::user::MB_ICONEXCLAMATION, shell::kDefaultMessageTitle);

@@ -4,6 +4,7 @@
 #include "app/symbols/symbol_editor_texts.h"
 
 #include "app/base/app_message_box.h"
+#include "app/base/data_folders.h"
 #include "app/base/local_path.h"
 #include "app/base/locked_files.h"
 #include "app/base/paths.h"
@@ -38,8 +39,8 @@ bool readOpenFile(FileHandle handle, std::string& bytes) {
 using namespace editor_texts_read;
 
 std::optional<SymbolEditorTexts> ReadSymbolEditorTexts() {
-    const QString path = shell::CombinePath(shell::Program().ApplicationFolders.ProgramFilesFolder,
-                                            kSymbolEditorTextsFileName);
+    const QString path = shell::ReadableDataPath(
+        shell::CombinePath(shell::Program().ApplicationFolders.ProgramFilesFolder, kSymbolEditorTextsFileName));
     // A missing file reads as no bytes: empty, and wrong by its check value.
     SymbolEditorTextsFile contents = ParseSymbolEditorTexts({});
     if (fileExists(pathAsOnDisk(shell::localPath(path)))) {

@@ -3,6 +3,7 @@
 
 #include "app/symbols/symbol_information.h"
 
+#include "app/base/data_folders.h"
 #include "app/base/paths.h"
 #include "app/base/program_state.h"
 #include "app/symbols/symbol_information_file.h"
@@ -45,7 +46,8 @@ int32_t SymbolInformationImageIds(int32_t symbolClass) {
 }
 
 QString SymbolInformationFilePath() {
-    return shell::CombinePath(shell::Program().ApplicationFolders.ProgramFilesFolder, kSymbolInformationFileName);
+    return shell::ReadableDataPath(
+        shell::CombinePath(shell::Program().ApplicationFolders.ProgramFilesFolder, kSymbolInformationFileName));
 }
 
 } // namespace symbols

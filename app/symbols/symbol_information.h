@@ -10,7 +10,8 @@ namespace symbols {
 // The picture id of a symbol class; 0 when the class has no picture.
 int32_t SymbolInformationImageIds(int32_t symbolClass);
 
-// "Symbol Information.dat" in the program-files folder.
+// "Symbol Information.dat" in the program-files folder: the user's copy when
+// there is one, else the shipped one.
 QString SymbolInformationFilePath();
 
 } // namespace symbols

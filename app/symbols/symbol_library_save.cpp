@@ -89,7 +89,7 @@ QString backupPath(bool replacing) {
 }
 
 int32_t backUp(FileHandle handle, const QString& backup) {
-    const shell::FileErrorResult made = shell::CreateFolderIfMissing(QFileInfo(backup).path());
+    const shell::FileErrorResult made = shell::CreateOwnerOnlyFolder(QFileInfo(backup).path());
     if (made.number != 0) return made.number > 0 ? made.number : -1;
     return shell::BackUpHeldFile(handle, backup);
 }

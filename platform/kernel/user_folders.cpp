@@ -14,4 +14,11 @@ std::string documentsFolder() {
     return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toStdString();
 }
 
+std::string stateFolder() {
+    const char* chosen = std::getenv("XDG_STATE_HOME");
+    if (chosen != nullptr && *chosen != '\0') return chosen;
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home != '\0' ? std::string(home) + "/.local/state" : std::string();
+}
+
 } // namespace platform::kernel

@@ -10,4 +10,9 @@ namespace platform::kernel {
 // too); else ~/Documents.
 std::string documentsFolder();
 
+// $XDG_STATE_HOME when the environment sets it, else ~/.local/state ("" when
+// there is no home folder): what a user's programs keep that must outlive a
+// crash.
+std::string stateFolder();
+
 } // namespace platform::kernel

@@ -14,16 +14,19 @@
 
 namespace testing_support {
 
-// While it lives, the wizard's files are in a temporary folder and the
-// wizard's activation, which starts the timed index step, never reaches it;
-// the folders are restored afterwards.
+// While it lives, the wizard's files are in a temporary folder (the shared
+// and the user's data folder alike) and the wizard's activation, which
+// starts the timed index step, never reaches it; the folders are restored
+// afterwards.
 class IdleDownloadWizard : public QObject {
 public:
     IdleDownloadWizard()
         : m_dataFolder(shell::Program().ApplicationFolders.ApplicationDataFolder),
+          m_userDataFolder(shell::Program().ApplicationFolders.UserDataFolder),
           m_iniFile(shell::Program().ApplicationFolders.DownloadWizardIniFile) {
         auto& folders = shell::Program().ApplicationFolders;
         folders.ApplicationDataFolder = QString::fromStdString(m_folder.path());
+        folders.UserDataFolder = folders.ApplicationDataFolder;
         folders.DownloadWizardIniFile = QString::fromStdString(m_folder.file("Download Wizard.ini"));
         QApplication::instance()->installEventFilter(this);
     }
@@ -31,6 +34,7 @@ public:
         QApplication::instance()->removeEventFilter(this);
         auto& folders = shell::Program().ApplicationFolders;
         folders.ApplicationDataFolder = m_dataFolder;
+        folders.UserDataFolder = m_userDataFolder;
         folders.DownloadWizardIniFile = m_iniFile;
     }
     IdleDownloadWizard(const IdleDownloadWizard&) = delete;
@@ -44,6 +48,7 @@ protected:
 private:
     TemporaryFolder m_folder;
     QString m_dataFolder;
+    QString m_userDataFolder;
     QString m_iniFile;
 };
 

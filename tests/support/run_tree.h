@@ -43,6 +43,7 @@ public:
         const fs::path data = root / "data" / "VEK Software" / "Trellisande";
         fs::create_directories(data);
         fs::copy(fs::path(TRELLISANDE_DATA_FOLDER), data, fs::copy_options::recursive);
+        fs::copy(fs::path(TRELLISANDE_DOCUMENTS_FOLDER), data / "Shipped Documents", fs::copy_options::recursive);
         const fs::path documents = root / "documents" / "VEK Software" / "Trellisande";
         fs::create_directories(documents);
         fs::copy(fs::path(TRELLISANDE_DOCUMENTS_FOLDER), documents, fs::copy_options::recursive);
@@ -58,6 +59,8 @@ public:
     }
     QString dataFolder() const { return path("data/VEK Software/Trellisande"); }
     QString documentsFolder() const { return path("documents/VEK Software/Trellisande"); }
+    // The folder of the running copies' folders, in the home folder's state.
+    QString instancesFolder() const { return path("home/.local/state/VEK Software/Trellisande/Temp"); }
     QString program() const { return path("bin/trellisande"); }
 
     // The environment that points the program's folders at this tree.
@@ -67,6 +70,7 @@ public:
         environment.insert("XDG_DOCUMENTS_DIR", path("documents"));
         environment.insert("HOME", path("home"));
         environment.remove("XDG_DATA_HOME");
+        environment.remove("XDG_STATE_HOME");
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("SDL_AUDIODRIVER", "dummy");
         return environment;

@@ -3,12 +3,14 @@
 
 #include "app/documents/downloads/download_list.h"
 
+#include "app/base/data_folders.h"
 #include "app/base/program_state.h"
 #include "app/base/program_version.h"
 #include "app/documents/downloads/download_compare.h"
 #include "app/documents/downloads/download_paths.h"
 #include "app/documents/downloads/download_selection.h"
 
+#include <QFileInfo>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -19,6 +21,7 @@ namespace list_building {
 // What one build keeps while it walks the index.
 struct ListBuild {
     const std::vector<DownloadIndexEntry>& entries;
+    const DownloadRoots& roots;
     DownloadList list;
     std::set<int32_t> refused;
 
@@ -73,14 +76,12 @@ bool isNewer(const ProgramVersionNumbers& upgrade, const ProgramVersionNumbers& 
            std::tie(program.Major, program.Minor, program.Revision);
 }
 
-void addUpgrades(ListBuild& build, const DownloadRoots& roots, const ProgramVersionNumbers& program,
-                 QString& upgradePath) {
+void addUpgrades(ListBuild& build, const ProgramVersionNumbers& program, QString& upgradePath) {
     DownloadListNode top = groupNode(QString::fromLatin1(kUpgradeCategory.Name));
-    const QString folder = roots.Folder(kUpgradeCategory.Root) + u'/' + QString::fromLatin1(kUpgradeCategory.Name);
     for (const auto& item : directFiles(build.entries, remoteFolder(kUpgradeCategory.Name))) {
         const auto version = upgradeVersion(item.DisplayName);
         if (!version || !isNewer(*version, program) || !build.acceptable(item.EntryNumber, QString())) continue;
-        const QString local = folder + u'/' + item.Name;
+        const QString local = build.roots.PresentFile(kUpgradeCategory.Root, top.Text + u'/' + item.Name);
         const auto comparison = CompareDownloadEntry(build.entry(item.EntryNumber), local);
         if (IsOfferedComparison(comparison)) top.Children.push_back(fileNode(item, kUpgradePicture));
         if (comparison == kLocalFileCurrent) upgradePath = local;
@@ -88,33 +89,33 @@ void addUpgrades(ListBuild& build, const DownloadRoots& roots, const ProgramVers
     if (!top.Children.empty()) build.list.TopNodes.push_back(std::move(top));
 }
 
-// The offered files of one remote folder as nodes, compared in the local folder.
-std::vector<DownloadListNode> offeredFiles(ListBuild& build, const QString& remote, const QString& local,
+// The offered files of the category's remote folder or subfolder as nodes,
+// each compared with its present local file.
+std::vector<DownloadListNode> offeredFiles(ListBuild& build, const DownloadCategory& category,
                                            const QString& subfolder) {
+    const QString name = QString::fromLatin1(category.Name);
+    const QString folder = subfolder.isEmpty() ? name : name + u'/' + subfolder;
     std::vector<DownloadListNode> nodes;
-    for (const auto& item : directFiles(build.entries, remote)) {
+    for (const auto& item : directFiles(build.entries, remoteFolder(category.Name, subfolder))) {
         if (!build.acceptable(item.EntryNumber, subfolder)) continue;
-        const auto comparison = CompareDownloadEntry(build.entry(item.EntryNumber), local + u'/' + item.Name);
+        const QString local = build.roots.PresentFile(category.Root, folder + u'/' + item.Name);
+        const auto comparison = CompareDownloadEntry(build.entry(item.EntryNumber), local);
         if (IsOfferedComparison(comparison)) nodes.push_back(fileNode(item, kFilePicture));
     }
     return nodes;
 }
 
-void addCategory(ListBuild& build, const DownloadCategory& category, const DownloadRoots& roots) {
+void addCategory(ListBuild& build, const DownloadCategory& category) {
     DownloadListNode top = groupNode(QString::fromLatin1(category.Name));
-    const QString local = roots.Folder(category.Root) + u'/' + top.Text;
     std::vector<DownloadListItem> subfolders;
     SelectDownloadEntries(build.entries, remoteFolder(category.Name) + u'\\', subfolders, kSelectSubfolders, false,
                           -1, QString());
     for (const auto& subfolder : subfolders) {
         DownloadListNode node = groupNode(subfolder.Name);
-        node.Children = offeredFiles(build, remoteFolder(category.Name, subfolder.Name), local + u'/' + subfolder.Name,
-                                     subfolder.Name);
+        node.Children = offeredFiles(build, category, subfolder.Name);
         if (!node.Children.empty()) top.Children.push_back(std::move(node));
     }
-    for (auto& file : offeredFiles(build, remoteFolder(category.Name), local, QString())) {
-        top.Children.push_back(std::move(file));
-    }
+    for (auto& file : offeredFiles(build, category, QString())) top.Children.push_back(std::move(file));
     if (!top.Children.empty()) build.list.TopNodes.push_back(std::move(top));
 }
 
@@ -124,9 +125,17 @@ const QString& DownloadRoots::Folder(DownloadRoot root) const {
     return root == DownloadRoot::DocumentsData ? DocumentsData : ApplicationData;
 }
 
+QString DownloadRoots::PresentFile(DownloadRoot root, const QString& relative) const {
+    const QString own = Folder(root) + u'/' + relative;
+    if (root != DownloadRoot::ApplicationData || ShippedData.isEmpty() || QFileInfo::exists(own)) return own;
+    const QString shipped = ShippedData + u'/' + relative;
+    return QFileInfo::exists(shipped) ? shipped : own;
+}
+
 DownloadRoots ProgramDownloadRoots() {
     const auto& folders = shell::Program().ApplicationFolders;
-    return {folders.ApplicationDataFolder, folders.DocumentsDataFolder};
+    return {shell::UserDataPath(folders.ApplicationDataFolder), folders.DocumentsDataFolder,
+            folders.ApplicationDataFolder};
 }
 
 ProgramVersionNumbers ProgramDownloadVersion() {
@@ -144,9 +153,9 @@ const DownloadCategory* FindDownloadCategory(const QString& name) {
 
 DownloadList BuildDownloadList(const std::vector<DownloadIndexEntry>& entries, const DownloadRoots& roots,
                                const ProgramVersionNumbers& version, QString& upgradePath) {
-    list_building::ListBuild build{entries, {}, {}};
-    list_building::addUpgrades(build, roots, version, upgradePath);
-    for (const auto& category : kDownloadCategories) list_building::addCategory(build, category, roots);
+    list_building::ListBuild build{entries, roots, {}, {}};
+    list_building::addUpgrades(build, version, upgradePath);
+    for (const auto& category : kDownloadCategories) list_building::addCategory(build, category);
     return std::move(build.list);
 }
 

@@ -22,7 +22,7 @@ struct DownloadCategory {
 };
 
 // The groups of downloaded files with their local roots: "Upgrade" (files of
-// "Upgrade\Version 10.0", kept in <application-data folder>/Upgrade), then the
+// "Upgrade\Version 10.0", kept in <user's data folder>/Upgrade), then the
 // categories in the order the list shows them.
 inline constexpr std::array<DownloadCategory, 17> kDownloadGroups{{
     {"Upgrade", DownloadRoot::ApplicationData},
@@ -50,14 +50,22 @@ inline constexpr std::span<const DownloadCategory> kDownloadCategories{kDownload
 // The version folder below each category on the server.
 inline constexpr char kDownloadVersionFolder[] = "Version 10.0";
 
-// The two local roots.
+// The two local roots, and the shipped data folder that the install put in
+// place and the program only reads: a file there counts as present for the
+// ApplicationData root while that root has no file of the name.
 struct DownloadRoots {
     QString ApplicationData;
     QString DocumentsData;
+    QString ShippedData;
 
     const QString& Folder(DownloadRoot root) const;
+    // The local file that root/relative is compared with: the root's own
+    // when it is there, else the shipped copy when there is one, else the
+    // root's (missing) path.
+    QString PresentFile(DownloadRoot root, const QString& relative) const;
 };
-// The program's own folders.
+// The program's own folders: the user's data folder takes the data
+// downloads, the shared data folder is the shipped one.
 DownloadRoots ProgramDownloadRoots();
 
 // The program version that upgrades are compared with.
@@ -100,10 +108,10 @@ struct DownloadList {
     QStringList RefusedLines;
 };
 
-// The tree of offered files (comparison -1 or -5): upgrades named
-// Upgrade_<major>_<minor>_<revision> newer than the program's version, then
-// each category's subfolders and direct files. An upgrade that is already
-// present and current sets upgradePath to its local file.
+// The tree of offered files (comparison -1 or -5 with the present file):
+// upgrades named Upgrade_<major>_<minor>_<revision> newer than the program's
+// version, then each category's subfolders and direct files. An upgrade that
+// is already present and current sets upgradePath to its local file.
 DownloadList BuildDownloadList(const std::vector<DownloadIndexEntry>& entries, const DownloadRoots& roots,
                                const ProgramVersionNumbers& version, QString& upgradePath);
 // The same with the program's folders and version.

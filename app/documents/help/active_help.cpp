@@ -5,6 +5,7 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/command_line.h"
+#include "app/base/data_folders.h"
 #include "app/base/program_state.h"
 #include "app/documents/document_controls.h"
 #include "platform/text/cp1252.h"
@@ -31,6 +32,8 @@ constexpr char kTopicExtension[] = ".txw";
 // A topic file starts with two bytes of its own before the document.
 constexpr int32_t kTopicHeaderBytes = 2;
 
+// The shipped help folder; the user's own one (downloaded topics and index)
+// is searched before it.
 QString helpFolder() { return Program().ApplicationFolders.ActiveHelpFolder; }
 
 // The number a text starts with, as the index reads its ids; 0 when none.
@@ -40,14 +43,21 @@ double leadingNumber(const QString& text) {
     return match.hasMatch() ? match.captured(0).toDouble() : 0;
 }
 
-// The file of the name in the help folder: the exact name, else one that
+// The file of the name in one help folder: the exact name, else one that
 // differs only in letter case; "" when there is none.
-QString topicFile(const QString& name) {
-    const QString fileName = name + kTopicExtension;
-    const QDir folder(helpFolder());
+QString topicFileIn(const QDir& folder, const QString& fileName) {
     if (QFileInfo(folder.filePath(fileName)).isFile()) return folder.filePath(fileName);
     for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden)) {
         if (entry.compare(fileName, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
+    }
+    return {};
+}
+
+// The topic's file in the user's help folder, else in the shipped one.
+QString topicFile(const QString& name) {
+    for (const QString& layer : shell::DataFolderLayers(helpFolder())) {
+        const QString found = topicFileIn(QDir(layer), name + kTopicExtension);
+        if (!found.isEmpty()) return found;
     }
     return {};
 }
@@ -73,10 +83,11 @@ QString topicNameOf(int32_t topicId) {
     return platform::text::fromCp1252(GETACTIVEHELPFILENAMEFROMID(topicId)).trimmed();
 }
 
-// The help folder's "*.txw" files, directly in it (letter case of the
-// extension ignored, links included, folders left out).
+// The "*.txw" files directly in the user's help folder, the one the program
+// may change (letter case of the extension ignored, links included, folders
+// left out).
 QFileInfoList topicFiles() {
-    QDir folder(helpFolder());
+    QDir folder(shell::UserDataPath(helpFolder()));
     folder.setNameFilters({QString("*") + kTopicExtension});
     QFileInfoList files;
     for (const QFileInfo& entry :
@@ -139,7 +150,7 @@ bool ActiveHelpMayUpdate() {
 
 ActiveHelpIndexNames ReadActiveHelpIndexNames() {
     using namespace active_help;
-    QFile file(QDir(helpFolder()).filePath(kIndexFileName));
+    QFile file(shell::ReadableDataPath(QDir(helpFolder()).filePath(kIndexFileName)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     ActiveHelpIndexNames index{true, {}};
     QTextStream lines(&file);

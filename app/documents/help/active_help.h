@@ -62,7 +62,8 @@ bool ActiveHelpMayUpdate();
 void UpdateActiveHelpFromCursor();
 
 // The names of the help index file's entries (id above 0, name not blank),
-// trimmed, in file order; none when the file cannot be read.
+// trimmed, in file order; none when the file cannot be read. The index of
+// the user's help folder is read when there is one, else the shipped one.
 struct ActiveHelpIndexNames {
     bool read = false;
     QStringList names;
@@ -70,9 +71,10 @@ struct ActiveHelpIndexNames {
 ActiveHelpIndexNames ReadActiveHelpIndexNames();
 // The count of those names, or -1 when the index cannot be read.
 int32_t ReadActiveHelpIndex();
-// The topic files of the help folder whose names no index entry has
+// The topic files of the user's help folder whose names no index entry has
 // (letter case ignored): shown one message each when reportOnly is
-// non-zero, else deleted. Nothing happens without index names.
+// non-zero, else deleted; the shipped folder is never changed. Nothing
+// happens without index names.
 void RemoveUnusedActiveHelpFiles(int32_t reportOnly);
 // Shows "Unresolved: " and the name for every index name without a topic
 // file, inside a print job on the default printer when there is one.

@@ -129,14 +129,18 @@ class TextBuild {
 public:
     TextBuild(const StoredText& stored, QTextDocument& text) : m_stored(stored), m_text(text) {}
 
+    // One edit: whoever lays the text out (an editor, the pages) does so once
+    // it is whole, not again after each of its pieces.
     void build() {
         QTextCursor cursor(&m_text);
+        cursor.beginEditBlock();
         addContent(cursor, m_stored.content);
         settleParagraphs();
         SettlePagePictures(m_text, [this](const QString& name) {
             const auto found = m_stored.pictures.find(name);
             return found == m_stored.pictures.end() ? QImage() : found->second;
         });
+        cursor.endEditBlock();
     }
 
 private:

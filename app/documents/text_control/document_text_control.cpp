@@ -46,6 +46,7 @@ constexpr int32_t kNumbersFormat = 4;
 constexpr float kReadPercent = 50;
 constexpr float kPutPercent = 60;
 constexpr float kEditorLaidOutPercent = 75;
+constexpr char kLoadCaption[] = "Loading Document...";
 
 QTextListFormat::Style numberStyle(int32_t kind) {
     switch (kind) {
@@ -130,21 +131,13 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
 
 DocumentTextControl::~DocumentTextControl() { platform::user::unregisterWindow(m_window); }
 
-// A load of the own format replaces the whole document quietly, whichever
-// part was being edited; a file that cannot be read changes nothing.
 DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset, int32_t format, FileScope scope) {
-    if (format == kOwnFormat) {
-        if (offset < 0 || scope != FileScope::Whole) return refusedFileFormat();
-        const DocumentFileRead read = ReadOwnDocumentFile(path, offset);
-        if (read.status.number != 0) return reportedLoadError(path, read.status);
-        ReplaceContentQuietly([&read](DocumentParts& parts) { ApplyOwnDocument(read.content, parts); });
-        return read.status;
-    }
+    if (format == kOwnFormat) return loadOwnDocument(path, offset, scope);
     if (offset < 0) return refusedFileFormat();
     FormatRead read;
     std::optional<QTextCursor> caret;
     {
-        ShownLoad shown(QStringLiteral("Loading Document..."));
+        ShownLoad shown(kLoadCaption);
         shown.stage(kReadPercent);
         read = ReadFormatFile(path, offset, format);
         if (shown.stopped()) return DocumentStatusOf(kDocumentLoadStopped);
@@ -161,23 +154,56 @@ DocumentFileStatus DocumentTextControl::Load(const QString& path, int32_t offset
     return read.status;
 }
 
+// A load of the own format replaces the whole document quietly, whichever
+// part was being edited, its progress shown as another format's; a file
+// that cannot be read changes nothing. The program's end stops only the
+// layout: the document goes in whole, so that a copy kept for recovery has it.
+DocumentFileStatus DocumentTextControl::loadOwnDocument(const QString& path, int32_t offset, FileScope scope) {
+    if (offset < 0 || scope != FileScope::Whole) return refusedFileFormat();
+    DocumentFileRead read;
+    {
+        ShownLoad shown(kLoadCaption);
+        shown.stage(kReadPercent);
+        read = ReadOwnDocumentFile(path, offset);
+        if (read.status.number == 0) {
+            const auto apply = [&read](DocumentParts& parts) { ApplyOwnDocument(read.content, parts); };
+            putHoldingLayout(scope, [this, &apply] { ReplaceContentQuietly(apply); }, shown);
+        }
+    }
+    if (read.status.number != 0) return reportedLoadError(path, read.status);
+    fitScrollBarsToPages();
+    return read.status;
+}
+
+// The caret goes after an inserted text once the load is done.
+std::optional<QTextCursor> DocumentTextControl::putReadText(const FormatRead& read, FileScope scope, ShownLoad& shown) {
+    std::optional<QTextCursor> caret;
+    putHoldingLayout(
+        scope,
+        [this, &read, scope, &caret] {
+            if (scope == FileScope::Selection) {
+                caret = insertReadText(*read.text, read.body);
+            } else {
+                replaceMainText(read);
+            }
+        },
+        shown);
+    return caret;
+}
+
 // The text goes in while the control paints nothing and its text is laid
 // out by no page (Qt lays out no text without one), then is laid out afresh
 // a piece at a time: the editor's own layout, and the pages where they show.
-// The caret goes after an inserted text once the load is done.
-std::optional<QTextCursor> DocumentTextControl::putReadText(const FormatRead& read, FileScope scope, ShownLoad& shown) {
+void DocumentTextControl::putHoldingLayout(FileScope scope, const std::function<void()>& put, ShownLoad& shown) {
+    // The main text is the one held, whichever part was being edited.
+    if (scope == FileScope::Whole) SetActivePart(kLeaveHeaderFooterPart);
     const QScopedValueRollback<bool> loading(m_loadingText, true);
     setUpdatesEnabled(false);
     shown.stage(kPutPercent, false);
     QTextDocument& text = *document();
     const QSizeF page = text.pageSize();
     text.setPageSize(QSizeF(0, 0));
-    std::optional<QTextCursor> caret;
-    if (scope == FileScope::Selection) {
-        caret = insertReadText(*read.text, read.body);
-    } else {
-        replaceMainText(read);
-    }
+    put();
     // A view set up meanwhile gives its own page.
     text.setPageSize(text.pageSize().isNull() ? page : text.pageSize());
     const bool pages = showsRenderedPages();
@@ -189,7 +215,6 @@ std::optional<QTextCursor> DocumentTextControl::putReadText(const FormatRead& re
         PagesOf(*m_parts);
     }
     setUpdatesEnabled(true);
-    return caret;
 }
 
 DocumentFileStatus DocumentTextControl::LoadNamedByCaller(const QString& path, int32_t format) {

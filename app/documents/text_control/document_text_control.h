@@ -441,11 +441,17 @@ private:
     DocumentFileStatus reportedLoadError(const QString& path, const DocumentFileStatus& status);
     // Runs the work on the pages the control prints: its own, else its parts' laid out.
     bool withPrintedPages(const std::function<bool(const PageSource&)>& work) const;
+    DocumentFileStatus loadOwnDocument(const QString& path, int32_t offset, FileScope scope);
     // A text read from a file put in place of the selection (the caret after
     // it returned), or of the whole main text with the file's headers and
     // footers in place of the parts'; its runs that set no font take the
     // file's body font. Then laid out as it shows, the load's progress shown.
     std::optional<QTextCursor> putReadText(const FormatRead& read, FileScope scope, ShownLoad& shown);
+    // Runs a load's put of its text (into the part being edited for the
+    // selection, into the main text for the whole document) with the text's
+    // layout held till it is done; then lays it out as it shows, the load's
+    // progress shown.
+    void putHoldingLayout(FileScope scope, const std::function<void()>& put, ShownLoad& shown);
     QTextCursor insertReadText(QTextDocument& text, const BodyFont& body);
     void replaceMainText(const FormatRead& read);
     // The selection as a text of its own, pictures with it.

@@ -3,10 +3,13 @@
 
 #include "app/forms/documents/download_wizard_log.h"
 
+#include "app/base/data_folders.h"
+#include "app/base/file_helpers.h"
 #include "app/base/program_state.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -36,7 +39,8 @@ void DownloadWizardLog::Read(const QString& path) {
 }
 
 bool DownloadWizardLog::Write(const QString& path) const {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The folders it makes are the user's alone, as the user's data folder is.
+    shell::CreateOwnerOnlyFolder(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     QTextStream lines(&file);
@@ -46,8 +50,8 @@ bool DownloadWizardLog::Write(const QString& path) const {
 }
 
 QString DownloadWizardLogPath() {
-    return QDir(shell::Program().ApplicationFolders.ApplicationDataFolder)
-        .filePath(QStringLiteral("Program Files/Download Wizard Log.txt"));
+    return shell::UserDataPath(QDir(shell::Program().ApplicationFolders.ApplicationDataFolder)
+                                   .filePath(QStringLiteral("Program Files/Download Wizard Log.txt")));
 }
 
 } // namespace documents

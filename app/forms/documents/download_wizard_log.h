@@ -35,7 +35,8 @@ private:
     bool m_changed = false;
 };
 
-// "Download Wizard Log.txt" in the application-data folder's "Program Files".
+// "Download Wizard Log.txt" in the user's data folder's "Program Files": the
+// log is the user's own, as the downloads it tells of are.
 QString DownloadWizardLogPath();
 
 } // namespace documents

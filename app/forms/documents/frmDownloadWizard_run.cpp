@@ -6,8 +6,9 @@
 
 #include "app/base/app_message_box.h"
 #include "app/base/events.h"
-#include "app/base/program_state.h"
+#include "app/base/data_folders.h"
 #include "app/base/file_helpers.h"
+#include "app/base/program_state.h"
 #include "app/documents/downloads/download_compare.h"
 #include "app/documents/downloads/download_list.h"
 #include "app/documents/downloads/download_log_lines.h"
@@ -63,8 +64,9 @@ bool ruleTakes(const QString& rule, const QTreeWidgetItem* subfolder, const QStr
            fileText.startsWith(trimmed.mid(prefix.size()), Qt::CaseInsensitive);
 }
 
+// The topics of the user's help folder, the only ones a removal may take.
 QStringList topicFiles() {
-    return QDir(shell::Program().ApplicationFolders.ActiveHelpFolder)
+    return QDir(shell::UserDataPath(shell::Program().ApplicationFolders.ActiveHelpFolder))
         .entryList({QStringLiteral("*.txw")}, QDir::Files | QDir::System);
 }
 
@@ -180,6 +182,9 @@ int32_t frmDownloadWizard::runDownloads() {
     int32_t count = 0;
     QString upgrade;
     const documents::DownloadRoots roots = documents::ProgramDownloadRoots();
+    // The user's data folder may not be there before its first download; a
+    // failure to make it is logged with each file that needs it.
+    shell::CreateOwnerOnlyFolder(roots.ApplicationData);
     const documents::DownloadCategory& upgrades = documents::kUpgradeCategory;
     if (DownloadCategoryFiles(roots.Folder(upgrades.Root), upgrades.Name, count, upgradeMatchRule(), upgrade, false) != 0) {
         return count;

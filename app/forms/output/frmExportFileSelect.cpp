@@ -3,6 +3,7 @@
 
 #include "app/forms/output/frmExportFileSelect.h"
 
+#include "app/base/data_folders.h"
 #include "app/base/events.h"
 #include "app/base/export_file_names.h"
 #include "app/base/program_state.h"
@@ -12,7 +13,6 @@
 #include "app/output/export_pictures.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -133,14 +133,15 @@ void frmExportFileSelect::ListExportPictures(int32_t classType) {
     namespace form = export_select_form;
     ctList1->hide();
     ctList1->clear();
-    const QDir folder(shell::Program().ApplicationFolders.VectorSymbolsFolder);
+    // A picture of the user's folder hides the shipped one of the same name.
     const QStringList files =
-        folder.entryList({QStringLiteral("*.vdf")}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Unsorted).mid(0, form::kMaxListedFiles);
+        shell::DataFolderFiles(shell::Program().ApplicationFolders.VectorSymbolsFolder, {QStringLiteral("*.vdf")})
+            .mid(0, form::kMaxListedFiles);
     for (const QString& file : files) {
         if (!file.endsWith(QStringLiteral(".vdf"), Qt::CaseInsensitive)) continue;
         const int32_t n = shell::ParseExportFileNumber(file);
         if (n < form::kIdsPerClassType || n / form::kIdsPerClassType != classType) continue;
-        auto* row = new QListWidgetItem(ReadExportPictureCaption(folder.filePath(file)), ctList1);
+        auto* row = new QListWidgetItem(ReadExportPictureCaption(file), ctList1);
         row->setData(form::kFileRole, file);
         row->setData(form::kIdRole, n);
     }
@@ -157,9 +158,7 @@ void frmExportFileSelect::PreviewExportPicture() {
     VDPro1->hide();
     shell::ProcessPendingEvents();
     const QListWidgetItem* row = ctList1->currentItem();
-    const QString path = row ? QDir(shell::Program().ApplicationFolders.VectorSymbolsFolder)
-                                   .filePath(row->data(export_select_form::kFileRole).toString())
-                             : QString();
+    const QString path = row ? row->data(export_select_form::kFileRole).toString() : QString();
     std::optional<output::CadDocument> picture = path.isEmpty() ? std::nullopt : output::ReadExportPicture(path);
     VDPro1->document() = picture ? std::move(*picture) : output::CadDocument();
     for (const QStringView hidden : {output::kExportPropertiesLayer, output::kExportAlignmentLayer}) {

@@ -40,6 +40,27 @@ TEST_F(FileHelpers, ExistenceAndFolderCreation) {
     expectResult(CreateFolderIfMissing(q(folder.file("x/y"))), 76, "Path not found");
 }
 
+// The user's own folders (the running copies' folders, their autosave
+// copies) are made with every missing level, none open to others.
+TEST_F(FileHelpers, OwnerOnlyFoldersAreMadeWithTheirParentsAndClosedToOthers) {
+    namespace fs = std::filesystem;
+    const auto othersMay = [](const std::string& path) {
+        return (fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none;
+    };
+    expectResult(CreateOwnerOnlyFolder(q(folder.file("state/maker/Temp"))), 0, "");
+    for (const char* level : {"state", "state/maker", "state/maker/Temp"}) {
+        EXPECT_TRUE(DirectoryExists(q(folder.file(level))));
+        EXPECT_FALSE(othersMay(folder.file(level))) << level;
+    }
+    fs::create_directory(folder.file("open"));
+    fs::permissions(folder.file("open"), fs::perms::all);
+    expectResult(CreateOwnerOnlyFolder(q(folder.file("open"))), 0, "");
+    EXPECT_FALSE(othersMay(folder.file("open"))) << "a folder there already is closed too";
+    writeBytes(folder.file("a file"), "x");
+    EXPECT_NE(CreateOwnerOnlyFolder(q(folder.file("a file"))).number, 0);
+    EXPECT_NE(CreateOwnerOnlyFolder(q(folder.file("a file/below"))).number, 0);
+}
+
 TEST_F(FileHelpers, DeleteFilesDeletesTheMatchingFilesOnly) {
     for (const char* name : {"a.tmp", "B.TMP", "keep.lad"}) writeBytes(folder.file(name), "x");
     std::filesystem::create_directory(folder.file("dir.tmp"));

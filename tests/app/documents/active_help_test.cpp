@@ -1,6 +1,7 @@
 // The help pane's topics and the help folder's upkeep: the index's names,
-// unused topic files reported or removed one by one, topics shown once per
-// name with their leading bytes skipped, the debug line and the layout.
+// unused topic files reported or removed one by one, the user's help folder
+// before the shipped one, topics shown once per name with their leading
+// bytes skipped, the debug line and the layout.
 
 #include "app/documents/help/active_help.h"
 
@@ -35,6 +36,8 @@ protected:
     void TearDown() override {
         LOADACTIVEHELPINDEXFILE("");
         Program().ApplicationFolders.ActiveHelpFolder.clear();
+        Program().ApplicationFolders.ApplicationDataFolder.clear();
+        Program().ApplicationFolders.UserDataFolder.clear();
         Program().activeHelp = {};
         Program().seams.DefaultPrinterName = nullptr;
     }
@@ -112,6 +115,30 @@ TEST_F(ActiveHelpTest, EntriesWithoutATopicFileAreListed) {
     Program().seams.DefaultPrinterName = [] { return QString(); };
     documents::ListUnresolvedActiveHelpEntries();
     EXPECT_EQ(messages(), std::vector<std::string>{"Unresolved: gone"}) << "a name is found ignoring letter case";
+}
+
+// A downloaded index and its topics in the user's help folder come before
+// the shipped ones; only the user's topics are ever removed.
+TEST_F(ActiveHelpTest, TheUsersHelpFolderIsReadFirstAndOnlyItLosesUnusedTopics) {
+    Program().ApplicationFolders.ApplicationDataFolder = path("shared");
+    Program().ApplicationFolders.UserDataFolder = path("user");
+    Program().ApplicationFolders.ActiveHelpFolder = path("shared/Active Help");
+    write("shared/Active Help/Active Help Index.dat", "1,a\r\n");
+    write("shared/Active Help/a.txw", "TW");
+    write("shared/Active Help/old.txw", "TW");
+    write("user/Active Help/Active Help Index.dat", "1,a\r\n2,Bee\r\n3,gone\r\n");
+    write("user/Active Help/bee.TXW", "TW");
+    write("user/Active Help/stale.txw", "TW");
+
+    EXPECT_EQ(documents::ReadActiveHelpIndexNames().names, (QStringList{"a", "Bee", "gone"}));
+    Program().seams.DefaultPrinterName = [] { return QString(); };
+    documents::ListUnresolvedActiveHelpEntries();
+    EXPECT_EQ(messages(), std::vector<std::string>{"Unresolved: gone"}) << "a topic of either folder resolves";
+    documents::RemoveUnusedActiveHelpFiles(0);
+    EXPECT_FALSE(std::filesystem::exists(m_folder.file("user/Active Help/stale.txw")));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.file("user/Active Help/bee.TXW")));
+    EXPECT_TRUE(std::filesystem::exists(m_folder.file("shared/Active Help/old.txw")))
+        << "the shipped folder is only read";
 }
 
 class ActiveHelpPaneTest : public ActiveHelpTest {

@@ -143,13 +143,16 @@ class DownloadTree : public ::testing::Test {
 protected:
     QString local(const QString& relative) const { return roots.ApplicationData + "/" + relative; }
     QString document(const QString& relative) const { return roots.DocumentsData + "/" + relative; }
+    QString shipped(const QString& relative) const { return roots.ShippedData + "/" + relative; }
 
     documents::DownloadList build() {
         return documents::BuildDownloadList(entries, roots, documents::ProgramVersionNumbers{10, 4, 4}, upgradePath);
     }
 
     testing_support::TemporaryFolder folder;
-    documents::DownloadRoots roots{QString::fromStdString(folder.file("data")), QString::fromStdString(folder.file("docs"))};
+    documents::DownloadRoots roots{QString::fromStdString(folder.file("data")),
+                                   QString::fromStdString(folder.file("docs")),
+                                   QString::fromStdString(folder.file("shipped"))};
     std::vector<DownloadIndexEntry> entries;
     QString upgradePath;
 };
@@ -203,6 +206,37 @@ TEST_F(DownloadTree, ACurrentUpgradeSetsTheUpgradePath) {
     writeFile(local("Upgrade/Upgrade_10_5_0.exe"), 3, kNew);
     EXPECT_TRUE(build().TopNodes.empty());
     EXPECT_EQ(upgradePath, local("Upgrade/Upgrade_10_5_0.exe"));
+}
+
+// The shipped data folder's copy counts as present until the user's data
+// folder holds one, which is then the one compared; the documents root never
+// looks there.
+TEST_F(DownloadTree, AShippedCopyCountsAsPresentUntilTheUsersFolderHoldsOne) {
+    entries = {
+        {"Blue.skn", 4, kNew, "Skins\\Version 10.0", ""},              // 1 shipped current
+        {"Red.skn", 4, kNew, "Skins\\Version 10.0", ""},               // 2 shipped older
+        {"Green.skn", 4, kNew, "Skins\\Version 10.0", ""},             // 3 the user's current, shipped older
+        {"Gold.skn", 4, kNew, "Skins\\Version 10.0", ""},              // 4 the user's older, shipped current
+        {"Motor.slb", 4, kNew, "Symbol Libraries\\Version 10.0", ""},  // 5 a document the shipped folder has
+        {"Upgrade_10_5_0.exe", 3, kNew, "Upgrade\\Version 10.0", ""},  // 6 shipped current
+    };
+    writeFile(shipped("Skins/Blue.skn"), 4, kNew);
+    writeFile(shipped("Skins/Red.skn"), 4, kOld);
+    writeFile(shipped("Skins/Green.skn"), 4, kOld);
+    writeFile(local("Skins/Green.skn"), 4, kNew);
+    writeFile(shipped("Skins/Gold.skn"), 4, kNew);
+    writeFile(local("Skins/Gold.skn"), 4, kOld);
+    writeFile(shipped("Symbol Libraries/Motor.slb"), 4, kNew);
+    writeFile(shipped("Upgrade/Upgrade_10_5_0.exe"), 3, kNew);
+
+    EXPECT_EQ(treeLines(build().TopNodes), QStringList({
+                                               "Skins",
+                                               "  Red #2 p3",
+                                               "  Gold #4 p3",
+                                               "Symbol Libraries",
+                                               "  Motor #5 p3",
+                                           }));
+    EXPECT_EQ(upgradePath, shipped("Upgrade/Upgrade_10_5_0.exe"));
 }
 
 TEST_F(DownloadTree, EntriesWithUnsafeNamePartsAreNotOfferedAndLoggedOnce) {

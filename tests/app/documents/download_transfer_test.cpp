@@ -213,7 +213,7 @@ TEST_F(DownloadTransfer, FilesOfTheListArriveInTheirFoldersAndAreThenCurrent) {
     serve("T10W/Index.dat", "\"Symbol Libraries\\Version 10.0\",\"Motor.slb\",5,\"2026-01-01 10:00:00\",0,\"\"\r\n"
                             "\"Symbol Libraries\\Version 10.0\\Motors\",\"Pump.slb\",5,\"2026-01-02 10:00:00\",0,\"\"\r\n");
     start();
-    const documents::DownloadRoots roots{target + "/data", target + "/docs"};
+    const documents::DownloadRoots roots{target + "/data", target + "/docs", QString()};
     QDir().mkpath(roots.ApplicationData);
     QDir().mkpath(roots.DocumentsData);
 

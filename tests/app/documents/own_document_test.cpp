@@ -1,16 +1,23 @@
 #include "app/documents/own_format/own_document.h"
 
+#include "app/base/program_state.h"
+#include "app/documents/pages/document_pages.h"
+#include "app/documents/text_control/control_page_view.h"
 #include "app/documents/text_control/document_errors.h"
 #include "app/documents/document_files.h"
 #include "app/documents/text_control/document_text_control.h"
 #include "app/documents/links/marked_fields.h"
+#include "platform/kernel/clock.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/recorded_progress.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/text_formats_dump.h"
 #include "tests/support/widget_application.h"
 
 #include <QFile>
 #include <QImage>
+#include <QScrollBar>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,7 +25,9 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -357,6 +366,74 @@ TEST_F(DocumentFile, NothingNamedOutsideIsFetched) {
     EXPECT_EQ(firstPicture(read.parts().mainText()).size(), QSize(1, 1)) << "an empty picture in its place";
     read.SetSelection(0, 1);
     EXPECT_EQ(read.TextColour(), documents::kNoColour) << "the style sheet was not read";
+}
+
+// A diagram's document pane: shown, in the page layout view painted by the
+// page renderer, emptied as opening a diagram empties it and given the
+// diagram's document as the open and the recovery of an autosave copy give it.
+class DiagramPaneLoad : public DocumentFile {
+protected:
+    DiagramPaneLoad() {
+        documents::UsePageRenderer(pane);
+        pane.SetViewMode(2);
+        pane.resize(600, 400);
+        pane.show();
+        pane.setPlainText("the previous diagram's text");
+        pane.ResetDocument();
+    }
+    ~DiagramPaneLoad() override {
+        platform::kernel::useSystemClock();
+        shell::Program().windows.ProgressWindows.reset();
+    }
+
+    DocumentTextControl pane;
+};
+
+// The document comes back as it was saved, its load no step of undo, and the
+// scroll bars span its pages as the renderer lays them out.
+TEST_F(DiagramPaneLoad, TheDocumentComesBackWholeWithAFreshUndoAndItsPagesScrolled) {
+    ASSERT_EQ(written.Save(path, 0, DocumentTextControl::kOwnFormat).number, 0);
+    ASSERT_EQ(pane.LoadNamedByCaller(path, DocumentTextControl::kOwnFormat).number, 0);
+    const testing_support::TextDump loaded = testing_support::documentDump(pane.parts());
+    EXPECT_EQ(testing_support::textDifference(testing_support::documentDump(written.parts()), loaded), "");
+    expectFilledDocument(pane, written);
+    EXPECT_FALSE(pane.CanUndo());
+    EXPECT_FALSE(pane.CanRedo());
+    EXPECT_TRUE(pane.document()->isModified());
+    const QSize pages = documents::documentPageViewExtent(pane.parts(), pane.viewport()->width());
+    EXPECT_GT(pages.height(), pane.viewport()->height()) << "more than the view shows";
+    EXPECT_EQ(pane.verticalScrollBar()->maximum() + pane.viewport()->height(), pages.height());
+
+    const testing_support::TextDump mainText = testing_support::textDump(pane.parts().mainText());
+    pane.moveCursor(QTextCursor::End);
+    pane.textCursor().insertText("typed");
+    pane.undo();
+    EXPECT_EQ(testing_support::textDifference(mainText, testing_support::textDump(pane.parts().mainText())), "");
+    EXPECT_FALSE(pane.CanUndo()) << "back at the loaded text";
+}
+
+// A long document's load shows the progress window once it has run a
+// moment; its bar moves on while the text and its pages are laid out, never
+// back, up to their end.
+TEST_F(DiagramPaneLoad, ALongDocumentShowsItsLoadsProgressUpToItsPages) {
+    QStringList lines;
+    for (int line = 1; line <= 300; ++line) lines << QStringLiteral("Line %1 of the long document").arg(line);
+    DocumentTextControl longer;
+    longer.setPlainText(lines.join(u'\n'));
+    longer.SetViewMode(2);
+    ASSERT_EQ(longer.Save(path, 0, DocumentTextControl::kOwnFormat).number, 0);
+    const auto progress = std::make_shared<testing_support::ProgressRecorder>();
+    shell::Program().windows.ProgressWindows = progress;
+    // Each look at the clock moves it on, so that the load's steps take time.
+    platform::kernel::useManualClock(0, {10, 0, 0, 0});
+    platform::kernel::onManualClockRead([] { platform::kernel::advanceManualClock(50); });
+
+    ASSERT_EQ(pane.LoadNamedByCaller(path, DocumentTextControl::kOwnFormat).number, 0);
+    EXPECT_EQ(pane.toPlainText(), lines.join(u'\n'));
+    const std::vector<float>& values = progress->values;
+    ASSERT_FALSE(values.empty()) << "no progress window";
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_GT(values.back(), 99) << "the bar stopped before the pages were laid out";
 }
 
 } // namespace

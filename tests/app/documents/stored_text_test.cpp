@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPen>
+#include <QSignalSpy>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -162,7 +163,10 @@ std::unique_ptr<QTextDocument> storedAndBuilt(const QTextDocument& text) {
     const std::optional<StoredText> stored = documents::StoredTextOfJson(json, cells);
     auto built = std::make_unique<QTextDocument>();
     built->setPlainText("the text before");
+    // A layout of the text lays it out once it is whole, not after each piece.
+    const QSignalSpy edits(built.get(), &QTextDocument::contentsChanged);
     if (stored) documents::BuildStoredText(*stored, *built);
+    EXPECT_EQ(edits.count(), 2) << "the text emptied, then built in one edit";
     EXPECT_TRUE(stored.has_value()) << bytes.toStdString();
     return built;
 }

@@ -9,6 +9,7 @@
 #include "app/base/diagram_state.h"
 #include "app/base/fonts.h"
 #include "app/base/program_state.h"
+#include "app/documents/exchange/shown_load.h"
 #include "app/editing/input_poll.h"
 #include "app/projects/diagram_files.h"
 #include "app/projects/new_diagram.h"
@@ -95,6 +96,11 @@ TEST_F(AutosaveTest, ACopyIsWrittenOnlyAfterTheDelayOfAChangedDiagramWithThePowe
     tick();
     EXPECT_FALSE(QFile::exists(copy())) << "while the power is on";
     SETGLBPOWERSWITCH(0);
+    {
+        const documents::ShownLoad loading(QStringLiteral("Loading Document..."));
+        tick();
+        EXPECT_FALSE(QFile::exists(copy())) << "while a document goes into its pane";
+    }
     const testing_support::DiagramTables saved = diagramWithoutFlags();
     tick();
     ASSERT_TRUE(QFile::exists(copy()));

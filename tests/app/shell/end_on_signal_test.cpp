@@ -24,6 +24,7 @@ namespace {
 using testing_support::endsCleanlyOn;
 using testing_support::endsWithCode;
 using testing_support::instanceFolders;
+using testing_support::LastRunEnded;
 using testing_support::nextStartLoadsTheCopyLeft;
 using testing_support::kLearningCenterQuestion;
 using testing_support::RunTree;
@@ -45,7 +46,7 @@ TEST_P(EndsOnASignal, AndKeepsTheChangesForTheNextStart) {
     EXPECT_TRUE(endsCleanlyOn(ended, signal));
     ASSERT_EQ(instanceFolders(tree).size(), 1) << "the run's folder stays with its copy";
 
-    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree, LastRunEnded::OnTheSystemsWord));
     const QImage changed(tree.path("changed.png"));
     ASSERT_FALSE(changed.isNull());
     EXPECT_NE(changed, QImage(tree.path("autosaved.png")));
@@ -75,7 +76,7 @@ TEST_P(EndsOnASignalOverAMessageBox, OfTheWindowAndKeepsTheChanges) {
         << "exit code " << ended.exitCode();
     EXPECT_TRUE(endsCleanlyOn(ended, SIGTERM));
 
-    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree, LastRunEnded::OnTheSystemsWord));
     const QImage changed(tree.path("changed.png"));
     ASSERT_FALSE(changed.isNull());
     EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
@@ -191,7 +192,7 @@ TEST_P(EndsOnASignalOverAWindowThatWouldAsk, AndKeepsTheChanges) {
     EXPECT_TRUE(endsCleanlyOn(ended, c.signal));
     EXPECT_TRUE(libraries(tree) == librariesBefore) << "a library was written";
 
-    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree, LastRunEnded::OnTheSystemsWord));
     const QImage changed(tree.path("changed.png"));
     ASSERT_FALSE(changed.isNull());
     EXPECT_EQ(QImage(tree.path("pane.png")), changed) << "the copy holds the change made after the autosave";
@@ -271,7 +272,7 @@ private:
 // The autosave copy a run keeps in its temporary folder; "" when there is none.
 QString autosaveCopy(const RunTree& tree) {
     const QStringList folders = instanceFolders(tree);
-    return folders.size() == 1 ? tree.dataFolder() + "/Temp/" + folders[0] + "/autosave.tmp" : QString();
+    return folders.size() == 1 ? tree.instancesFolder() + "/" + folders[0] + "/autosave.tmp" : QString();
 }
 
 // A run whose display goes away (its X server ends) is ended by the window
@@ -296,7 +297,7 @@ TEST(TheProgram, KeepsTheChangesWhenItsDisplayGoesAway) {
     EXPECT_FALSE(kept.isEmpty());
     EXPECT_TRUE(kept != autosaved) << "the copy holds the change made after the autosave";
 
-    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree, LastRunEnded::OnTheSystemsWord));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ public:
     explicit InProcessStartUp(const RunTree& tree) {
         testing_support::ensureWidgetApplication();
         const QProcessEnvironment environment = tree.environment();
-        for (const char* name : {"XDG_DATA_DIRS", "XDG_DOCUMENTS_DIR", "HOME"}) {
+        for (const char* name : {"XDG_DATA_DIRS", "XDG_DOCUMENTS_DIR", "HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
             m_savedEnvironment.emplace_back(name, qgetenv(name));
             qputenv(name, environment.value(name).toLocal8Bit());
         }

@@ -33,25 +33,33 @@ struct ProgramRun {
     QStringList log;
 };
 
-// Runs the program on the tree, its messages answered from `answers`.
-// Closed: the main window is closed once start-up is over, else the program
-// saves its pictures and quits.
-inline ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environment, const QString& answers = {},
-                             bool closed = false, const QStringList& arguments = {}, const QString& startFolder = {}) {
+// Where a run of the program keeps what it leaves for the test.
+struct ProgramPlaces {
+    QString program;
+    QString log;         // the messages and their answers
+    QString picture;     // the main pane's picture when it quits after its start
+    QString startFolder;
+};
+
+// Runs the program, its messages answered from `answers`. Closed: the main
+// window is closed once start-up is over, else the program saves its
+// pictures and quits.
+inline ProgramRun runProgramAt(const ProgramPlaces& places, const QProcessEnvironment& environment,
+                               const QString& answers = {}, bool closed = false, const QStringList& arguments = {}) {
     QProcessEnvironment run = environment;
-    const QString log = tree.path("messages.log");
+    const QString& log = places.log;
     QFile::remove(log);
     run.insert("TRELLISANDE_MESSAGE_LOG", log);
     run.insert("TRELLISANDE_MESSAGE_ANSWERS", answers);
     if (closed) {
         run.insert("TRELLISANDE_CLOSE_AFTER_START", "1");
     } else {
-        run.insert("TRELLISANDE_QUIT_AFTER_START", tree.path("pane.png"));
+        run.insert("TRELLISANDE_QUIT_AFTER_START", places.picture);
     }
     QProcess program;
     program.setProcessEnvironment(run);
-    program.setWorkingDirectory(startFolder.isEmpty() ? tree.path("home") : startFolder);
-    program.start(tree.program(), arguments);
+    program.setWorkingDirectory(places.startFolder);
+    program.start(places.program, arguments);
     // A run still going at the deadline, or ended by a signal, counts as failed.
     const bool finished = program.waitForFinished(kProgramRunDeadlineMs);
     ProgramRun result{finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1, {}};
@@ -60,6 +68,15 @@ inline ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& env
         result.log = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     return result;
+}
+
+// Runs the program on the tree (see runProgramAt), started in its home folder
+// unless another folder is given.
+inline ProgramRun runProgram(const RunTree& tree, const QProcessEnvironment& environment, const QString& answers = {},
+                             bool closed = false, const QStringList& arguments = {}, const QString& startFolder = {}) {
+    const ProgramPlaces places{tree.program(), tree.path("messages.log"), tree.path("pane.png"),
+                               startFolder.isEmpty() ? tree.path("home") : startFolder};
+    return runProgramAt(places, environment, answers, closed, arguments);
 }
 
 // Whether the started process says "ready" on its output by the deadline.
@@ -110,15 +127,21 @@ inline ::testing::AssertionResult endsCleanlyOn(QProcess& run, int signal) {
 }
 
 inline QStringList instanceFolders(const RunTree& tree) {
-    return QDir(tree.dataFolder() + "/Temp").entryList({"instance-*"}, QDir::Dirs);
+    return QDir(tree.instancesFolder()).entryList({"instance-*"}, QDir::Dirs);
 }
 
 // The next start on the tree offers the copy a run left, and loads it on Yes
 // (its pane picture is then the copy's diagram).
-inline ::testing::AssertionResult nextStartLoadsTheCopyLeft(const RunTree& tree) {
+// How the next start's question says the last run ended.
+enum class LastRunEnded { WithoutClosing, OnTheSystemsWord };
+
+inline ::testing::AssertionResult nextStartLoadsTheCopyLeft(const RunTree& tree, LastRunEnded ended) {
     const ProgramRun recovered = runProgram(tree, tree.environment(), "6,7");
     if (recovered.exitCode != 0) return ::testing::AssertionFailure() << "exit code " << recovered.exitCode;
-    if (recovered.log.size() < 2 || !recovered.log[0].contains("Due to an unknown error or problem")) {
+    const QString question = ended == LastRunEnded::WithoutClosing
+                                 ? QStringLiteral("Due to an unknown error or problem")
+                                 : QStringLiteral("The Trellisande program was ended by the system");
+    if (recovered.log.size() < 2 || !recovered.log[0].contains(question)) {
         return ::testing::AssertionFailure() << recovered.log.join('\n').toStdString();
     }
     return ::testing::AssertionSuccess();

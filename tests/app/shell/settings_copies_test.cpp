@@ -113,7 +113,7 @@ TEST(SecondCopy, OpensItsWindowBesideTheFirst) {
     const QPoint alone = startedWindowPlace(startUp);
     exitProgram();
 
-    const QString other = tree.dataFolder() + "/Temp/instance-other";
+    const QString other = tree.instancesFolder() + "/instance-other";
     ASSERT_TRUE(QDir().mkpath(other));
     const int lock = ::open(QFile::encodeName(other + "/instance.lock").constData(), O_CREAT | O_RDWR, 0600);
     ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);

@@ -7,10 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QDir>
+#include <QList>
+#include <QString>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -66,21 +72,44 @@ TEST(DataFileVersionMatches, ComparesTheLeadingSingleExactly) {
     for (const auto& c : cases) EXPECT_EQ(DataFileVersionMatches(c.file, 1.3f), c.expected) << c.file;
 }
 
+// The environment's folders pointed into a temporary folder for a test, and
+// back as they were afterwards.
+class FolderEnvironment {
+public:
+    explicit FolderEnvironment(const testing_support::TemporaryFolder& folder) {
+        for (const auto& [name, below] : kFolders) {
+            m_saved.append({name, qgetenv(name)});
+            qputenv(name, QByteArray::fromStdString(folder.file(below)));
+        }
+    }
+    ~FolderEnvironment() {
+        for (const auto& [name, value] : m_saved) qputenv(name, value);
+    }
+    FolderEnvironment(const FolderEnvironment&) = delete;
+    FolderEnvironment& operator=(const FolderEnvironment&) = delete;
+
+private:
+    static constexpr std::pair<const char*, const char*> kFolders[] = {{"XDG_DATA_DIRS", "shared"},
+                                                                       {"XDG_DATA_HOME", "mine"},
+                                                                       {"XDG_STATE_HOME", "state"},
+                                                                       {"XDG_DOCUMENTS_DIR", "documents"}};
+    QList<std::pair<const char*, QByteArray>> m_saved;
+};
+
 TEST(ComputeApplicationFolders, TakesTheBaseFoldersByTheInstallMode) {
     testing_support::TemporaryFolder folder;
     Program().ApplicationFolders.ProgramFolder = QString::fromStdString(folder.path());
-    const QByteArray saved[] = {qgetenv("XDG_DATA_DIRS"), qgetenv("XDG_DATA_HOME"), qgetenv("XDG_DOCUMENTS_DIR")};
+    const FolderEnvironment environment(folder);
     qputenv("XDG_DATA_DIRS", QByteArray::fromStdString(folder.file("shared") + ":/usr/share"));
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.file("mine")));
-    qputenv("XDG_DOCUMENTS_DIR", QByteArray::fromStdString(folder.file("documents")));
     const QString root = QString::fromStdString(folder.path());
+    const QString mine = root + "/mine/VEK Software/Trellisande";
     const struct {
         const char* installFile;
         QString data;
     } cases[] = {
         {nullptr, root + "/shared/VEK Software/Trellisande"},
         {"[Install]\nName=all users\n", root + "/shared/VEK Software/Trellisande"},
-        {"[Install]\nName=Someone\n", root + "/mine/VEK Software/Trellisande"},
+        {"[Install]\nName=Someone\n", mine},
     };
     for (const auto& c : cases) {
         std::remove(folder.file("UserInstall.dat").c_str());
@@ -89,16 +118,32 @@ TEST(ComputeApplicationFolders, TakesTheBaseFoldersByTheInstallMode) {
         SetIniFilePaths();
         const ApplicationFolderPaths& f = Program().ApplicationFolders;
         EXPECT_EQ(f.ApplicationDataFolder, c.data);
-        EXPECT_EQ(f.TempFolder, c.data + "/Temp");
-        EXPECT_EQ(f.ModifiedLibraryFolder, c.data + "/Library/Modified Library");
+        EXPECT_EQ(f.UserDataFolder, mine) << "the user's own data folder takes the writes";
+        EXPECT_EQ(f.TempFolder, root + "/state/VEK Software/Trellisande/Temp") << "in the user's state folder";
+        EXPECT_EQ(f.ModifiedLibraryFolder, mine + "/Library/Modified Library");
         EXPECT_EQ(f.VectorSymbolsFolder, c.data + "/Export/Vector Symbols");
         EXPECT_EQ(f.SchemeFile, c.data + "/Program Files/Trellisande Schemes.dat");
+        EXPECT_EQ(f.ShippedDocumentsFolder, c.data + "/Shipped Documents");
         EXPECT_EQ(f.MainIniFile, root + "/documents/VEK Software/Trellisande/Program Files/Trellisande.ini");
         EXPECT_EQ(f.WireLabelTemplatesFolder, root + "/documents/VEK Software/Trellisande/Wire Label Templates");
     }
-    qputenv("XDG_DATA_DIRS", saved[0]);
-    qputenv("XDG_DATA_HOME", saved[1]);
-    qputenv("XDG_DOCUMENTS_DIR", saved[2]);
+}
+
+// An installed program (prefix/lib/trellisande) finds the data of its
+// prefix's share folder when no folder of XDG_DATA_DIRS holds the program's;
+// one that does is taken first, whichever place it has in the list.
+TEST(ComputeApplicationFolders, FindsTheSharedDataOfTheInstallItRunsFrom) {
+    testing_support::TemporaryFolder folder;
+    const QString root = QString::fromStdString(folder.path());
+    const FolderEnvironment environment(folder);
+    Program().ApplicationFolders.ProgramFolder = root + "/prefix/lib/trellisande";
+    ASSERT_TRUE(QDir().mkpath(root + "/prefix/share/VEK Software/Trellisande"));
+    ComputeApplicationFolders();
+    EXPECT_EQ(Program().ApplicationFolders.ApplicationDataFolder, root + "/prefix/share/VEK Software/Trellisande");
+    ASSERT_TRUE(QDir().mkpath(root + "/other/VEK Software/Trellisande"));
+    qputenv("XDG_DATA_DIRS", (root + "/shared:" + root + "/other").toUtf8());
+    ComputeApplicationFolders();
+    EXPECT_EQ(Program().ApplicationFolders.ApplicationDataFolder, root + "/other/VEK Software/Trellisande");
 }
 
 TEST(ScreenIsLargeEnough, NeedsEightHundredBy590) {

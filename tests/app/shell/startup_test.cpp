@@ -87,6 +87,7 @@ using namespace shell;
 using namespace platform::user;
 using testing_support::InProcessStartUp;
 using testing_support::kLearningCenterQuestion;
+using testing_support::LastRunEnded;
 using testing_support::RunTree;
 using testing_support::nextStartLoadsTheCopyLeft;
 using testing_support::runProgram;
@@ -149,7 +150,7 @@ TEST_F(StartProgramTest, ShowsTheNewDiagramInTheEnabledWindowAndStartsThePoll) {
               platform::gdi::selectedBitmap(Program().PaneBuffers[0].memoryDc)->image)
         << "pane 0 shows its drawn buffer";
     const ApplicationFolderPaths& folders = Program().ApplicationFolders;
-    EXPECT_EQ(QFileInfo(folders.TempFolder).path(), m_tree.dataFolder() + "/Temp")
+    EXPECT_EQ(QFileInfo(folders.TempFolder).path(), m_tree.instancesFolder())
         << "the instance's own folder inside the shared one";
     EXPECT_TRUE(QFileInfo::exists(folders.SymbolLibrariesFolder + "/Default Library.SLB"))
         << "the library the settings name by default is where start-up looks for libraries";
@@ -574,7 +575,7 @@ TEST_F(StartProgramTest, AnErrorWhileTheFontsAreProbedIsIgnored) {
 }
 
 TEST_F(StartProgramTest, OffersTheCopyOfAGoneInstanceAndOpensItWhenAccepted) {
-    const QString left = m_tree.dataFolder() + "/Temp/instance-left";
+    const QString left = m_tree.instancesFolder() + "/instance-left";
     QDir().mkpath(left);
     std::ofstream((left + "/autosave.tmp").toStdString()) << "diagram";
     m_messages.answerNext(IDYES);
@@ -598,7 +599,7 @@ TEST(TheProgram, ClosedByItsWindowLeavesNoTemporaryFolderAndOffersNoRecovery) {
     RunTree tree;
     const ProgramRun first = runProgram(tree, tree.environment(), "7", true);
     EXPECT_EQ(first.exitCode, 0);
-    EXPECT_TRUE(QDir(tree.dataFolder() + "/Temp").entryList({"instance-*"}, QDir::Dirs).isEmpty());
+    EXPECT_TRUE(QDir(tree.instancesFolder()).entryList({"instance-*"}, QDir::Dirs).isEmpty());
     const ProgramRun second = runProgram(tree, tree.environment(), {}, true);
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.log.isEmpty()) << second.log.join('\n').toStdString();
@@ -689,7 +690,7 @@ TEST(TheProgram, StartsOnAFreshTreeAndDrawsTheNewDiagram) {
     ASSERT_TRUE(QFile::copy(templates + "Single Phase With Rung Numbers.tpw", templates + "Default.tpw"));
     const ProgramRun first = runProgram(tree, tree.environment(), "7");
     EXPECT_EQ(first.exitCode, 0);
-    EXPECT_TRUE(QDir(tree.dataFolder() + "/Temp").entryList({"instance-*"}, QDir::Dirs).isEmpty())
+    EXPECT_TRUE(QDir(tree.instancesFolder()).entryList({"instance-*"}, QDir::Dirs).isEmpty())
         << "it unloads as a closed program does";
     ASSERT_EQ(first.log.size(), 2) << first.log.join('\n').toStdString();
     EXPECT_TRUE(first.log[0].contains(kLearningCenterQuestion));
@@ -743,8 +744,9 @@ TEST(TheProgram, StartsOnTheBuiltInProjectDefaultsWhenTheDefaultTemplateIsDamage
     EXPECT_EQ(messages.requests().size(), 1u) << "only the learning-centre question";
 }
 
-// A run killed after its autosave leaves its copy; the next start offers it
-// and, accepted, shows the diagram the killed run showed, untitled.
+// A run killed after its autosave leaves its copy; another user's start on
+// the same install is offered nothing of it, and the user's own next start
+// offers it and, accepted, shows the diagram the killed run showed, untitled.
 TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
     testing_support::ensureWidgetApplication();
     RunTree tree;
@@ -754,7 +756,16 @@ TEST(TheProgram, OpensTheAutosaveCopyOfAKilledRunUntitled) {
     ::kill(static_cast<pid_t>(crashing.processId()), SIGKILL);
     crashing.waitForFinished(testing_support::kProgramRunDeadlineMs);
 
-    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree));
+    QProcessEnvironment otherUser = tree.environment();
+    otherUser.insert("HOME", tree.path("other home"));
+    otherUser.insert("XDG_DOCUMENTS_DIR", tree.path("other home/Documents"));
+    ASSERT_TRUE(QDir().mkpath(tree.path("other home")));
+    const ProgramRun other = runProgram(tree, otherUser, "7");
+    EXPECT_EQ(other.exitCode, 0);
+    ASSERT_EQ(other.log.size(), 2) << other.log.join('\n').toStdString();
+    EXPECT_TRUE(other.log[0].contains(kLearningCenterQuestion)) << "and no question of the other user's work";
+
+    ASSERT_TRUE(nextStartLoadsTheCopyLeft(tree, LastRunEnded::WithoutClosing));
     const QImage killedPane(tree.path("crash.png"));
     ASSERT_FALSE(killedPane.isNull());
     EXPECT_EQ(QImage(tree.path("pane.png")), killedPane);
@@ -822,7 +833,10 @@ TEST(TheProgram, EndsOnEveryFailedCheckWithItsMessageAndWritesNoSettings) {
          },
          "The current user's application data program folder: \\r\\n\\r\\n\\r\\n\\r\\n does not exist."},
         {"a file where the temporary folder belongs",
-         [&](const RunTree& tree, QProcessEnvironment&) { writeFile(tree.dataFolder() + "/Temp", "x"); },
+         [&](const RunTree& tree, QProcessEnvironment&) {
+             QDir().mkpath(QFileInfo(tree.instancesFolder()).path());
+             writeFile(tree.instancesFolder(), "x");
+         },
          "An error has occured while trying to create the temporary folder "},
         {"a global data file one step above its version",
          [&](const RunTree& tree, QProcessEnvironment&) {

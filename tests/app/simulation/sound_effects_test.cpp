@@ -1,10 +1,12 @@
 // Sound effects switched through the Options menu, the channels primed at
-// start-up, handed over by a new diagram and loaded before a power-on.
+// start-up, handed over by a new diagram and loaded before a power-on, each
+// from the library folder that holds its library.
 
 #include "app/simulation/sound_effects.h"
 
 #include "app/base/command_bar.h"
 #include "app/projects/project_template_file.h"
+#include "app/simulation/sound_library_list.h"
 #include "tests/app/simulation/sound_library_fixture.h"
 
 #include <QAction>
@@ -258,6 +260,27 @@ TEST_F(SoundEffectsTest, HandedChannelsReachTheirNumbersUnloaded) {
     simulation::LoadSoundEffectChannels();
     EXPECT_NE(+readChannel(5).state, 0);
     EXPECT_EQ(soundName(5), "Sound 8");
+}
+
+// A library the user's data folder holds loads from there and the others
+// from the shipped folder; the list names the libraries of both.
+TEST_F(SoundEffectsTest, ALibraryOfTheUsersFolderLoadsFromThereBesideTheShippedOnes) {
+    Program().ApplicationFolders.ApplicationDataFolder = folder();
+    const QString user = QString::fromStdString(m_userFolder.path());
+    ASSERT_EQ(tr10se::writeLibrary(m_userFolder.file("Downloaded.sel"), libraryRecords()), "");
+    simulation::WriteSoundEffectsInfo({-1, 1});
+    simulation::SetSoundEffectChannels(channelSet({soundChannel("", 0), soundChannel("", 0),
+                                                   soundChannel("Downloaded.sel", 4),
+                                                   soundChannel("Standard Library.sel", 5)}));
+    const std::string calls = soundCallsOf(simulation::LoadSoundEffectChannels);
+    EXPECT_EQ(callsNamed(calls, "LOADSOUNDEFFECTCHANNEL"),
+              (std::vector<std::string>{loadCall(user, 3), loadCall(folder(), 4)}));
+    EXPECT_EQ(soundName(3), "Sound 4");
+    EXPECT_EQ(soundName(4), "Sound 5");
+    EXPECT_EQ(simulation::ListSoundLibraries(), (QStringList{"Downloaded", "Standard Library"}));
+    EXPECT_EQ(simulation::SoundLibraryFile("Downloaded"),
+              QString::fromStdString(m_userFolder.file("Downloaded.sel")));
+    EXPECT_TRUE(m_messages.requests().empty());
 }
 
 TEST(SoundChannelRoles, NameEachChannelAndTheClassTypesItsSoundsSuit) {

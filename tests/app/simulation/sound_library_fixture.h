@@ -1,7 +1,8 @@
 // A main window with its menu over a new diagram with a sound-effect library folder of the
 // test's own: "Standard Library.sel" written by the sound library's own
-// writer (records 1 to 21, "Sound 1" to "Sound 21"), empty channels, and a
-// progress window that notes what it is told.
+// writer (records 1 to 21, "Sound 1" to "Sound 21"), empty channels, a
+// user's data folder of its own, and a progress window that notes what it
+// is told.
 #pragma once
 
 #include "app/base/program_state.h"
@@ -92,6 +93,7 @@ protected:
         CLEARALLSOUNDEFFECTCHANNELS(2);
         ASSERT_EQ(tr10se::writeLibrary(m_folder.file("Standard Library.sel"), libraryRecords()), "");
         shell::Program().ApplicationFolders.SoundLibraryFolder = QString::fromStdString(m_folder.path());
+        shell::Program().ApplicationFolders.UserDataFolder = QString::fromStdString(m_userFolder.path());
         shell::Program().windows.ProgressWindows = std::make_shared<NotedProgressWindows>(m_progress);
     }
     void TearDown() override {
@@ -99,6 +101,7 @@ protected:
         simulation::WriteSoundEffectsInfo({0, 0});
         shell::Program().seams.StartSoundEffects = {};
         shell::Program().windows.ProgressWindows.reset();
+        shell::Program().ApplicationFolders.UserDataFolder.clear();
         MainWindowTest::TearDown();
     }
 
@@ -121,6 +124,7 @@ protected:
     }
 
     TemporaryFolder m_folder;
+    TemporaryFolder m_userFolder;
     ProgressLog m_progress;
     platform::user::MessageBoxRecorder m_messages;
 };

@@ -91,11 +91,14 @@ protected:
     void SetUp() override {
         testing_support::ensureWidgetApplication();
         auto& folders = shell::Program().ApplicationFolders;
+        // The shared data folder, which the program only reads, and the
+        // user's own, which takes the downloads and the log.
         folders.ApplicationDataFolder = path("appdata");
+        folders.UserDataFolder = path("user");
         folders.DocumentsDataFolder = path("documents");
         folders.ProgramFilesFolder = path("appdata/Program Files");
         folders.ActiveHelpFolder = path("appdata/Active Help");
-        folders.TempFolder = path("appdata/Temp");
+        folders.TempFolder = path("temp");
         folders.UserProgramFilesFolder = path("documents/Program Files");
         folders.DownloadWizardIniFile = path("documents/Program Files/Download Wizard.ini");
         folders.MainIniFile = path("documents/Program Files/Trellisande.ini");
@@ -151,6 +154,20 @@ protected:
     void openFromHelpMenu(WizardDriver& driver) {
         shell::HelpMenuCommand(2);
         EXPECT_TRUE(driver.done()) << "not every step ran";
+    }
+    // The wizard opened, its list started as it is offered and the window
+    // closed once the run has ended: the selection it offered, and the log.
+    void runAsOffered(QString& selection, QStringList& log) {
+        WizardDriver driver;
+        driver.then(listShown, [&selection](frmDownloadWizard& wizard) {
+            selection = wizard.lblSelection->text();
+            post(wizard.cmdStart);
+        });
+        driver.then(runEnded, [&log](frmDownloadWizard& wizard) {
+            log = logLines(wizard);
+            post(wizard.cmdClose);
+        });
+        openFromHelpMenu(driver);
     }
     QString setting(const QString& key) const {
         int32_t type = shell::kIniTextType;

@@ -1,16 +1,20 @@
 // The download wizard through its real window, opened from the Help menu
 // against the local test server: files landing whole in their folders,
 // failures and stops in the log, the tree's checks and their settings, the
-// log file, unused help topics and a downloaded upgrade that is never run.
+// log file, unused help topics, a downloaded upgrade that is never run, and
+// the shared data folder that is only ever read.
 
 #include "tests/app/forms/documents/download_wizard_fixture.h"
 
 #include "app/base/program_version.h"
+#include "app/documents/downloads/download_compare.h"
 #include "app/documents/downloads/download_transfer.h"
 #include "app/forms/documents/download_tree.h"
+#include "tests/support/tree_state.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -18,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <tuple>
 
 namespace download_wizard_window_test {
 namespace {
@@ -53,18 +58,9 @@ TEST_F(DownloadWizardTest, CheckedFilesLandWholeInTheirFoldersAndEachFailureIsLo
     index("Legends\\Version 10.0\\..", "Escape.lgd", 3);
     publishIndex();
     startServer({{}, {"/T10W/Legends/Version%2010.0/Moved.lgd"}});
-    WizardDriver driver;
-    QStringList log;
     QString selection;
-    driver.then(listShown, [&selection](frmDownloadWizard& wizard) {
-        selection = wizard.lblSelection->text();
-        post(wizard.cmdStart);
-    });
-    driver.then(runEnded, [&log](frmDownloadWizard& wizard) {
-        log = logLines(wizard);
-        post(wizard.cmdClose);
-    });
-    openFromHelpMenu(driver);
+    QStringList log;
+    runAsOffered(selection, log);
 
     EXPECT_EQ(selection, "(5) Items Selected For Download") << "new nodes start checked";
     const QString library = path("documents/Symbol Libraries/Motors/Motor.slb");
@@ -180,7 +176,7 @@ TEST_F(DownloadWizardTest, CloseAnsweredYesDuringAFileClosesOnceItIsDone) {
     EXPECT_TRUE(closeRefused) << "the window stays until the file is done";
     EXPECT_EQ(readAll(path("documents/Documents/Manual.pdf")), manual);
     EXPECT_FALSE(QFileInfo::exists(path("documents/Documents/Second.pdf"))) << "the run ends after the file";
-    const QString written = QString::fromUtf8(readAll(path("appdata/Program Files/Download Wizard Log.txt")));
+    const QString written = QString::fromUtf8(readAll(path("user/Program Files/Download Wizard Log.txt")));
     EXPECT_TRUE(written.startsWith("Total files downloaded: 1\n")) << written.toStdString();
 }
 
@@ -284,8 +280,8 @@ TEST_F(DownloadWizardTest, ChecksAndFoldsTheUserSetComeBackAtTheNextOpening) {
 TEST_F(DownloadWizardTest, TheLogFileKeepsItsFirstLinesBelowTheNewOnesWithoutTheUnfinishedLine) {
     QStringList old;
     for (int line = 1; line <= 150; ++line) old << QStringLiteral("old line %1").arg(line);
-    QDir().mkpath(path("appdata/Program Files"));
-    const QString logFile = path("appdata/Program Files/Download Wizard Log.txt");
+    QDir().mkpath(path("user/Program Files"));
+    const QString logFile = path("user/Program Files/Download Wizard Log.txt");
     testing_support::writeBytes(logFile.toStdString(), (old.join('\n') + '\n').toStdString());
     offer("Legends\\Version 10.0", "Plant.lgd", "p");
     publishIndex();
@@ -317,13 +313,16 @@ TEST_F(DownloadWizardTest, ABlankServerUrlWarnsWithTheReason) {
     EXPECT_TRUE(messages()[0].contains("Server URL")) << messages()[0].toStdString();
 }
 
-// Unused topics go only after a help index that came in this run and reads.
+// Unused topics go only after a help index that came in this run and reads,
+// and only from the user's help folder: the shipped topics stay.
 TEST_F(DownloadWizardTest, UnusedHelpTopicsGoOnlyWhenTheNewHelpIndexCameInThisRun) {
     QDir().mkpath(path("appdata/Active Help"));
+    QDir().mkpath(path("user/Active Help"));
     testing_support::writeBytes(path("appdata/Active Help/Active Help Index.dat").toStdString(), "1,Kept\r\n");
     testing_support::writeBytes(path("appdata/Active Help/Kept.txw").toStdString(), "kept");
-    testing_support::writeBytes(path("appdata/Active Help/Old.txw").toStdString(), "old");
-    // Stamped later than the local index, which the test has just written.
+    testing_support::writeBytes(path("appdata/Active Help/Shipped.txw").toStdString(), "shipped");
+    testing_support::writeBytes(path("user/Active Help/Old.txw").toStdString(), "old");
+    // Stamped later than the shipped index, which the test has just written.
     const QString later = "2040-01-01 00:00:00";
     const QByteArray newIndex("1,Kept\r\n2,Motor\r\n");
     serve("Active Help\\Version 10.0", "Active Help Index.dat", newIndex);
@@ -342,17 +341,20 @@ TEST_F(DownloadWizardTest, UnusedHelpTopicsGoOnlyWhenTheNewHelpIndexCameInThisRu
     };
     QStringList log;
     runAll(log);
-    EXPECT_TRUE(QFileInfo::exists(path("appdata/Active Help/Old.txw"))) << "the index failed: nothing deleted";
-    EXPECT_TRUE(QFileInfo::exists(path("appdata/Active Help/Motor.txw")));
+    EXPECT_TRUE(QFileInfo::exists(path("user/Active Help/Old.txw"))) << "the index failed: nothing deleted";
+    EXPECT_TRUE(QFileInfo::exists(path("user/Active Help/Motor.txw")));
 
     m_index.clear();
     index("Active Help\\Version 10.0", "Active Help Index.dat", newIndex.size(), later);
     publishIndex();
     runAll(log);
-    EXPECT_FALSE(QFileInfo::exists(path("appdata/Active Help/Old.txw")));
+    EXPECT_FALSE(QFileInfo::exists(path("user/Active Help/Old.txw")));
+    EXPECT_TRUE(QFileInfo::exists(path("user/Active Help/Active Help Index.dat")));
+    EXPECT_TRUE(QFileInfo::exists(path("user/Active Help/Motor.txw")));
     EXPECT_TRUE(QFileInfo::exists(path("appdata/Active Help/Kept.txw")));
-    EXPECT_TRUE(QFileInfo::exists(path("appdata/Active Help/Motor.txw")));
+    EXPECT_TRUE(QFileInfo::exists(path("appdata/Active Help/Shipped.txw"))) << "the shipped folder is only read";
     EXPECT_EQ(log.filter("Removed the unused help topic Old.txw.").size(), 1) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.filter("Shipped.txw").isEmpty());
 }
 
 // The Help command opens the folder of a downloaded upgrade; the program is never started.
@@ -382,12 +384,81 @@ TEST_F(DownloadWizardTest, ADownloadedUpgradeIsOfferedByItsFolderAndNeverStarted
         m_messages.answerNext(IDYES);
         openFromHelpMenu(driver);
     }
-    const QString upgrade = path("appdata/Upgrade/" + upgradeName);
+    const QString upgrade = path("user/Upgrade/" + upgradeName);
     EXPECT_FALSE(QFileInfo(upgrade).permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
     EXPECT_EQ(messages().filter("You have downloaded").size(), 1);
     EXPECT_EQ(messages().filter("You have previously downloaded").size(), 1);
-    EXPECT_EQ(m_opened, (QStringList{path("appdata/Upgrade"), path("appdata/Upgrade")}));
+    EXPECT_EQ(m_opened, (QStringList{path("user/Upgrade"), path("user/Upgrade")}));
     for (const QString& requested : m_server->requests()) EXPECT_TRUE(requested.startsWith("/T10W/")) << requested.toStdString();
+}
+
+// While it lives no entry of the tree may be written, as an install's shared
+// data folder is for its users; the rights come back afterwards so that the
+// tree can be removed.
+class WriteProtectedTree {
+public:
+    explicit WriteProtectedTree(const QString& root) {
+        QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) m_entries << entries.next();
+        m_entries << root;
+        setWritable(false);
+    }
+    ~WriteProtectedTree() { setWritable(true); }
+    WriteProtectedTree(const WriteProtectedTree&) = delete;
+    WriteProtectedTree& operator=(const WriteProtectedTree&) = delete;
+
+private:
+    void setWritable(bool writable) const {
+        for (const QString& entry : m_entries) {
+            QFile::Permissions rights = QFile::ReadOwner | QFile::ReadUser;
+            if (QFileInfo(entry).isDir()) rights |= QFile::ExeOwner | QFile::ExeUser;
+            if (writable) rights |= QFile::WriteOwner | QFile::WriteUser;
+            QFile::setPermissions(entry, rights);
+        }
+    }
+    QStringList m_entries;
+};
+
+// With the shared data folder read-only, the data downloads and the log go
+// to the user's folder, and a file the shared folder holds current is not
+// offered again.
+TEST_F(DownloadWizardTest, TheUsersDataFolderTakesTheDownloadsAndTheLogWhileTheSharedOneIsOnlyRead) {
+    const QByteArray blue("blue skin");
+    const QByteArray red("red skin, redrawn");
+    // As the install left them: one skin as the server has it, one older.
+    QDir().mkpath(path("appdata/Skins"));
+    const QString older = "2025-01-01 00:00:00";
+    for (const auto& [name, bytes, stamp] :
+         {std::tuple{"Blue.skn", blue, QString(kStamp)}, std::tuple{"Red.skn", QByteArray("red skin"), older}}) {
+        const QString file = path(QStringLiteral("appdata/Skins/") + name);
+        testing_support::writeBytes(file.toStdString(), bytes.toStdString());
+        ASSERT_EQ(documents::SetFileTimes(file, stamp, stamp).number, 0);
+    }
+    offer("Skins\\Version 10.0", "Blue.skn", blue);
+    offer("Skins\\Version 10.0", "Red.skn", red);
+    offer("Program Files\\Version 10.0", "Symbol Information.dat", "pictures");
+    publishIndex();
+    startServer();
+    const QStringList shipped = testing_support::treeState(path("appdata"));
+    QString selection;
+    QStringList log;
+    {
+        const WriteProtectedTree readOnly(path("appdata"));
+        runAsOffered(selection, log);
+    }
+    EXPECT_EQ(selection, "(2) Items Selected For Download") << "the current shipped skin is not offered";
+    EXPECT_TRUE(log.contains("Total files downloaded: 2")) << log.join('\n').toStdString();
+    EXPECT_EQ(readAll(path("user/Skins/Red.skn")), red);
+    EXPECT_EQ(readAll(path("user/Program Files/Symbol Information.dat")), "pictures");
+    EXPECT_FALSE(QFileInfo::exists(path("user/Skins/Blue.skn")));
+    const QString written = QString::fromUtf8(readAll(path("user/Program Files/Download Wizard Log.txt")));
+    EXPECT_TRUE(written.startsWith("Total files downloaded: 2\n")) << written.toStdString();
+    EXPECT_EQ(testing_support::treeState(path("appdata")), shipped) << "the shared folder is as it was shipped";
+    EXPECT_FALSE(QFileInfo(path("user")).permissions() &
+                 (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                  QFile::ExeOther))
+        << "the user's data folder is the user's alone";
 }
 
 } // namespace
