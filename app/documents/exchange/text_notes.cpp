@@ -2,6 +2,7 @@
 
 #include "app/documents/exchange/text_notes.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QTextFrame>
@@ -44,6 +45,14 @@ bool inTextFlow(const QTextDocument& text, const QTextBlock& block) {
     return text.frameAt(block.position()) == text.rootFrame();
 }
 
+// Whether a paragraph after the block is a note's.
+bool notesFollow(const QTextBlock& block) {
+    for (QTextBlock after = block.next(); after.isValid(); after = after.next()) {
+        if (noteOf(after.blockFormat())) return true;
+    }
+    return false;
+}
+
 } // namespace text_notes
 
 using namespace text_notes;
@@ -65,6 +74,32 @@ void MarkNoteParagraph(QTextBlockFormat& format, NoteIdentity note) { markNote(f
 void MarkNotesHead(QTextBlockFormat& format, NoteKind kind) { format.setProperty(kNotesHeadProperty, int(kind)); }
 
 bool IsMarkedNoteKind(NoteKind kind) { return kind != NoteKind::Comment; }
+
+// The edit started at the end of the note paragraph when the added text
+// runs to the end of the last block it touches: none of the note's own text
+// follows it there.
+void KeepParagraphsAfterNotesInText(QTextDocument& text, int position, int added) {
+    const QTextBlock split = text.findBlock(position);
+    const std::optional<NoteIdentity> note = noteOf(split.blockFormat());
+    const QTextBlock last = text.findBlock(position + added);
+    if (!note || added <= 0 || last == split || last.position() + last.length() - 1 != position + added ||
+        !inTextFlow(text, split) || notesFollow(last)) {
+        return;
+    }
+    QTextCursor cursor(&text);
+    cursor.joinPreviousEditBlock();
+    for (QTextBlock block = split.next(); block.isValid(); block = block.next()) {
+        if (noteOf(block.blockFormat()) == note) {
+            QTextBlockFormat format = block.blockFormat();
+            format.clearProperty(kNoteKindProperty);
+            format.clearProperty(kNoteIdProperty);
+            cursor.setPosition(block.position());
+            cursor.setBlockFormat(format);
+        }
+        if (block == last) break;
+    }
+    cursor.endEditBlock();
+}
 
 TextNotes::TextNotes(const QTextDocument& text) {
     std::map<NoteIdentity, int> firstMarks;

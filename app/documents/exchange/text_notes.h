@@ -42,6 +42,13 @@ void MarkNotesHead(QTextBlockFormat& format, NoteKind kind);
 // Only footnotes and endnotes are marked: comments stay text.
 bool IsMarkedNoteKind(NoteKind kind);
 
+// After an edit of the text (Qt's contentsChange): paragraphs it added at
+// the end of the text's last note paragraph, past all of the notes, are the
+// text's own, not the note's, whose mark Qt gives a paragraph split off at
+// its end. A paragraph added inside the notes, or splitting a note's text,
+// stays the note's.
+void KeepParagraphsAfterNotesInText(QTextDocument& text, int position, int added);
+
 // The footnotes and endnotes of a text that go out as notes: those whose
 // reference (the first run of its mark in the text) and paragraphs both
 // still stand in the text's own flow. A note whose reference the text no

@@ -14,6 +14,7 @@
 #include "app/documents/lists/list_levels.h"
 #include "app/documents/exchange/load_steps.h"
 #include "app/documents/exchange/shown_load.h"
+#include "app/documents/exchange/text_notes.h"
 #include "app/documents/frames/text_boxes.h"
 #include "app/documents/frames/text_frame_format.h"
 #include "platform/kernel/errors.h"
@@ -109,6 +110,9 @@ DocumentTextControl::DocumentTextControl(QWidget* parent)
     connect(&m_parts->mainText(), &QTextDocument::contentsChange, this, &DocumentTextControl::onContentsChange);
     connect(&m_parts->mainText(), &QTextDocument::contentsChange, this, &DocumentTextControl::spaceChangedParagraphs,
             Qt::UniqueConnection);
+    connect(&m_parts->mainText(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        if (m_quiet == 0) KeepParagraphsAfterNotesInText(m_parts->mainText(), position, added);
+    });
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (m_quiet == 0) emit documentTextChanged();
     });

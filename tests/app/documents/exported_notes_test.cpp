@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -208,6 +209,43 @@ TEST_F(ExportedNotes, ANoteWithoutItsReferenceOrTextGoesOutAsTheTextLeft) {
             EXPECT_TRUE(back.contains(QString::fromUtf8(words))) << words << "\n" << back.toStdString();
         }
         EXPECT_EQ(back.count("________________"), left.count("________________") + 1) << back.toStdString();
+    }
+}
+
+// A line typed after the last note and a document inserted after it are the
+// body's: both exports write them after the text's last paragraph, in their
+// look, and the notes go out with their own paragraphs alone.
+TEST_F(ExportedNotes, WhatComesAfterTheNotesGoesOutInTheText) {
+    const QString inserted = path("inserted.rtf");
+    ASSERT_TRUE(testing_support::writeFileBytes(
+        inserted, "{\\rtf1\\ansi Inserted first.\\par\\qc Inserted centred.\\par}"));
+    for (const auto& [file, format] : {std::pair{"word_footnotes_endnotes.docx", documents::kWordXmlFormat},
+                                       std::pair{"word_footnotes_endnotes.rtf", documents::kRichTextFormat}}) {
+        DocumentTextControl control;
+        ASSERT_EQ(control.Load(fixture(file), 0, format).number, 0) << file;
+        QTextCursor typing(control.document());
+        typing.movePosition(QTextCursor::End);
+        typing.insertBlock();
+        typing.insertText(QStringLiteral("Typed after the notes."));
+        typing.insertBlock();
+        control.setTextCursor(typing);
+        ASSERT_EQ(control.Load(inserted, 0, documents::kRichTextFormat, DocumentTextControl::FileScope::Selection)
+                      .number,
+                  0);
+        for (const Export& exported : kExports) {
+            SCOPED_TRACE(std::string(file) + " as " + exported.file);
+            ASSERT_EQ(control.Save(path(exported.file), 0, exported.format).number, 0);
+            EXPECT_EQ(describe(writtenNotes(path(exported.file), exported.format)),
+                      "references 2+2, notes 2+2, in their parts");
+            DocumentTextControl back;
+            ASSERT_EQ(back.Load(path(exported.file), 0, exported.format).number, 0);
+            QString expected = kNotedText;
+            expected.insert(int(expected.indexOf("________________")),
+                            "Typed after the notes.\nInserted first.\nInserted centred.\n");
+            EXPECT_EQ(back.toPlainText(), expected);
+            const QTextBlock centred = back.document()->findBlock(int(expected.indexOf("Inserted centred.")));
+            EXPECT_EQ(centred.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        }
     }
 }
 
