@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -152,8 +153,9 @@ struct RtfLine {
 // \clbrdrr), in the order of CellSide: top, bottom, left, right.
 using RtfCellLines = std::array<std::optional<RtfLine>, 4>;
 
-// A table's cell edges in twips from the row's left (\cellx), of its row
-// with the most cells; whether any row draws lines round its cells; the
+// A table's rows' cell edges in twips from the row's left (\cellx), by row,
+// and the cells merged into the cell before them (\clmrg), by row and cell
+// (rtf_table_grid.h sets them on the table's columns); whether any row draws lines round its cells; the
 // padding of its cells (none given: Qt's), and of each cell by its row and
 // cell where the file gives it one; its cells' shading (\clcbpat), a colour
 // table entry by row and cell; the lines of the cells that name their sides,
@@ -165,7 +167,8 @@ using RtfCellLines = std::array<std::optional<RtfLine>, 4>;
 // rows (\clvmgf) or are merged into the cell above (\clvmrg), by row and cell.
 enum class RtfVerticalMerge : char { None, First, Merged };
 struct RtfTable {
-    std::vector<int32_t> edges;
+    std::map<int32_t, std::vector<int32_t>> rowEdges;
+    std::set<std::pair<int32_t, int32_t>> mergedAcross;
     bool lines = false;
     std::optional<CellPadding> padding;
     std::map<std::pair<int32_t, int32_t>, CellPadding> cellPadding;

@@ -15,8 +15,9 @@ namespace documents {
 inline constexpr int kMostRtfGroupDepth = 200;
 
 // The text of an RTF file. Fields with a HYPERLINK instruction become links
-// to their target; other fields keep their shown text. Tables' columns get
-// the widths of the cell edges of their row with the most cells. The headers
+// to their target; other fields keep their shown text. A table's columns
+// lie between the cell edges of all its rows, and each cell spans those
+// between its own edges (or is merged into the cell before it). The headers
 // and footers of every page and of the first page (\titlepg) become the
 // header and footer parts. Destinations this reader does not know (headers of
 // left and right pages, style sheets, ...) are skipped. A file that does not

@@ -23,6 +23,7 @@
 #include "app/documents/pictures/picture_placement.h"
 #include "app/documents/rtf/rtf_notes.h"
 #include "app/documents/rtf/rtf_parser.h"
+#include "app/documents/rtf/rtf_table_grid.h"
 #include "app/documents/exchange/symbol_fonts.h"
 #include "app/documents/tables/table_padding.h"
 #include "app/documents/tables/table_row_heights.h"
@@ -278,14 +279,14 @@ private:
     bool startsTextBox(const RtfParagraph& paragraph) const;
     std::size_t insertTextBox(QTextCursor& cursor, std::size_t first, std::size_t end, bool inCell);
     std::size_t insertTable(QTextCursor& cursor, std::size_t first, std::size_t depth);
-    bool isShown(const RtfParagraph& paragraph, std::size_t depth) const;
+    static bool isShown(const RtfParagraph& paragraph, std::size_t depth, const rtf::RtfTableGrid& grid);
     bool isEmptyBeforeMore(std::size_t index) const;
-    void setColumnWidths(QTextTable& table, int32_t index) const;
+    void setColumnWidths(QTextTable& table, const std::vector<int32_t>& edges) const;
     // Each cell the rows shade (\clcbpat) takes the colour as its background,
     // and each that puts its text elsewhere than at its top (\clvertalc, \clvertalb) that place.
     void dressCells(QTextTable& table, const rtf::RtfTable& look) const;
     void lineCells(QTextTable& table, const rtf::RtfTable& look) const;
-    static void mergeDown(QTextTable& table, const rtf::RtfTable& look);
+    static void mergeCells(QTextTable& table, const rtf::RtfTableGrid& grid);
     CellLine cellLineOf(const std::optional<rtf::RtfLine>& line) const;
     std::optional<CellLine> gridLine(const QTextTable& table, const rtf::RtfTable& look) const;
     QTextCharFormat formatOf(const RtfCharacters& characters) const;
@@ -414,16 +415,20 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     const std::vector<RtfParagraph>& paragraphs = m_paragraphs;
     const int32_t number = paragraphs[first].cells[depth].table;
     std::size_t end = first;
+    const auto look = m_content.tables.find(number);
+    const rtf::RtfTableGrid grid = rtf::GridOf(look == m_content.tables.end() ? rtf::RtfTable() : look->second);
+    const rtf::RtfTable& rowLook = grid.look;
     int32_t rows = 0;
     int32_t columns = 0;
     for (; end < paragraphs.size() && paragraphs[end].cells.size() > depth &&
            paragraphs[end].cells[depth].table == number;
          ++end) {
-        rows = std::max(rows, paragraphs[end].cells[depth].row + 1);
-        if (isShown(paragraphs[end], depth)) columns = std::max(columns, paragraphs[end].cells[depth].cell + 1);
+        const rtf::RtfCellPlace& place = paragraphs[end].cells[depth];
+        rows = std::max(rows, place.row + 1);
+        if (!isShown(paragraphs[end], depth, grid)) continue;
+        const rtf::RtfGridCell at = grid.cellOf(place.row, place.cell);
+        columns = std::max(columns, at.column + at.span);
     }
-    const auto look = m_content.tables.find(number);
-    const rtf::RtfTable rowLook = look == m_content.tables.end() ? rtf::RtfTable() : look->second;
     QTextTableFormat format = WordProcessorTableFormat(rowLook.lines && rowLook.cellLines.empty(), -1);
     if (rowLook.padding) SetTablePadding(format, *rowLook.padding);
     format.setAlignment(rowLook.alignment);
@@ -434,12 +439,13 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
     for (std::size_t index = first; index < end;) {
         const RtfParagraph& paragraph = paragraphs[index];
         const rtf::RtfCellPlace& place = paragraph.cells[depth];
-        if (place.cell >= table->columns()) {
+        const int32_t column = grid.cellOf(place.row, place.cell).column;
+        if (column >= table->columns() || !isShown(paragraph, depth, grid)) {
             ++index;
             continue;
         }
-        QTextCursor inCell = table->cellAt(place.row, place.cell).lastCursorPosition();
-        Cell& state = cells[static_cast<std::size_t>(place.row) * table->columns() + place.cell];
+        QTextCursor inCell = table->cellAt(place.row, column).lastCursorPosition();
+        Cell& state = cells[static_cast<std::size_t>(place.row) * table->columns() + column];
         if (paragraph.cells.size() > depth + 1) {
             if (state == Cell::Filled) KeepEmptyParagraphBeforeTable(inCell);
             index = insertTable(inCell, index, depth + 1);
@@ -458,11 +464,11 @@ std::size_t TextBuilder::insertTable(QTextCursor& cursor, std::size_t first, std
         fillBlock(inCell, paragraph);
         ++index;
     }
-    setColumnWidths(*table, number);
+    setColumnWidths(*table, grid.edges);
     PadCells(*table, rowLook.cellPadding);
     dressCells(*table, rowLook);
     lineCells(*table, rowLook);
-    mergeDown(*table, rowLook);
+    mergeCells(*table, grid);
     const QFont body = bodyFontIn(m_content, *table->document());
     for (const auto& [row, twips] : rowLook.rowHeights) SetLeastRowHeight(*table, row, twips, body);
     cursor.setPosition(table->lastPosition() + 1);
@@ -478,13 +484,15 @@ bool TextBuilder::isEmptyBeforeMore(std::size_t index) const {
            std::equal(paragraph.cells.begin(), paragraph.cells.end(), next.begin());
 }
 
-// A cell that the row does not define and that holds nothing is left out:
-// some word processors end a row holding a nested table with one cell more.
-bool TextBuilder::isShown(const RtfParagraph& paragraph, std::size_t depth) const {
-    const auto look = m_content.tables.find(paragraph.cells[depth].table);
-    const std::size_t defined = look == m_content.tables.end() ? 0 : look->second.edges.size();
-    return defined == 0 || std::size_t(paragraph.cells[depth].cell) < defined || !paragraph.runs.empty() ||
-           paragraph.cells.size() > depth + 1;
+// A cell that its row does not define and that holds nothing is left out
+// (some word processors end a row holding a nested table with one cell
+// more), and so is an empty cell merged into the one before it.
+bool TextBuilder::isShown(const RtfParagraph& paragraph, std::size_t depth, const rtf::RtfTableGrid& grid) {
+    if (!paragraph.runs.empty() || paragraph.cells.size() > depth + 1) return true;
+    const rtf::RtfCellPlace& place = paragraph.cells[depth];
+    const auto defined = grid.cells.find({place.row, place.cell});
+    if (defined != grid.cells.end()) return !defined->second.mergedAway;
+    return grid.cells.lower_bound({place.row, 0}) == grid.cells.lower_bound({place.row + 1, 0});
 }
 
 void TextBuilder::dressCells(QTextTable& table, const rtf::RtfTable& look) const {
@@ -539,19 +547,35 @@ std::optional<CellLine> TextBuilder::gridLine(const QTextTable& table, const rtf
     return plain ? grid : std::nullopt;
 }
 
-// A cell that starts a merge down the rows spans the cells merged into it
-// below; merged last, it keeps its own format, not theirs.
-void TextBuilder::mergeDown(QTextTable& table, const rtf::RtfTable& look) {
+// A cell spans the grid's columns between its edges, and one that starts a
+// merge down the rows the cells merged into it below too; merged last, it
+// keeps its own format, not theirs.
+void TextBuilder::mergeCells(QTextTable& table, const rtf::RtfTableGrid& grid) {
+    const auto columnsOf = [&grid, &table](int32_t row, int32_t column) {
+        const auto span = grid.columnSpans.find({row, column});
+        return std::min(span == grid.columnSpans.end() ? 1 : span->second, table.columns() - column);
+    };
+    const auto startsCell = [&table](int32_t row, int32_t column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        return cell.row() == row && cell.column() == column && cell.rowSpan() == 1 && cell.columnSpan() == 1;
+    };
+    const rtf::RtfTable& look = grid.look;
     for (const auto& [place, merge] : look.verticalMerges) {
         const auto [row, column] = place;
-        if (merge != rtf::RtfVerticalMerge::First || column >= table.columns()) continue;
+        if (merge != rtf::RtfVerticalMerge::First || column >= table.columns() || !startsCell(row, column)) continue;
         int32_t span = 1;
         while (row + span < table.rows()) {
             const auto below = look.verticalMerges.find({row + span, column});
             if (below == look.verticalMerges.end() || below->second != rtf::RtfVerticalMerge::Merged) break;
             ++span;
         }
-        if (span > 1) table.mergeCells(row, column, span, 1);
+        if (span > 1) table.mergeCells(row, column, span, columnsOf(row, column));
+    }
+    for (const auto& [place, columns] : grid.columnSpans) {
+        const auto [row, column] = place;
+        if (row < table.rows() && column < table.columns() && startsCell(row, column)) {
+            table.mergeCells(row, column, 1, columnsOf(row, column));
+        }
     }
 }
 
@@ -565,12 +589,11 @@ CellLine TextBuilder::cellLineOf(const std::optional<rtf::RtfLine>& line) const 
 // table as wide as its row, as a Word file's grid without a table width: Qt
 // takes shares of a table's width after its lines, which leaves narrow cells
 // short. When the file gives an edge to each column and they run from left to right.
-void TextBuilder::setColumnWidths(QTextTable& table, int32_t index) const {
-    const auto rows = m_content.tables.find(index);
-    if (rows == m_content.tables.end() || rows->second.edges.size() != std::size_t(table.columns())) return;
+void TextBuilder::setColumnWidths(QTextTable& table, const std::vector<int32_t>& edges) const {
+    if (edges.size() != std::size_t(table.columns())) return;
     QList<QTextLength> widths;
     int32_t left = 0;
-    for (const int32_t edge : rows->second.edges) {
+    for (const int32_t edge : edges) {
         if (edge <= left) return;
         widths.append(QTextLength(QTextLength::FixedLength, pixelsOf(edge - left)));
         left = edge;

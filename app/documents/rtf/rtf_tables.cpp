@@ -119,6 +119,7 @@ bool RtfTables::rowWord(const RtfToken& token, int32_t depth) {
             row.lines.push_back(row.cellLines);
             row.alignments.push_back(row.cellAlignment);
             row.merges.push_back(row.cellMerge);
+            row.mergedAcross.push_back(row.cellMergedAcross);
         }
         row.cell = {};
         row.cellShading = 0;
@@ -126,6 +127,9 @@ bool RtfTables::rowWord(const RtfToken& token, int32_t depth) {
         row.openSide = -1;
         row.cellAlignment = QTextCharFormat::AlignTop;
         row.cellMerge = RtfVerticalMerge::None;
+        row.cellMergedAcross = false;
+    } else if (word == "clmgf" || word == "clmrg") {
+        row.cellMergedAcross = word == "clmrg";
     } else if (word == "clvmgf" || word == "clvmrg") {
         row.cellMerge = word == "clvmgf" ? RtfVerticalMerge::First : RtfVerticalMerge::Merged;
     } else if (word == "trrh" && token.hasParameter) {
@@ -252,13 +256,15 @@ CellPadding RtfTables::paddingOf(const RowDefinition& row, const Sides& cell) co
     return {sides[0], sides[1], sides[2], sides[3]};
 }
 
-// The row with the most cells gives the table's edges; the first cell the
-// file pads gives the table's padding, each cell its own; each cell its
-// shading, the lines of the sides it names, the place of its text and its
-// part in a merge down the rows; the row its height; the first row the
-// table's place between the margins.
+// The row its cells' edges; the first cell the file pads gives the table's
+// padding, each cell its own; each cell its shading, the lines of the sides
+// it names, the place of its text and its part in a merge down the rows or
+// across; the row its height; the first row the table's place between the margins.
 void RtfTables::keepRowLook(RtfTable& table, int32_t row, const RowDefinition& definition) {
-    if (definition.edges.size() > table.edges.size()) table.edges = definition.edges;
+    table.rowEdges[row] = definition.edges;
+    for (size_t cell = 0; cell < definition.mergedAcross.size(); ++cell) {
+        if (definition.mergedAcross[cell]) table.mergedAcross.emplace(row, int32_t(cell));
+    }
     table.lines = table.lines || definition.drawsLines;
     if (definition.height != 0) table.rowHeights[row] = std::abs(definition.height);
     for (size_t cell = 0; cell < definition.lines.size(); ++cell) {

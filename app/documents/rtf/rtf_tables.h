@@ -1,6 +1,6 @@
 // The tables of an RTF file as its parser meets them: the row definitions
 // (cell edges, lines, padding, shading, heights, alignments, merges down
-// the rows) at each depth of nesting, and the cell each paragraph of a
+// the rows and across) at each depth of nesting, and the cell each paragraph of a
 // table stands in, nested tables (\itap) inside theirs.
 #pragma once
 
@@ -69,6 +69,9 @@ private:
         // Whether each defined cell, and the one being defined, starts or continues a merge down the rows.
         RtfVerticalMerge cellMerge = RtfVerticalMerge::None;
         std::vector<RtfVerticalMerge> merges;
+        // Whether each defined cell, and the one being defined, is merged into the cell before it (\clmrg).
+        bool cellMergedAcross = false;
+        std::vector<bool> mergedAcross;
     };
 
     RowDefinition& definition(int32_t depth);

@@ -1,5 +1,5 @@
 // The Word and RTF exports write what the pane shows and add nothing to it:
-// a cell merged down rows goes out merged, a regular heading regular, a
+// a cell merged down rows or across columns goes out merged, a regular heading regular, a
 // paragraph mark's capitals on the mark alone and a shaded cell's text with
 // no background of its own; each reads back as it was, and so does
 // LibreOffice's save of each export, where LibreOffice is installed.
@@ -23,6 +23,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTextTableCell>
 #include <gtest/gtest.h>
 #include <functional>
 #include <iostream>
@@ -102,6 +103,32 @@ TEST_F(ExportedLooks, ACellMergedDownRowsGoesOutMerged) {
         EXPECT_EQ(back->cellAt(text.find("beside").position()).row(), 1);
         EXPECT_EQ(back->cellAt(text.find("below").position()).row(), 2);
         EXPECT_EQ(back->cellAt(2, 0).rowSpan(), 1);
+    });
+}
+
+// A cell merged across columns, and one merged across columns and down
+// rows, written as one wide cell in their rows (Word's grid spans, RTF's
+// cell edges), span their columns again, beside their neighbours.
+TEST_F(ExportedLooks, ACellMergedAcrossColumnsGoesOutMerged) {
+    QTextTable* table = QTextCursor(control->document()).insertTable(4, 3);
+    table->cellAt(1, 0).firstCursorPosition().insertText("wide");
+    table->cellAt(1, 2).firstCursorPosition().insertText("right");
+    table->cellAt(2, 0).firstCursorPosition().insertText("left");
+    table->cellAt(2, 1).firstCursorPosition().insertText("block");
+    table->mergeCells(1, 0, 1, 2);
+    table->mergeCells(2, 1, 2, 2);
+    expectThroughEachExport([](const QTextDocument& text) {
+        const QTextTable* back = tableOf(text, "wide");
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->rows(), 4);
+        ASSERT_EQ(back->columns(), 3);
+        EXPECT_EQ(back->cellAt(1, 0).columnSpan(), 2);
+        EXPECT_EQ(back->cellAt(text.find("right").position()).column(), 2);
+        EXPECT_EQ(back->cellAt(text.find("left").position()).column(), 0);
+        const QTextTableCell block = back->cellAt(text.find("block").position());
+        EXPECT_EQ(block.column(), 1);
+        EXPECT_EQ(block.columnSpan(), 2);
+        EXPECT_EQ(block.rowSpan(), 2);
     });
 }
 
