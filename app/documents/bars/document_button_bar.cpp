@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QToolButton>
+#include <functional>
 
 namespace documents {
 namespace {
@@ -72,6 +73,11 @@ DocumentButtonBar::DocumentButtonBar(QWidget* parent)
     m_size->setEditable(true);
     m_size->setMinimumContentsLength(5);  // room for a size such as "10.25"
     for (const int32_t size : kButtonBarSizes) m_size->addItem(QString::number(size));
+    const auto entry = [this](QComboBox& box, const std::function<void(const QString&)>& take) {
+        return new TypedBoxEntry(box, {take, [this] { refresh(); }, [this] { backToText(); }});
+    };
+    m_fontEntry = entry(*m_font, [this](const QString& name) { takeFontName(name); });
+    m_sizeEntry = entry(*m_size, [this](const QString& size) { takeFontSize(size); });
     layout->addWidget(m_font);
     layout->addWidget(m_size);
     addButton(Bold, "B", "Bold");
@@ -84,18 +90,6 @@ DocumentButtonBar::DocumentButtonBar(QWidget* parent)
     addButton(Bullets, QString(QChar(0x2022)), "Bullets");
     addButton(Numbers, "1.", "Numbering");
     layout->addStretch();
-    connect(m_font, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
-        QTextCharFormat format;
-        format.setFontFamilies({font.family()});
-        applyCharFormat(format);
-    });
-    connect(m_size, &QComboBox::textActivated, this, [this](const QString& text) {
-        const double points = text.toDouble();
-        if (points <= 0) return;
-        QTextCharFormat format;
-        format.setFontPointSize(points);
-        applyCharFormat(format);
-    });
     m_font->setEnabled(false);
     m_size->setEnabled(false);
 }
@@ -127,11 +121,32 @@ void DocumentButtonBar::tie(DocumentTextControl* control) {
     m_link.tie(control, this, [this] { refresh(); });
 }
 
+void DocumentButtonBar::mergeCharFormat(const QTextCharFormat& format) {
+    if (DocumentTextControl* control = m_link.control()) control->mergeCurrentCharFormat(format);
+}
+
 void DocumentButtonBar::applyCharFormat(const QTextCharFormat& format) {
-    DocumentTextControl* control = m_link.control();
-    if (control == nullptr) return;
-    control->mergeCurrentCharFormat(format);
-    control->setFocus();
+    mergeCharFormat(format);
+    backToText();
+}
+
+void DocumentButtonBar::backToText() {
+    if (DocumentTextControl* control = m_link.control()) control->setFocus();
+}
+
+void DocumentButtonBar::takeFontName(const QString& family) {
+    QTextCharFormat format;
+    format.setFontFamilies({family});
+    mergeCharFormat(format);
+}
+
+// A size that is no number shows the caret's again.
+void DocumentButtonBar::takeFontSize(const QString& text) {
+    const double points = text.toDouble();
+    if (points <= 0) return refresh();
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    mergeCharFormat(format);
 }
 
 void DocumentButtonBar::toggleList(int32_t listFormat) {
@@ -169,14 +184,14 @@ void DocumentButtonBar::refresh() {
     // default, a heading's size step applied: a further resolve would put
     // the default's size back over the step's.
     const QFont font = control->currentCharFormat().font();
-    {
+    if (!m_fontEntry->editing()) {
         const QSignalBlocker fontBlocker(m_font);
         m_font->setCurrentFont(font);
         // The box picks the family that draws the font, which may stand in
         // for the one the text asks for: it shows the name the text holds.
         m_font->setEditText(font.family());
     }
-    m_size->setEditText(QString::number(font.pointSizeF()));
+    if (!m_sizeEntry->editing()) m_size->setEditText(QString::number(font.pointSizeF()));
     m_buttons[Bold]->setChecked(font.bold());
     m_buttons[Italic]->setChecked(font.italic());
     m_buttons[Underline]->setChecked(font.underline());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/documents/bars/document_bar_link.h"
+#include "app/documents/bars/typed_box_entry.h"
 
 #include <QWidget>
 #include <array>
@@ -30,13 +31,20 @@ public:
 private:
     void addButton(Button which, const QString& caption, const QString& tip);
     void press(Button which);
+    void mergeCharFormat(const QTextCharFormat& format);
     void applyCharFormat(const QTextCharFormat& format);
+    void takeFontName(const QString& family);
+    void takeFontSize(const QString& text);
+    void backToText();
     void toggleList(int32_t listFormat);
     void refresh();
 
     DocumentBarLink m_link;
     QFontComboBox* m_font;
     QComboBox* m_size;
+    // What is typed into the two boxes, taken on Enter or leaving them.
+    TypedBoxEntry* m_fontEntry = nullptr;
+    TypedBoxEntry* m_sizeEntry = nullptr;
     std::array<QToolButton*, kButtons> m_buttons{};
 };
 

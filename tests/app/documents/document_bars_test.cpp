@@ -7,11 +7,13 @@
 #include "app/documents/pages/document_pages.h"
 #include "app/documents/exchange/heading_styles.h"
 #include "app/documents/pages/page_renderer.h"
+#include "tests/support/deadline.h"
 #include "tests/support/qstring_printer.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/support/wait_until.h"
 #include "tests/support/widget_application.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QStringList>
@@ -83,6 +85,28 @@ protected:
     // The bars show the control anew once its events are done.
     static void settle() { QCoreApplication::processEvents(); }
     QToolButton* button(DocumentButtonBar::Button which) const { return m_controls->TXButtonBar1->button(which); }
+    void activate() const {
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get(), testing_support::kWaitDeadlineMs));
+    }
+    // A click into the box's text, as a user starts typing there.
+    static void clickInto(QComboBox& box) {
+        QTest::mouseClick(box.lineEdit(), Qt::LeftButton);
+        ASSERT_TRUE(testing_support::waitUntil([&box] { return QApplication::focusWidget() == &box; }));
+    }
+    // Keys go where a keyboard's go: to the focused control, whichever it is by then.
+    static void pressAtFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused, key, modifiers);
+    }
+    static void typeAtFocus(const QString& text) {
+        for (const QChar c : text) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QTest::keyClicks(focused, QString(c));
+        }
+    }
     QTextCharFormat charAt(int position) const {
         QTextCursor cursor(control().document());
         cursor.setPosition(position);
@@ -186,6 +210,75 @@ TEST_F(DocumentBarsTest, ButtonsApplyToTheSelectionOnly) {
     QTest::keyClick(size.lineEdit(), Qt::Key_Return);
     EXPECT_EQ(charAt(8).fontPointSize(), 20);
     EXPECT_NE(charAt(3).fontPointSize(), 20);
+}
+
+// What is typed into the font and size boxes stays in the box, the text
+// untouched, until Enter or leaving the box takes it for the selection (a
+// name completed from the font list); Escape shows the selection's again.
+// Enter and Escape hand the focus back to the text.
+TEST_F(DocumentBarsTest, TypedFontNamesAndSizesStayInTheBoxUntilTaken) {
+    enum End { Enter, Escape, LeaveForTheOtherBox };
+    const struct {
+        const char* name;
+        bool fontBox;
+        QString typed;
+        End end;
+        QString taken;  // empty: nothing taken
+    } cases[] = {
+        {"name, Enter", true, "Liberation Serif", Enter, "Liberation Serif"},
+        {"name completed, Enter", true, "liberation se", Enter, "Liberation Serif"},
+        {"name, leaving", true, "Liberation Serif", LeaveForTheOtherBox, "Liberation Serif"},
+        {"name, Escape", true, "Liberation Serif", Escape, ""},
+        {"size, Enter", false, "20", Enter, "20"},
+        {"size not listed, leaving", false, "10.5", LeaveForTheOtherBox, "10.5"},
+        {"size, Escape", false, "20", Escape, ""},
+    };
+    activate();
+    const DocumentButtonBar& bar = *m_controls->TXButtonBar1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        control().setCurrentCharFormat(QTextCharFormat());
+        control().setPlainText("plain bold italic");
+        caretTo(5, 0);  // "plain"
+        QComboBox& box = c.fontBox ? *bar.fontBox() : *bar.sizeBox();
+        QComboBox& other = c.fontBox ? *bar.sizeBox() : *bar.fontBox();
+        const QString shown = box.currentText();
+        clickInto(box);
+        pressAtFocus(Qt::Key_A, Qt::ControlModifier);
+        typeAtFocus(c.typed);
+        EXPECT_TRUE(box.currentText().startsWith(c.typed)) << box.currentText().toStdString();
+        EXPECT_EQ(control().toPlainText(), "plain bold italic");
+        EXPECT_EQ(QApplication::focusWidget(), &box);
+        if (c.end == LeaveForTheOtherBox) {
+            clickInto(other);
+        } else {
+            pressAtFocus(c.end == Enter ? Qt::Key_Return : Qt::Key_Escape);
+        }
+        settle();
+        EXPECT_EQ(box.currentText(), c.taken.isEmpty() ? shown : c.taken);
+        EXPECT_EQ(control().hasFocus(), c.end != LeaveForTheOtherBox);
+        EXPECT_EQ(control().toPlainText(), "plain bold italic");
+        const QTextFormat::Property property = c.fontBox ? QTextFormat::FontFamilies : QTextFormat::FontPointSize;
+        EXPECT_EQ(charAt(3).hasProperty(property), !c.taken.isEmpty());
+        EXPECT_FALSE(charAt(8).hasProperty(property)) << "outside the selection";
+        if (c.taken.isEmpty()) continue;
+        if (c.fontBox) {
+            EXPECT_EQ(charAt(3).fontFamilies().toStringList(), QStringList{c.taken});
+        } else {
+            EXPECT_EQ(charAt(3).fontPointSize(), c.taken.toDouble());
+        }
+    }
+
+    // The arrow keys step through the font list in the box; Enter takes the name shown.
+    control().setPlainText("plain bold italic");
+    caretTo(5, 0);
+    clickInto(*bar.fontBox());
+    pressAtFocus(Qt::Key_Down);
+    const QString stepped = bar.fontBox()->currentText();
+    EXPECT_EQ(QApplication::focusWidget(), bar.fontBox());
+    EXPECT_FALSE(charAt(3).hasProperty(QTextFormat::FontFamilies));
+    pressAtFocus(Qt::Key_Return);
+    EXPECT_EQ(charAt(3).fontFamilies().toStringList(), QStringList{stepped});
 }
 
 TEST_F(DocumentBarsTest, AlignmentAndListButtonsSetTheParagraph) {
