@@ -8,6 +8,7 @@
 #include "app/documents/tables/table_padding.h"
 #include "app/documents/tables/table_selection.h"
 #include "app/documents/tables/table_widths.h"
+#include "app/documents/text_control/document_parts.h"
 
 #include <QTextCursor>
 #include <QTextFrame>
@@ -31,13 +32,31 @@ QTextLength columnLength(int32_t twips) {
     return twips > 0 ? QTextLength(QTextLength::FixedLength, tablePixels(twips)) : QTextLength();
 }
 
-int32_t columnTwips(const QTextLength& length) {
-    return length.type() == QTextLength::FixedLength ? tableTwips(length.rawValue()) : 0;
+// The columns whose width the attributes change take it as a width of their
+// own (0: what their text needs); the others keep theirs, so that a share of
+// the table's width stays a share.
+void changeColumnWidths(QTextTableFormat& format, const std::vector<int32_t>& wanted,
+                        const std::vector<int32_t>& present) {
+    QList<QTextLength> widths = format.columnWidthConstraints();
+    if (widths.size() < qsizetype(present.size())) widths.resize(qsizetype(present.size()));
+    bool changed = false;
+    for (size_t column = 0; column < std::min(wanted.size(), present.size()); ++column) {
+        if (wanted[column] == present[column]) continue;
+        widths[qsizetype(column)] = columnLength(wanted[column]);
+        changed = true;
+    }
+    if (changed) format.setColumnWidthConstraints(widths);
 }
 
 CellPadding nonNegative(CellPadding padding) {
     for (int32_t* side : {&padding.top, &padding.left, &padding.bottom, &padding.right}) *side = std::max(*side, 0);
     return padding;
+}
+
+// The chosen cells, or the whole table where none are.
+void padCells(QTextTable& table, const std::vector<QTextTableCell>& chosen, const CellPadding& padding) {
+    if (chosen.empty()) return ChangeTablePadding(table, padding);
+    for (QTextTableCell cell : chosen) SetPaddingOfCell(cell, padding, table.format());
 }
 
 } // namespace document_tables
@@ -80,38 +99,40 @@ std::optional<TableAttributes> DocumentTextControl::TableAttributesAtCaret() con
     attributes.cellPadding = selected.empty() ? TablePadding(format) : PaddingOfCell(selected.front(), format);
     attributes.shading = CommonShading(selected.empty() ? CellsOfTable(textCursor()) : selected);
     attributes.cellSpacing = tables::tableTwips(format.cellSpacing());
+    const std::vector<int32_t> drawn =
+        TableColumnTwips(format, table->columns(), TextTwipsOf(SectionPageOf(CurrentSection())));
     const QList<QTextLength> widths = format.columnWidthConstraints();
     for (int column = 0; column < table->columns(); ++column) {
-        attributes.columnWidths.push_back(column < widths.size() ? tables::columnTwips(widths[column]) : 0);
+        const bool own = column < widths.size() && widths[column].type() != QTextLength::VariableLength;
+        attributes.columnWidths.push_back(own ? drawn[static_cast<size_t>(column)] : 0);
     }
     return attributes;
 }
 
-// One undo step gives the table and its cells their attributes back: the
-// padding and the shading go to the chosen cells (those a selection spans,
-// or the one Select Cell chose), else to the whole table.
+// One undo step gives the table and its cells the attributes that differ
+// from their present ones, leaving the rest as they are: the padding and the
+// shading go to the chosen cells (those a selection spans, or the one Select
+// Cell chose), else to the whole table.
 void DocumentTextControl::SetTableAttributesAtCaret(const TableAttributes& attributes) {
     QTextCursor cursor = textCursor();
     QTextTable* table = cursor.currentTable();
-    if (table == nullptr) return;
+    const std::optional<TableAttributes> present = TableAttributesAtCaret();
+    if (table == nullptr || !present) return;
     const std::vector<QTextTableCell> selected = attributes.selectedCells ? ChosenCells(*this) : CellsOfTable(cursor);
     cursor.beginEditBlock();
     QTextTableFormat format = table->format();
-    SetCellLines(format, attributes.gridLines && attributes.borderWidth > 0,
-                         std::max(attributes.borderWidth, 0.0) * tables::kPixelsPerPoint);
-    format.setCellSpacing(tables::tablePixels(std::max(attributes.cellSpacing, 0)));
-    QList<QTextLength> widths;
-    for (int column = 0; column < table->columns(); ++column) {
-        const size_t index = static_cast<size_t>(column);
-        widths.append(tables::columnLength(index < attributes.columnWidths.size() ? attributes.columnWidths[index] : 0));
+    if (attributes.gridLines != present->gridLines || attributes.borderWidth != present->borderWidth) {
+        SetCellLines(format, attributes.gridLines && attributes.borderWidth > 0,
+                     std::max(attributes.borderWidth, 0.0) * tables::kPixelsPerPoint);
     }
-    format.setColumnWidthConstraints(widths);
+    if (attributes.cellSpacing != present->cellSpacing) {
+        format.setCellSpacing(tables::tablePixels(std::max(attributes.cellSpacing, 0)));
+    }
+    tables::changeColumnWidths(format, attributes.columnWidths, present->columnWidths);
     table->setFormat(format);
-    const CellPadding padding = tables::nonNegative(attributes.cellPadding);
-    if (attributes.selectedCells) {
-        for (QTextTableCell cell : selected) SetPaddingOfCell(cell, padding, table->format());
-    } else {
-        ChangeTablePadding(*table, padding);
+    if (attributes.cellPadding != present->cellPadding) {
+        tables::padCells(*table, attributes.selectedCells ? selected : std::vector<QTextTableCell>{},
+                         tables::nonNegative(attributes.cellPadding));
     }
     if (attributes.shading) ShadeCells(selected, *attributes.shading);
     cursor.endEditBlock();

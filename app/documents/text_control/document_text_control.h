@@ -69,7 +69,9 @@ struct TextFrameSpec {
 // The table at the caret as its attributes dialog shows it: whether its cells
 // show lines, the line width in points, the padding inside its cells on each
 // side and the spacing between cells in twips, and each column's width in
-// twips (0: the column shares what the fixed columns leave of the table's width).
+// twips as the pane draws a column of a width of its own (fixed, or a share
+// of the table's width); 0 for a column as wide as its text needs of what the
+// others leave.
 struct TableAttributes {
     bool gridLines = true;
     double borderWidth = 0.75;
@@ -308,7 +310,7 @@ public:
     // control's grid lines; nothing inside a table or a read-only document.
     void InsertTable(int32_t rows, int32_t columns);
     // The attributes of the table at the caret and changing them as one undo
-    // step; none outside a table.
+    // step, only those that differ from its present ones; none outside a table.
     std::optional<TableAttributes> TableAttributesAtCaret() const;
     void SetTableAttributesAtCaret(const TableAttributes& attributes);
 

@@ -57,6 +57,7 @@ void frmDocumentTable::buildRows() {
 void frmDocumentTable::preset() {
     chkGridLines->setChecked(m_table.gridLines);
     txtBorder->setValue(m_table.borderWidth);
+    m_shownBorder = txtBorder->value();
     const CellPadding& padding = m_table.cellPadding;
     for (size_t side = 0; side < txtPadding.size(); ++side) {
         txtPadding[side]->setTwips(std::array{padding.top, padding.left, padding.bottom, padding.right}[side]);
@@ -112,7 +113,8 @@ void frmDocumentTable::chooseShading(int32_t colour) {
 bool frmDocumentTable::Apply() {
     showColumn(m_shownColumn);
     m_table.gridLines = chkGridLines->isChecked();
-    m_table.borderWidth = txtBorder->value();
+    // The box rounds the width to what it shows: a width left alone stays exact.
+    if (txtBorder->value() != m_shownBorder) m_table.borderWidth = txtBorder->value();
     m_table.cellPadding = {txtPadding[0]->twips(), txtPadding[1]->twips(), txtPadding[2]->twips(),
                            txtPadding[3]->twips()};
     m_table.cellSpacing = txtSpacing->twips();

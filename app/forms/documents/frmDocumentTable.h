@@ -47,6 +47,7 @@ private:
     DocumentTextControl& m_control;
     TableAttributes m_table;
     int m_shownColumn = -1;
+    double m_shownBorder = 0;
     // Whether the user chose a shading; else each cell keeps its own.
     bool m_shadingChosen = false;
 };

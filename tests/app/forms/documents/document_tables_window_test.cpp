@@ -3,20 +3,27 @@
 // dialog of the table at the caret.
 
 #include "app/base/program_state.h"
+#include "app/base/twips.h"
 #include "app/documents/document_files.h"
 #include "app/documents/tables/cell_shading.h"
 #include "app/documents/tables/table_padding.h"
+#include "app/documents/word/zip_package.h"
 #include "app/forms/documents/frmDocumentTable.h"
 #include "app/forms/documents/frmMainDocumentTableDialog.h"
 #include "app/forms/documents/ruler_measure.h"
 #include "tests/app/forms/documents/document_window_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/modal_script.h"
 #include "tests/support/temporary_folder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFormat>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QString>
@@ -39,6 +46,7 @@ constexpr int32_t kBackgroundColourCommand = 1198;
 constexpr int32_t kSelectCellCommand = 1233;
 constexpr int32_t kPaleBlue = 0x00F0E0C8;
 constexpr int32_t kPaleGreen = 0x00C8F0C8;
+constexpr int32_t kFourCentimetres = 2268;  // twips
 
 struct TableSize {
     int rows;
@@ -59,6 +67,15 @@ QTextTable* firstTable(const QTextDocument& document) {
         if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
     }
     return nullptr;
+}
+
+// The first captured number of each match of the pattern.
+std::vector<int32_t> numbersOf(const QByteArray& bytes, const char* pattern) {
+    std::vector<int32_t> numbers;
+    for (const QRegularExpressionMatch& match : QRegularExpression(pattern).globalMatch(QString::fromLatin1(bytes))) {
+        numbers.push_back(match.captured(1).toInt());
+    }
+    return numbers;
 }
 
 class DocumentTablesWindowTest : public testing_support::DocumentWindowTest {
@@ -283,6 +300,89 @@ TEST_F(DocumentTablesWindowTest, OneCellChosenBySelectCellTakesItsOwnPaddingAndS
     padAndShade("Table");
     for (int cell = 0; cell < 4; ++cell) {
         EXPECT_EQ(documents::CellShading(table.cellAt(cell / 2, cell % 2)), kPaleBlue) << "cell " << cell;
+    }
+}
+
+// Columns of 4 cm, as widths of their own or as shares of a table of its own
+// width (as a Word file with a table width gives them): the attributes window
+// shows them, changing the padding alone leaves them as they are, and both
+// exports write the widths the pane draws.
+TEST_F(DocumentTablesWindowTest, ChangingThePaddingAloneLeavesTheColumnsAsTheyAre) {
+    const double columnPixels = kFourCentimetres / double(shell::TwipsPerPixel);
+    const struct {
+        const char* name;
+        QTextLength table;
+        QTextLength column;
+    } shapes[] = {
+        {"widths of their own", QTextLength(), QTextLength(QTextLength::FixedLength, columnPixels)},
+        {"shares of the table's width", QTextLength(QTextLength::FixedLength, 3 * columnPixels),
+         QTextLength(QTextLength::PercentageLength, 100.0 / 3)},
+    };
+    const std::vector<int32_t> columns(3, kFourCentimetres);
+    testing_support::TemporaryFolder folder;
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        document().setPlainText("Before after");
+        placeCaret(7);
+        document().InsertTable(1, 3);
+        QTextTable& table = *document().textCursor().currentTable();
+        QTextTableFormat format = table.format();
+        format.setWidth(shape.table);
+        format.setColumnWidthConstraints({shape.column, shape.column, shape.column});
+        table.setFormat(format);
+        // Texts of their own lengths: columns sized by their texts would differ.
+        const std::array<QString, 3> texts{"M", "Motor starter of the second line", "Pump"};
+        for (int column = 0; column < 3; ++column) table.cellAt(0, column).firstCursorPosition().insertText(texts[column]);
+        document().setTextCursor(table.cellAt(0, 0).firstCursorPosition());
+        const QTextTableFormat before = table.format();
+        // Where the pane draws each column's text.
+        const QAbstractTextDocumentLayout& layout = *document().document()->documentLayout();
+        const auto textLefts = [&] {
+            std::vector<qreal> lefts;
+            for (int column = 0; column < 3; ++column) {
+                lefts.push_back(layout.blockBoundingRect(table.cellAt(0, column).firstCursorPosition().block()).left());
+            }
+            return lefts;
+        };
+        // Whole pixels, a share of the table's width less the lines between cells.
+        const std::vector<qreal> drawn = textLefts();
+        for (size_t column = 1; column < drawn.size(); ++column) {
+            EXPECT_NEAR(drawn[column] - drawn[column - 1], columnPixels, 1.5) << "column " << column;
+        }
+        testing_support::WhileShown<documents::frmDocumentTable>(
+            [this] { choose(kTableAttributesCommand); },
+            [](documents::frmDocumentTable& dialog) {
+                for (int column = 0; column < dialog.cboColumn->count(); ++column) {
+                    dialog.cboColumn->setCurrentIndex(column);
+                    EXPECT_EQ(dialog.txtColumnWidth->twips(), kFourCentimetres) << "column " << column;
+                }
+                for (documents::RulerMeasureBox* side : dialog.txtPadding) side->setTwips(90);
+                dialog.cmdOk->click();
+            });
+        EXPECT_EQ(paddingOf(table, 0, 1), (documents::CellPadding{90, 90, 90, 90}));
+        EXPECT_EQ(table.format().columnWidthConstraints(), before.columnWidthConstraints());
+        EXPECT_EQ(table.format().width(), before.width());
+        EXPECT_EQ(table.format().border(), before.border());
+        // The padding alike on every side moves each column's text alike.
+        const std::vector<qreal> padded = textLefts();
+        EXPECT_NEAR(padded[1] - padded[0], drawn[1] - drawn[0], 0.5);
+        EXPECT_NEAR(padded[2] - padded[1], drawn[2] - drawn[1], 0.5);
+
+        const QString docx = QString::fromStdString(folder.file("columns.docx"));
+        ASSERT_EQ(document().Save(docx, 0, documents::kWordXmlFormat).number, 0);
+        documents::ZipPackageReader package(testing_support::fileBytes(docx));
+        const QByteArray body = package.read(QStringLiteral("word/document.xml")).bytes;
+        EXPECT_EQ(numbersOf(body, "<w:gridCol w:w=\"(\\d+)\""), columns);
+        EXPECT_EQ(numbersOf(body, "<w:tcW w:w=\"(\\d+)\""), columns);
+
+        const QString rtfFile = QString::fromStdString(folder.file("columns.rtf"));
+        ASSERT_EQ(document().Save(rtfFile, 0, documents::kRichTextFormat).number, 0);
+        const QByteArray rtf = testing_support::fileBytes(rtfFile);
+        const std::vector<int32_t> rowStart = numbersOf(rtf, "\\\\trleft(-?\\d+)");
+        ASSERT_EQ(rowStart.size(), 1u);
+        std::vector<int32_t> edges = numbersOf(rtf, "\\\\cellx(\\d+)");
+        for (int32_t& edge : edges) edge -= rowStart[0];
+        EXPECT_EQ(edges, (std::vector<int32_t>{kFourCentimetres, 2 * kFourCentimetres, 3 * kFourCentimetres}));
     }
 }
 
