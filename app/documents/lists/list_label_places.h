@@ -12,7 +12,8 @@ class QTextDocument;
 
 namespace documents {
 
-// Whether the program draws the item's label: Qt draws the bullets it knows.
+// Whether the program draws the item's label: Qt draws those of the lists it
+// numbers itself, and bullets whose level gives no character.
 bool LabelDrawnByProgram(const QTextBlock& block);
 
 // Starts each labelled item's first line where its text follows its label,

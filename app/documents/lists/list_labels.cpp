@@ -75,13 +75,10 @@ QTextListFormat::Style numberStyleOf(const QString& format) {
 
 bool isBullet(const ListLevelLabel& level) { return level.numberFormat == QLatin1String("bullet"); }
 
-// A bullet that Qt draws as the file gives it: a dot, a ring or a square of
-// Qt's own, or none given; the program draws any other character itself.
-bool drawnByQt(const ListLevelLabel& level, int index) {
-    if (!level.characters.empty()) return false;
-    const QString character = level.text.trimmed();
-    return character.isEmpty() || character == QChar(ListKindOf(BulletStyleOf(character, index)).bullet);
-}
+// A bullet that Qt draws: only a level that gives no character of its own.
+// The program draws every other, at its item's first-line indent as it
+// draws numbers, where Qt's would stand a space before the item's text.
+bool drawnByQt(const ListLevelLabel& level) { return level.characters.empty() && level.text.trimmed().isEmpty(); }
 
 // Word's letters: a to z, then aa to zz, and so on.
 QString letters(int number, char16_t first) {
@@ -301,7 +298,7 @@ QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level) {
     const ListLevelLabel& own = numbering.levels[level];
     QTextListFormat format;
     format.setIndent(level + 1);
-    if (isBullet(own) && drawnByQt(own, level)) {
+    if (isBullet(own) && drawnByQt(own)) {
         format.setStyle(BulletStyleOf(own.text, level));
     } else {
         format.setStyle(QTextListFormat::ListStyleUndefined);

@@ -86,10 +86,10 @@ struct ListNumbering {
 // to go before the file's own names of them (numberings of one name count on).
 QString NewNumberingSource();
 
-// The format of a list for the level of the numbering: Qt's style is the
-// level's bullet where it is one Qt draws (a dot, a ring, a square); a level
-// of numbers or of another bullet character gets no style of Qt's, so that
-// only the program's label shows.
+// The format of a list for the level of the numbering: a level of numbers or
+// of a bullet character gets no style of Qt's, so that only the program's
+// label shows, at the item's first-line indent; Qt's bullet stands for a
+// level of bullets that gives no character.
 QTextListFormat LabelledListFormat(const ListNumbering& numbering, int level);
 // The numbering and level a list's format carries; none for a list that Qt numbers itself.
 struct ListLabelPlace {

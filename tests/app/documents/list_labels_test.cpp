@@ -739,15 +739,17 @@ void expectPlaced(DocumentTextControl& control, const std::vector<PlacedItem>& i
 // Each label starts at its item's first-line indent (its text indent less its
 // hanging, its paragraph's own or its level's), on the screen; the item's
 // text at its text indent, or, behind a label longer than its hanging, at the
-// next default tab stop after the label, as Word and LibreOffice place them;
-// and they stand so again through both exports and the stored form.
+// next default tab stop after the label, as Word and LibreOffice place them,
+// a symbol font's bullet as a number; and they stand so again through both exports and the stored form.
 TEST_F(ListFixtures, EachLabelStartsAtItsItemsFirstLineIndent) {
     const struct {
         const char* file;
         std::vector<PlacedItem> items;
+        int32_t format = documents::kWordXmlFormat;
     } cases[] = {{"long label.docx", {{"Long label", 0, -1}, {"Short label", 24, 48}}},
                  {"override level.docx", {{"Decimal", 96, 144}, {"Roman", 96, 144}, {"Letter", 48, 96}}},
-                 {"own indents.docx", {{"Level", 96, 120}, {"Own", 0, 24}, {"Own hanging", 72, 120}}}};
+                 {"own indents.docx", {{"Level", 96, 120}, {"Own", 0, 24}, {"Own hanging", 72, 120}}},
+                 {"symbol bullets.rtf", {{"Dot", 24, 48}, {"Number", 24, 48}}, documents::kRichTextFormat}};
     // New texts, the readers' too, in a font far smaller than the files'
     // body: the labels are measured as they show, in the body's.
     const QFont programFont = QApplication::font();
@@ -755,7 +757,7 @@ TEST_F(ListFixtures, EachLabelStartsAtItsItemsFirstLineIndent) {
     QApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 6));
     for (const auto& row : cases) {
         SCOPED_TRACE(row.file);
-        ASSERT_EQ(control->Load(fixture(row.file), 0, documents::kWordXmlFormat).number, 0);
+        ASSERT_EQ(control->Load(fixture(row.file), 0, row.format).number, 0);
         expectPlaced(*control, row.items);
         expectBackThroughEachFormat([&row](DocumentTextControl& back) { expectPlaced(back, row.items); });
     }
