@@ -201,8 +201,9 @@ void BodyReader::showEmptyParagraphAfterTable() {
 }
 
 void BodyReader::readParagraphProperties() {
-    const OwnParagraphProperties own = readOwnParagraphProperties();
+    OwnParagraphProperties own = readOwnParagraphProperties();
     std::optional<ListReference> list = own.style ? applyParagraphStyle(*own.style) : std::nullopt;
+    if (!TakeGivenHanging(own.layout) && m_styleHangs) own.layout.clearProperty(QTextFormat::TextIndent);
     m_cursor.mergeBlockFormat(own.layout);
     if (own.contextualSpacing) m_contextualSpacing = *own.contextualSpacing;
     if (own.marks) {
@@ -265,6 +266,7 @@ std::optional<ListReference> BodyReader::applyParagraphStyle(const QString& id) 
         if (style->headingLevel > 0) format.setHeadingLevel(style->headingLevel);
         m_contextualSpacing = style->contextualSpacing.value_or(false);
     }
+    m_styleHangs = TakeGivenHanging(format);
     m_cursor.setBlockFormat(format);
     m_cursor.setBlockCharFormat(m_paragraphMarks);
     return style == nullptr ? std::nullopt : styleList(*style, m_paragraphStyle);

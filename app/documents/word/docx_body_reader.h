@@ -398,6 +398,7 @@ private:
     QTextCharFormat m_paragraphMarks;  // the document's defaults and the paragraph's style
     QString m_paragraphStyle;          // the paragraph's style id, empty for none
     bool m_contextualSpacing = false;  // the paragraph's w:contextualSpacing, its style's or its own
+    bool m_styleHangs = false;         // whether the paragraph's style gives a w:hanging, which its w:firstLine does not outweigh
     // The paragraph read before, in the same cell, text box or body; none at a table's edges.
     struct SpacedParagraph {
         QTextBlock first;

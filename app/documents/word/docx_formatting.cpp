@@ -53,6 +53,9 @@ constexpr int kMostHalfPoints = 3276;
 constexpr double kMostTwips = 22 * 1440;
 constexpr double kMostLinePercent = 10000;
 constexpr double kTwipsPerAutoLine = 240;
+// The first-line indent of a w:hanging read, in pixels, while styles and the
+// paragraph's own w:ind merge; never left in a text.
+constexpr int kGivenHangingProperty = QTextFormat::UserProperty + 871;
 
 // The theme's font a value of w:asciiTheme names ("minorHAnsi", "majorBidi", ...).
 QString themeFont(const QString& name, const ThemeFonts& theme) {
@@ -401,7 +404,15 @@ void ReadIndent(const QXmlStreamReader& xml, QTextBlockFormat& format) {
     }
     if (const std::optional<double> hanging = twipsAttribute(xml, "hanging")) {
         format.setTextIndent(-*hanging / shell::TwipsPerPixel);
+        format.setProperty(kGivenHangingProperty, format.textIndent());
     }
+}
+
+bool TakeGivenHanging(QTextBlockFormat& format) {
+    if (!format.hasProperty(kGivenHangingProperty)) return false;
+    format.setTextIndent(format.doubleProperty(kGivenHangingProperty));
+    format.clearProperty(kGivenHangingProperty);
+    return true;
 }
 
 // Bar and list tabs, and clearing a style's tab, are not kept.

@@ -43,7 +43,13 @@ void WriteRunProperties(QXmlStreamWriter& xml, const QTextCharFormat& format, Ma
 void ReadSpacing(const QXmlStreamReader& xml, QTextBlockFormat& format);
 // Reads the w:ind element the reader stands on into the format: the left
 // (start) and right (end) indents and the first line's, hanging or further in.
+// A hanging is also kept apart (see TakeGivenHanging).
 void ReadIndent(const QXmlStreamReader& xml, QTextBlockFormat& format);
+// Word merges w:ind attribute by attribute: a w:hanging that a style (or one
+// it is based on) gives outweighs a w:firstLine given over it, as it does
+// within one w:ind. Whether the format, merged from those, holds a hanging:
+// it is taken off the format, whose first-line indent becomes the hanging's.
+bool TakeGivenHanging(QTextBlockFormat& format);
 // Reads the w:tabs element the reader stands on, to its end, into the
 // format's tab stops: left, right, centred and decimal ones.
 void ReadTabs(QXmlStreamReader& xml, QTextBlockFormat& format);
