@@ -29,9 +29,11 @@ constexpr double kLeastTextBoxPixels = 24;
 // Less than a pixel more text than room is no overflow: Qt's layout rounds.
 constexpr double kSlackPixels = 1;
 
-// A box laid over the text floats.
+// A box laid over the text floats; so does one in a table's cell, where Qt
+// would lay a frame in the flow across the cell at its text's height.
 QTextFrameFormat::Position placementOf(const TextBoxShape& shape) {
-    return shape.overText && shape.placement == QTextFrameFormat::InFlow ? FloatSideOf(shape) : shape.placement;
+    const bool floats = shape.overText || shape.inCell;
+    return floats && shape.placement == QTextFrameFormat::InFlow ? FloatSideOf(shape) : shape.placement;
 }
 
 struct Across {
@@ -82,13 +84,14 @@ void placeAcross(QTextFrameFormat& format, const TextBoxShape& shape, QTextFrame
 }
 
 // Its top at its drop below its paragraph's top, at least its distance from
-// the text above; its height, for a box not laid over the text, with its margins.
+// the text above; its height, for a box not laid over the text or standing
+// in a table's cell, with its margins.
 void placeDown(QTextFrameFormat& format, const TextBoxShape& shape) {
     const double top = std::max(shape.drop, shell::PixelsOfTwips(shape.distances[1]));
     const double bottom = shell::PixelsOfTwips(shape.distances[3]);
     format.setTopMargin(top);
     format.setBottomMargin(bottom);
-    if (shape.overText) {
+    if (shape.overText && !shape.inCell) {
         format.clearProperty(QTextFormat::FrameHeight);
     } else {
         format.setHeight(top + std::max(shape.size.height(), kLeastTextBoxPixels) + bottom);

@@ -79,7 +79,8 @@ QTextFrameFormat::Position FloatSideOf(const TextBoxShape& shape);
 // shape's distances from the text, as the program's own frames keep theirs.
 // A box laid over the text floats at the side its middle stands on, so that
 // the text it would cover runs beside or below it, and takes its text's
-// height; a box is never smaller than Word's smallest box. Qt counts a
+// height; a box in a table's cell floats at its side of the cell at its
+// shape's size; a box is never smaller than Word's smallest box. Qt counts a
 // frame's margins in its size, so the margins are added to the shape's.
 QTextFrameFormat TextBoxFormat(const TextBoxShape& shape);
 

@@ -6,6 +6,7 @@
 #include "app/documents/frames/text_boxes.h"
 #include "app/documents/frames/text_frame_format.h"
 #include "app/documents/text_control/document_text_control.h"
+#include "app/documents/word/zip_package.h"
 #include "tests/app/documents/text_control_fixture.h"
 #include "tests/support/deadline.h"
 #include "tests/support/pdf_words.h"
@@ -14,7 +15,9 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
+#include <QFile>
 #include <QPointF>
+#include <QSizeF>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -196,6 +199,89 @@ TEST_F(ExportedTextBoxes, ComeBackAsTheFramesThePaneShowed) {
             DocumentTextControl read;
             read.resize(control->size());
             ASSERT_EQ(read.Load(file, 0, format.format).number, 0);
+            expectSameBoxes(drawnBoxes(*read.document()), shown);
+        }
+    }
+}
+
+// A text box 5 by 1.2 cm (1800000 by 432000 English metric units) in a
+// table's cell, as Word writes it: a shape anchored in the cell's paragraph
+// with the text above and below it (its old form beside it), a shape in its
+// line, or the old form alone, in front of the text.
+constexpr auto kCellBoxAnchored = R"(<mc:AlternateContent><mc:Choice Requires="wps"><w:drawing>
+<wp:anchor distT="0" distB="0" distL="114300" distR="114300" simplePos="0" relativeHeight="1" behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1">
+<wp:simplePos x="0" y="0"/><wp:positionH relativeFrom="column"><wp:posOffset>76200</wp:posOffset></wp:positionH>
+<wp:positionV relativeFrom="paragraph"><wp:posOffset>38100</wp:posOffset></wp:positionV>
+<wp:extent cx="1800000" cy="432000"/><wp:effectExtent l="0" t="0" r="0" b="0"/><wp:wrapTopAndBottom/>
+<wp:docPr id="1" name="Box"/><a:graphic><a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingShape">
+<wps:wsp><wps:cNvSpPr txBox="1"/><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1800000" cy="432000"/></a:xfrm>
+<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:ln w="6350"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></wps:spPr>
+<wps:txbx><w:txbxContent><w:p><w:r><w:t>Boxed</w:t></w:r></w:p></w:txbxContent></wps:txbx>
+<wps:bodyPr rot="0" vert="horz" wrap="square" lIns="91440" tIns="45720" rIns="91440" bIns="45720" anchor="t"/></wps:wsp>
+</a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice><mc:Fallback><w:pict>
+<v:shape type="#_x0000_t202" style="position:absolute;margin-left:6pt;margin-top:3pt;width:141.75pt;height:34pt;z-index:1">
+<v:textbox><w:txbxContent><w:p><w:r><w:t>Boxed</w:t></w:r></w:p></w:txbxContent></v:textbox></v:shape></w:pict></mc:Fallback></mc:AlternateContent>)";
+constexpr auto kCellBoxInline = R"(<w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0">
+<wp:extent cx="1800000" cy="432000"/><wp:docPr id="1" name="Box"/><a:graphic><a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingShape">
+<wps:wsp><wps:cNvSpPr txBox="1"/><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1800000" cy="432000"/></a:xfrm>
+<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></wps:spPr>
+<wps:txbx><w:txbxContent><w:p><w:r><w:t>Boxed</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>
+</a:graphicData></a:graphic></wp:inline></w:drawing>)";
+constexpr auto kCellBoxVml = R"(<w:pict>
+<v:shape type="#_x0000_t202" style="position:absolute;margin-left:6pt;margin-top:3pt;width:141.75pt;height:34pt;z-index:1">
+<v:textbox><w:txbxContent><w:p><w:r><w:t>Boxed</w:t></w:r></w:p></w:txbxContent></v:textbox></v:shape></w:pict>)";
+
+// A package whose table of two cells across the page holds the box in its first cell, after the cell's text.
+QByteArray cellBoxPackage(const char* box) {
+    const QByteArray main = QByteArray(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+ xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006"
+ xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
+ xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"
+ xmlns:wps="http://schemas.microsoft.com/office/word/2010/wordprocessingShape"
+ xmlns:v="urn:schemas-microsoft-com:vml" mc:Ignorable="wps"><w:body>
+<w:p><w:r><w:t>Before the table.</w:t></w:r></w:p>
+<w:tbl><w:tblPr><w:tblW w:w="9000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="4500"/><w:gridCol w:w="4500"/></w:tblGrid>
+<w:tr><w:tc><w:tcPr><w:tcW w:w="4500" w:type="dxa"/></w:tcPr><w:p><w:r><w:t>Cell text.</w:t></w:r><w:r>)") +
+                             box + R"(</w:r></w:p></w:tc>
+<w:tc><w:tcPr><w:tcW w:w="4500" w:type="dxa"/></w:tcPr><w:p><w:r><w:t>Beside</w:t></w:r></w:p></w:tc></w:tr></w:tbl>
+<w:p><w:r><w:t>After the table.</w:t></w:r></w:p></w:body></w:document>)";
+    QByteArray package;
+    EXPECT_TRUE(documents::WriteZipPackage({{"word/document.xml", main}}, package));
+    return package;
+}
+
+struct CellBox {
+    const char* name;
+    const char* box;
+};
+
+// 5 by 1.2 cm at 96 dots per inch.
+const QSizeF kCellBoxSize(5 / 2.54 * 96, 1.2 / 2.54 * 96);
+
+// A box in a table's cell is its shape's size in the pane, and after each
+// export read back, not the cell's width and a line's height.
+TEST_F(ExportedTextBoxes, InACellKeepTheirSize) {
+    for (const CellBox& row : {CellBox{"anchored", kCellBoxAnchored}, CellBox{"in its line", kCellBoxInline},
+                               CellBox{"in front of the text", kCellBoxVml}}) {
+        SCOPED_TRACE(row.name);
+        QFile file(path(QStringLiteral("cell.docx")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(cellBoxPackage(row.box));
+        file.close();
+        control->ResetDocument();
+        ASSERT_EQ(control->Load(file.fileName(), 0, kWordXmlFormat).number, 0);
+        const std::vector<DrawnBox> shown = drawnBoxes(*control->document());
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NEAR(shown[0].edges.width(), kCellBoxSize.width(), kNearPixels);
+        EXPECT_NEAR(shown[0].edges.height(), kCellBoxSize.height(), kNearPixels);
+        for (const Export& format : kExports) {
+            SCOPED_TRACE(format.extension);
+            const QString written = path(QStringLiteral("cell-out.") + format.extension);
+            ASSERT_EQ(control->Save(written, 0, format.format).number, 0);
+            DocumentTextControl read;
+            read.resize(control->size());
+            ASSERT_EQ(read.Load(written, 0, format.format).number, 0);
             expectSameBoxes(drawnBoxes(*read.document()), shown);
         }
     }
