@@ -84,7 +84,9 @@ frmDownloadWizard::frmDownloadWizard(QWidget* parent)
     txtLog = new shell::PasteGuarded<QPlainTextEdit>(this);
     txtLog->setObjectName("txtLog");
     txtLog->setReadOnly(true);
-    txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Long lines (an error with its reason) wrap at the box's width: only a vertical scroll bar.
+    txtLog->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cmdStart = MakeButton("cmdStart", "Start", 0, 0, kButtonWidth, kButtonHeight, this);
     cmdStop = MakeButton("cmdStop", "Stop", 0, 0, kButtonWidth, kButtonHeight, this);

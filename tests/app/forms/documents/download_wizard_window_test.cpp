@@ -20,7 +20,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <tuple>
 
@@ -311,6 +315,25 @@ TEST_F(DownloadWizardTest, ABlankServerUrlWarnsWithTheReason) {
                                          "web site because of the following error:\r\n\r\n"));
     EXPECT_EQ(m_messages.requests()[0].caption, "Download Wizard");
     EXPECT_TRUE(messages()[0].contains("Server URL")) << messages()[0].toStdString();
+}
+
+// The failed log-on's line, longer than the box is wide, wraps inside it.
+TEST_F(DownloadWizardTest, TheLogWrapsALongLineAtTheBoxsWidth) {
+    WizardDriver driver;
+    int lines = 0;
+    bool across = true;
+    driver.then([this](frmDownloadWizard&) { return !m_messages.requests().empty(); },
+                [&lines, &across](frmDownloadWizard& wizard) {
+                    QTest::mouseClick(wizard.optLog, Qt::LeftButton, {}, QPoint(4, wizard.optLog->height() / 2));
+                    QApplication::processEvents();
+                    across = wizard.txtLog->horizontalScrollBar()->isVisible();
+                    const QTextBlock failed = wizard.txtLog->document()->find("ERROR: ").block();
+                    lines = failed.isValid() ? failed.layout()->lineCount() : 0;
+                    post(wizard.cmdClose);
+                });
+    openFromHelpMenu(driver);
+    EXPECT_GT(lines, 1) << "the error line wraps";
+    EXPECT_FALSE(across) << "no horizontal scroll bar";
 }
 
 // Unused topics go only after a help index that came in this run and reads,
