@@ -288,7 +288,8 @@ void frmApplyWireNumberLabels::rowTextChanged(int32_t row) {
     UpdateTotals();
 }
 
-// A text another row holds already is refused and the box keeps the focus.
+// A text another row holds already is refused: the row shows again the text
+// and count it kept, so the totals count what Ok stores, and the box keeps the focus.
 void frmApplyWireNumberLabels::rowTextLeft(int32_t row) {
     const auto at = static_cast<size_t>(row - m_shownFirst);
     if (m_checkingRow || at >= txtWireNumber.size() || txtWireNumber[at]->isReadOnly()) return;
@@ -297,6 +298,7 @@ void frmApplyWireNumberLabels::rowTextLeft(int32_t row) {
     const int32_t holder = FindWireNumberRow(text);
     if (!text.isEmpty() && holder != 0 && holder != row) {
         m_checkingRow = true;
+        restoreRow(row);
         shell::AppMsgBox(QStringLiteral("The wire number '%1' has already been used.").arg(text),
                          platform::user::MB_ICONASTERISK, "Wire Number");
         box->setFocus();
@@ -304,6 +306,20 @@ void frmApplyWireNumberLabels::rowTextLeft(int32_t row) {
         return;
     }
     m_rows[static_cast<size_t>(row - 1)].text = text;
+}
+
+// The row's kept text, and the count it had when its box took the focus
+// (typing there moved the count with the text).
+void frmApplyWireNumberLabels::restoreRow(int32_t row) {
+    const auto at = static_cast<size_t>(row - m_shownFirst);
+    output::WireLabelRow& kept = m_rows[static_cast<size_t>(row - 1)];
+    kept.count = m_countOnEntry;
+    m_busy = true;
+    txtWireNumber[at]->setText(kept.text.trimmed());
+    ctNEdit1[at]->setValue(kept.count);
+    ctNEdit1[at]->setEnabled(!txtWireNumber[at]->text().isEmpty());
+    m_busy = false;
+    UpdateTotals();
 }
 
 void frmApplyWireNumberLabels::rowCountChanged(int32_t row) {
@@ -416,6 +432,9 @@ bool frmApplyWireNumberLabels::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box != nullptr && !box->isReadOnly()) {
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        }
+        if (const int32_t row = rowOfControl(watched); row > 0 && qobject_cast<QLineEdit*>(watched) != nullptr) {
+            m_countOnEntry = m_rows[static_cast<size_t>(row - 1)].count;
         }
     }
     if (type == QEvent::FocusOut) {

@@ -114,6 +114,7 @@ private:
     void showStartingPosition();
     void rowTextChanged(int32_t row);
     void rowTextLeft(int32_t row);
+    void restoreRow(int32_t row);
     void rowCountChanged(int32_t row);
     void startingFieldLeft(size_t field);
     void sampleTextChanged();
@@ -142,6 +143,8 @@ private:
     bool m_loaded = false;
     bool m_busy = false;
     bool m_checkingRow = false;
+    // The count of the row whose text box has the focus, as it was when the box took it.
+    int32_t m_countOnEntry = 0;
     int32_t m_shownFirst = 1;
     int32_t m_laidOutScroll = 1;
     int32_t m_laidOutPerLine = 0;

@@ -299,11 +299,43 @@ TEST_F(ApplyWireLabelsTest, ATypedNumberAnotherRowHoldsIsRefusedInItsOwnCaseAcce
     EXPECT_EQ(m_messages.requests()[0].caption, "Wire Number");
     EXPECT_EQ(QApplication::focusWidget(), custom) << "the box keeps the focus";
     EXPECT_EQ(window->Rows()[2].text, "") << "the row keeps its text";
-    EXPECT_EQ(rowCount(*window, 3)->value(), 1) << "a count field newly enabled gets 1";
     typeInto(*window, custom, " w1 ");
     EXPECT_EQ(m_messages.requests().size(), 1u);
     EXPECT_EQ(window->Rows()[2].text, "w1");
     EXPECT_EQ(window->TotalLabelCount(), 3 + 2 + 1);
+}
+
+// A refused row shows the text and count it keeps, and the totals line counts
+// what Ok then stores.
+TEST_F(ApplyWireLabelsTest, ARefusedRowShowsWhatItKeepsAndTheTotalsMatchOk) {
+    const struct {
+        const char* name;
+        std::vector<ListEntry> list;
+        QString keptText;
+        int32_t keptCount;
+        std::vector<ListEntry> stored;
+    } cases[] = {
+        {"a blank custom row", {}, "", 0, {{"W1", 3, 0}, {"W2", 2, 0}}},
+        {"a custom row holding C4", {{"C4", 4, 1}}, "C4", 4, {{"W1", 3, 0}, {"W2", 2, 0}, {"C4", 4, 1}}},
+    };
+    numberWires();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeList(c.list);
+        const std::unique_ptr<Window> window = open();
+        QLineEdit* custom = rowBox(*window, 3);
+        typeInto(*window, custom, "W1");
+        ASSERT_FALSE(m_messages.requests().empty());
+        EXPECT_EQ(m_messages.requests().back().text, "The wire number 'W1' has already been used.");
+        EXPECT_EQ(custom->text(), c.keptText);
+        EXPECT_EQ(rowCount(*window, 3)->value(), c.keptCount);
+        EXPECT_EQ(rowCount(*window, 3)->isEnabled(), c.keptCount > 0);
+        const int32_t labels = 3 + 2 + c.keptCount;
+        EXPECT_TRUE(window->lblTotals->text().startsWith(QStringLiteral("Total Labels Selected: %1,").arg(labels)))
+            << window->lblTotals->text().toStdString();
+        window->Command1[0]->click();
+        EXPECT_EQ(engineList(), c.stored);
+    }
 }
 
 TEST_F(ApplyWireLabelsTest, EmptyingACustomRowDisablesItsCountAtZero) {
