@@ -140,4 +140,6 @@ private:
     // The pictures of slots 1..9 at 0..8, from the engine or a legend file.
     std::array<std::optional<QImage>, projects::kLegendPictureSlots> m_slotPictures;
     bool m_editingText = false;
+    // The page-count fields, drawn above the text panels and the editor.
+    std::vector<QWidget*> m_pageCountFields;
 };

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFont>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
@@ -90,6 +91,24 @@ QString engineText(int32_t length, const std::function<void(char*)>& read) {
     return platform::text::fromCp1252(buffer);
 }
 
+// The page-count field's text over the canvas, above the text panels and the
+// editor, so a field inside a text box's area stays in view while that text
+// is edited; presses reach what lies below.
+class PageCountField : public QWidget {
+public:
+    PageCountField(const QFont& font, QWidget* canvas) : QWidget(canvas) {
+        setFont(font);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawText(rect(), Qt::TextSingleLine, kPageCountText);
+    }
+};
+
 std::optional<QImage> takePicture(BitmapObject& bitmap) {
     std::optional<QImage> picture = shell::BitmapObjectPicture(bitmap);
     shell::FreeObjectBuffer(bitmap);
@@ -151,6 +170,8 @@ void frmDiagramOptions::buildLegendPage() {
     txtTextInput = new shell::SingleByteTextEdit(Picture1[1]);
     txtTextInput->setObjectName("txtTextInput");
     txtTextInput->setFrameShape(QFrame::NoFrame);
+    txtTextInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtTextInput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtTextInput->hide();
     txtTextInput->installEventFilter(this);
     ucAnimatedBorder1 = new ucAnimatedBorder(Picture1[1]);
@@ -211,6 +232,8 @@ void frmDiagramOptions::SizeLegendCanvas(int32_t width, int32_t height) {
 void frmDiagramOptions::clearCanvas() {
     Picture1[1]->Surface();
     Picture1[1]->Cls();
+    for (QWidget* field : m_pageCountFields) delete field;
+    m_pageCountFields.clear();
 }
 
 void frmDiagramOptions::BuildLegendView() {
@@ -288,12 +311,13 @@ bool frmDiagramOptions::placePicture(const QImage& picture, int32_t box) {
 }
 
 void frmDiagramOptions::drawPageCountField(const DrawingObject& object) {
-    QPainter painter(&Picture1[1]->Surface());
-    painter.setFont(legendui::legendFont(legendui::fontList(m_legend.fontNames), object));
-    painter.setPen(Qt::black);
+    auto* field = new legendui::PageCountField(legendui::legendFont(legendui::fontList(m_legend.fontNames), object), Picture1[1]);
+    field->setObjectName(QStringLiteral("pageCountField(%1)").arg(m_pageCountFields.size() + 1));
     const int32_t left = object.values[0] - m_legend.sizes.left + 1, top = object.values[1] - m_legend.sizes.top + 1;
     const int32_t right = object.values[2] - m_legend.sizes.left + 1, bottom = object.values[3] - m_legend.sizes.top + 1;
-    painter.drawText(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), Qt::TextSingleLine, legendui::kPageCountText);
+    field->setGeometry(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+    field->show();
+    m_pageCountFields.push_back(field);
 }
 
 void frmDiagramOptions::setLegendButtons() {
@@ -345,12 +369,18 @@ void frmDiagramOptions::startTextEdit(int32_t panel) {
     txtTextInput->selectAll();
     txtTextInput->setGeometry(label->geometry());
     txtTextInput->setFont(label->font());
+    // The text from the editor's top left, where the panel shows it.
+    txtTextInput->document()->setDocumentMargin(0);
     QPalette colours = txtTextInput->palette();
     colours.setColor(QPalette::Base, shell::QtColour(legendui::kEditorGrey));
     colours.setColor(QPalette::Text, Qt::black);
     txtTextInput->setPalette(colours);
+    // A skinned window's sheet would otherwise paint the viewport its own way.
+    txtTextInput->viewport()->setPalette(colours);
+    txtTextInput->viewport()->setAutoFillBackground(true);
     txtTextInput->show();
     txtTextInput->raise();
+    for (QWidget* field : m_pageCountFields) field->raise();
     label->hide();
     txtTextInput->setFocus();
 }
@@ -371,6 +401,8 @@ bool frmDiagramOptions::legendEvent(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress) return false;
     const QPoint point = static_cast<QMouseEvent*>(event)->pos();
     if (watched == Picture1[0] || watched == Picture1[1]) {
+        // The pressed picture takes the focus, which ends a text being edited.
+        static_cast<QWidget*>(watched)->setFocus();
         selectPictureAt(point.x(), point.y());
         setLegendButtons();
         return true;

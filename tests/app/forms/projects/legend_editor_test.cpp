@@ -5,6 +5,8 @@
 #include "app/forms/projects/frmDiagramOptions.h"
 
 #include "app/base/picture_box.h"
+#include "app/base/skin_file.h"
+#include "app/base/skins.h"
 #include "app/base/picture_files.h"
 #include "app/base/program_state.h"
 #include "app/base/scratch_picture.h"
@@ -12,6 +14,7 @@
 #include "app/projects/legend_files.h"
 #include "tests/support/design_input_fixture.h"
 #include "tests/support/legend_samples.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/temporary_folder.h"
 #include "tr10.h"
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 
 namespace {
 
@@ -41,6 +45,7 @@ protected:
         ACCESSDIAGRAMMODIFIEDFLAG(0);
     }
     void TearDown() override {
+        Program().skin = {};
         projects::ClearLegend();
         Program().seams.LoadFileBrowser = nullptr;
         DesignInputTest::TearDown();
@@ -56,6 +61,13 @@ protected:
     void addLegend(frmDiagramOptions& window, const QString& file) {
         m_browser.answer(file);
         window.Command2[2]->click();
+    }
+    // Windows made from now on wear the skin the build makes.
+    static void useShippedSkin() {
+        shell::SkinFileResult skin = shell::ReadSkinFile(SHIPPED_SKIN_FILE);
+        ASSERT_TRUE(skin.skin) << skin.error.toStdString();
+        Program().skin.Skin = std::move(skin.skin);
+        Program().skin.SkinLoaded = true;
     }
     static void pressOnCanvas(frmDiagramOptions& window, QPoint point) {
         QTest::mouseClick(window.Picture1[1], Qt::LeftButton, {}, point);
@@ -185,6 +197,61 @@ TEST_F(LegendEditorTest, OkHandsObjectsRenumberedTextsFontsSlotsAndSizesToTheEng
     EXPECT_EQ(shell::BitmapObjectPicture(slot), testing_support::legendTestPicture(12, 8, 2));
     EXPECT_EQ(shell::LoadPictureFile(projects::LegendBitmapPath(2)), testing_support::legendTestPicture(12, 8, 2))
         << "the slot file is written at Ok";
+}
+
+// Pixels of the area darker than mid-grey: text drawn there.
+int darkIn(const QImage& image, const QRect& area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return dark;
+}
+
+// A skinned window, a text box "Sheet" whose area holds the page-count field,
+// as the shipped legends have it; the text is edited in place and a press on
+// the canvas ends the editing.
+TEST_F(LegendEditorTest, AnEditedTextStandsOnItsPanelInGreyBelowThePageCountUntilAPressOnTheCanvas) {
+    useShippedSkin();
+    projects::LegendEditorState state;
+    DrawingObject sheet = testing_support::legendObject(10, 100, 56, 290, 89);
+    DrawingObject pageCount = testing_support::legendObject(14, 160, 56, 290, 89);
+    for (DrawingObject* object : {&sheet, &pageCount}) {
+        object->values[4] = 1;
+        object->values[5] = 9;
+    }
+    sheet.values[7] = 1;
+    state.objects = {sheet, pageCount};
+    state.texts = {"Sheet"};
+    state.fontNames = {"Arial"};
+    state.sizes = {0, 0, 300, 100};
+    frmDiagramOptions window;
+    window.show();
+    window.Option1[2]->click();
+    addLegend(window, writeLegend(state, "sheet.leg"));
+    ASSERT_EQ(window.pnlTextBox.size(), 2u);
+    QLabel* panel = window.pnlTextBox[1];
+    const QRect field(161, 57, 129, 32);
+    const int printed = darkIn(window.Picture1[1]->grab().toImage(), field);
+    ASSERT_GT(printed, 0);
+
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QPlainTextEdit* editor = window.txtTextInput;
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->geometry(), panel->geometry());
+    const QRect first = editor->cursorRect(QTextCursor(editor->document()));
+    const QPoint textCorner = editor->viewport()->mapTo(editor, first.topLeft());
+    EXPECT_EQ(textCorner.x(), 0) << "the text from the panel's left edge";
+    EXPECT_EQ(textCorner.y(), 0) << "the text from the panel's top edge";
+    const QImage editing = window.Picture1[1]->grab().toImage();
+    EXPECT_EQ(editing.pixel(panel->x() + 2, panel->geometry().bottom() - 1), qRgb(225, 225, 225));
+    EXPECT_GE(darkIn(editing, field), printed * 3 / 4) << "the page-count field stays in view";
+
+    QTest::keyClicks(editor, "Sheet 1");
+    pressOnCanvas(window, {20, 20});
+    EXPECT_FALSE(editor->isVisible()) << "a press on the canvas ends the editing";
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->text(), "Sheet 1");
 }
 
 TEST_F(LegendEditorTest, ChangePictureTakesAPictureOfTheBoxsSizeAndRefusesALargerOne) {
