@@ -10,6 +10,8 @@
 #include "app/base/wait_pointer.h"
 #include "app/documents/help/active_help.h"
 #include "app/documents/document_files.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "app/documents/wire_labels/label_page.h"
 #include "app/output/label_page_window.h"
 #include "app/simulation/volume_controls.h"
@@ -140,8 +142,17 @@ void LoadPreviewFromPath(documents::DocumentTextControl& preview, const QString&
     LoadPreviewDocument(preview, resolved, format);
 }
 
+// The template's page (an upright sheet, turned by its orientation) after the
+// margins and orientation are cleared, so a page the control refuses leaves
+// the preview's sheet without margins, upright.
 void ApplyDocumentPageSettings(documents::DocumentTextControl& preview, const DocumentPageSettings& page) {
     preview.SetViewMode(page.viewMode);
+    documents::SectionPage cleared = preview.SectionPageOf(1);
+    cleared.orientation = 0;
+    cleared.leftMargin = cleared.rightMargin = cleared.topMargin = cleared.bottomMargin = 0;
+    preview.SetSectionPage(1, cleared);
+    preview.SetSectionPage(1, documents::SectionPage{page.pageWidth, page.pageHeight, page.orientation, page.leftMargin,
+                                                     page.rightMargin, page.topMargin, page.bottomMargin});
     preview.SetZoom(PreviewZoom(page.viewMode, preview.width() * kTwipsPerPixel, page.pageWidth));
 }
 

@@ -1,6 +1,7 @@
 #include "app/forms/projects/frmNewProject.h"
 
 #include "app/base/ini_values.h"
+#include "app/base/project_template.h"
 #include "app/base/pending_calls.h"
 #include "app/base/program_state.h"
 #include "app/base/single_byte_box.h"
@@ -8,10 +9,13 @@
 #include "app/base/skins.h"
 #include "app/forms/output/frmWireLabelPageOptions.h"
 #include "app/forms/output/output_windows.h"
+#include "app/forms/projects/frmNewProjectPageOptions.h"
 #include "app/forms/projects/wizard_spin_box.h"
 #include "app/output/label_template_file.h"
 #include "app/projects/project_template_checks.h"
 #include "app/projects/project_template_file.h"
+#include "app/documents/text_control/document_parts.h"
+#include "app/documents/text_control/document_text_control.h"
 #include "platform/user/message_box.h"
 #include "tests/support/scripted_file_browser.h"
 #include "tests/support/help_topics.h"
@@ -24,6 +28,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +36,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -273,6 +279,26 @@ TEST_F(NewProjectTest, DocumentsLoadIntoThePreviewAndClearBeforeFinish) {
     const auto saved = projects::ReadProjectTemplateFile(wizard.PRV_RetPath.toStdString());
     ASSERT_TRUE(saved);
     EXPECT_EQ(projects::TemplateText(saved->documents.mainDocument.documentPath), "");
+}
+
+// The main document's Options... turns the preview's sheet: the page the
+// dialog returns, upright and with its orientation, is the preview's page.
+TEST_F(NewProjectTest, LandscapeChosenUnderOptionsTurnsTheMainDocumentsPreview) {
+    frmNewProject wizard;
+    wizard.show();
+    wizard.ssoptPage[2]->click();
+    // Driven as a QDialog: the page options window keeps its reject() to itself.
+    testing_support::WhileShown<QDialog>([&wizard] { wizard.cmdDocumentBrowse[2]->click(); }, [](QDialog& shown) {
+        auto* dialog = dynamic_cast<frmNewProjectPageOptions*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        dialog->ssoptOrientation[1]->click();
+        dialog->Command1[0]->click();
+    });
+    const DocumentPageSettings& chosen = Program().CurrentProjectTemplate.documents.mainDocument;
+    ASSERT_EQ(chosen.orientation, 1);
+    EXPECT_EQ(wizard.txDocument->SectionPageOf(1),
+              (documents::SectionPage{chosen.pageWidth, chosen.pageHeight, 1, chosen.leftMargin, chosen.rightMargin,
+                                      chosen.topMargin, chosen.bottomMargin}));
 }
 
 // The template keeps its paths as Windows-1252: a browsed legend in a folder
