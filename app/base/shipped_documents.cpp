@@ -2,6 +2,8 @@
 
 #include "app/base/shipped_documents.h"
 
+#include "app/base/file_io.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -50,20 +52,13 @@ bool writeList(const QString& listPath, const QList<std::pair<QString, QString>>
     return file.commit();
 }
 
-// Copies the file over the target through a file beside it, so that the
-// target is either the old file or the whole new one; "" or the reason.
+// Copies the file over the target through a file beside it (the file
+// helpers' copy), so that the target is either the old file or the whole
+// new one; "" or the reason.
 QString copyWhole(const QString& from, const QString& to) {
     if (!QDir().mkpath(QFileInfo(to).path())) return QStringLiteral("the folder cannot be made");
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) return source.errorString();
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) return target.errorString();
-    while (!source.atEnd()) {
-        const QByteArray block = source.read(1 << 16);
-        if (block.isEmpty() && source.error() != QFileDevice::NoError) return source.errorString();
-        if (target.write(block) != block.size()) return target.errorString();
-    }
-    return target.commit() ? QString() : target.errorString();
+    QString errorText;
+    return cFileIO().CopyFile(from, to, errorText) == 0 ? QString() : errorText;
 }
 
 QStringList shippedFiles(const QString& shippedFolder) {
